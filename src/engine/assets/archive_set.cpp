@@ -15,7 +15,8 @@ namespace {
 
 int64_t sizeOfMounted(const std::string& path) {
     PHYSFS_Stat status;
-    const bool isFile = !path.empty() && PHYSFS_stat(path.c_str(), &status) && status.filetype == PHYSFS_FILETYPE_REGULAR;
+    const bool isFile =
+        !path.empty() && PHYSFS_stat(path.c_str(), &status) && status.filetype == PHYSFS_FILETYPE_REGULAR;
     return isFile ? status.filesize : -1;
 }
 

@@ -227,9 +227,9 @@ private:
         const float origin = attributes["origin"] == "centre" ? -0.5f : 0.0f;
         attributes.try_emplace("viewBox", fmt::format("{} {} {} {}", origin * drawing.width, origin * drawing.height,
                                                       drawing.width, drawing.height));
-        drawing.svg = fmt::format(
-            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}" preserveAspectRatio="none">{}{}</svg>)",
-            attributes["viewBox"], definitions, contentOf(node, parameters));
+        drawing.svg =
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}" preserveAspectRatio="none">{}{}</svg>)",
+                        attributes["viewBox"], definitions, contentOf(node, parameters));
         return drawing;
     }
 

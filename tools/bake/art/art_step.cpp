@@ -54,7 +54,8 @@ private:
         const int width = static_cast<int>(std::lround(drawing.width * drawing.scale));
         const int height = static_cast<int>(std::lround(drawing.height * drawing.scale));
         if (std::min(width, height) < 1 || std::max(width, height) > largestTextureSide)
-            return _job.error(_job.name(), drawing.place, fmt::format("{} x {} pixels is no usable size", width, height));
+            return _job.error(_job.name(), drawing.place,
+                              fmt::format("{} x {} pixels is no usable size", width, height));
         if (!_ids.insert(drawing.id).second)
             return _job.error(_job.name(), drawing.place, fmt::format("a second sprite '{}'", drawing.id));
         checkReferences(_job, drawing);

@@ -18,12 +18,12 @@ PixelCanvas::PixelCanvas(int width, int height)
 
 std::string PixelCanvas::drawSvg(const std::string& svg) {
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     const Context context(cairo_create(_surface.get()), cairo_destroy);
     const RsvgRectangle viewport{0, 0, static_cast<double>(_width), static_cast<double>(_height)};
     if (handle)
-        rsvg_handle_render_document(handle, context.get(), &viewport, &error);
+        rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error);
     return error ? error->message : "";
 }
 

@@ -54,7 +54,8 @@ BakeReport Baker::run() {
     const FileLock lock(_workspace.folders().work / "lock");
     const fs::path recordsFile = _workspace.folders().work / "records";
     _previous = readRecords(readFile(recordsFile).value_or(""));
-    for (const Stage stage : {Stage::Sources, Stage::Derived, Stage::Catalog, Stage::Pack, Stage::Install, Stage::Check}) {
+    for (const Stage stage :
+         {Stage::Sources, Stage::Derived, Stage::Catalog, Stage::Pack, Stage::Install, Stage::Check}) {
         if (stage == Stage::Check)
             _workspace.removeStaleOutputs();
         runStage(stage);

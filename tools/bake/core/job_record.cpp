@@ -13,7 +13,8 @@ std::string writeRecords(const JobRecords& records) {
     for (const auto& [name, record] : records) {
         text += fmt::format("job\t{}\t{}\n", name, record.key);
         for (const auto& [input, digest] : record.inputs)
-            text += fmt::format("in\t{}\t{}\t{}\t{}\n", static_cast<char>(input.kind), input.path, input.suffix, digest);
+            text +=
+                fmt::format("in\t{}\t{}\t{}\t{}\n", static_cast<char>(input.kind), input.path, input.suffix, digest);
         for (const auto& [path, output] : record.outputs)
             text += fmt::format("out\t{}\t{}\t{}\n", path, output.digest, output.timeStamp);
         for (const LabelledAsset& asset : record.labels)
@@ -27,7 +28,9 @@ JobRecords readRecords(std::string_view text) {
     JobRecord* record = nullptr;
     for (const std::string& line : splitAt(text, '\n')) {
         const std::vector<std::string> fields = splitAt(line, '\t');
-        const auto is = [&](std::string_view word, size_t count) { return fields[0] == word && fields.size() == count; };
+        const auto is = [&](std::string_view word, size_t count) {
+            return fields[0] == word && fields.size() == count;
+        };
         if (is("job", 3)) {
             record = &records[fields[1]];
             record->key = fields[2];
