@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/core/strings.h"
+#include "engine/core/value.h"
+
+namespace tide {
+
+/// Baked content that scene objects share: a sprite, a clip, a template, a set of settings.
+///
+/// A type with a format of its own has `static std::unique_ptr<T> load(std::string_view path)`, which records a problem
+/// and answers null on failure. Any other type is read through its `describe` from "<path>.json".
+class Asset : public Object {
+public:
+    /// Unless the asset says otherwise, the last piece of its path.
+    const std::string& getName() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+
+    /// Describes the name, as "name".
+    void describe(Fields& fields) override;
+
+private:
+    std::string _name;
+};
+
+/// The baked files, and the assets made from them. An asset stays loaded until the game ends, so a type keeps what is
+/// heavy (pixels, samples) out of memory until it is needed.
+namespace Assets {
+
+/// The folder of baked files.
+void setRoot(std::filesystem::path folder);
+const std::filesystem::path& root();
+
+bool exists(std::string_view path);
+/// Each of these records a problem that names the file when it fails.
+std::optional<Bytes> read(std::string_view path);
+std::optional<Value> readJson(std::string_view path);
+/// Fills the asset from "<path>.json". A reference to an object in it names a template: "@path".
+bool readDescribed(std::string_view path, Asset& asset);
+
+/// Keeps an asset that was made in code, or written in place in a layout.
+Ref<Asset> keep(std::unique_ptr<Asset> asset);
+template <class T>
+Ref<T> make() {
+    return keep(std::make_unique<T>()).template as<T>();
+}
+
+Ref<Asset> findOrLoad(const std::type_info& type, std::string_view path,
+                      std::unique_ptr<Asset> (*load)(std::string_view path));
+
+/// The asset of this type at this path, loaded now if need be; null, with a problem, when there is none.
+template <class T>
+Ref<T> load(std::string_view path) {
+    const auto loader = [](std::string_view from) -> std::unique_ptr<Asset> {
+        if constexpr (requires { T::load(from); }) {
+            return T::load(from);
+        } else {
+            auto asset = std::make_unique<T>();
+            return readDescribed(from, *asset) ? std::move(asset) : nullptr;
+        }
+    };
+    return findOrLoad(typeid(T), path, loader).template as<T>();
+}
+
+}  // namespace Assets
+
+/// How a described `Ref<T>` finds or makes its asset.
+template <class T>
+struct AssetField {
+    static Object* load(std::string_view path) { return Assets::load<T>(path).get(); }
+    static Object* make() { return Assets::make<T>().get(); }
+};
+
+}  // namespace tide

@@ -1,0 +1,75 @@
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene_object.h"
+
+namespace tide {
+
+Vec3 SceneObject::getLocalPosition() const {
+    return _rect ? _position + Vec3(_rect->anchorPoint(), 0) : _position;
+}
+
+void SceneObject::setLocalPosition(Vec3 position) {
+    _position = _rect ? position - Vec3(_rect->anchorPoint(), 0) : position;
+    poseChanged();
+}
+
+void SceneObject::setLocalRotation(Quat rotation) {
+    _rotation = rotation;
+    poseChanged();
+}
+
+void SceneObject::setLocalScale(Vec3 scale) {
+    _scale = scale;
+    poseChanged();
+}
+
+void SceneObject::setPosition(Vec3 position) {
+    setLocalPosition(_parent ? _parent->inverseTransformPoint(position) : position);
+}
+
+Quat SceneObject::getRotation() const {
+    return _parent ? _parent->getRotation() * _rotation : _rotation;
+}
+
+void SceneObject::setRotation(Quat rotation) {
+    setLocalRotation(glm::normalize(_parent ? glm::inverse(_parent->getRotation()) * rotation : rotation));
+}
+
+Vec3 SceneObject::getLossyScale() const {
+    const glm::mat3 unrotated = glm::mat3_cast(glm::inverse(getRotation())) * glm::mat3(localToWorld());
+    return {unrotated[0].x, unrotated[1].y, unrotated[2].z};
+}
+
+const Mat4& SceneObject::localToWorld() const {
+    if (_isStale) {
+        const Mat4 local = composeMatrix(getLocalPosition(), _rotation, _scale);
+        _localToWorld = _parent ? _parent->localToWorld() * local : local;
+        _isStale = false;
+    }
+    return _localToWorld;
+}
+
+Mat4 SceneObject::worldToLocal() const {
+    // Level by level rather than one inverse, so that an axis scaled to nothing gives zero and not NaN.
+    const Vec3 shrink = glm::mix(1.f / _scale, Vec3(0), glm::equal(_scale, Vec3(0)));
+    const Quat unrotate = glm::conjugate(_rotation);
+    const Mat4 local =
+        composeMatrix(Vec3(0), NoRotation, shrink) * composeMatrix(unrotate * -getLocalPosition(), unrotate, Vec3(1));
+    return _parent ? local * _parent->worldToLocal() : local;
+}
+
+void SceneObject::setChangedTransform(bool hasChanged) {
+    // A stale object would not be told of the next change.
+    localToWorld();
+    _hasChanged = hasChanged;
+}
+
+void SceneObject::poseChanged() {
+    if (_isStale)
+        return;
+    _isStale = true;
+    _hasChanged = true;
+    for (const auto& child : _children)
+        child->poseChanged();
+}
+
+}  // namespace tide
