@@ -1,0 +1,82 @@
+#include "framework/script/fw_game_time.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/core/global.h"
+#include "engine/core/time.h"
+
+namespace tide::FwGameTime {
+
+namespace {
+
+struct GameClock {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    // Sums are kept in double precision, or a long session would lose whole frames to rounding.
+    double time = 0;
+    double unscaledTime = 0;
+    std::optional<float> fixedTimestep;
+    bool isDeltaTimeFixed = false;
+};
+
+GameClock& state() {
+    return global<GameClock>();
+}
+
+}  // namespace
+
+void update() {
+    GameClock& clock = state();
+    clock.isDeltaTimeFixed = clock.fixedTimestep.has_value();
+    clock.unscaledDeltaTime = clock.fixedTimestep.value_or(Time::unscaledDeltaTime());
+    clock.deltaTime = clock.isDeltaTimeFixed ? clock.unscaledDeltaTime * Time::timeScale() : Time::deltaTime();
+    clock.time += clock.deltaTime;
+    clock.unscaledTime += clock.unscaledDeltaTime;
+}
+
+float getDeltaTime() {
+    return state().deltaTime;
+}
+
+float getUnscaledDeltaTime() {
+    return state().unscaledDeltaTime;
+}
+
+float getTime() {
+    return static_cast<float>(state().time);
+}
+
+float getUnscaledTime() {
+    return static_cast<float>(state().unscaledTime);
+}
+
+int64_t getFrameCount() {
+    return Time::frameCount();
+}
+
+float getFixedDeltaTime() {
+    return Time::FixedDeltaTime;
+}
+
+float getFixedUnscaledDeltaTime() {
+    return Time::timeScale() > 0 ? Time::FixedDeltaTime / Time::timeScale() : Time::FixedDeltaTime;
+}
+
+float getFixedTime() {
+    return static_cast<float>(std::floor(Time::time() / Time::FixedDeltaTime)) * Time::FixedDeltaTime;
+}
+
+void fixDeltaTime(float timestep) {
+    state().fixedTimestep = timestep;
+}
+
+void unfixDeltaTime() {
+    state().fixedTimestep.reset();
+}
+
+bool isDeltaTimeFixed() {
+    return state().isDeltaTimeFixed;
+}
+
+}  // namespace tide::FwGameTime
