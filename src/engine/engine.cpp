@@ -1,0 +1,70 @@
+#include "engine/engine.h"
+
+#include "engine/core/async.h"
+#include "engine/core/global.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/services/http.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/platform/window.h"
+
+namespace tide {
+
+Engine::Engine(Platform& platform) : _platform(platform) {
+    setPlatform(&platform);
+    Random::shared() = Random(static_cast<uint64_t>(platform.clock().nextSeed()));
+}
+
+Engine::~Engine() {
+    quit();
+    resetGlobals();
+    setPlatform(nullptr);
+}
+
+void Engine::runFrame() {
+    if (!_isRunning)
+        return;
+    Time::advance(_platform.clock().beginFrame(Time::targetFrameRate()));
+
+    takeInput();
+    _platform.http().update();
+    Async::complete();
+
+    Routine::resumeAll();
+
+    render();
+
+    if (Application::isQuitRequested())
+        quit();
+}
+
+void Engine::quit() {
+    if (!std::exchange(_isRunning, false))
+        return;
+    Application::onQuit()();
+    _platform.storedSettings().flush();
+}
+
+void Engine::draw() {}
+
+void Engine::takeInput() {
+    Input::beginFrame();
+    for (const WindowEvent& event : _platform.window().takeEvents()) {
+        Input::handle(event);
+        if (const auto* lifeCycle = std::get_if<LifeCycleEvent>(&event))
+            Application::handle(*lifeCycle);
+    }
+}
+
+void Engine::render() {
+    if (!_isRendering || !Application::hasFocus() || !_platform.window().openGraphics())
+        return;
+    draw();
+    _platform.window().present();
+}
+
+}  // namespace tide

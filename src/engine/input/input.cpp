@@ -1,0 +1,112 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+
+namespace tide {
+namespace {
+
+struct InputState {
+    // What lasts one frame.
+    std::vector<Touch> touches;
+    std::vector<Key> keys;
+    std::string text;
+    WheelTurn wheel;
+
+    // What lasts until it changes.
+    std::map<int, Vec2> fingers;
+    std::array<std::array<float, static_cast<size_t>(PadControl::Count)>, Input::MaxPads> pads{};
+
+    Event<const Touch&> onTouch;
+
+    void operator()(const Touch& touch) {
+        if (touch.phase != Touch::Phase::Down && !fingers.contains(touch.finger))
+            return;
+        if (touch.phase == Touch::Phase::Up)
+            fingers.erase(touch.finger);
+        else
+            fingers[touch.finger] = touch.position;
+        touches.push_back(touch);
+        onTouch(touch);
+    }
+
+    void operator()(const WheelTurn& turn) { wheel = {wheel.notches + turn.notches, turn.position}; }
+    void operator()(const KeyPress& press) { keys.push_back(press.key); }
+    void operator()(const TextEntry& entry) { text += entry.text; }
+
+    void operator()(const PadChange& change) {
+        if (change.pad >= 0 && change.pad < Input::MaxPads)
+            pads[change.pad][static_cast<size_t>(change.control)] = change.value;
+    }
+
+    void operator()(LifeCycleEvent event) {
+        // The release of a finger that is down now would never arrive.
+        while (event == LifeCycleEvent::Background && !fingers.empty())
+            (*this)(Touch{Touch::Phase::Up, fingers.begin()->first, fingers.begin()->second});
+    }
+};
+
+InputState& state() {
+    return global<InputState>();
+}
+
+}  // namespace
+
+std::span<const Touch> Input::touches() {
+    return state().touches;
+}
+
+Event<const Touch&>& Input::onTouch() {
+    return state().onTouch;
+}
+
+bool Input::isTouching(int finger) {
+    return state().fingers.contains(finger);
+}
+
+Vec2 Input::fingerPosition(int finger) {
+    return isTouching(finger) ? state().fingers.at(finger) : Vec2{};
+}
+
+WheelTurn Input::wheel() {
+    return state().wheel;
+}
+
+bool Input::wasPressed(Key key) {
+    return std::ranges::count(state().keys, key) > 0;
+}
+
+std::span<const Key> Input::pressedKeys() {
+    return state().keys;
+}
+
+const std::string& Input::typedText() {
+    return state().text;
+}
+
+void Input::setTextInput(bool enabled) {
+    platform().window().setTextInput(enabled);
+}
+
+float Input::padValue(int pad, PadControl control) {
+    return pad >= 0 && pad < MaxPads ? state().pads[pad][static_cast<size_t>(control)] : 0;
+}
+
+void Input::beginFrame() {
+    state().touches.clear();
+    state().keys.clear();
+    state().text.clear();
+    state().wheel.notches = 0;
+}
+
+void Input::handle(const WindowEvent& event) {
+    std::visit(state(), event);
+}
+
+}  // namespace tide

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/core/callback.h"
+#include "engine/platform/window_event.h"
+
+namespace tide {
+
+/// What the player is doing in this frame. Positions are pixels from the bottom left.
+class Input {
+public:
+    static constexpr int MaxPads = 4;
+
+    // Fingers.
+    /// This frame's changes, in order.
+    static std::span<const Touch> touches();
+    /// Raised for each change as it arrives, before anything is updated.
+    static Event<const Touch&>& onTouch();
+    static bool isTouching(int finger);
+    /// Zero for a finger that is not down.
+    static Vec2 fingerPosition(int finger);
+
+    /// This frame's turn of the mouse wheel, which stands in for scrolling and pinching; no notches when it is still.
+    static WheelTurn wheel();
+
+    // Keys.
+    static bool wasPressed(Key key);
+    /// This frame's presses in order, with the repeats of a held key.
+    static std::span<const Key> pressedKeys();
+    /// What was typed in this frame, as UTF-8. Text arrives only while text input is on.
+    static const std::string& typedText();
+    static void setTextInput(bool enabled);
+
+    /// 0 for a pad that is not connected.
+    static float padValue(int pad, PadControl control);
+
+    // For the engine.
+    static void beginFrame();
+    static void handle(const WindowEvent& event);
+};
+
+}  // namespace tide

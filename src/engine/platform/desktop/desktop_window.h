@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/platform/desktop/sdl_graphics.h"
+#include "engine/platform/window.h"
+
+union SDL_Event;
+
+namespace tide {
+
+/// A resizable window. The mouse is a finger, Escape the back key, and minimising sends the game to the background.
+class DesktopWindow final : public Window {
+public:
+    DesktopWindow(int width, int height);
+    ~DesktopWindow() override;
+
+    /// Why there is no window; empty when there is one.
+    const std::string& error() const { return _graphics.error(); }
+
+    int width() const override { return _width; }
+    int height() const override { return _height; }
+    float dpi() const override;
+    Rect safeArea() const override;
+
+    std::vector<WindowEvent> takeEvents() override;
+    void setTextInput(bool enabled) override;
+
+    bool openGraphics() override { return _graphics.isOpen(); }
+    void present() override;
+
+    // The connected pads' motors stand in for the phone's.
+    bool canRumble() const;
+    void rumble(int milliseconds);
+
+private:
+    static constexpr int MaxFingers = 10;
+    static constexpr int MaxPads = 4;
+
+    void measure();
+    Vec2 toPixels(int windowX, int windowY) const;
+
+    void translate(const SDL_Event& event);
+    void translateMouse(const SDL_Event& event);
+    void translateFinger(const SDL_Event& event);
+    void translateKey(const SDL_Event& event);
+    void translatePad(const SDL_Event& event);
+    void addTouch(Touch::Phase phase, int64_t pointer, Vec2 position);
+
+    void connectPad(int deviceIndex);
+    void disconnectPad(int32_t instance);
+
+    SdlGraphics _graphics;
+    int _width = 1;
+    int _height = 1;
+    std::array<std::optional<int64_t>, MaxFingers> _pointers;  ///< SDL's id of each finger that is down.
+    std::array<std::optional<int32_t>, MaxPads> _pads;         ///< SDL's id of each player's pad.
+    std::vector<WindowEvent> _events;
+};
+
+}  // namespace tide

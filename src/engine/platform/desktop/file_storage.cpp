@@ -1,0 +1,127 @@
+#include "engine/platform/desktop/file_storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/platform/failure_switches.h"
+
+namespace tide {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file descriptor.
+class File {
+public:
+    File(const fs::path& path, int flags) : _descriptor(::open(path.c_str(), flags | O_CLOEXEC, OwnerOnly)) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+        if (_descriptor >= 0)
+            ::close(_descriptor);
+    }
+
+    std::optional<Bytes> readAll() const {
+        Bytes content;
+        uint8_t block[16384];
+        while (true) {
+            const ssize_t count = ::read(_descriptor, block, sizeof block);
+            if (count == 0)
+                return content;
+            if (count > 0)
+                content.insert(content.end(), block, block + count);
+            else if (errno != EINTR)
+                return std::nullopt;
+        }
+    }
+
+    bool writeAll(const void* data, size_t size) const {
+        size_t written = 0;
+        while (written < size) {
+            const ssize_t count = ::write(_descriptor, static_cast<const char*>(data) + written, size - written);
+            if (count >= 0)
+                written += static_cast<size_t>(count);
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+    bool flushToDisk() const { return ::fsync(_descriptor) == 0; }
+
+private:
+    static constexpr mode_t OwnerOnly = 0600;
+
+    int _descriptor;
+};
+
+}  // namespace
+
+FileStorage::FileStorage(const Path& dataPath, const FailureSwitches& failures) : _failures(failures) {
+    std::error_code error;
+    _dataPath = fs::absolute(dataPath, error);
+    fs::create_directories(_dataPath, error);
+}
+
+uint64_t FileStorage::freeBytes() const {
+    std::error_code error;
+    const fs::space_info space = fs::space(_dataPath, error);
+    return error ? 0 : space.available;
+}
+
+bool FileStorage::exists(const Path& path) const {
+    std::error_code error;
+    return fs::exists(resolve(path), error);
+}
+
+std::optional<Bytes> FileStorage::read(const Path& path) const {
+    return File(resolve(path), O_RDONLY).readAll();
+}
+
+bool FileStorage::write(const Path& path, ByteView content) {
+    const Path file = resolve(path);
+    if (!prepareToWrite(file))
+        return false;
+
+    // Named after the process, so that two copies of the game never write into each other's draft.
+    const Path draft = file.string() + "." + std::to_string(::getpid()) + ".tmp";
+    const File output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    if (output.writeAll(content.data(), content.size()) && output.flushToDisk() && move(draft, file))
+        return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool FileStorage::append(const Path& path, std::string_view text) {
+    const Path file = resolve(path);
+    return prepareToWrite(file) && File(file, O_WRONLY | O_CREAT | O_APPEND).writeAll(text.data(), text.size());
+}
+
+bool FileStorage::move(const Path& from, const Path& to) {
+    const Path target = resolve(to);
+    if (!prepareToWrite(target) || ::rename(resolve(from).c_str(), target.c_str()) != 0)
+        return false;
+    // Some file systems cannot flush a folder; the file has its new name all the same.
+    File(target.parent_path(), O_RDONLY | O_DIRECTORY).flushToDisk();
+    return true;
+}
+
+bool FileStorage::remove(const Path& path) {
+    if (_failures.fails(Service::Storage))
+        return false;
+    std::error_code error;
+    fs::remove(resolve(path), error);
+    return !error;
+}
+
+bool FileStorage::prepareToWrite(const Path& file) const {
+    if (_failures.fails(Service::Storage))
+        return false;
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    return !error;
+}
+
+}  // namespace tide

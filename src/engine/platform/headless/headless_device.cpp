@@ -1,0 +1,21 @@
+#include "engine/platform/headless/headless_device.h"
+
+#include "engine/core/async.h"
+
+namespace tide {
+
+bool HeadlessDevice::openBrowser(const std::string& url) {
+    if (!isBrowserAddress(url))
+        return false;
+    _openedAddresses.push_back(url);
+    return true;
+}
+
+void HeadlessDevice::showAlert(const std::string& title, const std::string& message, const std::string&,
+                               Action onPressed) {
+    _alerts.push_back({title, message});
+    if (onPressed)
+        Async::post(std::move(onPressed));
+}
+
+}  // namespace tide

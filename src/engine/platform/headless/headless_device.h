@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/device.h"
+
+namespace tide {
+
+/// A device that only notes what it was asked to do. Its alerts are answered in the next frame.
+class HeadlessDevice final : public Device {
+public:
+    struct Alert {
+        std::string title;
+        std::string message;
+    };
+
+    explicit HeadlessDevice(std::string language) : _language(std::move(language)) {}
+
+    void setLanguage(const std::string& language) { _language = language; }
+    const std::vector<std::string>& openedAddresses() const { return _openedAddresses; }
+    const std::vector<Alert>& alerts() const { return _alerts; }
+    /// The length of each, in milliseconds.
+    const std::vector<int>& vibrations() const { return _vibrations; }
+
+    std::string language() const override { return _language; }
+    bool openBrowser(const std::string& url) override;
+    void showAlert(const std::string& title, const std::string& message, const std::string& button,
+                   Action onPressed) override;
+    bool canVibrate() const override { return true; }
+    void vibrate(int milliseconds) override { _vibrations.push_back(milliseconds); }
+
+private:
+    std::string _language;
+    std::vector<std::string> _openedAddresses;
+    std::vector<Alert> _alerts;
+    std::vector<int> _vibrations;
+};
+
+}  // namespace tide

@@ -1,0 +1,16 @@
+#include "engine/platform/storage.h"
+
+namespace tide {
+
+std::optional<std::string> Storage::readText(const Path& path) const {
+    const std::optional<Bytes> content = read(path);
+    if (!content)
+        return std::nullopt;
+    return std::string(content->begin(), content->end());
+}
+
+bool Storage::writeText(const Path& path, std::string_view text) {
+    return write(path, asBytes(text));
+}
+
+}  // namespace tide

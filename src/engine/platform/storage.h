@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/strings.h"
+
+namespace tide {
+
+/// The player's files. A relative path is taken from the data folder. Failures are answered, never thrown.
+class Storage {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~Storage() = default;
+
+    /// The folder that holds the save and everything else that is kept between runs.
+    virtual const Path& dataPath() const = 0;
+    /// The room left for the data folder.
+    virtual uint64_t freeBytes() const = 0;
+
+    virtual bool exists(const Path& path) const = 0;
+    virtual std::optional<Bytes> read(const Path& path) const = 0;
+    std::optional<std::string> readText(const Path& path) const;
+
+    /// Replaces the file, making its folders. After a failure or a power cut the old content is still whole.
+    [[nodiscard]] virtual bool write(const Path& path, ByteView content) = 0;
+    [[nodiscard]] bool writeText(const Path& path, std::string_view text);
+    /// Adds to the end of a log.
+    virtual bool append(const Path& path, std::string_view text) = 0;
+
+    virtual bool move(const Path& from, const Path& to) = 0;
+    /// True when the file is gone afterwards.
+    virtual bool remove(const Path& path) = 0;
+};
+
+}  // namespace tide
