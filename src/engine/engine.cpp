@@ -11,16 +11,20 @@
 #include "engine/platform/services/http.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 namespace tide {
 
 Engine::Engine(Platform& platform) : _platform(platform) {
     setPlatform(&platform);
     Random::shared() = Random(static_cast<uint64_t>(platform.clock().nextSeed()));
+    Application::onFocus().add(Callback<void(bool)>::unowned([](bool focus) { World::get().notifyFocus(focus); }));
+    Application::onPause().add(Callback<void(bool)>::unowned([](bool paused) { World::get().notifyPause(paused); }));
 }
 
 Engine::~Engine() {
     quit();
+    World::get().clear();
     resetGlobals();
     setPlatform(nullptr);
 }
@@ -28,15 +32,22 @@ Engine::~Engine() {
 void Engine::runFrame() {
     if (!_isRunning)
         return;
-    Time::advance(_platform.clock().beginFrame(Time::targetFrameRate()));
+    const int fixedSteps = Time::advance(_platform.clock().beginFrame(Time::targetFrameRate()));
 
     takeInput();
     _platform.http().update();
     Async::complete();
 
+    World& world = World::get();
+    world.startComponents();
+    for (int step = 0; step < fixedSteps; ++step)
+        world.fixedUpdate();
+    world.update();
     Routine::resumeAll();
+    world.lateUpdate();
 
     render();
+    world.destroyDoomed();
 
     if (Application::isQuitRequested())
         quit();
@@ -46,6 +57,7 @@ void Engine::quit() {
     if (!std::exchange(_isRunning, false))
         return;
     Application::onQuit()();
+    World::get().notifyQuit();
     _platform.storedSettings().flush();
 }
 

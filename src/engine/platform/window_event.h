@@ -12,7 +12,7 @@ struct Touch {
     enum class Phase { Down, Move, Up };
 
     Phase phase = Phase::Down;
-    int finger = 0;  ///< The lowest index that was free when the finger came down.
+    int finger = 0;   ///< The lowest index that was free when the finger came down.
     Vec2 position{};  ///< Pixels from the bottom left.
 };
 

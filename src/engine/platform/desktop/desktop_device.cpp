@@ -28,7 +28,8 @@ void DesktopDevice::showAlert(const std::string& title, const std::string& messa
     std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
 
     const SDL_MessageBoxButtonData onlyButton{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, button.c_str()};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, title.c_str(), message.c_str(), 1, &onlyButton, nullptr};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_WARNING, nullptr, title.c_str(), message.c_str(), 1, &onlyButton, nullptr};
     int pressed = 0;
     SDL_ShowMessageBox(&box, &pressed);
     if (onPressed)

@@ -50,8 +50,8 @@ bool SdlGraphics::createContext(Surface surface, int width, int height) {
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (surface == Surface::Display)
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    _window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+    _window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, flags);
     if (_window)
         _context = SDL_GL_CreateContext(_window);
     return isOpen();
