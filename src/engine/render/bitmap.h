@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+/// A colour in four bytes, with straight alpha.
+struct Rgba8 {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    bool operator==(const Rgba8&) const = default;
+};
+
+/// A picture in main memory, top row first.
+struct Bitmap {
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba8> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Rgba8 fill = {});
+
+    /// Reads a PNG or JPEG; nothing when the bytes are not one.
+    static std::optional<Bitmap> decode(std::span<const uint8_t> file);
+    /// Reads only the size of one.
+    static std::optional<Size> measure(std::span<const uint8_t> file);
+    std::vector<uint8_t> encodePng() const;
+    bool savePng(const std::string& path) const;
+
+    Rgba8& at(int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    Rgba8 at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    std::span<const uint8_t> bytes() const;
+};
+
+}  // namespace tide

@@ -1,0 +1,292 @@
+#include "engine/render/gl/gl_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/global.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+
+namespace tide::gl {
+namespace {
+
+constexpr Vec4 NoUvTransform{1, 1, 0, 0};
+
+/// x, y, width and height in whole pixels, counted from the other edge when `flipHeight` is not 0.
+glm::ivec4 toPixels(const Rect& rect, int flipHeight) {
+    const glm::ivec2 low = glm::round(rect.min());
+    const glm::ivec2 high = glm::max(low, glm::ivec2(glm::round(rect.max())));
+    return {low.x, flipHeight ? flipHeight - high.y : low.y, high - low};
+}
+
+void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
+    (tests ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthMask(writes);
+    glDepthFunc(comparison);
+}
+
+}  // namespace
+
+/// A material as one draw sees it: under its renderer's property block.
+class GlPainter::Surface {
+public:
+    explicit Surface(const Material& material, const PropertyBlock* overrides = nullptr)
+        : _material(material), _overrides(overrides) {}
+
+    Vec4 vector(PropertyId id) const {
+        const std::optional<Vec4> own = _overrides ? _overrides->findVector(id) : std::nullopt;
+        return own ? *own : _material.getVector(id);
+    }
+    float number(PropertyId id) const { return vector(id).x; }
+
+    const Texture* texture(PropertyId id) const {
+        const Texture* own = _overrides ? _overrides->getTexture(id).get() : nullptr;
+        return own ? own : _material.getTexture(id).get();
+    }
+    Vec4 uvTransform(PropertyId id) const { return {_material.getTextureScale(id), _material.getTextureOffset(id)}; }
+
+    Vec4 tint() const {
+        const Vec4 alpha(1, 1, 1, number(Property::Alpha) * number(Property::MovieAlpha));
+        return vector(Property::Color) * vector(Property::BaseColor) * vector(Property::TintColor) * alpha;
+    }
+
+    BlendMode blend() const {
+        const auto destination = BlendFactor(number(Property::DstBlend));
+        if (BlendFactor(number(Property::SrcBlend)) == BlendFactor::DstColor)
+            return BlendMode::Multiply;
+        if (destination == BlendFactor::Zero)
+            return BlendMode::Opaque;
+        return destination == BlendFactor::One ? BlendMode::Additive : BlendMode::Alpha;
+    }
+
+    unsigned features() const {
+        const Shader::Kind kind = _material.shader().kind;
+        unsigned features = 0;
+        if (kind == Shader::Kind::Lit)
+            features |= texture(Property::EmissionMap) ? Lit | EmissionMap : Lit;
+        if (kind == Shader::Kind::Silhouette)
+            features |= Silhouette;
+        else if (texture(Property::MainTex))
+            features |= kind == Shader::Kind::Pulse ? Textured | Pulse : Textured;
+        if (_material.isKeywordEnabled(Keyword::AlphaTest))
+            features |= AlphaTest;
+        if (number(Property::Dithering) > 0)
+            features |= Dither;
+        return features;
+    }
+
+private:
+    const Material& _material;
+    const PropertyBlock* _overrides;
+};
+
+GlPainter::GlPainter(Device& device, const Camera& camera)
+    : _device(device), _camera(&camera), _viewProjection(camera.projection() * camera.worldToView()) {
+    if (camera.targetTexture) {
+        _targetHeight = camera.targetTexture->height();
+        _viewProjection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * _viewProjection;
+    }
+    const glm::ivec4 pixels = toPixels(camera.pixelRect(), _targetHeight);
+    glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+}
+
+GlPainter::GlPainter(Device& device, Vec2 screenSize)
+    : _device(device), _viewProjection(glm::ortho(0.f, screenSize.x, 0.f, screenSize.y)) {
+    glViewport(0, 0, GLsizei(screenSize.x), GLsizei(screenSize.y));
+}
+
+GlPainter::~GlPainter() {
+    flush();
+    setScissor(std::nullopt);
+}
+
+void GlPainter::clear(const std::optional<Color>& color) {
+    const bool isPartial = _camera && _camera->viewport != Rect{0, 0, 1, 1};
+    setScissor(isPartial ? std::optional(_camera->pixelRect()) : std::nullopt);
+    glDepthMask(GL_TRUE);
+    if (color)
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(color ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+}
+
+void GlPainter::setScissor(const std::optional<Rect>& pixels) const {
+    (pixels ? glEnable : glDisable)(GL_SCISSOR_TEST);
+    if (pixels) {
+        const glm::ivec4 box = toPixels(*pixels, _targetHeight);
+        glScissor(box.x, box.y, box.z, box.w);
+    }
+}
+
+uint32_t GlPainter::gather(const BatchState& state, std::span<const BatchVertex> vertices) {
+    if (state != _state) {
+        flush();
+        _state = state;
+    }
+    const auto first = uint32_t(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    return first;
+}
+
+void GlPainter::drawQuads(const BatchState& state, std::span<const BatchVertex> corners) {
+    if (corners.empty())
+        return;
+    for (uint32_t at = gather(state, corners); at + 4 <= _vertices.size(); at += 4)
+        _indices.insert(_indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+}
+
+void GlPainter::drawTriangles(const BatchState& state, std::span<const BatchVertex> vertices,
+                              std::span<const uint16_t> indices) {
+    if (vertices.empty())
+        return;
+    const uint32_t first = gather(state, vertices);
+    for (uint16_t index : indices)
+        _indices.push_back(first + index);
+    if (indices.empty())
+        for (uint32_t at = first; at + 3 <= _vertices.size(); at += 3)
+            _indices.insert(_indices.end(), {at, at + 1, at + 2});
+}
+
+void GlPainter::flush() {
+    if (_vertices.empty())
+        return;
+    const Texture* texture = _state.texture;
+    BlendMode blend = _state.blend;
+    Vec4 tint(1);
+    Vec4 uvTransform = NoUvTransform;
+    if (_state.material) {
+        const Surface surface(*_state.material);
+        texture = texture ? texture : surface.texture(Property::MainTex);
+        blend = surface.blend();
+        tint = surface.tint();
+        uvTransform = surface.uvTransform(Property::MainTex);
+    }
+
+    unsigned features = Batched;
+    if (texture) {
+        features |= _state.isDistanceField ? Textured | DistanceField : Textured;
+        _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform);
+    }
+    const Program& program = _device.useProgram(features);
+    program.set(Uniform::ViewProjection, _viewProjection);
+    program.set(Uniform::FlatDepth, Vec4(0, _state.testsDepth ? 0 : 1, 0, 0));
+    program.set(Uniform::Tint, tint);
+    program.set(Uniform::UvTransform, uvTransform);
+    Device::setBlend(blend);
+    setDepth(_state.testsDepth, false);
+    setScissor(_state.clip);
+    glDisable(GL_CULL_FACE);
+
+    _device.drawBatch(_vertices, _indices);
+    _vertices.clear();
+    _indices.clear();
+}
+
+void GlPainter::drawMesh(const MeshDraw& draw) {
+    flush();
+    const Surface surface(*draw.material, draw.overrides);
+    const unsigned features = surface.features() | (draw.skin.empty() ? 0u : Skinned);
+    const BlendMode blend = surface.blend();
+    const bool writesDepth = surface.number(Property::ZWrite) > 0;
+    setScissor(std::nullopt);
+    setCulling(CullMode(surface.number(Property::Cull)), draw.skin.empty() ? draw.localToWorld : draw.skin.front());
+    Device::setBlend(blend);
+
+    if (features & Silhouette) {
+        // All of it lies at one depth, so each pixel is darkened once however many fins overlap there.
+        setDepth(true, true, GL_LESS);
+    } else if ((features & Lit) && blend == BlendMode::Alpha && !writesDepth) {
+        // A fading model must not show its own insides: lay its depth down first.
+        setDepth(true, true);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        drawPass(draw, surface, features | DepthOnly);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        setDepth(true, false);
+    } else {
+        setDepth(true, writesDepth);
+    }
+    drawPass(draw, surface, features);
+}
+
+void GlPainter::setCulling(CullMode mode, const Mat4& localToWorld) const {
+    (mode == CullMode::Off ? glDisable : glEnable)(GL_CULL_FACE);
+    glCullFace(mode == CullMode::Front ? GL_FRONT : GL_BACK);
+    const bool isMirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
+    const bool isUpsideDown = _targetHeight != 0;
+    glFrontFace(isMirrored == isUpsideDown ? GL_CCW : GL_CW);
+}
+
+void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned features) {
+    const Program& program = _device.useProgram(features);
+    setPose(program, draw);
+    program.set(Uniform::Tint, surface.tint() * draw.tint.toVec4());
+    if (features & Textured) {
+        _device.bindTexture(MainTextureUnit, *surface.texture(Property::MainTex), true);
+        program.set(Uniform::UvTransform, surface.uvTransform(Property::MainTex));
+    }
+    if (features & EmissionMap) {
+        _device.bindTexture(EmissionTextureUnit, *surface.texture(Property::EmissionMap), true);
+        program.set(Uniform::EmissionUvTransform, surface.uvTransform(Property::EmissionMap));
+    }
+    if (features & Lit)
+        setLighting(program, draw, surface);
+    if (features & Silhouette) {
+        const Vec4 origin = _viewProjection * draw.localToWorld[3];
+        program.set(Uniform::FlatDepth, Vec4(origin.z / origin.w, 1, 0, 0));
+    }
+    if (features & Pulse)
+        program.set(Uniform::PulseDrift,
+                    Vec4(Vec2(surface.vector(Property::Position)), Vec2(surface.vector(Property::Distort))));
+    if (features & AlphaTest)
+        program.set(Uniform::Cutoff, surface.vector(Property::Cutoff));
+    if (features & Dither)
+        program.set(Uniform::DitherRange,
+                    Vec4(surface.number(Property::DitherStart), surface.number(Property::DitherEnd), 0, 0));
+    _device.drawMeshPart(*draw.mesh, draw.part);
+}
+
+void GlPainter::setPose(const Program& program, const MeshDraw& draw) const {
+    const SceneObject& eye = _camera->object();
+    program.set(Uniform::Eye, _camera->orthographic ? Vec4(-eye.getTransformForward(), 0) : Vec4(eye.getPosition(), 1));
+    program.set(Uniform::ViewProjection, _viewProjection);
+    program.set(Uniform::Model, draw.localToWorld);
+    if (draw.skin.empty())
+        return;
+
+    // Three rows a bone: a phone's vertex shader has room for little more.
+    std::array<Vec4, 3 * Mesh::MaxBones> rows;
+    const size_t rowCount = std::min(3 * draw.skin.size(), rows.size());
+    for (size_t i = 0; i < rowCount; ++i) {
+        const Mat4& bone = draw.skin[i / 3];
+        const int row = int(i % 3);
+        rows[i] = {bone[0][row], bone[1][row], bone[2][row], bone[3][row]};
+    }
+    program.set(Uniform::Bones, rows.data(), rowCount);
+}
+
+void GlPainter::setLighting(const Program& program, const MeshDraw& draw, const Surface& surface) const {
+    const Light* light = Light::strongestOn(draw.layer);
+    program.set(Uniform::LightColor, light ? light->color.toVec4() * light->intensity : Vec4(0));
+    program.set(Uniform::LightDirection, Vec4(light ? light->directionFrom(draw.localToWorld[3]) : Vec3(0, 1, 0), 0));
+
+    const RenderSettings& settings = global<RenderSettings>();
+    const bool isFlat = settings.ambientMode == AmbientMode::Flat;
+    const Vec4 ambient[] = {
+        settings.ambientSkyColor.toVec4() * settings.ambientIntensity,
+        (isFlat ? settings.ambientSkyColor : settings.ambientEquatorColor).toVec4() * settings.ambientIntensity,
+        (isFlat ? settings.ambientSkyColor : settings.ambientGroundColor).toVec4() * settings.ambientIntensity};
+    program.set(Uniform::Ambient, ambient, std::size(ambient));
+
+    constexpr float WidestHighlight = 6;
+    constexpr float HighlightNarrowing = 70;
+    constexpr float BrightestHighlight = 0.55f;
+    const float gloss = surface.number(Property::Glossiness);
+    program.set(Uniform::Gloss, Vec4(WidestHighlight + HighlightNarrowing * gloss * gloss,
+                                     BrightestHighlight * gloss * surface.number(Property::GlossMapScale), 0, 0));
+    program.set(Uniform::Rim, Vec4(Vec3(surface.vector(Property::RimColor)), surface.number(Property::RimPower)));
+    program.set(Uniform::Emission, surface.vector(Property::EmissionColor));
+}
+
+}  // namespace tide::gl

@@ -1,0 +1,225 @@
+#include "engine/render/gl/programs.h"
+
+#include <string>
+
+#include "engine/core/problems.h"
+#include "engine/render/mesh.h"
+
+namespace tide::gl {
+namespace {
+
+// In the order of the enumerations.
+constexpr const char* FeatureNames[] = {"BATCHED", "DISTANCE_FIELD", "SKINNED", "TEXTURED", "LIT", "EMISSION_MAP",
+                                        "SILHOUETTE", "PULSE", "ALPHA_TEST", "DITHER", "DEPTH_ONLY"};
+constexpr const char* AttributeNames[] = {"aPosition", "aUv", "aColor", "aNormal", "aBones", "aWeights",
+                                          "aOutlineColor", "aEdges"};
+constexpr const char* UniformNames[] = {"uViewProjection", "uModel", "uBones", "uFlatDepth", "uUvTransform",
+                                        "uEmissionUvTransform", "uTint", "uEye", "uLightDirection", "uLightColor",
+                                        "uAmbient", "uEmission", "uRim", "uGloss", "uCutoff", "uDitherRange",
+                                        "uPulseDrift"};
+static_assert(std::size(UniformNames) == size_t(Uniform::Count));
+
+// The picture may be drawn by the CPU, so whatever can be is worked out per vertex. Colour leaves the fragment
+// shader multiplied by alpha, as it is in textures.
+constexpr const char* Varyings = R"(
+VARYING vec4 vColor;
+#ifdef TEXTURED
+VARYING vec2 vUv;
+#endif
+#ifdef DISTANCE_FIELD
+VARYING vec4 vOutlineColor;
+VARYING vec3 vEdges;
+#endif
+#ifdef LIT
+VARYING vec3 vNormal;
+VARYING vec3 vToEye;
+#endif
+#ifdef EMISSION_MAP
+VARYING vec2 vEmissionUv;
+#endif
+#ifdef DITHER
+VARYING float vCoverage;
+#endif
+)";
+
+constexpr const char* VertexSource = R"(
+in vec3 aPosition, aNormal, aEdges;
+in vec2 aUv;
+in vec4 aColor, aOutlineColor, aBones, aWeights;
+uniform mat4 uViewProjection, uModel;
+uniform vec4 uUvTransform, uEmissionUvTransform, uTint, uFlatDepth, uEye, uDitherRange;
+invariant gl_Position;
+
+vec4 premultiplied(vec4 color) {
+    return vec4(color.rgb * color.a, color.a);
+}
+
+#ifdef SKINNED
+uniform vec4 uBones[3 * MAX_BONES];
+
+vec4 skinRow(int row) {
+    ivec4 at = ivec4(aBones) * 3 + row;
+    return uBones[at.x] * aWeights.x + uBones[at.y] * aWeights.y + uBones[at.z] * aWeights.z +
+           uBones[at.w] * aWeights.w;
+}
+#endif
+
+void main() {
+#if defined(BATCHED)
+    vec3 position = aPosition;
+#elif defined(SKINNED)
+    mat3x4 skin = mat3x4(skinRow(0), skinRow(1), skinRow(2));
+    vec3 position = vec4(aPosition, 1.0) * skin;
+    vec3 normal = vec4(aNormal, 0.0) * skin;
+#else
+    vec3 position = (uModel * vec4(aPosition, 1.0)).xyz;
+    vec3 normal = mat3(uModel) * aNormal;
+#endif
+    gl_Position = uViewProjection * vec4(position, 1.0);
+    if (uFlatDepth.y > 0.0)
+        gl_Position.z = uFlatDepth.x * gl_Position.w;
+
+#ifdef SILHOUETTE
+    vColor = premultiplied(uTint);
+#else
+    vColor = premultiplied(aColor * uTint);
+#endif
+#ifdef TEXTURED
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#ifdef DISTANCE_FIELD
+    vOutlineColor = premultiplied(aOutlineColor * uTint);
+    vEdges = aEdges;
+#endif
+#ifdef LIT
+    vNormal = normalize(normal);
+    vToEye = normalize(uEye.xyz - position * uEye.w);
+#endif
+#ifdef EMISSION_MAP
+    vEmissionUv = aUv * uEmissionUvTransform.xy + uEmissionUvTransform.zw;
+#endif
+#ifdef DITHER
+    vCoverage = (distance(uEye.xyz, position) - uDitherRange.x) / max(uDitherRange.y - uDitherRange.x, 0.0001);
+#endif
+}
+)";
+
+constexpr const char* FragmentSource = R"(
+uniform sampler2D uMainTexture, uEmissionTexture;
+uniform vec4 uLightDirection, uLightColor, uAmbient[3], uEmission, uRim, uGloss, uCutoff, uPulseDrift;
+out vec4 outColor;
+
+// Only the nearest mipmap is read; leaning to the larger one keeps pictures crisp.
+const float MIP_BIAS = -0.5;
+
+#ifdef LIT
+vec3 shade(vec4 surface) {
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 ambient = mix(uAmbient[1].rgb, normal.y > 0.0 ? uAmbient[0].rgb : uAmbient[2].rgb, abs(normal.y));
+    float diffuse = max(dot(normal, uLightDirection.xyz) * 0.5 + 0.08, 0.0);
+    float highlight = max(dot(normal, normalize(uLightDirection.xyz + vToEye)), 0.0);
+    highlight /= uGloss.x - uGloss.x * highlight + highlight;  // Close to a power, and much cheaper.
+    float rim = pow(clamp(1.0 - dot(normal, vToEye), 0.0001, 1.0), uRim.a);
+    vec3 emission = uEmission.rgb;
+#ifdef EMISSION_MAP
+    emission *= texture(uEmissionTexture, vEmissionUv).rgb;
+#endif
+    vec3 glow = uLightColor.rgb * (highlight * highlight * uGloss.y) + uRim.rgb * rim + emission;
+    return min(surface.rgb * (ambient + uLightColor.rgb * diffuse) + glow * surface.a, surface.a);
+}
+#endif
+
+void main() {
+    vec4 color = vColor;
+#if defined(DISTANCE_FIELD)
+    float field = texture(uMainTexture, vUv).r;
+    float slope = 0.5 / (0.5 * length(vec2(dFdx(field), dFdy(field))) + vEdges.z + 0.001);
+    vec2 cover = clamp((field - vEdges.xy) * slope + 0.5, 0.0, 1.0);
+    color = mix(vOutlineColor * cover.y, vColor, cover.x);
+#elif defined(PULSE)
+    color *= texture(uMainTexture, vUv + uPulseDrift.xy + sin(vUv.yx * 25.0) * uPulseDrift.zw);
+#elif defined(TEXTURED)
+    color *= texture(uMainTexture, vUv, MIP_BIAS);
+#endif
+#ifdef ALPHA_TEST
+    if (color.a < uCutoff.x)
+        discard;
+#endif
+#ifdef DITHER
+    if (vCoverage < fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403))))
+        discard;
+#endif
+#if defined(LIT) && !defined(DEPTH_ONLY)
+    color.rgb = shade(color);
+#endif
+    outColor = color;
+}
+)";
+
+std::string header(unsigned features) {
+    std::string text = "#version 300 es\nprecision highp float;\n";
+    text += "#define MAX_BONES " + std::to_string(Mesh::MaxBones) + "\n";
+    for (size_t bit = 0; bit < std::size(FeatureNames); ++bit)
+        if (features >> bit & 1)
+            text += std::string("#define ") + FeatureNames[bit] + "\n";
+    return text;
+}
+
+void attachShader(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (!isCompiled) {
+        char log[1024] = "";
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Problems::report("A shader does not compile: {}", log);
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+Program::Program(unsigned features) : _id(glCreateProgram()) {
+    attachShader(_id, GL_VERTEX_SHADER, header(features) + "#define VARYING out\n" + Varyings + VertexSource);
+    attachShader(_id, GL_FRAGMENT_SHADER, header(features) + "#define VARYING in\n" + Varyings + FragmentSource);
+    for (GLuint i = 0; i < std::size(AttributeNames); ++i)
+        glBindAttribLocation(_id, i, AttributeNames[i]);
+    glLinkProgram(_id);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(_id, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        char log[1024] = "";
+        glGetProgramInfoLog(_id, sizeof log, nullptr, log);
+        Problems::report("A shader does not link: {}", log);
+    }
+
+    for (size_t i = 0; i < _locations.size(); ++i)
+        _locations[i] = glGetUniformLocation(_id, UniformNames[i]);
+    use();
+    glUniform1i(glGetUniformLocation(_id, "uMainTexture"), MainTextureUnit);
+    glUniform1i(glGetUniformLocation(_id, "uEmissionTexture"), EmissionTextureUnit);
+}
+
+Program::~Program() {
+    glDeleteProgram(_id);
+}
+
+void Program::set(Uniform uniform, const Vec4* values, size_t count) const {
+    glUniform4fv(_locations[size_t(uniform)], GLsizei(count), &values->x);
+}
+
+void Program::set(Uniform uniform, const Mat4& value) const {
+    glUniformMatrix4fv(_locations[size_t(uniform)], 1, GL_FALSE, &value[0].x);
+}
+
+const Program& Programs::use(unsigned features) {
+    const Program& program = _programs.try_emplace(features, features).first->second;
+    program.use();
+    return program;
+}
+
+}  // namespace tide::gl

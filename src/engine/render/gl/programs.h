@@ -1,0 +1,80 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <map>
+
+#include "engine/core/math.h"
+
+namespace tide::gl {
+
+/// The bits that choose one variant of the shader source.
+enum Feature : unsigned {
+    Batched = 1 << 0,
+    DistanceField = 1 << 1,
+    Skinned = 1 << 2,
+    Textured = 1 << 3,
+    Lit = 1 << 4,
+    EmissionMap = 1 << 5,
+    Silhouette = 1 << 6,
+    Pulse = 1 << 7,
+    AlphaTest = 1 << 8,
+    Dither = 1 << 9,
+    DepthOnly = 1 << 10,
+};
+
+enum Attribute : GLuint { Position, Uv, VertexColor, Normal, Bones, Weights, OutlineColor, Edges };
+
+enum class Uniform {
+    ViewProjection,
+    Model,
+    Bones,
+    FlatDepth,
+    UvTransform,
+    EmissionUvTransform,
+    Tint,
+    Eye,
+    LightDirection,
+    LightColor,
+    Ambient,
+    Emission,
+    Rim,
+    Gloss,
+    Cutoff,
+    DitherRange,
+    PulseDrift,
+    Count
+};
+
+inline constexpr GLuint MainTextureUnit = 0;
+inline constexpr GLuint EmissionTextureUnit = 1;
+
+/// One compiled variant. Setting a uniform that the variant lacks does nothing.
+class Program {
+public:
+    explicit Program(unsigned features);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    void use() const { glUseProgram(_id); }
+    void set(Uniform uniform, const Vec4& value) const { set(uniform, &value, 1); }
+    void set(Uniform uniform, const Vec4* values, size_t count) const;
+    void set(Uniform uniform, const Mat4& value) const;
+
+private:
+    GLuint _id;
+    std::array<GLint, size_t(Uniform::Count)> _locations{};
+};
+
+/// Compiles each variant when it is first wanted.
+class Programs {
+public:
+    const Program& use(unsigned features);
+
+private:
+    std::map<unsigned, Program> _programs;
+};
+
+}  // namespace tide::gl

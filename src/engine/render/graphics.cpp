@@ -1,0 +1,129 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/enabled_list.h"
+#include "engine/render/gl/gl_painter.h"
+#include "engine/render/texture.h"
+
+namespace tide {
+namespace {
+
+constexpr int CaptureSamples = 4;
+
+struct GraphicsState {
+    std::unique_ptr<gl::Device> device;
+    GLuint screen = 0;  ///< The window's framebuffer, or a capture's.
+};
+
+gl::Device& device() {
+    auto& device = global<GraphicsState>().device;
+    if (!device)
+        device = std::make_unique<gl::Device>();
+    return *device;
+}
+
+void bindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, global<GraphicsState>().screen);
+}
+
+std::vector<Drawable*> drawOrder(const Camera& camera) {
+    std::vector<std::pair<SortKey, Drawable*>> seen;
+    for (Drawable* drawable : EnabledList<Drawable>::all())
+        if (drawable->isSeenBy(camera))
+            seen.emplace_back(drawable->sortKey(camera), drawable);
+    std::ranges::stable_sort(seen, {}, [](const auto& entry) {
+        const SortKey& key = entry.first;
+        return std::tuple(key.layer, key.order, key.queue, -key.distance);
+    });
+
+    std::vector<Drawable*> order;
+    for (const auto& entry : seen)
+        order.push_back(entry.second);
+    return order;
+}
+
+void drawCamera(const Camera& camera) {
+    const bool fills = camera.renderType == CameraRenderType::Base &&
+                       (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
+    const std::vector<Drawable*> order = drawOrder(camera);
+    if (order.empty() && !fills)
+        return;
+
+    if (camera.targetTexture)
+        glBindFramebuffer(GL_FRAMEBUFFER, device().framebufferOf(*camera.targetTexture));
+    else
+        bindScreen();
+    gl::GlPainter painter(device(), camera);
+    painter.clear(fills ? std::optional(camera.backgroundColor) : std::nullopt);
+    for (Drawable* drawable : order)
+        drawable->draw(painter);
+}
+
+Bitmap readBoundFramebuffer(int width, int height) {
+    Bitmap picture(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + width, &picture.at(0, height - 1 - y));
+    for (Rgba8& pixel : picture.pixels)
+        pixel.a = UINT8_MAX;
+    return picture;
+}
+
+}  // namespace
+
+void Graphics::drawFrame() {
+    device().beginFrame();
+    bindScreen();
+    gl::GlPainter(device(), Screen::size()).clear(Color{0, 0, 0, 1});
+    for (const Camera* camera : Camera::all())
+        drawCamera(*camera);
+    bindScreen();
+}
+
+void Graphics::drawOverlay(const Texture& texture, const Rect& pixels, const Color& tint) {
+    const Vec2 low = pixels.min();
+    const Vec2 high = pixels.max();
+    const Rgba8 color = toRgba8(tint);
+    const BatchVertex corners[] = {{{low.x, low.y, 0}, {0, 1}, color},
+                                   {{high.x, low.y, 0}, {1, 1}, color},
+                                   {{high.x, high.y, 0}, {1, 0}, color},
+                                   {{low.x, high.y, 0}, {0, 0}, color}};
+    BatchState state;
+    state.texture = &texture;
+    bindScreen();
+    gl::GlPainter(device(), Screen::size()).drawQuads(state, corners);
+}
+
+Bitmap Graphics::capture(const std::function<void()>& draw) {
+    const int width = Screen::width();
+    const int height = Screen::height();
+    const gl::Framebuffer resolved(width, height, 1);
+    const gl::Framebuffer smooth(width, height, CaptureSamples);
+    global<GraphicsState>().screen = smooth.id();
+    draw();
+    global<GraphicsState>().screen = 0;
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.id());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved.id());
+    Bitmap picture = readBoundFramebuffer(width, height);
+    bindScreen();
+    return picture;
+}
+
+Graphics::Statistics Graphics::statistics() {
+    const auto& device = global<GraphicsState>().device;
+    return device ? device->statistics() : Statistics{};
+}
+
+void Graphics::shutDown() {
+    global<GraphicsState>().device.reset();
+}
+
+}  // namespace tide

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace tide {
+
+class Texture;
+
+/// Draws the scene. Every call but `shutDown` needs a current OpenGL ES 3.0 context with a depth buffer.
+class Graphics {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    /// Draws every enabled camera, at the screen's size.
+    static void drawFrame();
+    /// Draws a texture above all that is there; `pixels` counts from the bottom left.
+    static void drawOverlay(const Texture& texture, const Rect& pixels, const Color& tint = {1, 1, 1, 1});
+    /// Calls `draw` with a picture standing in for the screen, and returns that picture.
+    static Bitmap capture(const std::function<void()>& draw = drawFrame);
+    /// The work of the last frame.
+    static Statistics statistics();
+    /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.
+    static void shutDown();
+};
+
+}  // namespace tide

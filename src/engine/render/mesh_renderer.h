@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace tide {
+
+/// Draws a mesh at its object, each part with the material of the same slot.
+class MeshRenderer : public Renderer {
+public:
+    Ref<Mesh> sharedMesh;
+
+    std::optional<Bounds> bounds() const override;
+    void draw(Painter& painter) override;
+    void describe(Fields& fields) override;
+
+protected:
+    void drawParts(Painter& painter, const Mat4& localToWorld, std::span<const Mat4> skin) const;
+};
+
+/// Draws a mesh that bends with its bones.
+class SkinnedMeshRenderer final : public MeshRenderer {
+public:
+    std::vector<Ref<SceneObject>> bones;  ///< In the order of the mesh's bind poses.
+    Ref<SceneObject> rootBone;
+    Bounds localBounds;               ///< Of the mesh at rest, in the space of `boundsSpace`.
+    bool updateWhenOffscreen = false;  ///< Never cull it.
+
+    /// The root bone, or without one the renderer's own object.
+    const SceneObject& boundsSpace() const;
+
+    std::optional<Bounds> bounds() const override;
+    void draw(Painter& painter) override;
+    void describe(Fields& fields) override;
+};
+
+}  // namespace tide

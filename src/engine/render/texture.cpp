@@ -1,0 +1,104 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/problems.h"
+
+namespace tide {
+namespace {
+
+void premultiply(uint8_t* pixels, size_t count) {
+    for (uint8_t* pixel = pixels; pixel != pixels + count * sizeof(Rgba8); pixel += sizeof(Rgba8)) {
+        const unsigned alpha = pixel[3];
+        if (alpha != UINT8_MAX)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = uint8_t((pixel[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX);
+    }
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format) : _format(format) {
+    resize(width, height);
+}
+
+Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
+    update(bitmap.bytes());
+}
+
+std::unique_ptr<Texture> Texture::load(std::string_view path) {
+    const std::string file = std::string(path) + (path.ends_with(".png") ? "" : ".png");
+    std::optional<Bytes> bytes = Assets::read(file);
+    if (!bytes)
+        return nullptr;
+    auto texture = fromFile(std::move(*bytes));
+    if (!texture)
+        Problems::report("{}: not a picture", file);
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::fromFile(std::vector<uint8_t> file) {
+    const auto size = Bitmap::measure(file);
+    if (!size)
+        return nullptr;
+    auto texture = std::make_unique<Texture>(size->width, size->height);
+    texture->_file = std::move(file);
+    return texture;
+}
+
+void Texture::update(std::span<const uint8_t> pixels) {
+    update(0, 0, _width, _height, pixels);
+}
+
+void Texture::update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+    if (width <= 0 || height <= 0)
+        return;
+    const size_t rowSize = size_t(width) * bytesPerPixel();
+    if (isFromFile() || x < 0 || y < 0 || x + width > _width || y + height > _height ||
+        pixels.size() < rowSize * size_t(height)) {
+        Problems::report("texture \"{}\": cannot take {} x {} pixels at {}, {}", getName(), width, height, x, y);
+        return;
+    }
+    _pixels.resize(offsetOf(0, _height));
+    for (int row = 0; row < height; ++row) {
+        uint8_t* to = &_pixels[offsetOf(x, y + row)];
+        std::memcpy(to, &pixels[size_t(row) * rowSize], rowSize);
+        if (_format != Format::Alpha)
+            premultiply(to, size_t(width));
+    }
+    const bool wasClean = _changed.begin == _changed.end;
+    _changed = {wasClean ? y : std::min(_changed.begin, y), std::max(_changed.end, y + height)};
+}
+
+void Texture::resize(int width, int height) {
+    _width = std::max(width, 1);
+    _height = std::max(height, 1);
+    _file.clear();
+    _pixels.clear();
+    _changed = {};
+    _gpu.release();
+}
+
+void Texture::sendAllRows(const RowSink& sink) const {
+    _changed = {};
+    if (!_pixels.empty())
+        return sink(0, _height, _pixels.data());
+
+    std::optional<Bitmap> bitmap = isFromFile() ? Bitmap::decode(_file) : std::nullopt;
+    if (!bitmap) {
+        if (isFromFile())
+            Problems::report("texture \"{}\": the picture is damaged", getName());
+        bitmap.emplace(_width, _height);
+    }
+    auto* pixels = reinterpret_cast<uint8_t*>(bitmap->pixels.data());
+    premultiply(pixels, bitmap->pixels.size());
+    sink(0, _height, pixels);
+}
+
+void Texture::sendChangedRows(const RowSink& sink) const {
+    if (const Rows rows = std::exchange(_changed, {}); rows.begin < rows.end)
+        sink(rows.begin, rows.end - rows.begin, &_pixels[offsetOf(0, rows.begin)]);
+}
+
+}  // namespace tide

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/assets/assets.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu_slot.h"
+
+namespace tide {
+
+/// A picture to draw with: a PNG file, pixels that code supplies, or what a camera sees. UV (0, 0) is the top left.
+/// It needs no graphics context: pixels are decoded and sent when they are first drawn.
+class Texture final : public Asset {
+public:
+    enum class Format {
+        Rgba,   ///< Four bytes a pixel, straight alpha.
+        Alpha,  ///< One byte a pixel: white with that coverage, or a distance field.
+        Target  ///< Drawn into by a camera; has no pixels in main memory.
+    };
+
+    /// A clear texture.
+    Texture(int width, int height, Format format = Format::Rgba);
+    explicit Texture(const Bitmap& bitmap);
+    /// Reads `path`, or `path` + ".png".
+    static std::unique_ptr<Texture> load(std::string_view path);
+    /// From the bytes of a picture file; null when they are not one.
+    static std::unique_ptr<Texture> fromFile(std::vector<uint8_t> file);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Format format() const { return _format; }
+
+    /// Replaces all pixels, or a block of them: tightly packed rows, top row first.
+    void update(std::span<const uint8_t> pixels);
+    void update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+    /// Changes the size and clears the texture.
+    void resize(int width, int height);
+
+    // For the graphics device.
+    using RowSink = std::function<void(int firstRow, int rowCount, const uint8_t* premultiplied)>;
+    bool isFromFile() const { return !_file.empty(); }
+    void sendAllRows(const RowSink& sink) const;
+    void sendChangedRows(const RowSink& sink) const;
+    GpuSlot& gpu() const { return _gpu; }
+
+private:
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    size_t bytesPerPixel() const { return _format == Format::Alpha ? 1 : 4; }
+    size_t offsetOf(int x, int y) const { return (size_t(y) * size_t(_width) + size_t(x)) * bytesPerPixel(); }
+
+    int _width = 0;
+    int _height = 0;
+    Format _format;
+    std::vector<uint8_t> _file;    ///< The encoded picture, or empty.
+    std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
+    mutable Rows _changed;
+    mutable GpuSlot _gpu;
+};
+
+}  // namespace tide
