@@ -93,7 +93,7 @@ std::optional<Vec2> Camera::screenPointToLocalPoint(const SceneObject& plane, co
     // Solves origin + x * right + y * up = the ray at some distance, which holds for a plane of no depth too.
     const Ray ray = screenPointToRay(point);
     const Mat4 toWorld = plane.localToWorld();
-    const glm::mat3 axes(Vec3(toWorld[0]), Vec3(toWorld[1]), -ray.direction);
+    const glm::mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), -ray.direction};
     if (glm::determinant(axes) == 0)
         return std::nullopt;
     return Vec2(glm::inverse(axes) * (ray.origin - Vec3(toWorld[3])));

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/named_enum.h"
 #include "engine/core/math.h"
+#include "engine/core/named_enum.h"
 #include "engine/render/bounds.h"
 #include "engine/scene/component.h"
 

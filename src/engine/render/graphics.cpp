@@ -48,8 +48,9 @@ std::vector<Drawable*> drawOrder(const Camera& camera) {
 }
 
 void drawCamera(const Camera& camera) {
-    const bool fills = camera.renderType == CameraRenderType::Base &&
-                       (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
+    const bool fills =
+        camera.renderType == CameraRenderType::Base &&
+        (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
     const std::vector<Drawable*> order = drawOrder(camera);
     if (order.empty() && !fills)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/named_enum.h"
 #include "engine/core/math.h"
+#include "engine/core/named_enum.h"
 #include "engine/scene/component.h"
 
 namespace tide {

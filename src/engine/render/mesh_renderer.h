@@ -25,7 +25,7 @@ class SkinnedMeshRenderer final : public MeshRenderer {
 public:
     std::vector<Ref<SceneObject>> bones;  ///< In the order of the mesh's bind poses.
     Ref<SceneObject> rootBone;
-    Bounds localBounds;               ///< Of the mesh at rest, in the space of `boundsSpace`.
+    Bounds localBounds;                ///< Of the mesh at rest, in the space of `boundsSpace`.
     bool updateWhenOffscreen = false;  ///< Never cull it.
 
     /// The root bone, or without one the renderer's own object.

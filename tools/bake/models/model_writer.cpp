@@ -210,7 +210,8 @@ private:
             json.set("children", std::move(children));
         if (!node.parts.empty()) {
             const std::vector<NodeId> bones = bonesOf(node.parts);
-            const Value::Array primitives = mapped(node.parts, [&](const Part& part) { return encodePart(part, bones); });
+            const Value::Array primitives =
+                mapped(node.parts, [&](const Part& part) { return encodePart(part, bones); });
             json.set("mesh", add("meshes", Members{{"name", node.name}, {"primitives", primitives}}));
             if (!bones.empty())
                 json.set("skin", addSkin(bones));
@@ -272,10 +273,12 @@ private:
         const auto channel = [&](const char* path, const char* type, auto valueOf) {
             const auto times = mapped(keys, [](const ModelClip::Key& key) { return glm::vec1(key.time); });
             const auto values = mapped(keys, [&](const ModelClip::Key& key) { return valueOf(key.pose); });
-            animation.find("channels")->push(Members{{"sampler", animation["samplers"].items().size()},
-                                                     {"target", Members{{"node", node}, {"path", path}}}});
-            animation.find("samplers")->push(Members{{"input", addAccessorWithRange(times, "SCALAR", Target::None)},
-                                                     {"output", addAccessor(values, type, Target::None)}});
+            animation.find("channels")
+                ->push(Members{{"sampler", animation["samplers"].items().size()},
+                               {"target", Members{{"node", node}, {"path", path}}}});
+            animation.find("samplers")
+                ->push(Members{{"input", addAccessorWithRange(times, "SCALAR", Target::None)},
+                               {"output", addAccessor(values, type, Target::None)}});
         };
         const Pose& rest = _model._nodes[size_t(node)].pose;
         if (isForced || isAnimated(node, &Pose::position))
@@ -290,10 +293,11 @@ private:
         const Value::Array events = mapped(clip.events, [](const ModelClip::Event& event) {
             return Value(Members{{"time", event.time}, {"name", event.name}, {"text", event.text}});
         });
-        Value animation = Members{{"name", clip.name},
-                                  {"channels", Value::Array{}},
-                                  {"samplers", Value::Array{}},
-                                  {"extras", Members{{"length", clip.length}, {"loop", clip.loops}, {"events", events}}}};
+        Value animation =
+            Members{{"name", clip.name},
+                    {"channels", Value::Array{}},
+                    {"samplers", Value::Array{}},
+                    {"extras", Members{{"length", clip.length}, {"loop", clip.loops}, {"events", events}}}};
         for (NodeId node = 0; node < NodeId(_model._nodes.size()); ++node)
             addChannels(clip, node, false, animation);
         // glTF allows no animation without a channel.

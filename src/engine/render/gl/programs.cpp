@@ -9,13 +9,27 @@ namespace tide::gl {
 namespace {
 
 // In the order of the enumerations.
-constexpr const char* FeatureNames[] = {"BATCHED", "DISTANCE_FIELD", "SKINNED", "TEXTURED", "LIT", "EMISSION_MAP",
-                                        "SILHOUETTE", "PULSE", "ALPHA_TEST", "DITHER", "DEPTH_ONLY"};
-constexpr const char* AttributeNames[] = {"aPosition", "aUv", "aColor", "aNormal", "aBones", "aWeights",
-                                          "aOutlineColor", "aEdges"};
-constexpr const char* UniformNames[] = {"uViewProjection", "uModel", "uBones", "uFlatDepth", "uUvTransform",
-                                        "uEmissionUvTransform", "uTint", "uEye", "uLightDirection", "uLightColor",
-                                        "uAmbient", "uEmission", "uRim", "uGloss", "uCutoff", "uDitherRange",
+constexpr const char* FeatureNames[] = {"BATCHED",    "DISTANCE_FIELD", "SKINNED",    "TEXTURED",
+                                        "LIT",        "EMISSION_MAP",   "SILHOUETTE", "PULSE",
+                                        "ALPHA_TEST", "DITHER",         "DEPTH_ONLY"};
+constexpr const char* AttributeNames[] = {"aPosition", "aUv",      "aColor",        "aNormal",
+                                          "aBones",    "aWeights", "aOutlineColor", "aEdges"};
+constexpr const char* UniformNames[] = {"uViewProjection",
+                                        "uModel",
+                                        "uBones",
+                                        "uFlatDepth",
+                                        "uUvTransform",
+                                        "uEmissionUvTransform",
+                                        "uTint",
+                                        "uEye",
+                                        "uLightDirection",
+                                        "uLightColor",
+                                        "uAmbient",
+                                        "uEmission",
+                                        "uRim",
+                                        "uGloss",
+                                        "uCutoff",
+                                        "uDitherRange",
                                         "uPulseDrift"};
 static_assert(std::size(UniformNames) == size_t(Uniform::Count));
 
