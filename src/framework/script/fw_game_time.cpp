@@ -5,12 +5,15 @@
 
 #include "engine/core/global.h"
 #include "engine/core/time.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/platform.h"
 
 namespace tide::FwGameTime {
 
 namespace {
 
 struct GameClock {
+    double frameStartTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     // Sums are kept in double precision, or a long session would lose whole frames to rounding.
@@ -28,6 +31,7 @@ GameClock& state() {
 
 void update() {
     GameClock& clock = state();
+    clock.frameStartTime = platform().clock().realSeconds();
     clock.isDeltaTimeFixed = clock.fixedTimestep.has_value();
     clock.unscaledDeltaTime = clock.fixedTimestep.value_or(Time::unscaledDeltaTime());
     clock.deltaTime = clock.isDeltaTimeFixed ? clock.unscaledDeltaTime * Time::timeScale() : Time::deltaTime();
@@ -53,6 +57,14 @@ float getUnscaledTime() {
 
 int64_t getFrameCount() {
     return Time::frameCount();
+}
+
+float getRealTime() {
+    return static_cast<float>(platform().clock().realSeconds());
+}
+
+float getFrameElapsedTime() {
+    return static_cast<float>(platform().clock().realSeconds() - state().frameStartTime);
 }
 
 float getFixedDeltaTime() {

@@ -15,6 +15,10 @@ float getTime();
 float getUnscaledTime();
 int64_t getFrameCount();
 
+// Seconds on the wall clock: since the start, and used up by this frame so far.
+float getRealTime();
+float getFrameElapsedTime();
+
 // The fixed step.
 float getFixedDeltaTime();
 float getFixedUnscaledDeltaTime();

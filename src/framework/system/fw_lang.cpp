@@ -5,6 +5,9 @@
 
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/platform.h"
 
 namespace tide::FwLang {
 
@@ -37,9 +40,16 @@ bool anyContains(const Names& names, std::string_view text, bool isLower) {
 
 }  // namespace
 
+void initLang() {
+    setCurrentLang(convSystemLanguage2Lang(platform().device().language()));
+    setCurrentVoiceLang(getCurrentLang());
+}
+
 void setCurrentLang(Lang lang) {
-    if (isValid(lang))
-        global<CurrentLanguages>().text = lang;
+    if (!isValid(lang))
+        return;
+    global<CurrentLanguages>().text = lang;
+    Application::setLanguage(std::string(getLangTag(lang)));
 }
 
 void setCurrentVoiceLang(Lang lang) {

@@ -5,6 +5,9 @@
 
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
+#include "engine/platform/application.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/storage.h"
 #include "framework/system/fw_lang.h"
 
 namespace tide::FwSysDef {
@@ -21,6 +24,11 @@ struct SystemLog : FwTagLog {
 };
 
 }  // namespace
+
+void awake() {
+    initAppVersion(Application::version());
+    FwLang::initLang();
+}
 
 void initAppVersion(std::string_view version) {
     auto& [text, values] = global<AppVersion>();
@@ -49,6 +57,10 @@ int getAppVersionTotalValue() {
 
 bool isFirstVersion() {
     return getAppVersionTotalValue() == 1;
+}
+
+std::string getDownloadDstPath() {
+    return platform().storage().dataPath().string();
 }
 
 float getCameraDistanceWithWidthSize(float aspect, float verticalFieldOfView, float width, float& height) {

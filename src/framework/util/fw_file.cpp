@@ -82,16 +82,11 @@ void openFileToBytesAsync(const Path& filePath, Callback<void(const std::optiona
 }
 
 bool writeBytesFile(const Path& writePath, ByteView bytes) {
-    if (bytes.size() > sizeOf(writePath) + storage().freeBytes()) {
+    const bool isWritten =
+        bytes.size() <= sizeOf(writePath) + storage().freeBytes() && storage().write(writePath, bytes);
+    if (!isWritten)
         onStorageShortage()();
-        return false;
-    }
-    if (storage().write(writePath, bytes))
-        return true;
-    // The old file stays until the new one is whole, so a write can run out of room even where the result would fit.
-    if (bytes.size() > storage().freeBytes())
-        onStorageShortage()();
-    return false;
+    return isWritten;
 }
 
 Event<>& onStorageShortage() {

@@ -24,7 +24,7 @@ std::optional<std::string> openFileToString(const Path& filePath);
 /// Answers between frames.
 void openFileToBytesAsync(const Path& filePath, Callback<void(const std::optional<Bytes>&)> onRead);
 
-/// Replaces the file, whole or not at all. When there is no room for it, onStorageShortage is raised.
+/// Replaces the file, whole or not at all. A failure raises onStorageShortage, so that the player hears of it.
 [[nodiscard]] bool writeBytesFile(const Path& writePath, ByteView bytes);
 Event<>& onStorageShortage();
 [[nodiscard]] bool writeTextFile(const Path& writePath, std::string_view text);

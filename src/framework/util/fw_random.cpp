@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "engine/core/global.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/platform.h"
 
 namespace tide {
 
-FwRandomGenerator::FwRandomGenerator() : _source(Random::shared().next()) {}
+FwRandomGenerator::FwRandomGenerator() : _source(platform().clock().nextSeed()) {}
 
 int FwRandomGenerator::random(int max) {
     return _source.range(0, std::abs(max));

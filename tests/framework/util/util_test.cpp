@@ -124,8 +124,15 @@ TEST(FwEasing, HasTheUsualShapes) {
     const struct {
         FwEasingType type;
         float t, expected;
-    } cases[] = {{Linear, 2, 2}, {OutQuad, 0.25f, 0.4375f}, {InOutCubic, 0.75f, 0.9375f}, {OutQuint, 0.5f, 0.96875f}, {InSine, 0.5f, 0.292893f},
-                 {OutExpo, 0.1f, 0.5f}, {InCirc, 0.6f, 0.2f}, {OutBounce, 0.5f, 0.765625f}, {InOutBounce, 0.25f, 0.1171875f}};
+    } cases[] = {{Linear, 2, 2},
+                 {OutQuad, 0.25f, 0.4375f},
+                 {InOutCubic, 0.75f, 0.9375f},
+                 {OutQuint, 0.5f, 0.96875f},
+                 {InSine, 0.5f, 0.292893f},
+                 {OutExpo, 0.1f, 0.5f},
+                 {InCirc, 0.6f, 0.2f},
+                 {OutBounce, 0.5f, 0.765625f},
+                 {InOutBounce, 0.25f, 0.1171875f}};
     for (const auto& c : cases)
         EXPECT_NEAR(FwEasing::easing(c.type, c.t, 1, 1, 0), c.expected, 1e-5) << enumName(c.type);
 
@@ -161,7 +168,8 @@ TEST(FwHashSet, KeepsEachValueOnceInOrder) {
 
 TEST(FwString, FindsKanjiRunsAndRubySpans) {
     EXPECT_THAT(FwString::getChainKanjiDict(u"あ漢字い語"), ElementsAre(Pair(1, u"漢字"), Pair(4, u"語")));
-    EXPECT_THAT(FwString::getChainKanjiDictRubyCut(u"大[魚:さかな]だ"), ElementsAre(Pair(0, u"大"), Pair(1, u"[魚:さかな]")));
+    EXPECT_THAT(FwString::getChainKanjiDictRubyCut(u"大[魚:さかな]だ"),
+                ElementsAre(Pair(0, u"大"), Pair(1, u"[魚:さかな]")));
 }
 
 TEST(FwString, CutsAndRenames) {
