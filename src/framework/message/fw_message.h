@@ -1,0 +1,72 @@
+#pragma once
+
+#include <type_traits>
+#include <typeinfo>
+
+#include "engine/core/callback.h"
+
+namespace tide {
+
+/// Base of all messages. A message goes to the handlers of its exact class, at once, in the order they were attached.
+/// It is passed by reference, so a handler can write an answer into it.
+struct FwMessage {
+    FwMessage() = default;
+    FwMessage(const FwMessage&) = default;
+    FwMessage& operator=(const FwMessage&) = default;
+    virtual ~FwMessage() = default;
+
+    /// False when no handler was ever attached for the class, or the application is quitting.
+    static bool sendMessage(FwMessage& message);
+    static bool sendMessage(FwMessage&& message) { return sendMessage(message); }
+};
+
+/// The message bus. A handler is dropped when its owner goes; scripts attach theirs with FwScriptBase::listen.
+/// A handler attached during a delivery first hears the next message; one detached during it is not called.
+class FwMessagingSystemManager {
+public:
+    /// False when this owner's method is attached already.
+    template <class Owner, class Class, class R, class Message>
+    static bool attachListener(Owner* owner, R (Class::*handler)(Message&)) {
+        return attachListener<std::remove_const_t<Message>>({owner, handler});
+    }
+    template <class Owner, class Class, class R, class Message>
+    static bool detachListener(Owner* owner, R (Class::*handler)(Message&)) {
+        return detachListener<std::remove_const_t<Message>>({owner, handler});
+    }
+
+    /// For any callback: `attachListener<TimeUpMessage>({this, [](TimeUpMessage&) {}})`.
+    template <class Message>
+    static bool attachListener(const Callback<void(Message&)>& handler) {
+        Channel* channel = find(typeid(Message));
+        if (!channel)
+            channel = open(typeid(Message), std::make_unique<ChannelOf<Message>>());
+        return static_cast<ChannelOf<Message>*>(channel)->handlers.add(handler);
+    }
+    template <class Message>
+    static bool detachListener(const Callback<void(Message&)>& handler) {
+        Channel* channel = find(typeid(Message));
+        return channel && static_cast<ChannelOf<Message>*>(channel)->handlers.remove(handler);
+    }
+
+    /// Nothing is delivered from here on: the application is quitting.
+    static void close();
+
+private:
+    friend struct FwMessage;
+    struct Bus;
+
+    struct Channel {
+        virtual ~Channel() = default;
+        virtual void deliver(FwMessage& message) = 0;
+    };
+    template <class Message>
+    struct ChannelOf final : Channel {
+        void deliver(FwMessage& message) override { handlers(static_cast<Message&>(message)); }
+        Event<Message&> handlers;
+    };
+
+    static Channel* find(const std::type_info& type);
+    static Channel* open(const std::type_info& type, std::unique_ptr<Channel> channel);
+};
+
+}  // namespace tide
