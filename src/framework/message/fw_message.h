@@ -18,6 +18,14 @@ struct FwMessage {
     /// False when no handler was ever attached for the class, or the application is quitting.
     static bool sendMessage(FwMessage& message);
     static bool sendMessage(FwMessage&& message) { return sendMessage(message); }
+    bool send() { return sendMessage(*this); }
+
+    /// Sends a question and hands it back with its answer.
+    template <class Message>
+    static Message ask(Message question) {
+        question.send();
+        return question;
+    }
 };
 
 /// The message bus. A handler is dropped when its owner goes; scripts attach theirs with FwScriptBase::listen.

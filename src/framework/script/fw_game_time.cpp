@@ -2,15 +2,22 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/platform.h"
+#include "framework/script/fw_script_manager.h"
 
 namespace tide::FwGameTime {
 
 namespace {
+
+struct Pause {
+    float previousTimeScale;
+    std::vector<ScriptKind> kinds;
+};
 
 struct GameClock {
     double frameStartTime = 0;
@@ -21,6 +28,7 @@ struct GameClock {
     double unscaledTime = 0;
     std::optional<float> fixedTimestep;
     bool isDeltaTimeFixed = false;
+    std::vector<Pause> pauses;
 };
 
 GameClock& state() {
@@ -89,6 +97,35 @@ void unfixDeltaTime() {
 
 bool isDeltaTimeFixed() {
     return state().isDeltaTimeFixed;
+}
+
+void setTimeScale(float timeScale) {
+    if (!isPause())
+        Time::setTimeScale(timeScale);
+}
+
+void pauseGame(std::span<const ScriptKind> pauseScriptKinds, float timeScale) {
+    state().pauses.push_back({Time::timeScale(), {pauseScriptKinds.begin(), pauseScriptKinds.end()}});
+    Time::setTimeScale(timeScale);
+    FwScriptManager::Instance().pauseScripts(pauseScriptKinds, true);
+}
+
+void resumeGame() {
+    if (!isPause())
+        return;
+    const Pause pause = std::move(state().pauses.back());
+    state().pauses.pop_back();
+    Time::setTimeScale(pause.previousTimeScale);
+    FwScriptManager::Instance().pauseScripts(pause.kinds, false);
+}
+
+void resumeGameAll() {
+    while (isPause())
+        resumeGame();
+}
+
+bool isPause() {
+    return !state().pauses.empty();
 }
 
 }  // namespace tide::FwGameTime

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
-/// The game's clock.
+#include "framework/script/fw_script_def.h"
+
+/// The game's clock, and the stack of pauses.
 namespace tide::FwGameTime {
 
 /// Begins the frame; the application root calls it before any script runs.
@@ -28,5 +31,15 @@ float getFixedTime();
 void fixDeltaTime(float timestep);
 void unfixDeltaTime();
 bool isDeltaTimeFixed();
+
+/// Ignored during a pause.
+void setTimeScale(float timeScale);
+
+/// Pauses the scripts of these kinds that are running now: a menu that is opened afterwards runs.
+void pauseGame(std::span<const ScriptKind> pauseScriptKinds, float timeScale = 1);
+/// Undoes the newest pause, if there is one.
+void resumeGame();
+void resumeGameAll();
+bool isPause();
 
 }  // namespace tide::FwGameTime
