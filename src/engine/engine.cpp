@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/async.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
@@ -44,6 +45,7 @@ void Engine::runFrame() {
         world.fixedUpdate();
     world.update();
     Routine::resumeAll();
+    Animator::advanceAll();
     world.lateUpdate();
 
     render();

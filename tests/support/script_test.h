@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/async.h"
 #include "engine/core/global.h"
 #include "engine/core/time.h"
@@ -35,6 +36,7 @@ protected:
             scripts.updateScriptPrepare();
             scripts.callUpdate(UpdateType::Update);
             Routine::resumeAll();
+            Animator::advanceAll();
             scripts.callUpdate(UpdateType::LateUpdate);
             scripts.callUpdate(UpdateType::LastUpdate);
             World::get().destroyDoomed();
