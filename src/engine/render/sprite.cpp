@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/labels.h"
 #include "engine/core/problems.h"
 
 namespace tide {
@@ -18,6 +19,9 @@ T fromFourNumbers(const Value& list) {
 }
 
 }  // namespace
+
+TIDE_ASSET(Sprite);
+TIDE_ASSET(SpriteList);
 
 Sprite::Sprite(Ref<Texture> texture, const Rect& region, SpriteBorder border, float pixelsPerUnit)
     : _texture(texture), _region(region), _border(border), _pixelsPerUnit(pixelsPerUnit) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/assets/labels.h"
 #include "engine/core/problems.h"
 
 namespace tide {
@@ -18,6 +19,8 @@ void premultiply(uint8_t* pixels, size_t count) {
 }
 
 }  // namespace
+
+TIDE_ASSET(Texture);
 
 Texture::Texture(int width, int height, Format format) : _format(format) {
     resize(width, height);

@@ -19,6 +19,10 @@ struct AppVersion {
     std::array<int, 3> values{};
 };
 
+struct StreamingAssets {
+    std::string folder;
+};
+
 struct SystemLog : FwTagLog {
     SystemLog() : FwTagLog("<color=orange>[sys]</color>") {}
 };
@@ -61,6 +65,15 @@ bool isFirstVersion() {
 
 std::string getDownloadDstPath() {
     return platform().storage().dataPath().string();
+}
+
+std::string getMwSteamingAssetsFilePath(std::string_view fileName) {
+    const std::string& folder = global<StreamingAssets>().folder;
+    return folder.empty() ? std::string(fileName) : fmt::format("{}/{}", folder, fileName);
+}
+
+void setMwStreamingAssetsPath(std::string folder) {
+    global<StreamingAssets>().folder = std::move(folder);
 }
 
 float getCameraDistanceWithWidthSize(float aspect, float verticalFieldOfView, float width, float& height) {

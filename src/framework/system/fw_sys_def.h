@@ -41,10 +41,9 @@ bool isFirstVersion();
 
 // Places.
 std::string getDownloadDstPath();
-/// Sound and movie archives lie at the root of the baked assets.
-inline std::string getMwSteamingAssetsFilePath(std::string_view fileName) {
-    return std::string(fileName);
-}
+/// Where a sound or movie archive is: in the folder it was installed to, or until then among the baked assets.
+std::string getMwSteamingAssetsFilePath(std::string_view fileName);
+void setMwStreamingAssetsPath(std::string folder);
 
 /// No device is too slow for the effects.
 constexpr bool IsEffectOff() {

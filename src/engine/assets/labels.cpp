@@ -1,0 +1,65 @@
+#include "engine/assets/labels.h"
+
+#include <map>
+
+#include "engine/core/global.h"
+#include "engine/core/problems.h"
+#include "engine/scene/template.h"
+
+namespace tide::Labels {
+
+namespace {
+
+struct Index {
+    Value labels = Assets::readJson(IndexPath).value_or(Value());
+};
+
+std::map<std::string_view, Loader>& loaders() {
+    static std::map<std::string_view, Loader> byTypeName;
+    return byTypeName;
+}
+
+std::unique_ptr<Asset> createAsset(std::string_view typeName) {
+    std::unique_ptr<Object> object = Types::create(typeName);
+    return std::unique_ptr<Asset>(dynamic_cast<Asset*>(object.get()) ? static_cast<Asset*>(object.release()) : nullptr);
+}
+
+/// A described asset's file names its class.
+std::unique_ptr<Asset> loadDescribed(std::string_view path) {
+    const std::optional<Value> value = Assets::readJson(std::string(path) + ".json");
+    std::unique_ptr<Asset> asset = value ? createAsset((*value)["type"].asString()) : nullptr;
+    return asset && Assets::readDescribed(path, *asset) ? std::move(asset) : nullptr;
+}
+
+}  // namespace
+
+std::vector<NamedObject> load(std::string_view label) {
+    const Value& entries = global<Index>().labels[label];
+    if (entries.isNull())
+        Problems::report("Label Not Found : {}", label);
+    std::vector<NamedObject> loaded;
+    for (const Value& entry : entries.items()) {
+        if (const Ref<Object> object = loadAs(entry["type"].asString(), entry["path"].asString()))
+            loaded.push_back({entry["name"].asString(), object});
+    }
+    return loaded;
+}
+
+Ref<Object> loadAs(std::string_view typeName, std::string_view path) {
+    if (typeName == "Template" || typeName == "Scene") {
+        const Ref<Template> loaded = Assets::load<Template>(path);
+        return loaded ? loaded->root() : nullptr;
+    }
+    if (const auto loader = loaders().find(typeName); loader != loaders().end())
+        return loader->second(path);
+    if (const std::unique_ptr<Asset> sample = createAsset(typeName))
+        return Assets::findOrLoad(typeid(*sample), path, loadDescribed);
+    Problems::report("{}: \"{}\" is no asset class (it needs TIDE_TYPE or TIDE_ASSET)", path, typeName);
+    return nullptr;
+}
+
+bool registerType(std::string_view typeName, Loader loader) {
+    return loaders().emplace(typeName, loader).second;
+}
+
+}  // namespace tide::Labels
