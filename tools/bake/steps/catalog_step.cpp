@@ -42,8 +42,8 @@ void bakeCatalog(Job& job) {
     for (auto& [label, assets] : labels) {
         std::ranges::stable_sort(assets, {}, &LabelledAsset::name);
         checkLabel(job, label, assets);
-        catalog.addBundle(label + ".bundle", label.starts_with(FwAASDef::LabelBuiltinKey) ? builtInGroup : downloadGroup,
-                          label);
+        catalog.addBundle(label + ".bundle",
+                          label.starts_with(FwAASDef::LabelBuiltinKey) ? builtInGroup : downloadGroup, label);
         Value& entries = index.emplace_back(label, Value::Array()).second;
         for (const LabelledAsset& asset : assets)
             entries.push(Value::Members{{"name", asset.name}, {"type", asset.type}, {"path", asset.path}});

@@ -142,8 +142,8 @@ FwAASFileLoader::Binder FwAASFileLoader::findBinder(std::string_view pakName) co
 }
 
 FwAASFileLoader::Binder FwAASFileLoader::getBinderExistsContent(std::string_view path) const {
-    const auto found =
-        std::ranges::find_if(_binderDict, [path](const NamedBinder& entry) { return entry.binder->existsContent(path); });
+    const auto found = std::ranges::find_if(
+        _binderDict, [path](const NamedBinder& entry) { return entry.binder->existsContent(path); });
     return found == _binderDict.end() ? nullptr : found->binder;
 }
 

@@ -34,19 +34,18 @@ struct AlertMessages {
 };
 
 constexpr AlertMessages AlertMsgJp = {
-    {"インストール失敗", "正常にアプリをダウンロードできませんでした。\r\nストアから再度アプリをダウンロードしてください。"},
+    {"インストール失敗",
+     "正常にアプリをダウンロードできませんでした。\r\nストアから再度アプリをダウンロードしてください。"},
     {"ストレージ容量不足", "ストレージの空き容量が不足しています。\r\n空き容量を増やしてからお試しください。"}};
 constexpr AlertMessages AlertMsgEn = {
     {"Installation Failed",
      "An error occurred during download.\r\nPlease try downloading the app from the store again."},
     {"Insufficient Storage Available",
      "Not enough free space.\r\nPlease try again once you have freed up enough space."}};
-constexpr AlertMessages AlertMsgZhS = {
-    {"安装失败", "无法正常下载应用程序。请前往商店重新下载游戏程序。"},
-    {"储存空间不足", "目前储存空间的容量不足。请增加剩余容量后再重新尝试。"}};
-constexpr AlertMessages AlertMsgZhT = {
-    {"安裝失敗", "無法正常下載應用程式。請前往商店重新下載遊戲程式。"},
-    {"儲存空間不足", "目前儲存空間的容量不足。請增加可用空間後重新嘗試。"}};
+constexpr AlertMessages AlertMsgZhS = {{"安装失败", "无法正常下载应用程序。请前往商店重新下载游戏程序。"},
+                                       {"储存空间不足", "目前储存空间的容量不足。请增加剩余容量后再重新尝试。"}};
+constexpr AlertMessages AlertMsgZhT = {{"安裝失敗", "無法正常下載應用程式。請前往商店重新下載遊戲程式。"},
+                                       {"儲存空間不足", "目前儲存空間的容量不足。請增加可用空間後重新嘗試。"}};
 constexpr AlertMessages AlertMsgKo = {
     {"설치 실패", "앱을 정상적으로 다운로드하지 못했습니다.\r\n스토어에서 다시 앱을 다운로드해 주세요."},
     {"저장 공간 부족", "저장 공간이 부족합니다.\r\n저장 공간을 확보한 후 다시 시도해주세요."}};

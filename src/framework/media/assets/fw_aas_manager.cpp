@@ -54,7 +54,8 @@ void FwAASManager::onCatalogLoaded(std::shared_ptr<FwAASBundleCatalog> catalog) 
 
 void FwAASManager::updateRequestQueue() {
     std::erase_if(_loadingRequestList, [](const auto& request) { return request->isDone(); });
-    while (!_requestQueue.empty() && _loadingRequestList.size() <= FwAASFileLoader::DefaultAssetRequestMaxLoadingCount) {
+    while (!_requestQueue.empty() &&
+           _loadingRequestList.size() <= FwAASFileLoader::DefaultAssetRequestMaxLoadingCount) {
         _loadingRequestList.emplace_back(std::move(_requestQueue.front()))->startLoad();
         _requestQueue.pop_front();
     }

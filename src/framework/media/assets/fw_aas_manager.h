@@ -81,7 +81,9 @@ public:
     void unloadSceneRequest(std::string_view sceneName);
     void unloadAllSceneRequest() { _sceneRequestList.unloadAllRequest(); }
     /// Keeps the labels that contain the fragment through the next change of screen.
-    void addTempDontDestroyPath(std::string fragment) { _objectRequestList.addTempDontDestroyPath(std::move(fragment)); }
+    void addTempDontDestroyPath(std::string fragment) {
+        _objectRequestList.addTempDontDestroyPath(std::move(fragment));
+    }
 
 private:
     void processAwake() override;

@@ -44,7 +44,8 @@ void FwAssetRequestPack::setup(std::span<const FwResourceLoadData> loadData) {
     _entries.clear();
     for (const FwResourceLoadData& data : loadData) {
         const std::string label = toLowerAscii(data._filePath);
-        _entries.push_back({data, data._isDontDestroy ? manager->startDontDestroyLoad(label) : manager->startLoad(label)});
+        _entries.push_back(
+            {data, data._isDontDestroy ? manager->startDontDestroyLoad(label) : manager->startLoad(label)});
     }
 }
 
