@@ -6,6 +6,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
+#include "engine/core/program_folder.h"
 #include "engine/scene/template.h"
 #include "engine/serial/field_values.h"
 #include "engine/serial/json.h"
@@ -25,7 +26,7 @@ struct Store {
         bool isLoading = true;
     };
 
-    std::filesystem::path root;
+    std::filesystem::path root = programFolder() / "assets";
     std::vector<std::unique_ptr<Asset>> kept;
     std::map<std::pair<std::type_index, std::string>, Entry> loaded;
 };

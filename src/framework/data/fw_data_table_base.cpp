@@ -1,8 +1,10 @@
 #include "framework/data/fw_data_table_base.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/problems.h"
 #include "engine/serial/field_values.h"
 #include "engine/serial/json.h"
+#include "framework/data/fw_data_table_loader.h"
 
 namespace tide {
 
@@ -33,9 +35,29 @@ void FwDataTableBase::initFromJson(std::string_view json) {
         Problems::report("table {}: {}", key(), error);
 }
 
+void FwDataTableBase::loadNow() {
+    if (_isLoaded)
+        return;
+
+    const auto [variant, plain] = FwDataTableLoader::assetNamesOf(key());
+    const bool hasVariant = Assets::exists(FwDataTableLoader::bakedPathOf(variant));
+    if (const auto file = Assets::readJson(FwDataTableLoader::bakedPathOf(hasVariant ? variant : plain)))
+        init(*file);
+}
+
 void FwDataTableBase::remove() {
     if (std::exchange(_isLoaded, false))
         dropRecords();
+}
+
+void FwDataTableBase::load() {
+    FwDataTableLoader::Instance()->load(*this);
+}
+
+void FwDataTableBase::reload() {
+    FwDataTableLoader::Instance()->remove(key());
+    remove();
+    load();
 }
 
 }  // namespace tide

@@ -1,14 +1,8 @@
 #include "engine/platform/desktop/local_platform.h"
 
+#include "engine/core/program_folder.h"
+
 namespace tide {
-namespace {
-
-std::filesystem::path programFolder() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-}  // namespace
 
 LocalPlatform::LocalPlatform(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile)
     : _storage(dataFolder, _failures) {

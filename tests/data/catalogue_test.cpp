@@ -1,0 +1,87 @@
+#include "data/catalogue.h"
+
+#include <gmock/gmock.h>
+
+#include "data/tables/play/arcade_tips_tables.h"
+#include "data/tables/system/ruby_tables.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_system.h"
+#include "framework/data/fw_data_table_loader.h"
+#include "framework/media/assets/fw_aas_manager.h"
+#include "framework/system/fw_lang.h"
+#include "support/script_test.h"
+
+namespace tide {
+namespace {
+
+/// Loads the game's own baked tables, the way the start-up does.
+class CatalogueTest : public ScriptTest {
+protected:
+    CatalogueTest() {
+        spawn<FwAASManager>();
+        _loader = spawn<FwDataTableLoader>();
+        runFrames(kEnoughFrames);
+        FwLang::setCurrentLang(FwLang::Lang::AmericanEnglish);
+        DataTableCatalogue::loadAllData();
+    }
+    ~CatalogueTest() override { EXPECT_THAT(Problems::take(), testing::IsEmpty()); }
+
+    static constexpr int kEnoughFrames = 20;
+
+    Ref<FwDataTableLoader> _loader;
+};
+
+TEST_F(CatalogueTest, LoadsEveryTableButRubyOnceAndLetsThePackGo) {
+    EXPECT_FALSE(DataTableCatalogue::isStartUpDataLoaded());
+    runFrames(kEnoughFrames);
+
+    EXPECT_TRUE(DataTableCatalogue::isStartUpDataLoaded());
+    const auto tables = DataTableCatalogue::allTables();
+    EXPECT_EQ(tables.size(), 137u);
+    for (const FwDataTableBase* table : tables)
+        EXPECT_EQ(table->isLoaded(), table != &DataTableRuby::slot()) << table->key();
+    EXPECT_EQ(_loader->getAssetRequest(), nullptr);
+
+    DataTableCatalogue::loadAllData();
+    EXPECT_TRUE(_loader->isLoadFinish());
+}
+
+TEST_F(CatalogueTest, ShowsTheOldTextsUntilThoseOfTheNewLanguageAreSetUp) {
+    using enum FwLang::Lang;
+    runFrames(kEnoughFrames);
+    DataTableTextManager::setupTextDict();
+
+    const std::pair<FwLang::Lang, const char*> cases[] = {{Japanese, "キャンセル"},
+                                                          {SimplifiedChinese, "取消"},
+                                                          {Korean, "취소"},
+                                                          {TraditionalChinese, "取消"},
+                                                          {French, "Cancel"}};
+    for (const auto& [language, cancel] : cases) {
+        const std::string before = localText("Sys_Cancel");
+        const DataRecordArcadeTips* heldRow = DataTableArcadeTips::getFirstRecord();
+        FwLang::setCurrentLang(language);
+        DataTableCatalogue::reloadLocalisedData();
+        EXPECT_FALSE(DataTableCatalogue::isTextLoaded());
+        runFrames(kEnoughFrames);
+        ASSERT_TRUE(DataTableCatalogue::isTextLoaded());
+        EXPECT_EQ(heldRow->label, "Basic_RodSelect");
+
+        DataTableTextManager::setupTextDict();
+        EXPECT_EQ(localText("Sys_Cancel"), before);
+        DataTableTextManager::clearTextDict();
+        DataTableTextManager::setupTextDict();
+        EXPECT_EQ(localText("Sys_Cancel"), cancel);
+        EXPECT_EQ(localText(TextGameSystem::Sys_Cancel), cancel);
+    }
+}
+
+TEST(Catalogue, LoadsAtOnceAroundTablesThatAreAlreadyFilled) {
+    DataTableArcadeTips::slot().initFromJson(R"({"records": [{"id": "Basic_Reel"}]})");
+    DataTableCatalogue::loadNow();
+
+    EXPECT_EQ(DataTableArcadeTips::requireFirst().id, ArcadeTipsId::Basic_Reel);
+    EXPECT_EQ(localText(TextGameSystem::Sys_Yes), "Yes");
+}
+
+}  // namespace
+}  // namespace tide
