@@ -7,6 +7,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_system.h"
 #include "framework/data/fw_data_table_loader.h"
+#include "framework/media/archive/fw_mw_bind_request.h"
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/system/fw_lang.h"
 #include "support/script_test.h"
@@ -18,6 +19,7 @@ namespace {
 class CatalogueTest : public ScriptTest {
 protected:
     CatalogueTest() {
+        spawn<FwMwBindRequestUpdater>();
         spawn<FwAASManager>();
         _loader = spawn<FwDataTableLoader>();
         runFrames(kEnoughFrames);
