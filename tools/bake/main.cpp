@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "bake/core/baker.h"
+#include "engine/core/strings.h"
+#include "engine/platform/command_line.h"
 
 namespace {
 
@@ -39,13 +41,17 @@ void showProgress(const std::string& job, size_t finished, size_t total) {
 
 int main(int argc, char** argv) {
     Folders folders = defaultFolders();
-    unsigned threads = std::thread::hardware_concurrency();
+    std::string jobs = std::to_string(std::thread::hardware_concurrency());
+    std::string cache = folders.cache;
     bool isVerbose = false;
-    CLI::App options("Bakes Tidecast's content.");
-    options.add_option("-j,--jobs", threads, "How many jobs run at once");
-    options.add_option("--cache", folders.cache, "The cache that checkouts share; \"\" for none");
-    options.add_flag("-v,--verbose", isVerbose, "Name each job that is done");
-    CLI11_PARSE(options, argc, argv);
+    tide::CommandLine options("tidecast-bake", "Bakes Tidecast's content.");
+    options.addOption("-j,--jobs", jobs, "How many jobs run at once");
+    options.addOption("--cache", cache, "The cache that checkouts share; \"\" for none");
+    options.addFlag("-v,--verbose", isVerbose, "Name each job that is done");
+    if (const std::optional<int> status = options.parse({argv + 1, argv + argc}))
+        return *status;
+    folders.cache = cache;
+    const auto threads = static_cast<unsigned>(std::clamp<int64_t>(tide::parseInteger(jobs).value_or(1), 1, 256));
 
     const bool showsProgress = !isVerbose && isatty(STDOUT_FILENO);
     Baker::Progress progress;

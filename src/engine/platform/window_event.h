@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/core/math.h"
+#include "engine/core/named_enum.h"
 
 namespace tide {
 
@@ -17,7 +18,7 @@ struct Touch {
 };
 
 /// The keys that mean something to the game. Escape is the phone's back key.
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End };
+TIDE_ENUM(Key, uint8_t, Escape, Enter, Backspace, Delete, Left, Right, Home, End);
 
 /// The controls of a game pad. Buttons and triggers read 0 to 1; stick axes -1 to 1, right and up being positive.
 enum class PadControl {

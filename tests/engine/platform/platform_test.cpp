@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/problems.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/desktop/system_clock.h"
+#include "engine/serial/message_pack.h"
+#include "support/engine_test.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlatformTest : public EngineTest, public Object {
+protected:
+    Storage& storage() { return platform().storage(); }
+};
+
+TEST_F(PlatformTest, AFailedWriteKeepsTheOldFileAndLeavesNoDraft) {
+    ASSERT_TRUE(storage().writeText("deep/save", "old"));
+    EXPECT_FALSE(storage().writeText("deep", "a folder is in the way"));
+    platform().failures().set(Service::Storage, true);
+    EXPECT_FALSE(storage().writeText("deep/save", "new"));
+
+    EXPECT_EQ(storage().readText("deep/save"), "old");
+    EXPECT_EQ(storage().read("deep"), std::nullopt);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(storage().dataPath())), 2);
+}
+
+TEST_F(PlatformTest, SettingsOverrideSingleEntriesAndAreNeverQuoted) {
+    const std::string key = platform().settings().text("saveKey");
+    ASSERT_EQ(key.size(), 64u);
+    ASSERT_TRUE(storage().writeText("settings.json", R"({"cloudDir": "elsewhere"})"));
+    restart();
+    EXPECT_EQ(platform().settings().text("cloudDir"), "elsewhere");
+
+    for (const char* faulty : {R"({"saveKey": "secret)", R"({"saveKey": "secret", "n": 1})", R"(["secret"])"}) {
+        ASSERT_TRUE(storage().writeText("faulty.json", faulty));
+        EXPECT_FALSE(platform().settings().overrideFrom(storage(), "faulty.json"));
+        EXPECT_THAT(Problems::take(), ElementsAre(AllOf(HasSubstr("faulty.json"), Not(HasSubstr("secret")))));
+    }
+    EXPECT_EQ(platform().settings().text("saveKey"), key);
+}
+
+TEST_F(PlatformTest, StoredSettingsAndNotificationsOutliveTheGame) {
+    const DateTime now = platform().clock().localNow();
+    platform().storedSettings().set("state", "kept");
+    EXPECT_FALSE(platform().notifications().schedule({.channel = "tide"}));
+    platform().notifications().registerChannel({"tide"});
+    for (const double days : {1, 3})
+        platform().notifications().schedule({.channel = "tide", .fireTime = now + TimeSpan::fromDays(days)});
+
+    restart();
+    EXPECT_EQ(platform().storedSettings().get("state"), "kept");
+    headless().clock().moveDate(TimeSpan::fromDays(2));
+    platform().notifications().removeAllShown();
+    ASSERT_EQ(platform().notifications().all().size(), 1u);
+    EXPECT_EQ(platform().notifications().all()[0].fireTime, now + TimeSpan::fromDays(3));
+}
+
+TEST_F(PlatformTest, TheCloudTellsAnEmptySlotFromAFailure) {
+    Cloud& cloud = platform().cloud();
+    const auto read = [&] {
+        std::optional<Bytes> answer = Bytes{0xEE};
+        cloud.read("slot", {this, [&](std::optional<Bytes> bytes) { answer = bytes; }});
+        runFrames();
+        return answer;
+    };
+    EXPECT_EQ(read(), std::nullopt);
+    cloud.signIn({});
+    EXPECT_EQ(read(), Bytes{});
+    cloud.commit("slot", {1, 2}, "A test", {});
+    EXPECT_EQ(read(), (Bytes{1, 2}));
+    platform().failures().set(Service::Cloud, true);
+    EXPECT_EQ(read(), std::nullopt);
+}
+
+TEST_F(PlatformTest, ReportsAreRecordedOnlyWithConsent) {
+    Reports& reports = platform().reports();
+    reports.track(Reports::Channel::Analytics, "before");
+    EXPECT_FALSE(storage().exists("events.log"));
+    reports.setConsent(true);
+    reports.track(Reports::Channel::Analytics, "after", {{"flag", "1"}});
+    EXPECT_THAT(*storage().readText("events.log"), HasSubstr(R"("event":"after","parameters":{"flag":"1"})"));
+}
+
+TEST_F(PlatformTest, TheBackgroundLiftsFingersAndEachLifeCycleEventIsHeardOnce) {
+    std::vector<std::string> heard;
+    Application::onPause().add({this, [&](bool paused) { heard.push_back(paused ? "pause" : "resume"); }});
+    Application::onQuit().add({this, [&] { heard.push_back("quit"); }});
+    touchDown({10, 10});
+    using enum LifeCycleEvent;
+    for (const LifeCycleEvent event : {Foreground, Background, Background, Foreground, Quit, Quit})
+        send(event);
+    engine().quit();
+
+    EXPECT_FALSE(Input::isTouching(0));
+    EXPECT_THAT(heard, ElementsAre("pause", "resume", "quit"));
+    EXPECT_EQ(Time::frameCount(), 6);
+}
+
+TEST(Device, ReadsLocalesAndOpensOnlyWebAddresses) {
+    const std::pair<const char*, const char*> locales[] = {
+        {"C.UTF-8", "en"}, {"ja_JP.UTF-8", "ja"}, {"zh_CN", "zh-Hans"}, {"zh_TW.UTF-8", "zh-Hant"}, {"fr", "fr"}};
+    for (const auto& [locale, language] : locales)
+        EXPECT_EQ(languageOfLocale(locale), language);
+
+    EXPECT_TRUE(isBrowserAddress("https://example.org/"));
+    for (const char* address : {"", "file:///etc/passwd", "--help", "/bin/sh"})
+        EXPECT_FALSE(isBrowserAddress(address)) << address;
+}
+
+TEST(SystemClock, NeverRunsFasterThanAsked) {
+    SystemClock clock;
+    for (int frame = 0; frame < 6; ++frame)
+        clock.beginFrame(60);
+    EXPECT_GE(clock.realSeconds(), 0.099);
+}
+
+TEST(MessagePack, KeepsTheWireFormatAndRefusesBrokenInput) {
+    const Value value = Value::Array{Value::Members{{"a", -1}}, Value(), true, 300};
+    const Bytes wire{0x94, 0x81, 0xA1, 'a', 0xFF, 0xC0, 0xC3, 0xCD, 0x01, 0x2C};
+    EXPECT_EQ(writeMessagePack(value), wire);
+    EXPECT_EQ(parseMessagePack(wire), value);
+
+    for (const Bytes& broken : {Bytes{}, Bytes{0x92, 1}, Bytes{0xDD, 0xFF, 0xFF, 0xFF, 0xFF}, Bytes(9999, 0x91)})
+        EXPECT_EQ(parseMessagePack(broken), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tide
