@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/platform.h"
@@ -46,6 +47,7 @@ void Engine::runFrame() {
     world.update();
     Routine::resumeAll();
     Animator::advanceAll();
+    ParticleSystem::advanceAll();
     world.lateUpdate();
 
     render();

@@ -6,6 +6,7 @@
 #include "engine/core/async.h"
 #include "engine/core/global.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/script/fw_script_manager.h"
@@ -37,6 +38,7 @@ protected:
             scripts.callUpdate(UpdateType::Update);
             Routine::resumeAll();
             Animator::advanceAll();
+            ParticleSystem::advanceAll();
             scripts.callUpdate(UpdateType::LateUpdate);
             scripts.callUpdate(UpdateType::LastUpdate);
             World::get().destroyDoomed();
