@@ -64,11 +64,14 @@ std::vector<std::string> Job::find(const std::string& folder, const std::string&
 }
 
 std::string Job::readBaked(const std::string& path) {
-    const bool isMade = !dependOn({Input::Kind::Baked, path}, _record, _workspace).empty();
-    std::optional<std::string> data = isMade ? readFile(_workspace.locate(path)) : std::nullopt;
+    std::optional<std::string> data = existsBaked(path) ? readFile(_workspace.locate(path)) : std::nullopt;
     if (!data)
         error(fmt::format("no earlier stage bakes {}", path));
     return data ? std::move(*data) : std::string();
+}
+
+bool Job::existsBaked(const std::string& path) {
+    return !dependOn({Input::Kind::Baked, path}, _record, _workspace).empty();
 }
 
 std::vector<std::string> Job::findBaked(const std::string& folder, const std::string& suffix) {

@@ -63,6 +63,7 @@ public:
 
     // Reading what earlier stages baked.
     std::string readBaked(const std::string& path);
+    bool existsBaked(const std::string& path);
     std::vector<std::string> findBaked(const std::string& folder, const std::string& suffix);
     std::vector<LabelledAsset> labelledAssets();
     /// build/assets/, for a check that opens files by itself.

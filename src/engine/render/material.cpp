@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/labels.h"
 #include "engine/core/problems.h"
 #include "engine/core/types.h"
 #include "engine/render/drawable.h"
@@ -9,6 +10,7 @@
 namespace tide {
 
 TIDE_TYPE(Material);
+TIDE_ASSET(Material);
 
 Material::Material(const Shader& shader) : _shader(&shader) {}
 

@@ -52,7 +52,8 @@ private:
     }
 
     void fill(SceneObject& object, const Value& value) {
-        if (value["name"].isString())
+        // An entry that changes a descendant of a copy names it by its path.
+        if (value["name"].isString() && !contains(value["name"].asString(), "/"))
             object.setObjectName(value["name"].asString());
         FieldReader reader(placeOf(object));
         if (!value.isObject())
