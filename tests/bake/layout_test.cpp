@@ -17,7 +17,9 @@ struct Buoy : Component {
     Ref<SceneObject> mooring;
     std::vector<Ref<SceneObject>> lights;
 
-    void describe(Fields& fields) override { fields("word", word)("count", count)("mooring", mooring)("lights", lights); }
+    void describe(Fields& fields) override {
+        fields("word", word)("count", count)("mooring", mooring)("lights", lights);
+    }
 };
 TIDE_TYPE(Buoy);
 
@@ -105,7 +107,8 @@ TEST_F(LayoutTest, EachSlipFailsTheBakeAndIsNamed) {
         {R"({type: "Unheard"})", "no asset class"}};
     for (const auto& [source, message] : cases) {
         author("layouts/bad.json", source);
-        EXPECT_THAT(bakeLayouts(), Contains(AllOf(HasSubstr("content/layouts/bad.json"), HasSubstr(message)))) << source;
+        EXPECT_THAT(bakeLayouts(), Contains(AllOf(HasSubstr("content/layouts/bad.json"), HasSubstr(message))))
+            << source;
     }
 
     author("layouts/bad.json", R"({label: "builtin/_res_/pf_twice"})");

@@ -20,8 +20,9 @@ bool isDirective(std::string_view key) {
 }
 
 bool isTrue(const Value& value) {
-    return value.isString() ? !value.asString().empty() : value.isNumber() ? value.asDouble() != 0
-                                                                           : !value.isNull() && value.asBool(true);
+    return value.isString()   ? !value.asString().empty()
+           : value.isNumber() ? value.asDouble() != 0
+                              : !value.isNull() && value.asBool(true);
 }
 
 Value numberValue(double number) {

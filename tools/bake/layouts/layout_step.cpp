@@ -119,7 +119,8 @@ void planLayouts(Plan& plan) {
     }
     for (const std::string& source : plan.find("layouts", ".json")) {
         if (!source.starts_with(stylesFolder) && !stemOf(source).starts_with('_'))
-            plan.add(source, [styles](Job& job) { bakeLayout(job, *styles); }, stylesText);
+            plan.add(
+                source, [styles](Job& job) { bakeLayout(job, *styles); }, stylesText);
     }
 }
 
