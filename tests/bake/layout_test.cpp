@@ -104,6 +104,7 @@ TEST_F(LayoutTest, EachSlipFailsTheBakeAndIsNamed) {
         {R"({children: {"A/B": {}}})", "A/B: there is no such child"},
         {R"({children: {A: {repeat: 2}}})", "two children"},
         {R"({children: {A: {at: ["${x}", 0]}}})", "A/at: cannot work out ${x}"},
+        {R"({clips: [{tracks: {"Ghost:scale": 2}}]})", "Ghost"},
         {R"({type: "Unheard"})", "no asset class"}};
     for (const auto& [source, message] : cases) {
         author("layouts/bad.json", source);

@@ -40,6 +40,17 @@ Value::Array itemsOf(const Value& value) {
     return value.isArray() ? value.items() : value.isNull() ? Value::Array() : Value::Array{value};
 }
 
+/// In a list of clips, a bare name that is no path or placeholder stands for `{use: name}`.
+Value withStylesSpeltOut(Value clips) {
+    if (clips.isArray()) {
+        for (Value& clip : clips.editItems()) {
+            if (clip.isString() && clip.asString().find_first_of("/$") == std::string::npos)
+                clip = Value::Members{{"use", clip}};
+        }
+    }
+    return clips;
+}
+
 Value* findChild(Value& children, std::string_view path) {
     const size_t slash = path.find('/');
     if (Value* child = children.find(path); child || slash == path.npos)
@@ -141,7 +152,7 @@ Value LayoutExpander::expandObject(const Value& source, Scope scope, Kind kind, 
             continue;
         }
         _place.push_back(key);
-        const Value expanded = expand(member, scope);
+        const Value expanded = expand(isSceneObject && key == "clips" ? withStylesSpeltOut(member) : member, scope);
         std::string error;
         const std::optional<Value> longhand = isSceneObject ? longhandOf(key, expanded, error) : std::nullopt;
         if (!error.empty())

@@ -71,6 +71,8 @@ std::optional<Value> longhandOf(std::string_view key, const Value& value, std::s
         return Members{{"Image", Members{{"sprite", value}}}};
     if (key == "tint")
         return Members{{"Image", Members{{"color", value}}}};
+    if (key == "clips")
+        return Members{{"FwPlayableAnimator", Members{{"_animClipList", value}}}};
     if (key == "layer" && value.isString())
         return Members{{"layer", layerOf(value, error)}};
     return std::nullopt;

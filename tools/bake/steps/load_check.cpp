@@ -4,6 +4,7 @@
 #include "engine/assets/labels.h"
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 
 namespace tide::bake {
 
@@ -13,10 +14,23 @@ namespace {
 void reportProblems(Job& job, const std::string& loadedFile) {
     for (const std::string& problem : Problems::take()) {
         const size_t colon = problem.find(": ");
-        if (colon != problem.npos && problem.starts_with("layouts/"))
-            job.error(problem.substr(0, colon), {}, problem.substr(colon + 2));
+        const std::string file = problem.substr(0, colon);
+        if (colon != problem.npos && file.starts_with("layouts/") && file.ends_with(".json"))
+            job.error(file, {}, problem.substr(colon + 2));
         else
             job.error(loadedFile, {}, problem);
+    }
+}
+
+/// A track that finds no field is a problem.
+void bindClips(const SceneObject& root) {
+    for (const Ref<FwPlayableAnimator> player : root.getComponentsInChildren<FwPlayableAnimator>(true)) {
+        Animator animator;
+        animator.root = player->getSceneObject();
+        for (const Ref<AnimationClip> clip : player->getAnimationClips()) {
+            if (clip)
+                animator.prepare(*clip);
+        }
     }
 }
 
@@ -26,7 +40,9 @@ void loadEverything(Job& job) {
     Assets::setRoot(job.bakedFolder());
     for (const std::string& file : job.findBaked("layouts", ".json")) {
         const Value type = Assets::readJson(file).value_or(Value())["type"];
-        Labels::loadAs(type.isString() ? type.asString() : "Template", withSuffix(file, ""));
+        const Ref<Object> loaded = Labels::loadAs(type.isString() ? type.asString() : "Template", withSuffix(file, ""));
+        if (const Ref<SceneObject> root = loaded.as<SceneObject>())
+            bindClips(*root);
         reportProblems(job, file);
     }
     for (const LabelledAsset& asset : job.labelledAssets()) {
