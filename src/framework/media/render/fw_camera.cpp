@@ -1,7 +1,7 @@
 #include "framework/media/render/fw_camera.h"
 
-#include "engine/scene/rect_transform.h"
 #include "engine/core/problems.h"
+#include "engine/scene/rect_transform.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/util/fw_random.h"
 

@@ -45,7 +45,8 @@ void FwModelManager::moveUnder(Target child, Target parent) {
         child.object->setParent(parent.object);
 }
 
-void FwModelManager::instantiateAsync(const std::string& label, ModelLayerType modelLayer, OnInstantiated onInstantiated) {
+void FwModelManager::instantiateAsync(const std::string& label, ModelLayerType modelLayer,
+                                      OnInstantiated onInstantiated) {
     instantiateAsync(label, getModelLayerObject(modelLayer), std::move(onInstantiated));
 }
 

@@ -94,7 +94,7 @@ void setQuality(QualityLevel level) {
         return;
     const Ref<RenderPipelineAsset> pipeline = state.rpAssetRef->getRPAsset(toIndex(level));
     if (!pipeline)
-        return FwSysDef::log().LogError("RenderPipelineAsset is null");
+        return FwSysDef::Log("RenderPipelineAsset is null");
     state.defaultRenderPipeline = pipeline;
     FwSysDef::LogFormat("Default render pipeline asset is: {0}", pipeline->getName());
 }
