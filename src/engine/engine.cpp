@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/async.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
@@ -22,6 +23,9 @@ Engine::Engine(Platform& platform) : _platform(platform) {
     Random::shared() = Random(static_cast<uint64_t>(platform.clock().nextSeed()));
     Application::onFocus().add(Callback<void(bool)>::unowned([](bool focus) { World::get().notifyFocus(focus); }));
     Application::onPause().add(Callback<void(bool)>::unowned([](bool paused) { World::get().notifyPause(paused); }));
+    Application::onPause().add(Callback<void(bool)>::unowned([](bool paused) { Mixer::get().suspend(paused); }));
+    if (!platform.isHeadless())
+        Mixer::get().openDevice(AudioDevice::Kind::Speakers);
 }
 
 Engine::~Engine() {
@@ -49,6 +53,7 @@ void Engine::runFrame() {
     Animator::advanceAll();
     ParticleSystem::advanceAll();
     world.lateUpdate();
+    Mixer::get().update(Time::unscaledDeltaTime());
 
     render();
     world.destroyDoomed();

@@ -147,6 +147,13 @@ FwAASFileLoader::Binder FwAASFileLoader::getBinderExistsContent(std::string_view
     return found == _binderDict.end() ? nullptr : found->binder;
 }
 
+std::shared_ptr<const ArchiveSet> FwAASFileLoader::findFilesHolding(std::string_view path, const FwMwBinder* first) {
+    if (first && first->existsContent(path))
+        return first->getFsBinder();
+    const Binder binder = checkInstance() ? Instance()->getBinderExistsContent(path) : nullptr;
+    return binder ? binder->getFsBinder() : nullptr;
+}
+
 FwAASFileLoader::Binder FwAASFileLoader::getMwBinder(std::string_view bundle) {
     if (!existPak())
         return nullptr;

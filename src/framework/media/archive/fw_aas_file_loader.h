@@ -10,6 +10,7 @@
 
 namespace tide {
 
+class ArchiveSet;
 class FwAASBundleCatalog;
 
 /// Binds the archives that the current text and voice languages need, says which one holds a file, and reads whole
@@ -42,6 +43,8 @@ public:
 
     // Finding files.
     Binder getBinderExistsContent(std::string_view path) const;
+    /// The files of `first` if they hold the path, else those of the loader's binder that does; null when none does.
+    static std::shared_ptr<const ArchiveSet> findFilesHolding(std::string_view path, const FwMwBinder* first);
     /// The binder of the bundle's group, bound now if need be.
     Binder getMwBinder(std::string_view bundle);
     bool existsContent(const std::string& path, std::string_view bundle);
