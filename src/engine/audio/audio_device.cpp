@@ -49,7 +49,7 @@ class SourceVoice : public Voice {
 public:
     explicit SourceVoice(ALuint source) : _source(source) {
         alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+        alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
     ~SourceVoice() override { alDeleteSources(1, &_source); }
 
