@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace tide {
+
+/// A character with the look that the tags around it give it.
+struct StyledCharacter {
+    char32_t code = 0;
+    float size = 0;
+    std::optional<Color> color;
+    bool isBold = false;
+    bool isItalic = false;
+};
+
+/// Applies and removes `<color=#rrggbb[aa]>`, `<color=red>`, `<size=40>`, `<size=80%>`, `<size=+4>`, `<b>`, `<i>` and
+/// their closing tags. Anything else between angle brackets is ordinary text.
+std::vector<StyledCharacter> parseMarkup(std::string_view text, float fontSize);
+
+/// The characters of a text that has no tags.
+std::vector<StyledCharacter> plainCharacters(std::string_view text, float fontSize);
+
+}  // namespace tide

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/text/fonts.h"
+#include "engine/text/markup.h"
+
+namespace tide {
+
+/// A place in a box: where a text or the children of a layout group gather.
+TIDE_ENUM(Alignment, uint8_t, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+
+/// 0 at the left and the top, 1 at the right and the bottom.
+Vec2 alignmentFactors(Alignment alignment);
+
+/// Everything but the words that decides where characters go.
+struct TextSettings {
+    Font font = Font::ExtraBold;
+    float fontSize = 32;
+    float minFontSize = 0;       ///< Above 0, the text shrinks as far as this to fit the box.
+    float lineSpacing = 1;       ///< A factor on the line height.
+    float characterSpacing = 0;  ///< In hundredths of an em.
+    Alignment alignment = Alignment::Center;
+    bool wraps = false;
+    bool hasTags = true;
+    bool hasKerning = true;
+    bool isItalic = false;
+    Vec2 box{0, 0};  ///< A side of 0 sets no limit.
+
+    bool operator==(const TextSettings&) const = default;
+};
+
+/// A character in its place, measured from the top left of the box, y up.
+struct PlacedCharacter : StyledCharacter {
+    Glyph glyph;
+    Vec2 pen{0, 0};  ///< On the baseline.
+    float advance = 0;
+
+    /// The em square, stretched to the character's advance.
+    Rect bounds() const;
+};
+
+/// A text broken into lines and placed in a box.
+struct TextLayout {
+    std::vector<PlacedCharacter> characters;  ///< One for each character outside tags, line feeds included.
+    Vec2 size{0, 0};
+    float fontSize = 0;  ///< After shrinking to fit.
+    int lineCount = 0;
+    bool overflows = false;
+    std::u32string missingCharacters;
+};
+
+/// Lines break where Unicode allows, at spaces in Korean, and inside a word only when it is wider than the box.
+TextLayout layOutText(std::string_view text, const TextSettings& settings);
+
+}  // namespace tide

@@ -1,0 +1,12 @@
+#include "engine/ui/canvas_group.h"
+
+namespace tide {
+
+TIDE_TYPE(CanvasGroup);
+
+void CanvasGroup::describe(Fields& fields) {
+    Component::describe(fields);
+    fields("alpha", alpha)("blocksRaycasts", blocksRaycasts);
+}
+
+}  // namespace tide

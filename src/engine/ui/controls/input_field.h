@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/text.h"
+
+namespace tide {
+
+/// One line of text that the player types after touching it. Enter, or a touch elsewhere, ends the typing.
+class InputField final : public PointerHandler {
+public:
+    Ref<Text> textComponent;
+    Ref<SceneObject> placeholder;  ///< Optional: shown while the field is empty.
+    int characterLimit = 0;        ///< 0: none.
+    bool interactable = true;
+
+    Event<const std::string&> onValueChanged;
+
+    std::string getText() const { return toUtf8(_characters); }
+    void setText(std::string_view text);
+
+    void activate();
+    void deactivate();
+    bool isFocused() const { return _isFocused; }
+
+    bool handles(PointerEventType type) const override;
+    void onPointer(const PointerEvent& event) override;
+    void describe(Fields& fields) override;
+
+private:
+    void onAwake() override;
+    void onDisable() override { deactivate(); }
+    void onUpdate() override;
+    void type(std::u32string_view typed);
+    void applyKeys();
+    void show();
+
+    std::u32string _characters;
+    size_t _caret = 0;
+    bool _isFocused = false;
+    int64_t _focusFrame = 0;
+    float _blinkSeconds = 0;
+};
+
+}  // namespace tide

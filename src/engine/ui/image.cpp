@@ -1,0 +1,99 @@
+#include "engine/ui/image.h"
+
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+
+namespace tide {
+
+TIDE_TYPE(Image);
+
+void Image::setNativeSize() {
+    if (sprite && object().rect())
+        object().rect()->resizeTo(sprite->size());
+}
+
+void Image::describe(Fields& fields) {
+    Graphic::describe(fields);
+    fields("sprite", sprite)("material", material)("preserveAspect", preserveAspect)("borderScale", borderScale);
+    fields("fill", fill)("fillReversed", fillReversed)("fillAmount", fillAmount);
+}
+
+void Image::paint(GraphicBrush& brush) {
+    const Rect rect = shownRect();
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    brush.setTexture(sprite ? sprite->texture().get() : nullptr, material.get());
+    if (fill == Fill::Radial)
+        paintRadial(brush, rect);
+    else
+        paintSliced(brush, rect);
+}
+
+void Image::paintSliced(GraphicBrush& brush, const Rect& rect) const {
+    const SpriteBorder border = sprite ? sprite->border() : SpriteBorder{};
+    const Vec2 spriteSize = sprite ? sprite->size() : Vec2(1);
+    const Vec2 low(border.left, border.bottom);
+    const Vec2 high(border.right, border.top);
+    // Borders that do not fit shrink on both axes, so that round corners stay round.
+    const Vec2 room = rect.size() / glm::max(low + high, Vec2(1e-6f));
+    const float scale = std::min({borderScale, room.x, room.y});
+
+    const Vec2 edges[] = {rect.min(), rect.min() + low * scale, rect.max() - high * scale, rect.max()};
+    const Vec2 cuts[] = {Vec2(0), low / spriteSize, 1.f - high / spriteSize, Vec2(1)};
+    const Rect filled = filledPart(rect);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell = Rect::fromMinMax({edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y});
+            const Rect source = Rect::fromMinMax({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y});
+            const Rect shown = intersection(cell, filled);
+            if (shown.width <= 0 || shown.height <= 0)
+                continue;
+            GraphicBrush::Quad quad;
+            std::ranges::transform(cornersOf(shown), quad.begin(), [&](Vec2 corner) {
+                const Vec2 inSprite = source.min() + (corner - cell.min()) / cell.size() * source.size();
+                return brush.vertex(corner, uvAt(inSprite), colorAt(corner, rect));
+            });
+            brush.add(quad);
+        }
+    }
+}
+
+void Image::paintRadial(GraphicBrush& brush, const Rect& rect) const {
+    const auto vertexAt = [&](Vec2 fraction) {
+        const Vec2 point = rect.min() + fraction * rect.size();
+        return brush.vertex(point, uvAt(fraction), colorAt(point, rect));
+    };
+    const auto rimAt = [&](float turns) {
+        const Vec2 direction(std::sin(turns * 2 * Pi) * (fillReversed ? -1.f : 1.f), std::cos(turns * 2 * Pi));
+        return vertexAt(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    };
+    // A quad a quarter turn: the centre, the middle of a side, the corner, the middle of the next side.
+    const float amount = clamp01(fillAmount);
+    for (float start = 0; start < amount; start += 0.25f) {
+        brush.add({vertexAt(Vec2(0.5f)), rimAt(start), rimAt(std::min(start + 0.125f, amount)),
+                   rimAt(std::min(start + 0.25f, amount))});
+    }
+}
+
+Rect Image::shownRect() const {
+    const Rect rect = getRect();
+    if (!preserveAspect || !sprite)
+        return rect;
+    const Vec2 room = rect.size() / sprite->size();
+    const Vec2 size = sprite->size() * std::min(room.x, room.y);
+    const Vec2 corner = rect.min() + (rect.size() - size) * object().rect()->getPivot();
+    return Rect::fromMinMax(corner, corner + size);
+}
+
+Rect Image::filledPart(Rect rect) const {
+    if (fill == Fill::None)
+        return rect;
+    float& start = fill == Fill::Horizontal ? rect.x : rect.y;
+    float& length = fill == Fill::Horizontal ? rect.width : rect.height;
+    const float hidden = length * (1 - clamp01(fillAmount));
+    start += fillReversed ? hidden : 0;
+    length -= hidden;
+    return rect;
+}
+
+}  // namespace tide

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace tide {
+
+/// Shows a sprite, nine-sliced when it has a border, or without one a plain colour. As a gauge it shows only a part.
+class Image final : public Graphic {
+public:
+    /// Fills from the left, from the bottom, or clockwise from the top.
+    TIDE_MEMBER_ENUM(Fill, uint8_t, None, Horizontal, Vertical, Radial);
+
+    Ref<Sprite> sprite;
+    Ref<Material> material;
+    bool preserveAspect = false;
+    float borderScale = 1;
+    Fill fill = Fill::None;
+    bool fillReversed = false;
+    float fillAmount = 1;
+
+    /// Gives the rectangle the sprite's own size.
+    void setNativeSize();
+
+    void describe(Fields& fields) override;
+
+private:
+    void paint(GraphicBrush& brush) override;
+    void paintSliced(GraphicBrush& brush, const Rect& rect) const;
+    void paintRadial(GraphicBrush& brush, const Rect& rect) const;
+    Rect shownRect() const;
+    Rect filledPart(Rect rect) const;
+    Vec2 uvAt(Vec2 point) const { return sprite ? sprite->uvAt(point) : Vec2(point.x, 1 - point.y); }
+};
+
+}  // namespace tide

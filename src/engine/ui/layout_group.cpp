@@ -1,0 +1,179 @@
+#include "engine/ui/layout_group.h"
+
+#include <algorithm>
+
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/enabled_list.h"
+#include "engine/ui/text.h"
+
+namespace tide {
+
+TIDE_TYPE(HorizontalLayoutGroup);
+TIDE_TYPE(VerticalLayoutGroup);
+TIDE_TYPE(GridLayoutGroup);
+TIDE_TYPE(ContentSizeFitter);
+TIDE_TYPE(IgnoreLayout);
+
+namespace {
+
+/// Widths travel down the tree and heights back up, a level a pass at worst.
+constexpr int MaxPasses = 8;
+constexpr float SizeTolerance = 0.01f;
+
+bool resize(RectTransform& rect, Vec2 size) {
+    const bool differs = glm::distance(rect.getSize(), size) > SizeTolerance;
+    if (differs)
+        rect.resizeTo(size);
+    return differs;
+}
+
+}  // namespace
+
+void LayoutController::rebuildAll() {
+    settle(EnabledList<LayoutController>::all());
+}
+
+void LayoutController::rebuildNow(const SceneObject& root) {
+    settle(root.getComponentsInChildren<LayoutController>());
+}
+
+void LayoutController::onEnable() {
+    EnabledList<LayoutController>::add(this);
+}
+
+void LayoutController::onDisable() {
+    EnabledList<LayoutController>::remove(this);
+}
+
+void LayoutController::settle(const std::vector<Ref<LayoutController>>& controllers) {
+    bool hasChanged = true;
+    for (int pass = 0; pass < MaxPasses && hasChanged; ++pass) {
+        hasChanged = false;
+        for (const Ref<LayoutController>& controller : controllers) {
+            if (controller && controller->isEnabled() && controller->object().rect())
+                hasChanged |= controller->rebuild();
+        }
+    }
+}
+
+Vec2 LayoutGroup::getPreferredSize() const {
+    return blockSize(placeInBlock()) + padding.total();
+}
+
+void LayoutGroup::describe(Fields& fields) {
+    LayoutController::describe(fields);
+    fields("padding", padding)("alignment", alignment);
+}
+
+Vec2 LayoutGroup::innerSize() const {
+    return object().rect()->getSize() - padding.total();
+}
+
+bool LayoutGroup::rebuild() {
+    std::vector<Placement> placements = placeInBlock();
+    const Vec2 corner =
+        Vec2(padding.left, padding.top) + (innerSize() - blockSize(placements)) * alignmentFactors(alignment);
+    for (Placement& placement : placements) {
+        placement.box.x += corner.x;
+        placement.box.y += corner.y;
+    }
+    if (placements == _applied)
+        return false;
+
+    for (const auto& [child, box] : placements) {
+        child->setAnchors({0, 1}, {0, 1});
+        child->setSizeDelta(box.size());
+        child->setAnchoredPosition(Vec2(box.x, -box.max().y) + box.size() * child->getPivot());
+    }
+    _applied = std::move(placements);
+    return true;
+}
+
+void LayoutGroup::onEnable() {
+    LayoutController::onEnable();
+    _applied.clear();
+}
+
+std::vector<LayoutGroup::Placement> LayoutGroup::placeInBlock() const {
+    std::vector<Placement> placements;
+    std::vector<Vec2> sizes;
+    for (const auto& child : object().children()) {
+        if (child->isActive() && child->rect() && !child->getComponent<IgnoreLayout>()) {
+            placements.push_back({child->rect(), {}});
+            sizes.push_back(child->rect()->getSize());
+        }
+    }
+    const std::vector<Rect> boxes = arrange(sizes);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        placements[i].box = boxes[i];
+    return placements;
+}
+
+Vec2 LayoutGroup::blockSize(const std::vector<Placement>& placements) {
+    Vec2 size(0);
+    for (const Placement& placement : placements)
+        size = glm::max(size, placement.box.max());
+    return size;
+}
+
+void LineLayoutGroup::describe(Fields& fields) {
+    LayoutGroup::describe(fields);
+    fields("spacing", spacing)("stretchChildren", stretchChildren);
+}
+
+std::vector<Rect> LineLayoutGroup::arrange(const std::vector<Vec2>& sizes) const {
+    const int across = 1 - _axis;
+    float thickness = 0;
+    for (const Vec2& size : sizes)
+        thickness = std::max(thickness, size[across]);
+
+    std::vector<Rect> boxes;
+    Vec2 corner(0);
+    for (Vec2 size : sizes) {
+        if (stretchChildren)
+            size[across] = innerSize()[across];
+        else
+            corner[across] = (thickness - size[across]) * alignmentFactors(alignment)[across];
+        boxes.push_back({corner.x, corner.y, size.x, size.y});
+        corner[_axis] += size[_axis] + spacing;
+    }
+    return boxes;
+}
+
+void GridLayoutGroup::describe(Fields& fields) {
+    LayoutGroup::describe(fields);
+    fields("spacing", spacing)("columns", columns);
+}
+
+std::vector<Rect> GridLayoutGroup::arrange(const std::vector<Vec2>& sizes) const {
+    Vec2 cell(0);
+    for (const Vec2& size : sizes)
+        cell = glm::max(cell, size);
+    const Vec2 step = glm::max(cell + spacing, Vec2(1));
+    const int perRow = columns > 0 ? columns : std::max(1, static_cast<int>((innerSize().x + spacing.x) / step.x));
+
+    std::vector<Rect> boxes;
+    for (const Vec2& size : sizes) {
+        const int index = static_cast<int>(boxes.size());
+        const Vec2 corner = Vec2(index % perRow, index / perRow) * step + (cell - size) / 2.f;
+        boxes.push_back({corner.x, corner.y, size.x, size.y});
+    }
+    return boxes;
+}
+
+void ContentSizeFitter::describe(Fields& fields) {
+    LayoutController::describe(fields);
+    fields("width", width)("height", height);
+}
+
+bool ContentSizeFitter::rebuild() {
+    RectTransform& rect = *object().rect();
+    Vec2 preferred = rect.getSize();
+    if (const Ref<LayoutGroup> group = object().getComponent<LayoutGroup>())
+        preferred = group->getPreferredSize();
+    else if (const Ref<Text> text = object().getComponent<Text>())
+        preferred = {text->getPreferredWidth(), text->getPreferredHeight()};
+    return resize(rect, {width ? preferred.x : rect.getSize().x, height ? preferred.y : rect.getSize().y});
+}
+
+}  // namespace tide
