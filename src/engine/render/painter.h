@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/math.h"
+#include "engine/core/named_enum.h"
 #include "engine/render/bitmap.h"
 
 namespace tide {
@@ -30,7 +31,7 @@ struct BatchVertex {
     float softness = 0;
 };
 
-enum class BlendMode { Alpha, Additive, Multiply, Opaque };
+TIDE_ENUM(BlendMode, int, Alpha, Additive, Multiply, Opaque);
 
 /// How batched geometry is drawn. Geometry that follows on in an equal state shares one draw call.
 struct BatchState {

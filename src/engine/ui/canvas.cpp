@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/enabled_list.h"
+#include "engine/render/enabled_list.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 
@@ -66,10 +65,10 @@ void collectTree(SceneObject& object, const Camera& viewer, CanvasItem item, std
 
 std::vector<Canvas*> Canvas::inDrawOrder() {
     std::vector<Canvas*> canvases;
-    for (const Ref<Canvas>& canvas : EnabledList<Canvas>::all()) {
-        const Ref<Camera> viewer = canvas ? canvas->rootCanvas().camera : nullptr;
+    for (Canvas* canvas : EnabledList<Canvas>::all()) {
+        const Ref<Camera> viewer = canvas->rootCanvas().camera;
         if (viewer && viewer->isActiveAndEnabled() && canvas->isSeenBy(*viewer))
-            canvases.push_back(canvas.get());
+            canvases.push_back(canvas);
     }
     std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
         return std::tuple(canvas->rootCanvas().camera->depth, canvas->sortingLayer, canvas->sortingOrder);
@@ -142,12 +141,12 @@ void Canvas::describe(Fields& fields) {
 
 void Canvas::onEnable() {
     Drawable::onEnable();
-    EnabledList<Canvas>::add(this);
+    EnabledList<Canvas>::add(*this);
     fitToCamera();
 }
 
 void Canvas::onDisable() {
-    EnabledList<Canvas>::remove(this);
+    EnabledList<Canvas>::remove(*this);
     Drawable::onDisable();
 }
 

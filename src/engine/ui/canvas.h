@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 
 namespace tide {

@@ -12,7 +12,7 @@ Color ColorGradient::at(Vec2 point) const {
 
 bool ColorGradient::parse(const Value& value) {
     std::vector<Color> colors;
-    for (size_t i = 0; i < (value.isArray() ? value.size() : 1); ++i) {
+    for (size_t i = 0; i < (value.isArray() ? value.items().size() : 1); ++i) {
         const auto color = Color::parse((value.isArray() ? value[i] : value).asString());
         if (!color)
             return false;

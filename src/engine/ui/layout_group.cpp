@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/rect_transform.h"
-#include "engine/ui/enabled_list.h"
+#include "engine/render/enabled_list.h"
 #include "engine/ui/text.h"
 
 namespace tide {
@@ -30,7 +30,8 @@ bool resize(RectTransform& rect, Vec2 size) {
 }  // namespace
 
 void LayoutController::rebuildAll() {
-    settle(EnabledList<LayoutController>::all());
+    const std::vector<LayoutController*> enabled = EnabledList<LayoutController>::all();
+    settle({enabled.begin(), enabled.end()});
 }
 
 void LayoutController::rebuildNow(const SceneObject& root) {
@@ -38,11 +39,11 @@ void LayoutController::rebuildNow(const SceneObject& root) {
 }
 
 void LayoutController::onEnable() {
-    EnabledList<LayoutController>::add(this);
+    EnabledList<LayoutController>::add(*this);
 }
 
 void LayoutController::onDisable() {
-    EnabledList<LayoutController>::remove(this);
+    EnabledList<LayoutController>::remove(*this);
 }
 
 void LayoutController::settle(const std::vector<Ref<LayoutController>>& controllers) {

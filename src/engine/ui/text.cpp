@@ -5,7 +5,7 @@
 #include "engine/core/problems.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/glyph_atlas.h"
-#include "engine/ui/enabled_list.h"
+#include "engine/render/enabled_list.h"
 
 namespace tide {
 
@@ -83,11 +83,11 @@ void Text::describe(Fields& fields) {
 }
 
 void Text::onEnable() {
-    EnabledList<Text>::add(this);
+    EnabledList<Text>::add(*this);
 }
 
 void Text::onDisable() {
-    EnabledList<Text>::remove(this);
+    EnabledList<Text>::remove(*this);
 }
 
 void Text::paint(GraphicBrush& brush) {

@@ -1,7 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/enabled_list.h"
+#include "engine/render/enabled_list.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -13,15 +13,11 @@ void processInput() {
 }
 
 void layout() {
-    for (const Ref<Canvas>& canvas : EnabledList<Canvas>::all()) {
-        if (canvas)
-            canvas->fitToCamera();
-    }
+    for (Canvas* canvas : EnabledList<Canvas>::all())
+        canvas->fitToCamera();
     LayoutController::rebuildAll();
-    for (const Ref<Text>& text : EnabledList<Text>::all()) {
-        if (text)
-            text->refresh();
-    }
+    for (Text* text : EnabledList<Text>::all())
+        text->refresh();
 }
 
 }  // namespace tide::UISystem

@@ -1,7 +1,5 @@
 #include "engine/ui/controls/button.h"
 
-#include "engine/scene/scene_object.h"
-
 namespace tide {
 
 TIDE_TYPE(Button);

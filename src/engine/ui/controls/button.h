@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace tide {
