@@ -15,6 +15,7 @@
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace tide {
 
@@ -41,6 +42,7 @@ void Engine::runFrame() {
     const int fixedSteps = Time::advance(_platform.clock().beginFrame(Time::targetFrameRate()));
 
     takeInput();
+    UISystem::processInput();
     _platform.http().update();
     Async::complete();
 
@@ -54,6 +56,7 @@ void Engine::runFrame() {
     ParticleSystem::advanceAll();
     world.lateUpdate();
     Mixer::get().update(Time::unscaledDeltaTime());
+    UISystem::layout();
 
     render();
     world.destroyDoomed();

@@ -5,6 +5,7 @@
 
 #include "data/text/text_tables.h"
 #include "engine/core/strings.h"
+#include "framework/media/text/fw_text_labels.h"
 #include "framework/system/fw_sys_def.h"
 
 namespace tide {
@@ -51,6 +52,7 @@ void DataTableTextManager::setupTextDict() {
             dictionaries.addText(static_cast<const DataRecordTextBase&>(*table->getRecordBaseByIndex(i)));
     }
     dictionaries.textDict.emplace(kInvalidLabel, "");
+    FwTextLabels::setLookup([](std::string_view label) { return getDataText(label); });
     FwSysDef::Log("テキスト管理用の辞書を作成しました。");
 }
 

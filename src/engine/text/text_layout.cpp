@@ -71,8 +71,8 @@ public:
         const float drop = (_settings.box.y - _layout.size.y) * alignmentFactors(_settings.alignment).y;
         for (PlacedCharacter& character : _layout.characters)
             character.pen.y -= drop;
-        _layout.overflows = exceeds(_layout.size.x, _settings.box.x) ||
-                            exceeds(_layout.size.y - Leading * fontSize, _settings.box.y);
+        _layout.overflows =
+            exceeds(_layout.size.x, _settings.box.x) || exceeds(_layout.size.y - Leading * fontSize, _settings.box.y);
         return std::move(_layout);
     }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/enabled_list.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/render/enabled_list.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 

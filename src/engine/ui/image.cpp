@@ -43,7 +43,8 @@ void Image::paintSliced(GraphicBrush& brush, const Rect& rect) const {
     const Rect filled = filledPart(rect);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect cell = Rect::fromMinMax({edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y});
+            const Rect cell =
+                Rect::fromMinMax({edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y});
             const Rect source = Rect::fromMinMax({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y});
             const Rect shown = intersection(cell, filled);
             if (shown.width <= 0 || shown.height <= 0)

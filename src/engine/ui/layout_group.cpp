@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/rect_transform.h"
 #include "engine/render/enabled_list.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace tide {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/problems.h"
+#include "engine/render/enabled_list.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/glyph_atlas.h"
-#include "engine/render/enabled_list.h"
 
 namespace tide {
 

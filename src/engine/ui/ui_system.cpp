@@ -1,7 +1,7 @@
 #include "engine/ui/ui_system.h"
 
-#include "engine/ui/canvas.h"
 #include "engine/render/enabled_list.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"

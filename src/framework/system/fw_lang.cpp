@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform.h"
+#include "engine/text/fonts.h"
 
 namespace tide::FwLang {
 
@@ -38,6 +39,15 @@ bool anyContains(const Names& names, std::string_view text, bool isLower) {
         names, [&](auto name) { return isLower ? contains(toLowerAscii(name), text) : contains(name, text); });
 }
 
+CjkVariant cjkVariantOf(Lang lang) {
+    switch (lang) {
+        case Lang::Korean: return CjkVariant::Korean;
+        case Lang::SimplifiedChinese: return CjkVariant::SimplifiedChinese;
+        case Lang::TraditionalChinese: return CjkVariant::TraditionalChinese;
+        default: return CjkVariant::Japanese;
+    }
+}
+
 }  // namespace
 
 void initLang() {
@@ -50,6 +60,7 @@ void setCurrentLang(Lang lang) {
         return;
     global<CurrentLanguages>().text = lang;
     Application::setLanguage(std::string(getLangTag(lang)));
+    Fonts::setCjkVariant(cjkVariantOf(lang));
 }
 
 void setCurrentVoiceLang(Lang lang) {

@@ -183,7 +183,8 @@ Vec2 ScrollRect::correction(Vec2 shift) const {
         return Vec2(0);
     const Rect bounds = contentBounds();
     const Rect view = viewRect();
-    const Vec2 back = glm::min(view.min() - bounds.min() - shift, 0.f) + glm::max(view.max() - bounds.max() - shift, 0.f);
+    const Vec2 back =
+        glm::min(view.min() - bounds.min() - shift, 0.f) + glm::max(view.max() - bounds.max() - shift, 0.f);
     return back * axes();
 }
 
