@@ -161,8 +161,9 @@ bool FwUIManager::processLoadWait() {
 }
 
 void FwUIManager::onObjectConnect(FwObjectConnectMessage& message) {
-    if (message.objectConnector->getConnectObjectType() == FwSceneObjectConnector::ConnectObjectType::UI)
-        changeTree(message.targetSceneObject, message.objectConnector->getCanvasType(), Last, true, true);
+    const FwSceneObjectConnector* connector = message.objectConnector.get();
+    if (connector && connector->getConnectObjectType() == FwSceneObjectConnector::ConnectObjectType::UI)
+        changeTree(message.targetSceneObject, connector->getCanvasType(), Last, true, true);
 }
 
 void FwUIManager::connectCameras() {
