@@ -14,8 +14,10 @@
 #include "engine/platform/services/http.h"
 #include "engine/platform/stored_settings.h"
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "engine/web/web_view.h"
 
 namespace tide {
 
@@ -32,6 +34,7 @@ Engine::Engine(Platform& platform) : _platform(platform) {
 Engine::~Engine() {
     quit();
     World::get().clear();
+    Graphics::shutDown();
     resetGlobals();
     setPlatform(nullptr);
 }
@@ -45,6 +48,7 @@ void Engine::runFrame() {
     UISystem::processInput();
     _platform.http().update();
     Async::complete();
+    WebViews::update();
 
     World& world = World::get();
     world.startComponents();
@@ -73,12 +77,16 @@ void Engine::quit() {
     _platform.storedSettings().flush();
 }
 
-void Engine::draw() {}
+void Engine::draw() {
+    Graphics::drawFrame();
+    WebViews::draw();
+}
 
 void Engine::takeInput() {
     Input::beginFrame();
     for (const WindowEvent& event : _platform.window().takeEvents()) {
-        Input::handle(event);
+        if (!WebViews::take(event))
+            Input::handle(event);
         if (const auto* lifeCycle = std::get_if<LifeCycleEvent>(&event))
             Application::handle(*lifeCycle);
     }

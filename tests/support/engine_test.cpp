@@ -3,7 +3,6 @@
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 
 namespace tide {
 
@@ -52,12 +51,14 @@ bool EngineTest::runUntil(const std::function<bool()>& condition, int maxFrames)
 }
 
 void EngineTest::send(const WindowEvent& event) {
+    if (const auto* touch = std::get_if<Touch>(&event))
+        _fingers[touch->finger] = touch->position;
     _platform->window().send(event);
     runFrames();
 }
 
 void EngineTest::touchUp(int finger) {
-    send(Touch{Touch::Phase::Up, finger, Input::fingerPosition(finger)});
+    send(Touch{Touch::Phase::Up, finger, _fingers[finger]});
 }
 
 void EngineTest::tap(Vec2 position) {

@@ -39,6 +39,7 @@ private:
 
     TemporaryFolder _dataFolder;
     HeadlessOptions _options;
+    std::map<int, Vec2> _fingers;
     std::optional<HeadlessPlatform> _platform;
     std::optional<Engine> _engine;
 };

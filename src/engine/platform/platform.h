@@ -33,6 +33,7 @@ public:
     virtual Settings& settings() = 0;
 
     // What a phone would reach over the network.
+    virtual Adverts& adverts() = 0;
     virtual Cloud& cloud() = 0;
     virtual Notifications& notifications() = 0;
     virtual Reports& reports() = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/ui/text.h"
 
 namespace tide {
 
@@ -47,6 +48,7 @@ bool FwInputManager::checkPadStyle(std::span<const FwPadStyleSet> sets) const {
 
 void FwInputManager::describe(Fields& fields) {
     FwScriptSingletonBase::describe(fields);
+    fields("_textUI", _textUI);
 }
 
 void FwInputManager::processAwake() {
@@ -66,6 +68,8 @@ void FwInputManager::processUpdate() {
         pad.update();
     if (Application::hasFocus() && Input::wasPressed(Key::Escape) && !_backKeyGuard())
         _onAndroidBackKeyPressed();
+    if (_textUI)
+        showPads();
 }
 
 void FwInputManager::callbackChangedPadStyle(int playerIndex, PadId padId, PadStyle previous, PadStyle current) {
@@ -76,6 +80,7 @@ void FwInputManager::showPads() {
     std::string lines;
     for (const FwPlayerInput& pad : _playerInputs)
         lines += pad.toString() + "\n";
+    _textUI->text = lines;
 }
 
 const FwPlayerInput& FwInputManager::input(Player player) const {

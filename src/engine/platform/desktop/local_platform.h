@@ -3,6 +3,7 @@
 #include "engine/platform/desktop/event_log.h"
 #include "engine/platform/desktop/file_storage.h"
 #include "engine/platform/desktop/folder_cloud.h"
+#include "engine/platform/desktop/house_adverts.h"
 #include "engine/platform/desktop/schedule_file.h"
 #include "engine/platform/failure_switches.h"
 #include "engine/platform/platform.h"
@@ -17,6 +18,7 @@ public:
     Storage& storage() final { return _storage; }
     StoredSettings& storedSettings() override { return _storedSettings; }
     Settings& settings() override { return _settings; }
+    Adverts& adverts() override { return _adverts; }
     Cloud& cloud() override { return _cloud; }
     Notifications& notifications() override { return _notifications; }
     Reports& reports() override { return _reports; }
@@ -31,6 +33,7 @@ private:
     FileStorage _storage;
     Settings _settings;
     StoredSettings _storedSettings{_storage};
+    HouseAdverts _adverts{*this};
     FolderCloud _cloud{*this};
     ScheduleFile _notifications{*this};
     EventLog _reports{*this};
