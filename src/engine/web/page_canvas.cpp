@@ -16,15 +16,16 @@ RoundedBox overlap(const RoundedBox& a, const RoundedBox& b) {
 /// Blends the four pixels around a point, weighting by alpha so that clear ones do not tint an edge.
 Rgba8 sample(const Bitmap& picture, float x, float y) {
     const auto texel = [&](int column, int row) {
-        const Rgba8 pixel = picture.at(std::clamp(column, 0, picture.width - 1), std::clamp(row, 0, picture.height - 1));
+        const Rgba8 pixel =
+            picture.at(std::clamp(column, 0, picture.width - 1), std::clamp(row, 0, picture.height - 1));
         return Vec4(pixel.r, pixel.g, pixel.b, 1) * static_cast<float>(pixel.a);
     };
     const int column = static_cast<int>(std::floor(x));
     const int row = static_cast<int>(std::floor(y));
     const float across = x - static_cast<float>(column);
-    const Vec4 sum = glm::mix(glm::mix(texel(column, row), texel(column + 1, row), across),
-                              glm::mix(texel(column, row + 1), texel(column + 1, row + 1), across),
-                              y - static_cast<float>(row));
+    const Vec4 sum =
+        glm::mix(glm::mix(texel(column, row), texel(column + 1, row), across),
+                 glm::mix(texel(column, row + 1), texel(column + 1, row + 1), across), y - static_cast<float>(row));
     if (sum.w <= 0)
         return {};
     const auto byte = [](float value) { return static_cast<uint8_t>(value + 0.5f); };

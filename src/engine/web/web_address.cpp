@@ -29,7 +29,8 @@ std::string resolveAddress(const std::string& base, const std::string& link) {
         return schemeOf(page) + ":" + link;
 
     const size_t root = std::min(page.find('/', host + 3), page.size());
-    const std::filesystem::path folder = std::filesystem::path(root < page.size() ? page.substr(root) : "/").remove_filename();
+    const std::filesystem::path folder =
+        std::filesystem::path(root < page.size() ? page.substr(root) : "/").remove_filename();
     const std::string path = withoutQuery(link);
     return page.substr(0, root) + (folder / path).lexically_normal().string() + link.substr(path.size());
 }

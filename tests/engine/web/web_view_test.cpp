@@ -22,7 +22,8 @@ protected:
         view.onPageStarted.add({this, [this](const std::string& url) { heard.push_back("start " + url); }});
         view.onPageFinished.add({this, [this](int, const std::string& url) { heard.push_back("finish " + url); }});
         view.onPageError.add({this, [this](int code, auto&) { heard.push_back("error " + std::to_string(code)); }});
-        view.onMessage.add({this, [this](const PageMessage& sent) { heard.push_back(sent.path + " of " + sent.rawText); }});
+        view.onMessage.add(
+            {this, [this](const PageMessage& sent) { heard.push_back(sent.path + " of " + sent.rawText); }});
     }
 
     WebView view;
@@ -41,7 +42,8 @@ TEST(WebAddress, ResolvesLinks) {
 }
 
 TEST_F(WebViewTest, ADragScrollsAndOnlyATapFollowsALink) {
-    view.loadHtml("<p>Top</p><div style='height:900px'></div><p>Go <a id=end href='tidecast://open?url=a'>on</a></p>", "");
+    view.loadHtml("<p>Top</p><div style='height:900px'></div><p>Go <a id=end href='tidecast://open?url=a'>on</a></p>",
+                  "");
     EXPECT_THAT(view.visibleTexts(), ElementsAre("Top"));
     EXPECT_TRUE(view.visibleLinks().empty());
 
@@ -106,9 +108,13 @@ class AdvertTest : public EngineTest, public Object {
 protected:
     std::unique_ptr<Advert> loaded(AdvertKind kind) {
         const auto note = [this](const char* word) { return Action(this, [=, this] { heard.push_back(word); }); };
-        auto advert = platform().adverts().create(
-            kind, "unit",
-            {note("prepared"), {this, [this](int) { heard.push_back("none"); }}, note("started"), note("finished"), note("failed"), note("closed")});
+        auto advert = platform().adverts().create(kind, "unit",
+                                                  {note("prepared"),
+                                                   {this, [this](int) { heard.push_back("none"); }},
+                                                   note("started"),
+                                                   note("finished"),
+                                                   note("failed"),
+                                                   note("closed")});
         advert->load();
         runFrames(5);
         return advert;
