@@ -43,7 +43,7 @@ void FwCameraManager::callbackPostProcessConnectMessage(FwPostProcessConnectMess
     const Ref<PostProcessVolume> volume = message.getComponent();
     if (!volume || !volume->profile)
         return;
-    const Ref<FwCamera> camera = getFwCamera(message.objectConnector.get()->getCameraType());
+    const Ref<FwCamera> camera = getFwCamera(message.objectConnector->getCameraType());
     camera->addChild(message.targetSceneObject, true);
     if (volume->isGlobal)
         camera->setGlobalPostProcessVolume(volume);

@@ -73,7 +73,7 @@ void FwModelManager::processAwake() {
 }
 
 void FwModelManager::callbackObjectConnectMessage(FwModelConnectMessage& message) {
-    changeTree(message.targetSceneObject, message.objectConnector.get()->getModelLayerType());
+    changeTree(message.targetSceneObject, message.objectConnector->getModelLayerType());
 }
 
 }  // namespace tide

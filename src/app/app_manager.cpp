@@ -1,0 +1,119 @@
+#include "app/app_manager.h"
+
+#include "data/catalogue.h"
+#include "data/sound/mw_sound_acc.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
+#include "engine/platform/application.h"
+#include "framework/data/fw_data_table_loader.h"
+#include "framework/media/assets/fw_aas_manager.h"
+#include "framework/util/fw_file.h"
+#include "messages/popup/popup_messages.h"
+#include "messages/screens/director_params.h"
+#include "messages/system/application_messages.h"
+
+namespace tide {
+
+TIDE_TYPE(AppManager);
+
+namespace {
+
+void showStorageShortage() {
+    AppMobileCommonPopupUICtrlMessage::startPopupIn({
+        .titleText = localText(TextGameMobile::Mobile_LackStorage_Title),
+        .msgText = localText(TextGameMobile::Mobile_LackStorage_Text),
+        .action = Action::unowned(Application::quit),
+        .mode = PopupParam::Mode::System,
+    });
+}
+
+}  // namespace
+
+void AppManager::processAwakeApp() {
+    StartUp::addDirectors(getSceneDirectorDef());
+    // Until the game has a start-up screen, it opens on the framework's own.
+    const bool hasStartingScreen = getSceneDirectorDef().contains(AppSceneDirectorType::Starting);
+    setSceneDirectorTypeForGameStart(hasStartingScreen ? FwSceneDirectorType(AppSceneDirectorType::Starting)
+                                                       : SysSceneDirectorType::LocalizationTest);
+}
+
+void AppManager::processPreLoadApp() {
+    _localisedResidents.load();
+    _permanentResidents.load();
+    DataTableCatalogue::loadAllData();
+}
+
+bool AppManager::processPreLoadWaitApp() {
+    if (FwDataTableLoader::Instance()->isLoadFinish() && !DataTableCatalogue::isStartUpDataLoaded())
+        Application::fail("Its tables are damaged. Start it with ./run, which bakes them again.");
+    return DataTableCatalogue::isStartUpDataLoaded() && _localisedResidents.isLoaded() &&
+           _permanentResidents.isLoaded();
+}
+
+void AppManager::processLoadApp() {
+    DataTableTextManager::setupTextDict();
+    _localisedResidents.setup();
+    _permanentResidents.setup();
+    FwFile::onStorageShortage().add({this, showStorageShortage});
+    StartUp::addServices(object());
+}
+
+bool AppManager::processLoadWaitApp() {
+    return true;
+}
+
+void AppManager::processInitializeApp() {}
+
+bool AppManager::isInGameApp(FwSceneDirectorType type) const {
+    return type == AppSceneDirectorType::FishingArcade;
+}
+
+void AppManager::changeBackGroundApp(bool isBackGround) {
+    if (isBackGround) {
+        AppMobileApplicationStateMessage::sendMsg_ApplicationStateStartSleep();
+        // A phone may end a game in the background without another word.
+        quitApp();
+    } else {
+        AppMobileApplicationStateMessage::sendMsg_ApplicationStateRecoverySleep();
+    }
+}
+
+void AppManager::quitApp() {
+    AppMobileApplicationStateMessage::sendMsg_ApplicationStateQuitApplication();
+}
+
+FwAppManager::Languages AppManager::getStoredLanguagesApp() const {
+    return {};
+}
+
+void AppManager::unloadLanguageApp(bool isVoiceChanged) {
+    _localisedResidents.unload();
+    if (isVoiceChanged)
+        MwSoundAcc::unloadLocalizedSheets();
+}
+
+void AppManager::reloadLanguageApp(bool isVoiceChanged) {
+    if (isVoiceChanged)
+        MwSoundAcc::loadLocalizedSheets();
+    DataTableCatalogue::reloadLocalisedData();
+    _languageStep = LanguageStep::Texts;
+}
+
+bool AppManager::finishLanguageApp() {
+    if (_languageStep == LanguageStep::Texts && DataTableCatalogue::isTextLoaded()) {
+        DataTableTextManager::clearTextDict();
+        DataTableTextManager::setupTextDict();
+        AppChangeLangMessage().send();
+        _languageStep = LanguageStep::OtherAssets;
+    }
+    if (_languageStep == LanguageStep::OtherAssets && FwAASManager::Instance()->isAllLoaded()) {
+        _localisedResidents.load();
+        _languageStep = LanguageStep::Residents;
+    }
+    if (_languageStep != LanguageStep::Residents || !_localisedResidents.isLoaded())
+        return false;
+    _localisedResidents.setup();
+    return true;
+}
+
+}  // namespace tide

@@ -1,0 +1,48 @@
+#include "app/game.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/application.h"
+#include "engine/scene/template.h"
+#include "framework/app/fw_app_manager.h"
+#include "framework/scene/fw_scene_loader.h"
+#include "framework/script/fw_script_manager.h"
+#include "framework/ui/fw_ui_manager.h"
+
+namespace tide {
+
+void startGame() {
+    const Ref<Template> entryScene = Assets::load<Template>("layouts/entry_point");
+    if (!entryScene)
+        return Application::fail("Its assets are missing. Start it with ./run, which bakes them.");
+    World::get().loadScene(*entryScene->root(), World::LoadMode::Single);
+}
+
+std::string currentScreen() {
+    const Ref<FwAppManager> root = FwAppManager::Instance();
+    if (!root || !root->isDirectorExist())
+        return {};
+    return std::string(root->getSceneDirectorDef().getName(root->getCurrentSceneDirectorType()));
+}
+
+bool isScreenCovered() {
+    const Ref<FwAppManager> root = FwAppManager::Instance();
+    const Ref<FwUIManager> ui = FwUIManager::Instance();
+    return !root || !ui || root->getAppState() != FwAppManager::AppState::Update || !ui->isEndMask();
+}
+
+std::vector<std::string> stillLoading() {
+    std::vector<std::string> loading = FwScriptManager::Instance().describeLoadingScripts();
+    if (const Ref<FwSceneLoader> loader = FwSceneLoader::Instance()) {
+        for (const FwSceneLoadTask& task : loader->getTasks()) {
+            if (task.getState() != FwSceneLoadTask::State::Activated)
+                loading.push_back(fmt::format("scene {}: {}", task.getSceneName(), enumName(task.getState())));
+        }
+    }
+    const Ref<FwAppManager> root = FwAppManager::Instance();
+    if (root && root->isScriptReady() && root->getAppState() != FwAppManager::AppState::Update)
+        loading.push_back(fmt::format("screen change: {}", enumName(root->getAppState())));
+    return loading;
+}
+
+}  // namespace tide

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "framework/message/fw_message.h"
+#include "framework/util/fw_math.h"
+
+namespace tide {
+
+/// Drives the power gauge of a cast.
+struct AppCastingGaugeUICtrlMessage final : FwMessage {
+    enum class CtrlType { In, Decision, Out };
+
+    CtrlType ctrlType{};
+    int playerIndex = 0;
+    float result = 0;  ///< Answer of Decision, from 0 to 1.
+
+    AppCastingGaugeUICtrlMessage(CtrlType ctrlType, int playerIndex) : ctrlType(ctrlType), playerIndex(playerIndex) {}
+
+    void setResult(float power) { result = FwMath::inRange(power, 0, 1); }
+};
+
+/// The direction of a cast is settled.
+struct AppCastingLineUIStateMessage final : FwMessage {
+    enum class State { Confirm };
+
+    int playerIndex = 0;
+    State state = State::Confirm;
+
+    explicit AppCastingLineUIStateMessage(int playerIndex) : playerIndex(playerIndex) {}
+};
+
+/// Where a cast is aimed.
+struct CastingPointerParam {
+    Vec3 pointerWorldPos{};
+};
+
+/// Drives the pointer that aims a cast.
+struct AppCastingPointerUICtrlMessage final : FwMessage {
+    enum class CtrlType { In, Confirm, Out };
+
+    int playerIndex = 0;
+    CtrlType ctrlType{};
+    std::shared_ptr<CastingPointerParam> castingPointerParam;
+
+    AppCastingPointerUICtrlMessage(int playerIndex, CtrlType ctrlType,
+                                   std::shared_ptr<CastingPointerParam> castingPointerParam = {})
+        : playerIndex(playerIndex), ctrlType(ctrlType), castingPointerParam(std::move(castingPointerParam)) {}
+};
+
+/// The aim of a cast is settled.
+struct AppCastingPointerUIStateMessage final : FwMessage {
+    enum class State { Confirm };
+
+    int playerIndex = 0;
+    State state = State::Confirm;
+
+    explicit AppCastingPointerUIStateMessage(int playerIndex) : playerIndex(playerIndex) {}
+};
+
+/// Drives the ring that sets a cast's power.
+struct AppCastingPowerUICtrlMessage final : FwMessage {
+    enum class CtrlType { In, Confirm, Out };
+
+    int playerIndex = 0;
+    CtrlType ctrlType{};
+
+    AppCastingPowerUICtrlMessage(int playerIndex, CtrlType ctrlType) : playerIndex(playerIndex), ctrlType(ctrlType) {}
+};
+
+/// The power of a cast is settled.
+struct AppCastingPowerUIStateMessage final : FwMessage {
+    enum class State { Confirm };
+
+    int playerIndex = 0;
+    State state = State::Confirm;
+    float power = 1;
+
+    explicit AppCastingPowerUIStateMessage(int playerIndex, float power = 1) : playerIndex(playerIndex), power(power) {}
+};
+
+}  // namespace tide

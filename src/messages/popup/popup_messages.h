@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/message/fw_message.h"
+#include "messages/popup/popup_param.h"
+
+namespace tide {
+
+/// Opens, closes and asks about the common popups; no screen holds one itself.
+struct AppMobileCommonPopupUICtrlMessage final : FwMessage {
+    enum class CtrlType {
+        StartPopup,
+        ContinueEndPopup,
+        EndPopup,
+        IsWebviewPopup,
+        StartWebviewPopup,
+        EndWebviewPopup,
+        EndWebviewPopupCallback,
+        IsUIScriptReady,
+        None
+    };
+
+    CtrlType ctrlType = CtrlType::None;
+    PopupParam popupParam;                         ///< Its mode decides who serves the message.
+    bool isScroll = false;                         ///< Use the popup whose text scrolls.
+    std::map<int, std::string> buttonSetTextList;  ///< Texts that replace the buttons' own, by button index.
+    std::string webviewURL;                        ///< An address, or the name of a bundled page.
+    std::string cookie;
+    std::string callbackURL;
+    bool onPageErrorReceived = true;
+    bool isUrlOSFromat = true;  ///< The bundled page lies in the platform's own folder.
+    bool isLocalHTML = true;
+    bool isUIScriptReady = false;       ///< Answer of IsUIScriptReady.
+    bool isWebviewScriptReady = false;  ///< Answer of IsWebviewPopup.
+
+    explicit AppMobileCommonPopupUICtrlMessage(CtrlType ctrlType = CtrlType::None, PopupParam popupParam = {},
+                                               bool isScroll = false)
+        : ctrlType(ctrlType), popupParam(std::move(popupParam)), isScroll(isScroll) {}
+
+    static void startPopupIn(PopupParam param, bool isScroll = false) {
+        AppMobileCommonPopupUICtrlMessage(CtrlType::StartPopup, std::move(param), isScroll).send();
+    }
+    static void startPopupOut(bool isContinue) {
+        AppMobileCommonPopupUICtrlMessage(isContinue ? CtrlType::ContinueEndPopup : CtrlType::EndPopup).send();
+    }
+
+    static void startWebViewIn(PopupParam param, std::string page, std::string cookie, bool isLocal,
+                               bool isInPlatformFolder) {
+        AppMobileCommonPopupUICtrlMessage message(CtrlType::StartWebviewPopup, std::move(param));
+        message.webviewURL = std::move(page);
+        message.cookie = std::move(cookie);
+        message.isLocalHTML = isLocal;
+        message.isUrlOSFromat = isInPlatformFolder;
+        message.send();
+    }
+    static bool IsWebViewReady() {
+        return ask(AppMobileCommonPopupUICtrlMessage(CtrlType::IsWebviewPopup)).isWebviewScriptReady;
+    }
+    static bool IsUIScriptReady() {
+        return ask(AppMobileCommonPopupUICtrlMessage(CtrlType::IsUIScriptReady)).isUIScriptReady;
+    }
+};
+
+/// A popup has closed.
+struct AppPopupUIStateMessage final : FwMessage {
+    enum class State { End };
+
+    State state = State::End;
+};
+
+/// Opens or closes a popup list of choices.
+struct AppPopupMenuUICtrlMessage final : FwMessage {
+    enum class MsgType { RequestStartIn, RequestStartOut };
+
+    MsgType msgType{};
+    std::vector<std::string> menuTexts;
+
+    explicit AppPopupMenuUICtrlMessage(MsgType msgType, std::vector<std::string> menuTexts = {})
+        : msgType(msgType), menuTexts(std::move(menuTexts)) {}
+
+    static void sendMsg_setupRequestStartIn(std::vector<std::string> texts) {
+        AppPopupMenuUICtrlMessage(MsgType::RequestStartIn, std::move(texts)).send();
+    }
+    static void sendMsg_setupRequestStartOut() { AppPopupMenuUICtrlMessage(MsgType::RequestStartOut).send(); }
+};
+
+/// A choice was made in the popup list, or it has closed.
+struct AppPopupMenuUIStateMessage final : FwMessage {
+    enum class State { SelectEnd, OutEnd };
+
+    State state{};
+    int selectIndex = -1;
+
+    explicit AppPopupMenuUIStateMessage(State state, int selectIndex = -1) : state(state), selectIndex(selectIndex) {}
+
+    static void sendMsg_setupInEnd(int index) { AppPopupMenuUIStateMessage(State::SelectEnd, index).send(); }
+    static void sendMsg_setupOutEnd() { AppPopupMenuUIStateMessage(State::OutEnd).send(); }
+};
+
+}  // namespace tide

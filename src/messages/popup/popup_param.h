@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/callback.h"
+
+namespace tide {
+
+/// What a web view reports about its page.
+enum class WebViewEventType { Close, Screen, ExternalAppOnClose, ScrollEnd, JSFileLoaded, Loaded, Unknown };
+
+/// What a popup says and what its buttons do:
+/// `PopupParam{.buttontype = PopupParam::ButtonType::YesNo, .msgText = text, .action = {this, &Shop::buy}}`.
+struct PopupParam {
+    enum class ButtonType { OK, YesNo };
+    /// Normal popups belong to the screen; the system popup survives screen changes.
+    enum class Mode { Normal, System };
+    enum class TitleImage { ServiceTerms, GlobalConsent, None };
+
+    ButtonType buttontype = ButtonType::OK;
+    bool isCloseButton = false;
+    std::string titleText{};
+    std::string msgText{};
+    Callback<void()> action{};        ///< Runs once the popup has closed on OK or Yes.
+    Callback<void()> cancelAction{};  ///< Runs once it has closed in any other way.
+    Mode mode = Mode::Normal;
+    Callback<void(WebViewEventType, int, const std::string&)> onEvent{};  ///< Web pages only.
+    bool disableBackButton = false;
+    TitleImage titleImage = TitleImage::None;  ///< Web pages only.
+    std::string buttonTextOK{};                ///< Empty for the usual word.
+    std::string buttonTextCancel{};
+
+    bool isNormalMode() const { return mode == Mode::Normal; }
+    bool isSystemMode() const { return mode == Mode::System; }
+};
+
+}  // namespace tide
