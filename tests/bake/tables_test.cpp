@@ -140,6 +140,7 @@ TEST(TableRules, RefuseRowsThatWouldHangOrCrashTheGame) {
          "pages hold 0 fish"},
         {"table arcade_dailymission\nwork_category=Item machine_level=NORMAL00", "those before it"},
         {"table help\nid=Mobile_Home|Mobile_FishingGuide", "save_index is already taken"},
+        {"table fish_performance_stage_se\nse_id=bgm_title", "must name a sound effect"},
         {"table particle\nid=Rod_In res_name=x", "its group has no row"},
     };
     for (const auto& [source, message] : cases) {
@@ -164,15 +165,23 @@ TEST(TableRules, WantSpareMissionsOfDifferentTypes) {
     EXPECT_THAT(gapsWith("table ingame_mission\nlevel=1 type=TotalWeight|SuccessContinueNum"), Not(lacksMissions));
 }
 
+TEST(TableRules, WantTheAssetsThatRowsName) {
+    const Built built({"table fish_motion\nid=Sshrk|sml"});
+    const auto gaps = messagesOf(checkTables(built.tables, {"download/_res_/model/animation/sshrk_abpack"}).gaps);
+
+    EXPECT_THAT(gaps, Contains(HasSubstr("animation/sml_abpack")));
+    EXPECT_THAT(gaps, Not(Contains(HasSubstr("sshrk"))));
+}
+
 using TableStep = BakeTest;
 
 TEST_F(TableStep, RefusesMissingRowsOnceTheContentIsCalledFinished) {
     author("tables/a.table", "unfinished");
-    bake({"tables"});
+    bake({"table rules"});
     EXPECT_THAT(baked("reports/missing_rows.txt").value_or(""), HasSubstr("table mobile: needs exactly one row"));
 
     author("tables/a.table", "");
-    EXPECT_THAT(bake({"tables"}).errors, Contains(HasSubstr("table mobile: needs exactly one row")));
+    EXPECT_THAT(bake({"table rules"}).errors, Contains(HasSubstr("table mobile: needs exactly one row")));
 }
 
 TEST(TextSource, DerivesIdsAndDealsOutTheLanguages) {

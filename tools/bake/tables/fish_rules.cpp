@@ -27,6 +27,12 @@ std::optional<bool> needsMonsterCutIn(FishHitClassId hitClass) {
 }
 
 void checkSpecies(TableCheck& check) {
+    // The monster collection has a place for each of these.
+    using enum FishId;
+    for (const FishId id :
+         {shrk00, anko03, squd01, kame02, shrk14, rcmo00, shrk50, anko53, squd51, kame52, shrk53, rcgm00})
+        check.needRow<DataTableFish>(id);
+
     check.expectDistinct<DataTableFish>(&DataRecordFish::label, "label");
     for (const auto& fish : DataTableFish::getAllRecord()) {
         check.expect(fish, fish.strage_medal_min > 0, "it must pay at least one medal");

@@ -5,10 +5,8 @@
 #include "data/tables/system/advice_tables.h"
 #include "data/tables/system/help_tables.h"
 #include "data/tables/system/object_category_tables.h"
-#include "data/tables/system/particle_tables.h"
 #include "data/tables/system/version_tables.h"
 #include "data/text/text_tables.h"
-#include "framework/data/fw_data_def.h"
 
 namespace tide::bake {
 namespace {
@@ -62,14 +60,6 @@ void checkHelp(TableCheck& check) {
     }
 }
 
-void checkParticles(TableCheck& check) {
-    for (const auto& row : DataTableParticle::getAllRecord()) {
-        const ParticleGroupId group{FwDataDef::OBJECTID_TO_TYPEID(rawId(row.id))};
-        check.expect(row, DataTableParticleGroup::find(group), "its group has no row");
-        check.expect(row, !row.res_name.empty(), "res_name may not be empty");
-    }
-}
-
 }  // namespace
 
 void checkSystemRules(TableCheck& check) {
@@ -84,7 +74,6 @@ void checkSystemRules(TableCheck& check) {
 
     checkRods(check);
     checkHelp(check);
-    checkParticles(check);
     check.needRow<DataTableTextGameMobile>(rawId(TextGameMobile::Mobile_Title_UserName_DefaultName));
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/catalogue.h"
+#include "engine/core/strings.h"
 
 namespace tide::bake {
 namespace {
@@ -14,9 +15,10 @@ bool allowsEqualIds(std::string_view key) {
 
 }  // namespace
 
-CheckResult checkTables(const BuiltTables& tables) {
-    TableCheck check(tables);
-    for (const auto rules : {checkFishRules, checkStageRules, checkMissionRules, checkHomeRules, checkSystemRules})
+CheckResult checkTables(const BuiltTables& tables, AssetLabels labels) {
+    TableCheck check(tables, std::move(labels));
+    for (const auto rules :
+         {checkFishRules, checkStageRules, checkMissionRules, checkHomeRules, checkAssetRules, checkSystemRules})
         rules(check);
     return check.result();
 }
@@ -25,7 +27,7 @@ bool canDraw(std::initializer_list<int32_t> weights) {
     return std::ranges::min(weights) >= 0 && std::ranges::max(weights) > 0;
 }
 
-TableCheck::TableCheck(const BuiltTables& tables) {
+TableCheck::TableCheck(const BuiltTables& tables, AssetLabels labels) : _labels(std::move(labels)) {
     for (FwDataTableBase* slot : DataTableCatalogue::allTables()) {
         slot->remove();
         if (const auto table = tables.find(std::string(slot->key())); table != tables.end())
@@ -58,6 +60,11 @@ void TableCheck::expect(const FwDataRecord& row, bool holds, std::string_view ru
 void TableCheck::need(const FwDataRecord& row, bool exists, std::string_view what) {
     if (!exists)
         _result.gaps.push_back(about(row, fmt::format("needs {}", what)));
+}
+
+void TableCheck::needAsset(const FwDataRecord& row, std::string_view label) {
+    const std::string lowerCase = toLowerAscii(label);
+    need(row, _labels.contains(lowerCase), "an asset labelled " + lowerCase);
 }
 
 SourceError TableCheck::about(const FwDataRecord& row, std::string_view message) const {

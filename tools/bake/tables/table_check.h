@@ -1,11 +1,15 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "bake/tables/table_builder.h"
 #include "framework/data/data_table.h"
 
 namespace tide::bake {
+
+/// The labels of all baked assets, in lower case.
+using AssetLabels = std::set<std::string>;
 
 /// What the rules found.
 struct CheckResult {
@@ -14,12 +18,12 @@ struct CheckResult {
 };
 
 /// Holds the built tables to what the game's code relies on. The tables' slots are empty afterwards.
-CheckResult checkTables(const BuiltTables& tables);
+CheckResult checkTables(const BuiltTables& tables, AssetLabels labels = {});
 
 /// What a rule reports to. While one exists the tables are loaded, so a rule reads them the way the game does.
 class TableCheck {
 public:
-    explicit TableCheck(const BuiltTables& tables);
+    TableCheck(const BuiltTables& tables, AssetLabels labels);
     ~TableCheck();
     TableCheck(const TableCheck&) = delete;
     TableCheck& operator=(const TableCheck&) = delete;
@@ -28,6 +32,7 @@ public:
     void expect(const FwDataRecord& row, bool holds, std::string_view rule);
     /// Something that a row cannot do without.
     void need(const FwDataRecord& row, bool exists, std::string_view what);
+    void needAsset(const FwDataRecord& row, std::string_view label);
 
     /// Something that a table cannot do without.
     template <class Table>
@@ -66,6 +71,7 @@ private:
     SourceError about(const FwDataRecord& row, std::string_view message) const;
 
     std::map<const FwDataRecord*, Origin> _origins;
+    AssetLabels _labels;
     CheckResult _result;
 };
 
@@ -74,6 +80,7 @@ void checkFishRules(TableCheck& check);
 void checkStageRules(TableCheck& check);
 void checkMissionRules(TableCheck& check);
 void checkHomeRules(TableCheck& check);
+void checkAssetRules(TableCheck& check);
 void checkSystemRules(TableCheck& check);
 
 /// Whether a lottery over these weights can pick anything.

@@ -1,5 +1,6 @@
 #include "bake/bake.h"
 #include "bake/tables/table_check.h"
+#include "engine/core/strings.h"
 #include "framework/data/fw_data_table_loader.h"
 
 namespace tide::bake {
@@ -27,31 +28,50 @@ void writeGapReport(Job& job, const SourceErrors& gaps) {
     job.write(kGapReport, report);
 }
 
-void bakeTables(Job& job) {
+struct Content {
+    BuiltTables tables;
+    bool unfinished = false;
+};
+
+Content buildContent(Job& job) {
     SourceErrors errors;
     const auto rows = readSources<TableSources>(job, "tables", ".table", errors);
-    BuiltTables tables = buildTables(rows, errors);
-    tables.merge(buildTextTables(readSources<TextSources>(job, "text", ".text", errors), errors));
-    if (!errors.empty())
-        return refuse(job, errors);
+    Content content{buildTables(rows, errors), rows.unfinished};
+    content.tables.merge(buildTextTables(readSources<TextSources>(job, "text", ".text", errors), errors));
+    refuse(job, errors);
+    return content;
+}
 
-    const CheckResult result = checkTables(tables);
-    refuse(job, result.faults);
-    if (rows.unfinished)
-        writeGapReport(job, result.gaps);
-    else
-        refuse(job, result.gaps);
-
-    for (const auto& [name, table] : tables) {
+void bakeTables(Job& job) {
+    for (const auto& [name, table] : buildContent(job).tables) {
         const std::string path = FwDataTableLoader::bakedPathOf(name);
         job.writeJson(path, table.file);
         job.label({FwDataTableLoader::kPackLabel, name, "TextAsset", path});
     }
 }
 
-// One job, since the rules look across all tables and load them into the game's own slots.
+/// Builds the tables again, because the baked files do not say which line a row came from.
+void checkContent(Job& job) {
+    const Content content = buildContent(job);
+    if (job.failed())
+        return;
+
+    AssetLabels labels;
+    for (const LabelledAsset& asset : job.labelledAssets())
+        labels.insert(toLowerAscii(asset.label));
+    const CheckResult result = checkTables(content.tables, std::move(labels));
+    refuse(job, result.faults);
+    if (content.unfinished)
+        writeGapReport(job, result.gaps);
+    else
+        refuse(job, result.gaps);
+}
+
+// The columns are read from the game's own table slots, which belong to the main thread.
 const Step tables("tables", Stage::Sources, [](Plan& plan) { plan.add("tables", bakeTables); },
                   {.sources = {"src/data", "src/framework/data"}, .mainThread = true});
+const Step rules("table rules", Stage::Check, [](Plan& plan) { plan.add("tables", checkContent); },
+                 {.usesGameCode = true});
 
 }  // namespace
 }  // namespace tide::bake
