@@ -31,6 +31,20 @@ struct Store {
     std::map<std::pair<std::type_index, std::string>, Entry> loaded;
 };
 
+/// Filled before main() and never changed afterwards.
+std::map<std::string_view, PartFinder>& containers() {
+    static std::map<std::string_view, PartFinder> finders;
+    return finders;
+}
+
+Ref<Asset> findPart(const std::type_info& type, std::string_view file, std::string_view name) {
+    for (const auto& [extension, finder] : containers())
+        if (const Ref<Asset> part = file.ends_with(extension) ? finder(file, type, name) : nullptr)
+            return part;
+    Problems::report("{}: holds no {} \"{}\"", file, typeName(type), name);
+    return nullptr;
+}
+
 }  // namespace
 
 void setRoot(std::filesystem::path folder) {
@@ -86,8 +100,14 @@ Ref<Asset> keep(std::unique_ptr<Asset> asset) {
     return global<Store>().kept.emplace_back(std::move(asset)).get();
 }
 
+bool registerContainer(std::string_view extension, PartFinder finder) {
+    return containers().emplace(extension, finder).second;
+}
+
 Ref<Asset> findOrLoad(const std::type_info& type, std::string_view path,
                       std::unique_ptr<Asset> (*load)(std::string_view path)) {
+    if (const size_t mark = path.find('#'); mark != std::string_view::npos)
+        return findPart(type, path.substr(0, mark), path.substr(mark + 1));
     const auto [place, isNew] = global<Store>().loaded.try_emplace({type, std::string(path)});
     Store::Entry& entry = place->second;
     if (isNew) {

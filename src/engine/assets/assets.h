@@ -52,6 +52,10 @@ Ref<T> make() {
     return keep(std::make_unique<T>()).template as<T>();
 }
 
+/// Lets "<file>#<name>" mean one of the assets that a file with this extension holds, such as a model's clip.
+using PartFinder = Ref<Asset> (*)(std::string_view file, const std::type_info& type, std::string_view name);
+bool registerContainer(std::string_view extension, PartFinder finder);
+
 Ref<Asset> findOrLoad(const std::type_info& type, std::string_view path,
                       std::unique_ptr<Asset> (*load)(std::string_view path));
 

@@ -68,10 +68,6 @@ void drawCamera(const Camera& camera) {
 Bitmap readBoundFramebuffer(int width, int height) {
     Bitmap picture(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + width, &picture.at(0, height - 1 - y));
-    for (Rgba8& pixel : picture.pixels)
-        pixel.a = UINT8_MAX;
     return picture;
 }
 
@@ -115,6 +111,21 @@ Bitmap Graphics::capture(const std::function<void()>& draw) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved.id());
     Bitmap picture = readBoundFramebuffer(width, height);
     bindScreen();
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + width, &picture.at(0, height - 1 - y));
+    for (Rgba8& pixel : picture.pixels)
+        pixel.a = UINT8_MAX;
+    return picture;
+}
+
+Bitmap Graphics::readTarget(const Texture& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, device().framebufferOf(target));
+    Bitmap picture = readBoundFramebuffer(target.width(), target.height());
+    bindScreen();
+    for (Rgba8& pixel : picture.pixels)
+        if (pixel.a != 0)
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = uint8_t(std::min(*channel * UINT8_MAX / pixel.a, UINT8_MAX));
     return picture;
 }
 

@@ -23,6 +23,8 @@ public:
     static void drawOverlay(const Texture& texture, const Rect& pixels, const Color& tint = {1, 1, 1, 1});
     /// Calls `draw` with a picture standing in for the screen, and returns that picture.
     static Bitmap capture(const std::function<void()>& draw = drawFrame);
+    /// What a camera has drawn into its target texture, with straight alpha.
+    static Bitmap readTarget(const Texture& target);
     /// The work of the last frame.
     static Statistics statistics();
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.

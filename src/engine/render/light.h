@@ -44,8 +44,8 @@ struct RenderSettings {
     AmbientMode ambientMode = AmbientMode::Trilight;  ///< Flat uses the sky colour alone.
     float ambientIntensity = 1;
     Color ambientSkyColor{0.54f, 0.56f, 0.58f, 1};
-    Color ambientEquatorColor{0.47f, 0.51f, 0.56f, 1};
-    Color ambientGroundColor{0.38f, 0.44f, 0.52f, 1};
+    Color ambientEquatorColor{0.54f, 0.57f, 0.61f, 1};
+    Color ambientGroundColor{0.46f, 0.52f, 0.6f, 1};
 
     // Kept for the game to read back; the renderer draws neither sky nor fog.
     Ref<Material> skybox;

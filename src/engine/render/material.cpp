@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/labels.h"
 #include "engine/core/problems.h"
 #include "engine/core/types.h"
 #include "engine/render/drawable.h"
@@ -10,14 +9,8 @@
 namespace tide {
 
 TIDE_TYPE(Material);
-TIDE_ASSET(Material);
 
 Material::Material(const Shader& shader) : _shader(&shader) {}
-
-std::unique_ptr<Material> Material::load(std::string_view path) {
-    auto material = std::make_unique<Material>();
-    return Assets::readDescribed(path, *material) ? std::move(material) : nullptr;
-}
 
 std::unique_ptr<Material> Material::clone() const {
     return std::make_unique<Material>(*this);

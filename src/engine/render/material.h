@@ -17,8 +17,6 @@ TIDE_ENUM(RenderingMode, int, None = -1, Opaque = 0, Cutout = 1, Fade = 2, Trans
 class Material final : public Asset {
 public:
     explicit Material(const Shader& shader = Shader::unlit());
-    /// Reads `path` + ".json", or finds a model's material: "models/cod.glb#body".
-    static std::unique_ptr<Material> load(std::string_view path);
     /// A copy under the same name.
     std::unique_ptr<Material> clone() const;
 

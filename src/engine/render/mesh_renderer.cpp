@@ -52,15 +52,22 @@ std::optional<Bounds> SkinnedMeshRenderer::bounds() const {
     return reach.transformed(boundsSpace().localToWorld());
 }
 
-void SkinnedMeshRenderer::draw(Painter& painter) {
+std::vector<Mat4> SkinnedMeshRenderer::skinMatrices() const {
     if (!sharedMesh)
-        return;
+        return {};
     // What a missing bone holds stays at rest.
     const std::vector<Mat4>& bindPoses = sharedMesh->bindPoses();
     std::vector<Mat4> skin(bindPoses.size(), object().localToWorld());
     for (size_t i = 0; i < std::min(skin.size(), bones.size()); ++i)
         if (bones[i])
             skin[i] = bones[i]->localToWorld() * bindPoses[i];
+    return skin;
+}
+
+void SkinnedMeshRenderer::draw(Painter& painter) {
+    if (!sharedMesh)
+        return;
+    const std::vector<Mat4> skin = skinMatrices();
     drawParts(painter, skin.empty() ? object().localToWorld() : skin.front(), skin);
 }
 

@@ -30,6 +30,8 @@ public:
 
     /// The root bone, or without one the renderer's own object.
     const SceneObject& boundsSpace() const;
+    /// For each bone, from the mesh as it was bound to the world as the bone stands now.
+    std::vector<Mat4> skinMatrices() const;
 
     std::optional<Bounds> bounds() const override;
     void draw(Painter& painter) override;

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/value.h"
-#include "engine/render/gltf_space.h"
+#include "engine/render/gltf/space.h"
 #include "engine/serial/json.h"
 
 namespace tide::bake {
@@ -184,7 +184,7 @@ private:
             add("materials", json);
             if (!material.hasFadeVariant)
                 continue;
-            json.set("name", material.name + "_fade");
+            json.set("name", material.fadeVariantName());
             json.set("alphaMode", "BLEND");
             variants.push_back(std::move(json));
         }

@@ -22,7 +22,9 @@ struct ModelMaterial {
     float rimPower = 3;
     std::optional<Bitmap> texture{};
     std::optional<Bitmap> emissionMap{};
-    bool hasFadeVariant = false;  ///< Also writes a translucent twin named name + "_fade".
+    bool hasFadeVariant = false;  ///< Also writes a translucent twin, for the game to fade the model with.
+
+    std::string fadeVariantName() const { return name + "_fade"; }
 };
 
 /// Where a node stands in its parent.
@@ -79,6 +81,8 @@ public:
     /// Clips keep their order. A node that any clip moves is held at rest by the others.
     void addClip(ModelClip clip) { _clips.push_back(std::move(clip)); }
 
+    const std::vector<ModelMaterial>& materials() const { return _materials; }
+    const std::vector<ModelClip>& clips() const { return _clips; }
     /// From a node's space at rest to the model's.
     Mat4 restMatrix(NodeId node) const;
 

@@ -281,7 +281,7 @@ void GlPainter::setLighting(const Program& program, const MeshDraw& draw, const 
 
     constexpr float WidestHighlight = 6;
     constexpr float HighlightNarrowing = 70;
-    constexpr float BrightestHighlight = 0.55f;
+    constexpr float BrightestHighlight = 0.4f;
     const float gloss = surface.number(Property::Glossiness);
     program.set(Uniform::Gloss, Vec4(WidestHighlight + HighlightNarrowing * gloss * gloss,
                                      BrightestHighlight * gloss * surface.number(Property::GlossMapScale), 0, 0));

@@ -130,7 +130,7 @@ const float MIP_BIAS = -0.5;
 vec3 shade(vec4 surface) {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 ambient = mix(uAmbient[1].rgb, normal.y > 0.0 ? uAmbient[0].rgb : uAmbient[2].rgb, abs(normal.y));
-    float diffuse = max(dot(normal, uLightDirection.xyz) * 0.5 + 0.08, 0.0);
+    float diffuse = max(dot(normal, uLightDirection.xyz) * 0.4 + 0.08, 0.0);
     float highlight = max(dot(normal, normalize(uLightDirection.xyz + vToEye)), 0.0);
     highlight /= uGloss.x - uGloss.x * highlight + highlight;  // Close to a power, and much cheaper.
     float rim = pow(clamp(1.0 - dot(normal, vToEye), 0.0001, 1.0), uRim.a);
