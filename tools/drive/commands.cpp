@@ -1,0 +1,306 @@
+#include "drive/commands.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+#include "app/game.h"
+#include "drive/game_state.h"
+#include "drive/session.h"
+#include "drive/sight.h"
+#include "engine/core/time.h"
+#include "engine/render/graphics.h"
+#include "engine/serial/json.h"
+#include "framework/input/fw_input_def.h"
+
+namespace tide::drive {
+namespace {
+
+constexpr int DefaultPatience = 3600;
+constexpr double LargestNumber = 1e11;  // As seconds, more than three thousand years.
+
+std::optional<double> toNumber(std::string_view word) {
+    if (word.starts_with('+'))
+        word.remove_prefix(1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
+    return error == std::errc() && end == word.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+std::optional<int> toCount(std::string_view word) {
+    const int64_t count = parseInteger(word).value_or(-1);
+    return count >= 0 && count <= INT_MAX ? std::optional(static_cast<int>(count)) : std::nullopt;
+}
+
+/// The only argument, as a number of a sensible size.
+std::optional<double> soleNumber(Arguments arguments) {
+    const auto number = arguments.size() == 1 ? toNumber(arguments[0]) : std::nullopt;
+    return number && std::abs(*number) <= LargestNumber ? number : std::nullopt;
+}
+
+std::optional<Vec2> toPosition(Arguments arguments) {
+    const auto x = arguments.size() == 2 ? soleNumber(arguments.first(1)) : std::nullopt;
+    const auto y = x ? soleNumber(arguments.last(1)) : std::nullopt;
+    return y ? std::optional(Vec2(*x, *y)) : std::nullopt;
+}
+
+template <class T>
+std::optional<T> choose(std::string_view word, std::initializer_list<std::pair<std::string_view, T>> choices) {
+    const auto choice = std::ranges::find(choices, word, &std::pair<std::string_view, T>::first);
+    return choice == choices.end() ? std::nullopt : std::optional(choice->second);
+}
+
+/// A failure that also says where the game stands, which is most of finding out why.
+Value failureInView(const std::string& error) {
+    std::vector<std::string> names;
+    for (const SeenButton& button : seeButtons())
+        names.push_back(button.name);
+    return failure(fmt::format("{}; screen: {}{}; buttons: [{}]; still loading: [{}]", error, currentScreen(),
+                               isScreenCovered() ? " (covered)" : "", fmt::join(names, ", "),
+                               fmt::join(stillLoading(), ", ")));
+}
+
+Answer wait(Session& session, Arguments arguments) {
+    const auto frames = arguments.size() == 1 ? toCount(arguments[0]) : std::nullopt;
+    if (!frames)
+        return {};
+    session.wait(*frames);
+    return success();
+}
+
+Answer until(Session& session, Arguments arguments) {
+    if (arguments.size() < 2 || arguments.size() > 3)
+        return {};
+    const auto isMet = choose<bool (*)(const std::string&)>(
+        arguments[0],
+        {{"screen", [](const std::string& name) { return currentScreen() == name && !isScreenCovered(); }},
+         {"button", [](const std::string& name) { return findButton(name).has_value(); }},
+         {"text", seesText}});
+    const auto patience = arguments.size() == 3 ? toCount(arguments[2]) : DefaultPatience;
+    if (!isMet || !patience)
+        return {};
+    if (session.waitUntil([&] { return (*isMet)(arguments[1]); }, *patience))
+        return success();
+    return failureInView(fmt::format("no {} \"{}\" within {} frames", arguments[0], arguments[1], *patience));
+}
+
+Answer tap(Session& session, Arguments arguments) {
+    std::optional<Vec2> position = toPosition(arguments);
+    if (arguments.size() == 1) {
+        const std::optional<SeenButton> button = findButton(arguments[0]);
+        if (!button)
+            return failureInView("no button \"" + arguments[0] + "\" can be pressed");
+        position = button->position;
+    }
+    if (!position)
+        return {};
+    session.tap(*position);
+    return success();
+}
+
+Answer down(Session& session, Arguments arguments) {
+    const auto position = toPosition(arguments);
+    if (!position)
+        return {};
+    session.down(*position);
+    return success();
+}
+
+Answer move(Session& session, Arguments arguments) {
+    const auto position = toPosition(arguments);
+    if (!position)
+        return {};
+    if (!session.isDown())
+        return failure("no finger is down");
+    session.move(*position);
+    return success();
+}
+
+Answer up(Session& session, Arguments arguments) {
+    if (!arguments.empty())
+        return {};
+    if (!session.isDown())
+        return failure("no finger is down");
+    session.up();
+    return success();
+}
+
+Answer pinch(Session& session, Arguments arguments) {
+    const double ratio = soleNumber(arguments).value_or(0);
+    if (ratio <= 0)
+        return {};
+    session.pinch(static_cast<float>(ratio));
+    return success();
+}
+
+Answer wheel(Session& session, Arguments arguments) {
+    const auto position = arguments.size() == 3 ? toPosition(arguments.first(2)) : std::nullopt;
+    const auto notches = position ? soleNumber(arguments.last(1)) : std::nullopt;
+    if (!notches)
+        return {};
+    session.turnWheel(*position, static_cast<float>(*notches));
+    return success();
+}
+
+/// A command without arguments that sends one event.
+template <auto Event>
+Answer sendEvent(Session& session, Arguments arguments) {
+    if (!arguments.empty())
+        return {};
+    session.send(Event);
+    return success();
+}
+
+Answer type(Session& session, Arguments arguments) {
+    if (arguments.size() != 1)
+        return {};
+    session.send(TextEntry{arguments[0]});
+    return success();
+}
+
+Answer key(Session& session, Arguments arguments) {
+    const auto pressed = arguments.size() == 1 ? parseEnum<Key>(arguments[0]) : std::nullopt;
+    if (!pressed)
+        return {};
+    session.send(KeyPress{*pressed});
+    return success();
+}
+
+Answer pad(Session& session, Arguments arguments) {
+    const auto action = arguments.size() == 1 ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
+    const auto binding = action ? FwInputDef::getBinding(*action) : std::nullopt;
+    if (!binding)
+        return {};
+    session.pressPad(binding->control, binding->direction);
+    return success();
+}
+
+Answer clock(Session& session, Arguments arguments) {
+    const auto seconds = soleNumber(arguments);
+    if (!seconds)
+        return {};
+    session.platform().clock().moveDate(TimeSpan::fromSeconds(*seconds));
+    return success();
+}
+
+Answer fail(Session& session, Arguments arguments) {
+    if (arguments.size() != 2)
+        return {};
+    const auto service = choose<Service>(arguments[0], {{"adverts", Service::Adverts},
+                                                        {"cloud", Service::Cloud},
+                                                        {"web", Service::Web},
+                                                        {"storage", Service::Storage},
+                                                        {"review", Service::Review}});
+    const auto fails = choose<bool>(arguments[1], {{"on", true}, {"off", false}});
+    if (!service || !fails)
+        return {};
+    session.platform().failures().set(*service, *fails);
+    return success();
+}
+
+Answer state(Session&, Arguments arguments) {
+    if (!arguments.empty())
+        return {};
+    Value answer = success();
+    const Value fields = describeState();
+    for (const auto& [name, value] : fields.members())
+        answer.set(name, value);
+    return answer;
+}
+
+bool holds(const Value& value, const std::string& words) {
+    if (value.isObject())
+        return value["name"].asString() == words || value["text"].asString() == words;
+    return contains(value.asString(), words) ||
+           std::ranges::any_of(value.items(), [&](const Value& item) { return holds(item, words); });
+}
+
+/// Nothing when the comparison makes no sense. A list compares by its length.
+std::optional<bool> compare(const Value& actual, const std::string& relation, const std::string& expected) {
+    if (relation == "has" || relation == "lacks")
+        return holds(actual, expected) == (relation == "has");
+
+    std::partial_ordering order = (actual.isString() ? actual.asString() : writeJson(actual)) <=> expected;
+    if (actual.isNumber() || actual.isArray()) {
+        const std::optional<double> number = toNumber(expected);
+        if (!number)
+            return std::nullopt;
+        order = (actual.isArray() ? static_cast<double>(actual.items().size()) : actual.asDouble()) <=> *number;
+    }
+    return choose<bool>(relation, {{"==", order == 0},
+                                   {"=", order == 0},
+                                   {"!=", order != 0},
+                                   {"<", order < 0},
+                                   {"<=", order <= 0},
+                                   {">", order > 0},
+                                   {">=", order >= 0}});
+}
+
+Answer expect(Session&, Arguments arguments) {
+    if (arguments.size() != 3)
+        return {};
+    const Value fields = describeState();
+    const Value* actual = fields.find(arguments[0]);
+    if (!actual)
+        return failure("the state has no \"" + arguments[0] + "\"");
+    const std::optional<bool> isTrue = compare(*actual, arguments[1], arguments[2]);
+    if (!isTrue)
+        return {};
+    if (*isTrue)
+        return success();
+    return failure(fmt::format("expected {}, but it is {}", fmt::join(arguments, " "), writeJson(*actual)));
+}
+
+Answer shot(Session& session, Arguments arguments) {
+    if (arguments.size() != 1)
+        return {};
+    if (!session.platform().window().openGraphics())
+        return failure("OpenGL ES is not available");
+    return Graphics::capture(Engine::draw).savePng(arguments[0]) ? success() : failure("cannot write " + arguments[0]);
+}
+
+Answer quit(Session& session, Arguments arguments) {
+    return sendEvent<LifeCycleEvent::Quit>(session, arguments);
+}
+
+constexpr Command Commands[] = {
+    {"wait", "FRAMES", wait},
+    {"until", "screen|button|text NAME [FRAMES]", until},
+    {"tap", "X Y, or tap NAME", tap},
+    {"down", "X Y", down},
+    {"move", "X Y", move},
+    {"up", "", up},
+    {"pinch", "RATIO", pinch},
+    {"wheel", "X Y NOTCHES", wheel},
+    {"back", "", sendEvent<KeyPress{Key::Escape}>},
+    {"type", "\"WORDS\"", type},
+    {"key", "Enter|Backspace|Delete|Left|Right|Home|End", key},
+    {"pad", "A|B|X|Y|L|R|ZL|ZR|Plus|Minus|Left|Up|Right|Down|StickL|StickLLeft|...", pad},
+    {"background", "", sendEvent<LifeCycleEvent::Background>},
+    {"foreground", "", sendEvent<LifeCycleEvent::Foreground>},
+    {"clock", "+SECONDS", clock},
+    {"fail", "adverts|cloud|web|storage|review on|off", fail},
+    {"state", "", state, false},
+    {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
+    {"shot", "FILE.png", shot},
+    {"quit", "", quit, false},
+};
+
+}  // namespace
+
+std::span<const Command> commands() {
+    return Commands;
+}
+
+Value success() {
+    return Value::Members{{"ok", true}, {"frame", Time::frameCount()}};
+}
+
+Value failure(const std::string& error) {
+    return Value::Members{{"ok", false}, {"error", error}};
+}
+
+}  // namespace tide::drive

@@ -1,0 +1,91 @@
+#include "drive/program.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "drive/driver.h"
+#include "engine/platform/command_line.h"
+
+namespace tide::drive {
+namespace {
+
+constexpr std::string_view OptionsLine = "# options:";
+
+/// The command line as it was written.
+struct Arguments {
+    std::string dataDir;
+    std::string settings;
+    std::string lang = "en";
+    std::string seed = "1";
+    std::string size = "1280x720";
+    std::string clock = "2027-01-01T12:00:00";
+    bool render = false;
+    std::string script;
+
+    std::optional<int> read(const std::vector<std::string>& words) {
+        CommandLine line("tidecast-drive", "Plays Tidecast without a display, by commands. See docs/driver.md.");
+        line.addOption("--data-dir", dataDir, "Where the save is kept (a fresh temporary folder)");
+        line.addOption("--settings", settings, "A JSON file that overrides single settings");
+        line.addOption("--lang", lang, "The device's language: en, ja, ko, zh-Hans, zh-Hant, fr, ...");
+        line.addOption("--seed", seed, "The seed of all chance (1)");
+        line.addOption("--size", size, "The screen's size (1280x720)");
+        line.addOption("--clock", clock, "The date and time at the start (2027-01-01T12:00:00)");
+        line.addFlag("--render", render, "Draw every frame");
+        line.addOption("script", script, "A file of commands (standard input)");
+        return line.parse(words);
+    }
+
+    std::optional<HeadlessOptions> toOptions() const {
+        HeadlessOptions options{dataDir, settings, lang};
+        const std::optional<int64_t> number = parseInteger(seed);
+        const std::optional<DateTime> date = DateTime::parse(clock);
+        if (!number || !date || !parseScreenSize(size, options.width, options.height))
+            return std::nullopt;
+        options.seed = static_cast<uint64_t>(*number);
+        options.date = *date;
+        return options;
+    }
+};
+
+std::vector<std::string> optionsOfScript(const std::string& path) {
+    std::string line;
+    std::getline(std::ifstream(path), line);
+    if (!line.starts_with(OptionsLine))
+        return {};
+    return splitCommand(line.substr(OptionsLine.size())).value_or(Words());
+}
+
+int refuse(const std::string& reason) {
+    std::cerr << "tidecast-drive: " << reason << '\n';
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& words, std::istream& input, std::ostream& output) {
+    Arguments arguments;
+    if (const std::optional<int> status = arguments.read(words))
+        return *status;
+
+    std::ifstream script;
+    if (!arguments.script.empty()) {
+        script.open(arguments.script);
+        if (script.peek(); !script.is_open() || script.bad())
+            return refuse(arguments.script + " cannot be read");
+        // The script's own options come first, so that the command line overrides them.
+        std::vector<std::string> all = optionsOfScript(arguments.script);
+        all.insert(all.end(), words.begin(), words.end());
+        if (const std::optional<int> status = arguments.read(all))
+            return *status;
+    }
+
+    const std::optional<HeadlessOptions> options = arguments.toOptions();
+    if (!options)
+        return refuse("expected --seed NUMBER, --size WIDTHxHEIGHT and --clock YYYY-MM-DDTHH:MM:SS");
+    Driver driver(*options);
+    driver.session().engine().setRendering(arguments.render);
+    return driver.runScript(script.is_open() ? script : input, output) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace tide::drive

@@ -1,0 +1,94 @@
+#include "drive/session.h"
+
+#include "engine/core/global.h"
+#include "engine/core/problems.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+
+namespace tide::drive {
+namespace {
+
+constexpr int PinchFrames = 10;
+constexpr float PinchStartSpread = 0.08f;  // Of the screen's width, to each side.
+
+}  // namespace
+
+Vec2 flipped(Vec2 position) {
+    return {position.x, Screen::size().y - position.y};
+}
+
+Session::FreshStart::FreshStart() {
+    resetGlobals();
+}
+
+Session::Session(const HeadlessOptions& options, const std::function<void()>& start) : _platform(options) {
+    if (Problems::all().empty())
+        start();
+    else
+        Application::fail("Its settings are faulty.");
+}
+
+void Session::wait(int frames) {
+    for (int frame = 0; frame < frames && _engine.isRunning(); ++frame)
+        _engine.runFrame();
+}
+
+bool Session::waitUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame >= maxFrames || !_engine.isRunning())
+            return false;
+        wait();
+    }
+    return true;
+}
+
+void Session::send(const WindowEvent& event) {
+    _platform.window().send(event);
+    wait();
+}
+
+void Session::down(Vec2 position) {
+    if (isDown())
+        up();
+    _finger = flipped(position);
+    send(Touch{Touch::Phase::Down, 0, *_finger});
+}
+
+void Session::move(Vec2 position) {
+    _finger = flipped(position);
+    send(Touch{Touch::Phase::Move, 0, *_finger});
+}
+
+void Session::up() {
+    send(Touch{Touch::Phase::Up, 0, std::exchange(_finger, std::nullopt).value_or(Vec2())});
+}
+
+void Session::turnWheel(Vec2 position, float notches) {
+    send(WheelTurn{notches, flipped(position)});
+}
+
+void Session::tap(Vec2 position) {
+    down(position);
+    up();
+}
+
+void Session::pinch(float ratio) {
+    const auto place = [this](Touch::Phase phase, float factor) {
+        const Vec2 offset(Screen::size().x * PinchStartSpread * factor, 0);
+        _platform.window().send(Touch{phase, 0, Screen::size() / 2.0f - offset});
+        send(Touch{phase, 1, Screen::size() / 2.0f + offset});
+    };
+    if (isDown())
+        up();
+    place(Touch::Phase::Down, 1);
+    for (int frame = 1; frame <= PinchFrames; ++frame)
+        place(Touch::Phase::Move, std::lerp(1.0f, ratio, static_cast<float>(frame) / PinchFrames));
+    place(Touch::Phase::Up, ratio);
+}
+
+void Session::pressPad(PadControl control, float value) {
+    send(PadChange{0, control, value});
+    send(PadChange{0, control, 0});
+}
+
+}  // namespace tide::drive

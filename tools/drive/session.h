@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/engine.h"
+#include "engine/platform/headless/headless_platform.h"
+
+namespace tide::drive {
+
+/// A game on the headless platform, and the hands that play it. Positions are pixels from the top left.
+class Session {
+public:
+    /// `start` fills the empty world.
+    Session(const HeadlessOptions& options, const std::function<void()>& start);
+
+    HeadlessPlatform& platform() { return _platform; }
+    Engine& engine() { return _engine; }
+
+    // Time. No frame runs once the game has quit.
+    void wait(int frames = 1);
+    /// False when the condition is still not met after `maxFrames`.
+    bool waitUntil(const std::function<bool()>& condition, int maxFrames);
+
+    // Each of these runs the frame in which the game sees it.
+    void send(const WindowEvent& event);
+    void down(Vec2 position);
+    void move(Vec2 position);
+    void up();
+    bool isDown() const { return _finger.has_value(); }
+    void turnWheel(Vec2 position, float notches);
+
+    // Gestures, which take a few frames.
+    void tap(Vec2 position);
+    /// Two fingers about the middle of the screen, whose distance changes by this factor.
+    void pinch(float ratio);
+    void pressPad(PadControl control, float value);
+
+private:
+    /// Clears what an earlier game or test left behind, before the platform reports its own problems.
+    struct FreshStart {
+        FreshStart();
+    };
+
+    FreshStart _freshStart;
+    HeadlessPlatform _platform;
+    Engine _engine{_platform};
+    std::optional<Vec2> _finger;
+};
+
+/// Turns pixels from the top left into pixels from the bottom left, and back.
+Vec2 flipped(Vec2 position);
+
+}  // namespace tide::drive
