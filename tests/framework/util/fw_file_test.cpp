@@ -4,6 +4,8 @@
 
 #include "engine/platform/failure_switches.h"
 #include "framework/util/fw_date_timer.h"
+#include "framework/util/fw_object_file.h"
+#include "framework/util/fw_path.h"
 #include "support/engine_test.h"
 
 namespace tide {
@@ -30,6 +32,27 @@ TEST_F(FwFileTest, CopiesATreeWithoutItsExcludedFolders) {
     FwFile::deleteDirectory("a", true);
     EXPECT_FALSE(FwFile::dexistDirectory("a"));
     EXPECT_EQ(FwFile::openFileToString("b/keep/three"), "a/keep/three");
+}
+
+TEST_F(FwFileTest, StoresADescribedObjectInEitherForm) {
+    struct Catch {
+        int medals = 0;
+        void describe(Fields& fields) { fields("medals", medals); }
+    } landed{30};
+    ObjectGraphFormat format("Test");
+    format.add<Catch>({"Catch"});
+    ASSERT_TRUE(FwFile::writeJsonFile("text", landed) && FwFile::writeBinaryFile("binary", format, landed));
+
+    EXPECT_EQ(FwFile::readJsonFile<Catch>("text").value().medals, 30);
+    EXPECT_EQ(FwFile::readBinaryFile<Catch>("binary", format).value().medals, 30);
+    EXPECT_FALSE(FwFile::readJsonFile<Catch>("binary"));
+}
+
+TEST_F(FwFileTest, TakesAPathApart) {
+    const FwPath path("sea\\reef/cod.json");
+    EXPECT_EQ(path.getString(FwPath::StrType::FilePathWithoutExtension), "sea/reef/cod");
+    EXPECT_EQ(path.getString(FwPath::StrType::Extension), ".json");
+    EXPECT_EQ(path.getString(FwPath::StrType::ParentDirectoryName), "sea");
 }
 
 class FwDateTimerTest : public EngineTest {};
