@@ -11,8 +11,8 @@ namespace tide {
 /// A path taken apart once, with forward slashes throughout.
 class FwPath {
 public:
-    TIDE_MEMBER_ENUM(StrType, int32_t, FilePath, FilePathWithoutExtension, FileName, FileNameWithoutExtension, Extension,
-                     DirectoryPath, DirectoryName, ParentDirectoryPath, ParentDirectoryName, Count);
+    TIDE_MEMBER_ENUM(StrType, int32_t, FilePath, FilePathWithoutExtension, FileName, FileNameWithoutExtension,
+                     Extension, DirectoryPath, DirectoryName, ParentDirectoryPath, ParentDirectoryName, Count);
 
     explicit FwPath(std::string_view path);
 
