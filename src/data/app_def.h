@@ -125,9 +125,10 @@ constexpr std::string_view MovieMp4Exp = ".mp4";
 // Rods.
 
 /// List prices by `RodType`. What a cast really costs is in the rod table: see `getRodCost`.
-constexpr std::array ROD_COST{3, 5, 10, 10, 15, 20};
+inline constexpr std::array ROD_COST{3, 5, 10, 10, 15, 20};
 /// The rods on offer, in the order of selection.
-constexpr std::array USE_ROD_TYPE{RodType::Normal, RodType::Super, RodType::Ultra, RodType::Legend, RodType::Devil};
+inline constexpr std::array USE_ROD_TYPE{RodType::Normal, RodType::Super, RodType::Ultra, RodType::Legend,
+                                         RodType::Devil};
 constexpr int ACADERODCOUNTMAX = static_cast<int>(USE_ROD_TYPE.size());
 
 ArcadeRodId getRodID(RodType type);
@@ -145,14 +146,14 @@ bool bestMatchBattleRodTypePlayer(BattleRodType fish, BattleRodType rod);
 // Stages.
 
 /// The stages of the home screen, in the order of its list. The save keeps its per-stage records in this order.
-constexpr std::array HomeStageIds{ArcadeStageId::Sango,  ArcadeStageId::Bluehole, ArcadeStageId::Ruins,
-                                  ArcadeStageId::Ship,   ArcadeStageId::DeepSea,  ArcadeStageId::Rock,
-                                  ArcadeStageId::Otakara};
+inline constexpr std::array HomeStageIds{ArcadeStageId::Sango,  ArcadeStageId::Bluehole, ArcadeStageId::Ruins,
+                                         ArcadeStageId::Ship,   ArcadeStageId::DeepSea,  ArcadeStageId::Rock,
+                                         ArcadeStageId::Otakara};
 /// The position of a stage in `HomeStageIds`, or -1.
 int getHomeSlot(ArcadeStageId stageId);
 
 /// The stems of file names, by `StageIdx`.
-constexpr std::array<std::string_view, static_cast<size_t>(StageIdx::Count)> StageName{
+inline constexpr std::array<std::string_view, static_cast<size_t>(StageIdx::Count)> StageName{
     "sango",     "bluehole",     "ruins",     "ship",      "deepsea",   "Rock",        "kodai",   "ryugu",
     "machine",   "dragon",       "koori",     "kaichu",    "yoru",      "space",       "Crystal", "taikai_cm",
     "taikai_kg", "taikai_kinds", "otakara",   "lumo",      "lumo",      "lumo",        "lumo",    "lumo",
