@@ -11,9 +11,9 @@
 namespace tide::bake {
 
 /// A small project in a temporary folder.
-class BakeTest : public testing::Test {
+class TestProject {
 protected:
-    ~BakeTest() override { std::filesystem::remove_all(_root); }
+    ~TestProject() { std::filesystem::remove_all(_root); }
 
     void author(const std::string& path, std::string_view text) { writeFile(_root / "content" / path, text); }
     std::filesystem::path bakedFolder(const std::string& checkout = "build") const {
@@ -32,5 +32,7 @@ protected:
     const std::filesystem::path _root =
         std::filesystem::temp_directory_path() / ("tidecast-bake-test-" + std::to_string(getpid()));
 };
+
+class BakeTest : public testing::Test, protected TestProject {};
 
 }  // namespace tide::bake
