@@ -8,6 +8,7 @@
 #include "framework/media/assets/fw_aas_scene_request.h"
 #include "framework/media/assets/fw_resource_loader.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/script/fw_script_manager.h"
 #include "framework/system/fw_lang.h"
 #include "framework/system/fw_sys_def.h"
 #include "support/engine_test.h"
@@ -25,6 +26,17 @@ struct Signboard : FwScriptBase {
     void describe(Fields& fields) override { fields("word", word); }
 };
 TIDE_TYPE(Signboard);
+
+/// Steps the scripts, as the application root does in the game.
+struct ScriptPump : Component {
+    void onAwake() override { requestFrameCalls(); }
+    void onUpdate() override {
+        FwScriptManager& scripts = FwScriptManager::Instance();
+        scripts.registerReserveScript();
+        scripts.updateScriptPrepare();
+        scripts.callUpdate(UpdateType::Update);
+    }
+};
 
 const std::string Sign = "builtin/_res_/pf_sign";
 
@@ -56,6 +68,7 @@ protected:
 
     void addManagers() {
         const auto object = SceneObject::create("Managers");
+        object->addComponent<ScriptPump>();
         object->addComponent<FwMwBindRequestUpdater>();
         object->addComponent<FwInstantiateManager>();
         object->addComponent<FwResourceLoader>();

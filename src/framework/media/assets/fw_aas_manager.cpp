@@ -7,6 +7,7 @@
 #include "framework/media/assets/fw_aas_def.h"
 #include "framework/media/assets/fw_aas_scene_request.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
+#include "framework/media/sound/fw_middleware_manager.h"
 #include "framework/scene/fw_scene_director_message.h"
 #include "framework/system/fw_lang.h"
 
@@ -18,7 +19,9 @@ void FwAASManager::processAwake() {
 }
 
 bool FwAASManager::processStart() {
-    return true;
+    // Archives cannot be bound before they are installed, which is what this gate stands for.
+    const auto gate = FwMiddlewareManager::Instance();
+    return !gate || gate->isScriptReady();
 }
 
 void FwAASManager::processLoad() {
