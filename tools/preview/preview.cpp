@@ -49,7 +49,7 @@ std::unique_ptr<SceneObject> withoutScripts(const Template& original, const Prev
 
 std::vector<Ref<AnimationClip>> clipsOf(const Template& original, const std::string& path) {
     if (isModel(path))
-        return Assets::load<Model>(path)->clips();
+        return Assets::load<Model>(path)->all<AnimationClip>();
     const auto player = original.root()->getComponent<FwPlayableAnimator>();
     return player ? player->getAnimationClips() : FwPlayableAnimator::Clips();
 }

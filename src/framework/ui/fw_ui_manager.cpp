@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_instantiate_manager.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/text/fw_ruby_object_manager.h"
 #include "framework/scene/fw_connect_messages.h"
@@ -153,6 +154,7 @@ void FwUIManager::processAwake() {
     _rubyObjectManager = instantiate<FwRubyObjectManager>(prefab(PrefabObjType::RubyObjectManager), CanvasType::System);
     if (!_systemMaskUI || !_rubyObjectManager)
         Problems::report("{}: the system mask or the ruby object manager is missing", object().getPath());
+    safeAddComponent<FwUIInstManager>();
 }
 
 bool FwUIManager::processLoadWait() {

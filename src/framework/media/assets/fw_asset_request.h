@@ -7,11 +7,10 @@
 #include "engine/assets/labels.h"
 #include "framework/media/assets/fw_aas_request.h"
 #include "framework/media/assets/fw_instantiate_manager.h"
+#include "framework/media/render/fw_model_manager.h"
+#include "framework/ui/fw_ui_manager.h"
 
 namespace tide {
-
-class FwModelManager;
-class FwUIManager;
 
 /// Where an instance goes: a canvas, a model layer, or a parent object or script.
 template <class T>
@@ -63,35 +62,37 @@ public:
     Ref<T> instantiate(Ref<SceneObject> parent, bool keepsWorldPosition = true) const {
         return instantiate<T>("", parent, keepsWorldPosition);
     }
-    template <class T, class Canvas>
-    requires std::is_enum_v<Canvas> Ref<T> instantiate(std::string_view name, Canvas canvas, int siblingIndex = -1)
-    const { return instantiateUI<T>(name, canvas, siblingIndex); }
-    template <class T, class Canvas>
-    requires std::is_enum_v<Canvas> Ref<T> instantiate(Canvas canvas, int siblingIndex = -1)
-    const { return instantiateUI<T>("", canvas, siblingIndex); }
+    template <class T>
+    Ref<T> instantiate(std::string_view name, CanvasType canvas, int siblingIndex = -1) const {
+        return instantiateUI<T>(name, canvas, siblingIndex);
+    }
+    template <class T>
+    Ref<T> instantiate(CanvasType canvas, int siblingIndex = -1) const {
+        return instantiateUI<T>("", canvas, siblingIndex);
+    }
 
-    // Through the UI manager, whose header the caller includes.
-    template <class T, InstancePlace Place, class Manager = FwUIManager>
+    // Through the UI manager.
+    template <class T, InstancePlace Place>
     Ref<T> instantiateUI(std::string_view name, Place place, int siblingIndex = -1) const {
-        return Manager::Instance()->template instantiate<T>(getTemplate(name), place, siblingIndex);
+        return FwUIManager::Instance()->instantiate<T>(getTemplate(name), place, siblingIndex);
     }
     template <class T, InstancePlace Place>
     Ref<T> instantiateUI(Place place, int siblingIndex = -1) const {
         return instantiateUI<T>("", place, siblingIndex);
     }
 
-    // Through the model manager, whose header the caller includes. The safe forms add T where the template lacks it.
-    template <class T, InstancePlace Place, class Manager = FwModelManager>
+    // Through the model manager. The safe forms add T where the template lacks it.
+    template <class T, InstancePlace Place>
     Ref<T> instantiateModel(std::string_view name, Place place) const {
-        return Manager::Instance()->template instantiate<T>(getTemplate(name), place);
+        return FwModelManager::Instance()->instantiate<T>(getTemplate(name), place);
     }
     template <class T, InstancePlace Place>
     Ref<T> instantiateModel(Place place) const {
         return instantiateModel<T>("", place);
     }
-    template <class T, InstancePlace Place, class Manager = FwModelManager>
+    template <class T, InstancePlace Place>
     Ref<T> safeInstantiateModel(std::string_view name, Place place) const {
-        return Manager::Instance()->template safeInstantiate<T>(getTemplate(name), place);
+        return FwModelManager::Instance()->safeInstantiate<T>(getTemplate(name), place);
     }
     template <class T, InstancePlace Place>
     Ref<T> safeInstantiateModel(Place place) const {

@@ -27,10 +27,7 @@ template <class T>
 struct FwUIInstRequestParam : FwUIInstRequest {
     using OnInstantiated = Callback<void(Ref<T>)>;
 
-    /// On a canvas of the UI manager.
-    template <class Canvas>
-    requires std::is_enum_v<Canvas> FwUIInstRequestParam(FwResourceLoadData loadData, Canvas canvas,
-                                                         OnInstantiated onInstantiated = {})
+    FwUIInstRequestParam(FwResourceLoadData loadData, CanvasType canvas, OnInstantiated onInstantiated = {})
         : FwUIInstRequestParam(std::move(loadData), std::move(onInstantiated)) {
         make = [canvas](const FwAssetRequestPack& pack) { return pack.instantiate<T>(0, canvas); };
     }
