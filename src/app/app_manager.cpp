@@ -1,6 +1,7 @@
 #include "app/app_manager.h"
 
 #include "data/catalogue.h"
+#include "data/resident_resource_loader.h"
 #include "data/sound/mw_sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
@@ -63,6 +64,10 @@ bool AppManager::processLoadWaitApp() {
 }
 
 void AppManager::processInitializeApp() {}
+
+bool AppManager::stateTransitionInApp() {
+    return ResidentResourceLoader::isLoadEndCommon();
+}
 
 bool AppManager::isInGameApp(FwSceneDirectorType type) const {
     return type == AppSceneDirectorType::FishingArcade;

@@ -16,6 +16,7 @@ private:
     void processLoadApp() override;
     bool processLoadWaitApp() override;
     void processInitializeApp() override;
+    bool stateTransitionInApp() override;
 
     bool isInGameApp(FwSceneDirectorType type) const override;
     void changeBackGroundApp(bool isBackGround) override;

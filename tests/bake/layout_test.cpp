@@ -54,11 +54,11 @@ protected:
 TEST_F(LayoutTest, StylesIncludesAndRepeatsMergeIntoOneTree) {
     author("layouts/styles/buoys.json", R"({
         buoy: {params: {word: "plain", count: 1}, size: [10, 20], Buoy: {word: "${word}", count: "${count * 2}"}},
-        loud: {use: "buoy", word: "loud"}})");
+        loud: {use: "buoy", word: "loud"}, signed: {params: {label: ""}}})");
     author("layouts/_raft.json", R"({params: {crew: 2}, children: {
         Deck: {children: {Mast: {use: "loud", count: "${crew}"}, Flag: {}}},
         Spare: {when: "${crew - 3}"}}})");
-    author("layouts/harbour.json", R"({label: "builtin/_res_/Pf_Harbour", size: [200, 100],
+    author("layouts/harbour.json", R"({label: "builtin/_res_/Pf_Harbour", use: "signed", size: [200, 100],
         Buoy: {lights: [{repeat: 2, item: "Light${i}"}]},
         children: {
             Raft: {use: "layouts/_raft", crew: 3, fill: [10, 0, 30, 0],

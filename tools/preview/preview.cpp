@@ -97,7 +97,8 @@ bool stagePreview(const PreviewOptions& options) {
     const Ref<Camera> camera = SceneObject::create("Camera")->addComponent<Camera>();
     camera->backgroundColor = Color::rgb(0x17a2c9);
     const bool isFlat = original->root()->rect() != nullptr;
-    const Ref<SceneObject> shown = withoutScripts(*original, options)->instantiate(isFlat ? makeCanvas(camera) : nullptr);
+    const Ref<SceneObject> shown =
+        withoutScripts(*original, options)->instantiate(isFlat ? makeCanvas(camera) : nullptr);
     shown->setActive(true);
     if (options.clip) {
         Animator animator;

@@ -14,8 +14,8 @@ struct PreviewOptions {
     float pitch = 25;
 };
 
-/// Puts a layout or a model in front of a camera, as it is authored: its scripts are left out, since they would need the
-/// game around them. False, with a problem recorded, when there is nothing to show.
+/// Puts a layout or a model in front of a camera, as it is authored: its scripts are left out, since they would need
+/// the game around them. False, with a problem recorded, when there is nothing to show.
 bool stagePreview(const PreviewOptions& options);
 
 }  // namespace tide

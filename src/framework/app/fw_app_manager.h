@@ -75,6 +75,8 @@ protected:
     virtual void processLoadApp() = 0;
     virtual bool processLoadWaitApp() = 0;
     virtual void processInitializeApp() = 0;
+    /// Whether the covered screen may be taken down.
+    virtual bool stateTransitionInApp() { return true; }
 
     /// Whether the screen is a play.
     virtual bool isInGameApp(FwSceneDirectorType type) const = 0;

@@ -53,7 +53,7 @@ void FwAppManager::stateTransitionIn(int step) {
             FwAASFileLoader::Instance()->revertDefaultMaxLoadinCount();
             return _stateCtrl.nextStep();
         case WaitForAssets:
-            if (FwAASManager::Instance()->isAllLoaded())
+            if (FwAASManager::Instance()->isAllLoaded() && stateTransitionInApp())
                 _stateCtrl.changeState(AppState::Cleanup);
     }
 }

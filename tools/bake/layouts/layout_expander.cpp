@@ -215,6 +215,9 @@ std::optional<Value> LayoutExpander::takeArgument(const std::string& name, Calle
     if (!caller)
         return std::nullopt;
     const Value* own = caller->source.find(name);
+    // A root's own label in the catalog is not the text label that a style asks for.
+    if (own && name == "label" && (own->isArray() || contains(own->asString(), "/")))
+        own = nullptr;
     if (own)
         caller->consumed.insert(name);
     if (caller->source["params"].find(name))

@@ -33,7 +33,7 @@ public:
     void unloadObjectRequest(const std::shared_ptr<FwAssetRequest>& request, bool sweeps);
     void unloadObjectRequest(std::span<const std::shared_ptr<FwAssetRequest>> requests, bool sweeps);
     void unloadObjectRequest(const FwAssetRequestPack& pack, bool sweeps);
-    /// Gives back the memory of assets that are no longer in use.
+    /// Only notes the moment in the log: the engine keeps an asset once it is loaded (assets.h).
     void unloadUnusedAssetsByResources();
 
 private:

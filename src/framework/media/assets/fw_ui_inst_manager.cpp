@@ -62,7 +62,8 @@ void FwUIInstTask::endIfNoPanelIsLeft() {
 }
 
 bool FwUIInstTask::isSame(Ref<SceneObject> object) const {
-    return std::ranges::any_of(_instUIs, [&](Ref<FwScriptBase> panel) { return panel && panel->getSceneObject() == object; });
+    return std::ranges::any_of(_instUIs,
+                               [&](Ref<FwScriptBase> panel) { return panel && panel->getSceneObject() == object; });
 }
 
 bool FwUIInstTask::isSame(const FwResourceLoadData& loadData) const {
