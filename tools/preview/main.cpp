@@ -1,12 +1,13 @@
 // tidecast-preview: draws one baked layout or model to a picture, without playing up to it.
 
-#include <CLI/CLI.hpp>
+#include <charconv>
 
 #include "data/catalogue.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/command_line.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
@@ -25,6 +26,16 @@ std::string assetPathOf(std::string_view path) {
     if (path.starts_with("content/"))
         path.remove_prefix(std::string_view("content/").size());
     return replaceAll(path, ".json", "");
+}
+
+/// An option that was not given leaves the number alone. False for a text that is no number.
+template <class Number, class Target>
+bool readNumber(const std::string& text, Target& target) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && *end == '\0')
+        target = number;
+    return *end == '\0';
 }
 
 bool drawTo(const std::string& file, const PreviewOptions& options, const HeadlessOptions& machine) {
@@ -53,22 +64,27 @@ bool drawTo(const std::string& file, const PreviewOptions& options, const Headle
 int main(int argc, char** argv) {
     PreviewOptions options;
     HeadlessOptions machine;
-    std::string file;
-    std::vector<int> size = {machine.width, machine.height};
-    CLI::App commandLine("Draws one of Tidecast's baked layouts or models.");
-    commandLine.add_option("layout", options.path, "layouts/NAME or models/NAME.glb")->required();
-    commandLine.add_option("picture", file, "The PNG file to write")->required();
-    commandLine.add_option("--clip", options.clip, "Pose it by this clip of its root");
-    commandLine.add_option("--time", options.time, "Seconds into the clip; its end if not given");
-    commandLine.add_flag("--all", options.showsAll, "Show the objects that start hidden too");
-    commandLine.add_option("--yaw", options.yaw, "Turn the camera around a model, in degrees");
-    commandLine.add_option("--pitch", options.pitch, "Raise it; 90 looks from above");
-    commandLine.add_option("--lang", machine.language, "en, ja, ko, zh-Hans or zh-Hant");
-    commandLine.add_option("--size", size, "WIDTHxHEIGHT")->delimiter('x')->expected(2)->check(CLI::Range(16, 4096));
-    CLI11_PARSE(commandLine, argc, argv);
+    std::string file, clip, time, yaw, pitch;
+    std::string size = "1280x720";
+    CommandLine commandLine("tidecast-preview", "Draws one of Tidecast's baked layouts or models.");
+    commandLine.addOption("layout", options.path, "layouts/NAME or models/NAME.glb");
+    commandLine.addOption("picture", file, "The PNG file to write");
+    commandLine.addOption("--clip", clip, "Pose it by the clip of its root that has this index");
+    commandLine.addOption("--time", time, "Seconds into the clip; its end if not given");
+    commandLine.addFlag("--all", options.showsAll, "Show the objects that start hidden too");
+    commandLine.addOption("--yaw", yaw, "Turn the camera around a model, in degrees");
+    commandLine.addOption("--pitch", pitch, "Raise it; 90 looks from above");
+    commandLine.addOption("--lang", machine.language, "en, ja, ko, zh-Hans or zh-Hant");
+    commandLine.addOption("--size", size, "WIDTHxHEIGHT");
+    if (const std::optional<int> status = commandLine.parse({argv + 1, argv + argc}))
+        return *status;
+    if (file.empty() || !readNumber<int>(clip, options.clip) || !readNumber<float>(time, options.time) ||
+        !readNumber<float>(yaw, options.yaw) || !readNumber<float>(pitch, options.pitch) ||
+        !parseScreenSize(size, machine.width, machine.height)) {
+        fmt::print(stderr, "An argument is missing or malformed; see --help.\n");
+        return EXIT_FAILURE;
+    }
 
     options.path = assetPathOf(options.path);
-    machine.width = size[0];
-    machine.height = size[1];
     return drawTo(file, options, machine) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -151,6 +151,13 @@ bool FwAndroidAppBundle::hasRoomFor(const std::vector<ExtractAssetData>& files) 
 }
 
 std::optional<Alert> FwAndroidAppBundle::CopyAssetPackFile(const ExtractAssetData& file) {
+    // Archives are large and never changed in place, so on one file system a link is as good as a copy.
+    std::error_code error;
+    std::filesystem::create_directories(file.getDestPath().parent_path(), error);
+    std::filesystem::create_hard_link(Assets::root() / file._path, file.getDestPath(), error);
+    if (!error)
+        return std::nullopt;
+
     const std::optional<Bytes> content = Assets::read(file._path);
     if (!content)
         return Alert::ErrorEngineWebRequest;
