@@ -61,6 +61,7 @@ void FwTextUIBase::processAwake() {
     _originalScale = getLocalScale();
     _originalSizeDelta = safeAddComponent<RectTransform>()->getSizeDelta();
     _authoredText = getText();
+    getTextComponent().onRebuilt.add({this, &FwTextUIBase::followParentWidth});
     if (!_label.empty())
         FwTextLabels::onChanged().add({this, &FwTextUIBase::refreshLabel});
 }
@@ -68,7 +69,6 @@ void FwTextUIBase::processAwake() {
 void FwTextUIBase::processPreLoad() {
     FwUIBase::processPreLoad();
     refreshLabel();
-    // Words set while the object had no parent yet were squeezed into the wrong width, and authored ones not at all.
     if (!getText().empty())
         calcNarrow();
 }
@@ -88,14 +88,16 @@ void FwTextUIBase::resetOriginalScaleSize() {
 }
 
 void FwTextUIBase::calcNarrow() {
-    if (!_narrowEnabled || !isAwake())
+    const Text& text = getTextComponent();
+    if (!_narrowEnabled || !isAwake() || text.wrap)
         return;
-    // The part of the width that comes from the anchors follows the parent, so it is never remembered.
-    const float anchorSpan = getRectTransform()->getSize().x - getRectTransWidth();
-    const float available = anchorSpan + _originalSizeDelta.x;
+    _anchorSpan = getAnchorSpan();
+    const float available = _anchorSpan + _originalSizeDelta.x;
     if (available <= 0)
         return;
-    const float preferred = getPreferredWidth();
+    // A text that may shrink does that first.
+    const bool shrinks = text.bestFit && text.minFontSize > 0 && text.minFontSize < text.fontSize;
+    const float preferred = getPreferredWidth() * (shrinks ? text.minFontSize / text.fontSize : 1);
     const bool isTooWide = preferred > available;
     if (!isTooWide && !_isSqueezed)
         return;
@@ -103,8 +105,18 @@ void FwTextUIBase::calcNarrow() {
     resetOriginalScaleSize();
     if (isTooWide) {
         setLocalScaleX(available / preferred * _originalScale.x);
-        setRectTransWidth(preferred - anchorSpan);
+        setRectTransWidth(preferred - _anchorSpan);
     }
+}
+
+float FwTextUIBase::getAnchorSpan() const {
+    const RectTransform* parent = getParent() ? getParent()->rect() : nullptr;
+    return parent ? parent->getSize().x * (getRectTransform()->getAnchorMax() - getRectTransform()->getAnchorMin()).x : 0;
+}
+
+void FwTextUIBase::followParentWidth() {
+    if (getAnchorSpan() != _anchorSpan)
+        calcNarrow();
 }
 
 }  // namespace tide

@@ -10,7 +10,7 @@ namespace tide {
 class Text;
 
 /// What screens set their words through; it wraps the Text on its object. Unless narrowing is off, a text that is too
-/// wide is squeezed rather than wrapped. With an authored "label" it fills itself in, in every language, until code
+/// wide and does not wrap is squeezed. With an authored "label" it fills itself in, in every language, until code
 /// sets other words.
 class FwTextUIBase : public FwUIBase {
 public:
@@ -50,12 +50,17 @@ protected:
     void calcNarrow();
 
 private:
+    /// The part of the width that comes from being stretched over the parent.
+    float getAnchorSpan() const;
+    void followParentWidth();
+
     mutable Ref<Text> _text;
     std::string _label;
     /// What the label, or the layout, last put there. Other words were set by code, and stay.
     std::string _authoredText;
     bool _narrowEnabled = true;
     bool _isSqueezed = false;
+    float _anchorSpan = 0;  ///< At the last narrowing.
     Vec3 _originalScale{1};
     Vec2 _originalSizeDelta{0};
 };

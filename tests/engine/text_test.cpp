@@ -1,0 +1,69 @@
+#include "engine/core/strings.h"
+#include "engine/text/text_layout.h"
+#include "support/engine_test.h"
+
+namespace tide {
+namespace {
+
+using TextLayoutTest = EngineTest;
+
+float widthOf(std::string_view text, const TextSettings& settings = {}) {
+    return layOutText(text, settings).size.x;
+}
+
+/// The characters, with a bar wherever a new line begins.
+std::string linesOf(const TextLayout& layout) {
+    std::u32string lines;
+    for (size_t i = 0; i < layout.characters.size(); ++i) {
+        if (i > 0 && layout.characters[i].pen.y != layout.characters[i - 1].pen.y)
+            lines += U'|';
+        lines += layout.characters[i].code;
+    }
+    return toUtf8(lines);
+}
+
+TEST_F(TextLayoutTest, BreaksLinesAsEachScriptExpects) {
+    const struct {
+        const char *text, *room, *lines;
+    } cases[] = {{"big red fish", "big red f", "big red |fish"},
+                 {"mmmmmm", "mmmm", "mmmm|mm"},
+                 {"大きな魚。です", "大きな魚", "大きな|魚。です"},
+                 {"물고기 낚시하기", "물고기 낚시", "물고기 |낚시하기"},
+                 {"a\nb", "mmm", "a\n|b"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(linesOf(layOutText(c.text, {.wraps = true, .box = {widthOf(c.room), 0}})), c.lines);
+}
+
+TEST_F(TextLayoutTest, TagsStyleCharactersAndAnythingElseIsText) {
+    const TextLayout layout = layOutText("a<color=#ff0000><size=50%>b</size></color>c <3 <size=x>", {.fontSize = 40});
+    EXPECT_EQ(linesOf(layout), "abc <3 <size=x>");
+    EXPECT_EQ(layout.characters[1].color, Color::rgb(0xff0000));
+    EXPECT_EQ(layout.characters[1].size, 20);
+    EXPECT_FALSE(layout.characters[2].color);
+    EXPECT_EQ(layout.characters[2].size, 40);
+}
+
+TEST_F(TextLayoutTest, ShrinksToFitButNoFurtherThanItsLeastSize) {
+    TextSettings settings{.fontSize = 40, .minFontSize = 20, .box = {widthOf("Treasure", {.fontSize = 30}), 60}};
+    EXPECT_EQ(layOutText("Treasure", settings).fontSize, 30);
+    EXPECT_FALSE(layOutText("Treasure", settings).overflows);
+    settings.minFontSize = 35;
+    EXPECT_TRUE(layOutText("Treasure", settings).overflows);
+}
+
+TEST_F(TextLayoutTest, KernsPairs) {
+    EXPECT_LT(widthOf("AV"), widthOf("AV", {.hasKerning = false}) - 0.5f);
+}
+
+TEST_F(TextLayoutTest, DrawsHanInTheLanguagesFormsAndNamesWhatNoFontHas) {
+    const Glyph japanese = Fonts::glyph(Font::Medium, U'骨');
+    Fonts::setCjkVariant(CjkVariant::SimplifiedChinese);
+    EXPECT_NE(Fonts::glyph(Font::Medium, U'骨').key(), japanese.key());
+
+    EXPECT_EQ(layOutText("é钓釣낚あ→　０", {}).missingCharacters, U"");
+    EXPECT_EQ(layOutText("a\U0001F41F", {}).missingCharacters, U"\U0001F41F");
+    EXPECT_EQ(widthOf("\U0001F41F"), 0);
+}
+
+}  // namespace
+}  // namespace tide

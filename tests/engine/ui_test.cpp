@@ -1,0 +1,166 @@
+#include "support/ui_test.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/problems.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout_group.h"
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> namesUnder(Vec2 pixel) {
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : EventSystem::raycastAll(pixel))
+        names.push_back(hit.object->getObjectName());
+    return names;
+}
+
+TEST_F(UiTest, TouchesMeetWhatIsDrawnOnTopFirst) {
+    show(R"({name: "Front", rect: {}, components: [{type: "Image"}]})", CanvasType::Front);
+    show(R"({name: "Back", rect: {}, components: [{type: "Image"}], children: [
+        {name: "Raised", rect: {}, components: [{type: "Canvas", overrideSorting: true, sortingLayer: "High"}, {type: "Image"}]},
+        {name: "Child", rect: {}, components: [{type: "Image"}]},
+        {name: "Picture", rect: {}, components: [{type: "Image", raycastTarget: false}]},
+        {name: "Faded", rect: {}, components: [{type: "CanvasGroup", alpha: 0}, {type: "Image"}]},
+        {name: "Mask", rect: {size: 10}, components: [{type: "RectMask"}], children: [
+            {name: "Clipped", rect: {}, components: [{type: "Image"}]}]}]})");
+    EXPECT_THAT(namesUnder(at(30, 30)), ElementsAre("Front", "Raised", "Child", "Back"));
+    EXPECT_THAT(namesUnder(at(60, 30)), ElementsAre());
+}
+
+TEST_F(UiTest, CanvasesFollowTheirCameraAndKeepTheReferenceAreaInView) {
+    show(R"({name: "Corner", rect: {anchorMin: 1, anchorMax: 1, pivot: 1}, components: [{type: "Image"}]})");
+    SceneObject& camera = ui().getCanvasRect(CanvasType::Main)->object().getComponent<Canvas>()->camera->object();
+    camera.setPosition(3, 10, 0);
+    camera.setRotationByEuler(90, 0, 0);
+    const struct {
+        Vec2 pixels, units;
+    } cases[] = {{{2100, 900}, {2100, 900}}, {{800, 600}, {1600, 1200}}};
+    for (const auto& c : cases) {
+        headless().window().resize(static_cast<int>(c.pixels.x), static_cast<int>(c.pixels.y));
+        runFrames(2);
+        EXPECT_EQ(ui().getCanvasRect(CanvasType::WorldMain)->getSize(), c.units);
+        EXPECT_THAT(namesUnder(c.pixels - 5.f), ElementsAre("Corner"));
+    }
+}
+
+TEST_F(UiTest, QueriesListOnlyWhatAPlayerCouldReachAndRead) {
+    show(R"({rect: {}, children: [
+        {name: "Ok", rect: {}, position: [200, 0, 0], children: [
+            {rect: {}, components: [{type: "Text", text: "<b>Yes</b>"}]},
+            {name: "Touch", rect: {}, components: [{type: "FwUIButton"}]}]},
+        {name: "Covered", rect: {}, components: [{type: "Button"}]},
+        {rect: {}, components: [{type: "Image"}]},
+        {rect: {}, position: [2000, 0, 0], components: [{type: "Text", text: "Away"}]}]})");
+    const std::vector<ReachableButton> buttons = reachableButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].name, "Ok");
+    EXPECT_EQ(buttons[0].text, "Yes");
+    EXPECT_EQ(buttons[0].center, at(200, 0));
+    EXPECT_THAT(visibleTexts(), ElementsAre("Yes"));
+}
+
+TEST_F(UiTest, OverflowAndMissingGlyphsAreProblems) {
+    show(R"({rect: {}, components: [{type: "Text", text: "Far too long 🐟"}]})");
+    runFrames(5);
+    EXPECT_THAT(Problems::take(), ElementsAre(HasSubstr("U+1F41F"), HasSubstr("overflows")));
+}
+
+TEST_F(UiTest, NestedLayoutsSettleInOneFrame) {
+    const Ref<SceneObject> column = show(R"({rect: {size: [300, 0]}, components: [
+        {type: "VerticalLayoutGroup", spacing: 10, padding: {top: 40}, stretchChildren: true},
+        {type: "ContentSizeFitter", height: true}], children: [
+        {name: "Words", rect: {}, components: [{type: "Text", fontSize: 20, wrap: true}, {type: "ContentSizeFitter", height: true}]},
+        {name: "Hidden", active: false, rect: {}},
+        {name: "Last", rect: {}}]})");
+    column->find("Words")->getComponent<Text>()->text = "A line that is too long for one row of this column";
+    runFrames(1);
+    const float twoLines = 52;
+    EXPECT_NEAR(column->rect()->getSize().y, 40 + twoLines + 10 + 100, 0.1f);
+    EXPECT_NEAR(column->find("Last")->rect()->getAnchoredPosition().y, -(40 + twoLines + 10 + 50), 0.1f);
+}
+
+class ScrollTest : public UiTest {
+protected:
+    ScrollTest() { _view->find("Content")->getComponent<Button>()->onClick.add({_view, [this] { ++_clicks; }}); }
+
+    float scrolled() const { return _scroll->content->getAnchoredPosition().y; }
+
+    const Ref<SceneObject> _view = show(R"({rect: {size: 400}, components: [{type: "RectMask"},
+        {type: "ScrollRect", content: "Content", scrollbar: "Bar"}], children: [
+        {name: "Content", rect: {anchorMin: [0.5, 1], anchorMax: [0.5, 1], pivot: [0.5, 1], size: [400, 2000]},
+         components: [{type: "Button"}]},
+        {name: "Bar", rect: {size: [20, 400]}, position: [190, 0, 0], components: [{type: "Scrollbar"}]}]})");
+    const Ref<ScrollRect> _scroll = _view->getComponent<ScrollRect>();
+    int _clicks = 0;
+};
+
+TEST_F(ScrollTest, FollowsTheFingerThroughAButtonAndCoastsOn) {
+    tap(at(0, 0));
+    EXPECT_EQ(_clicks, 1);
+    drag(at(0, -100), at(0, 100));
+    EXPECT_NEAR(scrolled(), 200, 0.1f);
+    touchUp();
+    runFrames(10);
+    EXPECT_GT(scrolled(), 250);
+    EXPECT_EQ(_clicks, 1);
+}
+
+TEST_F(ScrollTest, SpringsBackFromItsLimit) {
+    drag(at(0, 100), at(0, -100));
+    EXPECT_THAT(scrolled(), testing::AllOf(testing::Lt(-20), testing::Gt(-150)));
+    touchUp();
+    runSeconds(1.5f);
+    EXPECT_NEAR(scrolled(), 0, 0.1f);
+}
+
+TEST_F(ScrollTest, MovesByWheelScrollbarAndCode) {
+    send(WheelTurn{-1, at(0, 0)});
+    EXPECT_NEAR(scrolled(), _scroll->wheelStep, 0.1f);
+    tap(at(190, -195));
+    EXPECT_NEAR(scrolled(), 1600, 0.1f);
+    _scroll->setVerticalNormalizedPosition(0.75f);
+    runFrames(1);
+    EXPECT_NEAR(_scroll->scrollbar->getValue(), 0.25f, 1e-3f);
+}
+
+TEST_F(UiTest, SliderNotifiesAtOnceOfEveryRealChange) {
+    const Ref<Slider> slider = show(R"({rect: {size: [400, 80]}, components: [{type: "Slider", fill: "Fill"}],
+        children: [{name: "Fill", rect: {size: 0}}]})")
+                                   ->getComponent<Slider>();
+    std::vector<float> heard;
+    slider->onValueChanged.add({slider, [&](float value) { heard.push_back(value); }});
+    slider->setValue(2);
+    slider->setValue(1);
+    tap(at(-100, 0));
+    EXPECT_THAT(heard, ElementsAre(1, testing::FloatNear(0.25f, 1e-3f)));
+    EXPECT_NEAR(slider->fill->getSize().x, 100, 0.1f);
+}
+
+TEST_F(UiTest, InputFieldTakesTypingOnlyWhileFocused) {
+    const Ref<InputField> field = show(R"({rect: {size: [600, 80]}, components: [{type: "Text"},
+        {type: "InputField", textComponent: ".", characterLimit: 5}]})")
+                                      ->getComponent<InputField>();
+    field->textComponent->raycastTarget = true;
+    send(TextEntry{"no"});
+    tap(at(0, 0));
+    send(TextEntry{"<b>魚たち"});
+    send(KeyPress{Key::Left});
+    send(KeyPress{Key::Backspace});
+    tap(at(0, 300));
+    send(TextEntry{"x"});
+    EXPECT_EQ(field->getText(), "<b>た");
+    EXPECT_THAT(visibleTexts(), ElementsAre("<b>た"));
+    EXPECT_FALSE(headless().window().isTakingText());
+}
+
+}  // namespace
+}  // namespace tide
