@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/problems.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
@@ -41,15 +42,33 @@ TEST_F(UiTest, CanvasesFollowTheirCameraAndKeepTheReferenceAreaInView) {
     SceneObject& camera = ui().getCanvasRect(CanvasType::Main)->object().getComponent<Canvas>()->camera->object();
     camera.setPosition(3, 10, 0);
     camera.setRotationByEuler(90, 0, 0);
-    const struct {
-        Vec2 pixels, units;
-    } cases[] = {{{2100, 900}, {2100, 900}}, {{800, 600}, {1600, 1200}}};
+    const struct { Vec2 pixels, units; } cases[] = {{{2100, 900}, {2100, 900}}, {{800, 600}, {1600, 1200}}};
     for (const auto& c : cases) {
         headless().window().resize(static_cast<int>(c.pixels.x), static_cast<int>(c.pixels.y));
         runFrames(2);
         EXPECT_EQ(ui().getCanvasRect(CanvasType::WorldMain)->getSize(), c.units);
         EXPECT_THAT(namesUnder(c.pixels - 5.f), ElementsAre("Corner"));
     }
+}
+
+TEST_F(UiTest, DrawsFilledClippedAndFadedOverTheWorldCanvas) {
+    Camera& camera = *ui().getCanvasRect(CanvasType::WorldMain)->object().getComponent<Canvas>()->camera;
+    camera.orthographic = true;
+    camera.object().setPosition(0, 10, 0);
+    camera.object().setRotationByEuler(90, 0, 0);
+    show(R"({rect: {size: [1600, 900]}, position: [0, -50000, 0], rotation: [90, 0, 0],
+        components: [{type: "Image", color: "#0000ff"}]})",
+         CanvasType::WorldMain);
+    show(R"({rect: {size: [400, 100]}, components: [{type: "RectMask"}, {type: "CanvasGroup", alpha: 0.5}], children: [
+        {rect: {size: 400}, components: [{type: "Image", color: "#ff0000", fill: "Horizontal", fillAmount: 0.25}]}]})");
+    ASSERT_TRUE(headless().window().openGraphics());
+    const Bitmap picture = Graphics::capture();
+    const auto pixel = [&](int x, int y) { return picture.at(800 + x, 450 - y); };
+
+    EXPECT_NEAR(pixel(-150, 0).r, 128, 2);
+    EXPECT_NEAR(pixel(-150, 0).b, 128, 2);
+    for (const Rgba8 backdrop : {pixel(-50, 0), pixel(-150, 80), pixel(795, 445)})
+        EXPECT_EQ(backdrop, (Rgba8{0, 0, 255, 255}));
 }
 
 TEST_F(UiTest, QueriesListOnlyWhatAPlayerCouldReachAndRead) {
@@ -90,7 +109,9 @@ TEST_F(UiTest, NestedLayoutsSettleInOneFrame) {
 
 class ScrollTest : public UiTest {
 protected:
-    ScrollTest() { _view->find("Content")->getComponent<Button>()->onClick.add({_view, [this] { ++_clicks; }}); }
+    ScrollTest() {
+        _view->find("Content")->getComponent<Button>()->onClick.add({_view, [this] { ++_clicks; }});
+    }
 
     float scrolled() const { return _scroll->content->getAnchoredPosition().y; }
 

@@ -29,7 +29,8 @@ TEST_F(UiTest, NarrowingSqueezesIntoTheSameEdgesAndIsUndone) {
 }
 
 TEST_F(UiTest, NarrowingFollowsTheParentsWidth) {
-    const Ref<SceneObject> row = show(R"({rect: {}, children: [{name: "Name", rect: {anchorMin: 0, anchorMax: 1, size: 0},
+    const Ref<SceneObject> row =
+        show(R"({rect: {}, children: [{name: "Name", rect: {anchorMin: 0, anchorMax: 1, size: 0},
         components: [{type: "Text", text: "A long caption"}, {type: "FwRichTextUI"}]}]})");
     EXPECT_LT(row->find("Name")->getLocalScale().x, 0.5f);
     row->rect()->setWidth(600);

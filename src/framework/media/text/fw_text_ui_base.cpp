@@ -111,7 +111,8 @@ void FwTextUIBase::calcNarrow() {
 
 float FwTextUIBase::getAnchorSpan() const {
     const RectTransform* parent = getParent() ? getParent()->rect() : nullptr;
-    return parent ? parent->getSize().x * (getRectTransform()->getAnchorMax() - getRectTransform()->getAnchorMin()).x : 0;
+    return parent ? parent->getSize().x * (getRectTransform()->getAnchorMax() - getRectTransform()->getAnchorMin()).x
+                  : 0;
 }
 
 void FwTextUIBase::followParentWidth() {
