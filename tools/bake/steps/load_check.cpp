@@ -46,7 +46,8 @@ void loadEverything(Job& job) {
         reportProblems(job, file);
     }
     for (const LabelledAsset& asset : job.labelledAssets()) {
-        Labels::loadAs(asset.type, asset.path);
+        if (!asset.path.starts_with("layouts/"))
+            Labels::loadAs(asset.type, asset.path);
         reportProblems(job, asset.path);
     }
     resetGlobals();
