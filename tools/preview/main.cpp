@@ -64,7 +64,7 @@ bool drawTo(const std::string& file, const PreviewOptions& options, const Headle
 int main(int argc, char** argv) {
     PreviewOptions options;
     HeadlessOptions machine;
-    std::string file, clip, time, yaw, pitch;
+    std::string file, clip, time, yaw, pitch, zoom;
     std::string size = "1280x720";
     CommandLine commandLine("tidecast-preview", "Draws one of Tidecast's baked layouts or models.");
     commandLine.addOption("layout", options.path, "layouts/NAME or models/NAME.glb");
@@ -74,12 +74,14 @@ int main(int argc, char** argv) {
     commandLine.addFlag("--all", options.showsAll, "Show the objects that start hidden too");
     commandLine.addOption("--yaw", yaw, "Turn the camera around a model, in degrees");
     commandLine.addOption("--pitch", pitch, "Raise it; 90 looks from above");
+    commandLine.addOption("--zoom", zoom, "Move it this many times closer");
     commandLine.addOption("--lang", machine.language, "en, ja, ko, zh-Hans or zh-Hant");
     commandLine.addOption("--size", size, "WIDTHxHEIGHT");
     if (const std::optional<int> status = commandLine.parse({argv + 1, argv + argc}))
         return *status;
     if (file.empty() || !readNumber<int>(clip, options.clip) || !readNumber<float>(time, options.time) ||
         !readNumber<float>(yaw, options.yaw) || !readNumber<float>(pitch, options.pitch) ||
+        !readNumber<float>(zoom, options.zoom) || options.zoom <= 0 ||
         !parseScreenSize(size, machine.width, machine.height)) {
         fmt::print(stderr, "An argument is missing or malformed; see --help.\n");
         return EXIT_FAILURE;

@@ -73,12 +73,13 @@ void lookAtModel(Camera& camera, const SceneObject& model, const PreviewOptions&
         }
     }
     const Bounds bounds = all.value_or(Bounds{Vec3(0), Vec3(6)});
-    const float distance = glm::length(bounds.extents()) / std::tan(glm::radians(camera.fieldOfView / 2));
+    const float radius = std::max({bounds.size.x, bounds.size.y, bounds.size.z}) / 2;
+    const float distance = radius / std::tan(glm::radians(camera.fieldOfView / 2)) / options.zoom;
     const Quat view = fromEuler({options.pitch, options.yaw, 0});
     camera.object().setRotation(view);
     camera.object().setPosition(bounds.center - view * Vec3(0, 0, distance));
     camera.nearClipPlane = distance / 20;
-    camera.farClipPlane = distance * 4;
+    camera.farClipPlane = distance + radius * 4;
     SceneObject::create("Light")->addComponent<Light>()->object().setRotation(fromEuler({50, options.yaw + 30, 0}));
 }
 

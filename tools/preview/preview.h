@@ -10,8 +10,9 @@ struct PreviewOptions {
     std::optional<int> clip;
     std::optional<float> time;  ///< Into the clip and the particles; without it, the clip's end.
     bool showsAll = false;      ///< Also the objects that start hidden.
-    float yaw = -60;            ///< Of the camera that looks at a model, in degrees.
+    float yaw = -120;           ///< Of the camera that looks at a model, in degrees.
     float pitch = 25;
+    float zoom = 1;
 };
 
 /// Puts a layout or a model in front of a camera, as it is authored: its scripts are left out, since they would need

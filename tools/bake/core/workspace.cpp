@@ -75,7 +75,7 @@ void Workspace::removeStaleOutputs() const {
     for (const fs::path& folder : {_folders.baked, archiveMembersFolder()}) {
         for (const std::string& path : listFiles(folder)) {
             std::error_code error;
-            if (!_outputs.contains(path))
+            if (!_outputs.contains(path) && !path.starts_with("reports/"))
                 fs::remove(folder / path, error);
         }
     }

@@ -38,7 +38,7 @@ public:
     std::vector<std::string> accept(const std::string& jobName, const JobRecord& record);
     /// Changes whenever any baked file does.
     std::string digestOfOutputs() const;
-    /// Deletes the files that no job makes any more.
+    /// Deletes the files that no job makes any more. Checks have yet to run, and write only into reports/.
     void removeStaleOutputs() const;
 
 private:
