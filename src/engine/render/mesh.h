@@ -22,7 +22,7 @@ struct MeshVertex {
 /// Triangles, in one part per material. Front faces wind anticlockwise as seen.
 class Mesh final : public Asset {
 public:
-    static constexpr size_t MaxBones = 64;
+    static constexpr size_t MaxBones = 256;
 
     struct Part {
         size_t firstIndex = 0;

@@ -1,6 +1,5 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/render/painter.h"
 #include "engine/scene/scene_object.h"
 
 namespace tide {
@@ -23,14 +22,14 @@ void MeshRenderer::draw(Painter& painter) {
         drawParts(painter, object().localToWorld(), {});
 }
 
-void MeshRenderer::drawParts(Painter& painter, const Mat4& localToWorld, std::span<const Mat4> skin) const {
+void MeshRenderer::drawParts(Painter& painter, const Mat4& localToWorld, std::span<const PosedVertex> pose) const {
     // Translucent parts go last, whatever their slot.
     for (bool wantsTranslucent : {false, true}) {
         for (size_t part = 0; part < sharedMesh->geometry().parts.size(); ++part) {
             const Material* material = sharedMaterial(part).get();
             if (material && (material->renderQueue() > RenderQueue::AlphaTest) == wantsTranslucent)
                 painter.drawMesh(
-                    {sharedMesh.get(), part, material, &propertyBlock, color, localToWorld, skin, object().getLayer()});
+                    {sharedMesh.get(), part, material, &propertyBlock, color, localToWorld, pose, object().getLayer()});
         }
     }
 }
@@ -52,8 +51,10 @@ std::optional<Bounds> SkinnedMeshRenderer::bounds() const {
     return reach.transformed(boundsSpace().localToWorld());
 }
 
-std::vector<Mat4> SkinnedMeshRenderer::skinMatrices() const {
-    if (!sharedMesh)
+// Where a CPU runs the shaders, skinning here is several times faster than there; for a GPU the meshes are too small
+// for it to matter.
+std::vector<PosedVertex> SkinnedMeshRenderer::pose() const {
+    if (!sharedMesh || sharedMesh->bindPoses().empty())
         return {};
     // What a missing bone holds stays at rest.
     const std::vector<Mat4>& bindPoses = sharedMesh->bindPoses();
@@ -61,14 +62,27 @@ std::vector<Mat4> SkinnedMeshRenderer::skinMatrices() const {
     for (size_t i = 0; i < std::min(skin.size(), bones.size()); ++i)
         if (bones[i])
             skin[i] = bones[i]->localToWorld() * bindPoses[i];
-    return skin;
+
+    std::vector<PosedVertex> posed;
+    posed.reserve(sharedMesh->geometry().vertices.size());
+    for (const MeshVertex& vertex : sharedMesh->geometry().vertices) {
+        Vec4 position(0);
+        Vec4 normal(0);
+        for (int i = 0; i < vertex.weights.length(); ++i) {
+            if (const float weight = vertex.weights[i]; weight != 0) {
+                const Mat4& bone = skin[vertex.bones[size_t(i)]];
+                position += bone * Vec4(vertex.position, 1) * weight;
+                normal += bone * Vec4(vertex.normal, 0) * weight;
+            }
+        }
+        posed.push_back({position, normal});
+    }
+    return posed;
 }
 
 void SkinnedMeshRenderer::draw(Painter& painter) {
-    if (!sharedMesh)
-        return;
-    const std::vector<Mat4> skin = skinMatrices();
-    drawParts(painter, skin.empty() ? object().localToWorld() : skin.front(), skin);
+    if (sharedMesh)
+        drawParts(painter, boundsSpace().localToWorld(), pose());
 }
 
 void SkinnedMeshRenderer::describe(Fields& fields) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/mesh.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 
 namespace tide {
@@ -17,7 +18,7 @@ public:
     void describe(Fields& fields) override;
 
 protected:
-    void drawParts(Painter& painter, const Mat4& localToWorld, std::span<const Mat4> skin) const;
+    void drawParts(Painter& painter, const Mat4& localToWorld, std::span<const PosedVertex> pose) const;
 };
 
 /// Draws a mesh that bends with its bones.
@@ -30,8 +31,8 @@ public:
 
     /// The root bone, or without one the renderer's own object.
     const SceneObject& boundsSpace() const;
-    /// For each bone, from the mesh as it was bound to the world as the bone stands now.
-    std::vector<Mat4> skinMatrices() const;
+    /// The mesh as its bones stand now.
+    std::vector<PosedVertex> pose() const;
 
     std::optional<Bounds> bounds() const override;
     void draw(Painter& painter) override;

@@ -47,6 +47,12 @@ struct BatchState {
     bool operator==(const BatchState&) const = default;
 };
 
+/// A vertex of a mesh where its bones have put it, in world space.
+struct PosedVertex {
+    Vec3 position;
+    Vec3 normal;
+};
+
 /// One part of a mesh, with all that is needed to draw it.
 struct MeshDraw {
     const Mesh* mesh = nullptr;
@@ -55,8 +61,8 @@ struct MeshDraw {
     const PropertyBlock* overrides = nullptr;
     Color tint{1, 1, 1, 1};
     Mat4 localToWorld{1};
-    std::span<const Mat4> skin;  ///< Bind pose to world, one per bone; replaces `localToWorld`.
-    int layer = 0;               ///< Chooses the light.
+    std::span<const PosedVertex> pose;  ///< For a skinned mesh: every vertex, already transformed.
+    int layer = 0;                      ///< Chooses the light.
 };
 
 /// What a Drawable draws with. Everything appears in the order in which it is given; positions are in world space.

@@ -76,7 +76,7 @@ public:
     NodeId addBone(std::string name, NodeId parent, Vec3 position);
     MaterialId addMaterial(ModelMaterial material);
     /// A node with a renderer and one material slot a part. If any vertex is bound to a bone the mesh is skinned: its
-    /// shapes are then in the model's space, its first bone holds what is unbound, and it may use 64 bones.
+    /// shapes are then in the model's space, its first bone holds what is unbound, and it may use 256 bones.
     NodeId addMesh(std::string name, std::vector<Part> parts, NodeId parent = NoNode);
     /// Clips keep their order. A node that any clip moves is held at rest by the others.
     void addClip(ModelClip clip) { _clips.push_back(std::move(clip)); }

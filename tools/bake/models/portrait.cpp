@@ -21,19 +21,19 @@ constexpr Vec3 LightAngles{35, 20, 0};
 /// The box around every vertex as it is posed, along the axes of a view.
 Bounds boundsInView(const SceneObject& model, Quat view) {
     std::optional<Bounds> box;
+    const auto include = [&](Vec3 position) {
+        const Vec3 seen = glm::conjugate(view) * position;
+        if (!box)
+            box = Bounds{seen};
+        box->encapsulate(seen);
+    };
     for (const Ref<MeshRenderer>& renderer : model.getComponentsInChildren<MeshRenderer>()) {
-        const auto skinned = renderer.as<SkinnedMeshRenderer>();
-        const std::vector<Mat4> skin =
-            skinned ? skinned->skinMatrices() : std::vector{renderer->object().localToWorld()};
-        for (const MeshVertex& vertex : renderer->sharedMesh->geometry().vertices) {
-            Vec3 position(0);
-            for (int i = 0; i < vertex.weights.length(); ++i)
-                position += Vec3(skin[vertex.bones[size_t(i)]] * Vec4(vertex.position, 1)) * vertex.weights[i];
-            position = glm::conjugate(view) * position;
-            if (!box)
-                box = Bounds{position};
-            box->encapsulate(position);
-        }
+        if (const auto skinned = renderer.as<SkinnedMeshRenderer>())
+            for (const PosedVertex& vertex : skinned->pose())
+                include(vertex.position);
+        else
+            for (const MeshVertex& vertex : renderer->sharedMesh->geometry().vertices)
+                include(renderer->object().transformPoint(vertex.position));
     }
     return box.value_or(Bounds{Vec3(0), Vec3(1)});
 }

@@ -24,6 +24,12 @@ void setCommonAttributes() {
     setAttribute<Vertex>(VertexColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true);
 }
 
+template <class Vertex>
+void setPositionAndNormal() {
+    setAttribute<Vertex>(Position, 3, GL_FLOAT, offsetof(Vertex, position));
+    setAttribute<Vertex>(Normal, 3, GL_FLOAT, offsetof(Vertex, normal));
+}
+
 }  // namespace
 
 Framebuffer::Framebuffer(int width, int height, int samples, GLuint colorTexture) {
@@ -62,7 +68,7 @@ struct Device::GpuMesh : GpuResource {
         glGenVertexArrays(1, &array);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
-        bindForFilling();
+        bind();
     }
     ~GpuMesh() override {
         glDeleteVertexArrays(1, &array);
@@ -70,7 +76,7 @@ struct Device::GpuMesh : GpuResource {
         glDeleteBuffers(1, &indexBuffer);
     }
 
-    void bindForFilling() const {
+    void bind() const {
         glBindVertexArray(array);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -78,7 +84,7 @@ struct Device::GpuMesh : GpuResource {
 
     template <class Vertex>
     void fill(std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum usage) const {
-        bindForFilling();
+        bind();
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), usage);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
     }
@@ -102,11 +108,13 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
     }
+    glGenBuffers(1, &_poseBuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
 }
 
 Device::~Device() {
+    glDeleteBuffers(1, &_poseBuffer);
     for (auto& pair : _samplers)
         glDeleteSamplers(2, pair);
 }
@@ -151,9 +159,6 @@ Device::GpuMesh& Device::send(const Mesh& mesh) {
     auto sent = std::make_shared<GpuMesh>();
     sent->fill<MeshVertex>(mesh.geometry().vertices, mesh.geometry().indices, GL_STATIC_DRAW);
     setCommonAttributes<MeshVertex>();
-    setAttribute<MeshVertex>(Normal, 3, GL_FLOAT, offsetof(MeshVertex, normal));
-    setAttribute<MeshVertex>(Bones, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, bones));
-    setAttribute<MeshVertex>(Weights, 4, GL_FLOAT, offsetof(MeshVertex, weights));
     mesh.gpu().set(sent);
     _resources.push_back(sent);
     return *sent;
@@ -191,8 +196,15 @@ void Device::drawBatch(std::span<const BatchVertex> vertices, std::span<const ui
     drawElements(0, indices.size());
 }
 
-void Device::drawMeshPart(const Mesh& mesh, size_t part) {
-    glBindVertexArray(send(mesh).array);
+void Device::drawMeshPart(const Mesh& mesh, size_t part, std::span<const PosedVertex> pose) {
+    send(mesh).bind();
+    if (pose.empty()) {
+        setPositionAndNormal<MeshVertex>();
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, _poseBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pose.size_bytes()), pose.data(), GL_STREAM_DRAW);
+        setPositionAndNormal<PosedVertex>();
+    }
     const Mesh::Part& range = mesh.geometry().parts[part];
     drawElements(range.firstIndex, range.indexCount);
 }

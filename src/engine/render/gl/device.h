@@ -47,7 +47,7 @@ public:
     static void setBlend(BlendMode mode);
 
     void drawBatch(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
-    void drawMeshPart(const Mesh& mesh, size_t part);
+    void drawMeshPart(const Mesh& mesh, size_t part, std::span<const PosedVertex> pose);
 
 private:
     struct GpuTexture;
@@ -61,6 +61,7 @@ private:
     std::vector<std::shared_ptr<GpuResource>> _resources;
     GLuint _samplers[2][2] = {};  ///< By whether there are mipmaps, then by whether it repeats.
     std::unique_ptr<GpuMesh> _batchBuffers;
+    GLuint _poseBuffer = 0;
     Graphics::Statistics _statistics;
 };
 

@@ -187,11 +187,11 @@ void GlPainter::flush() {
 void GlPainter::drawMesh(const MeshDraw& draw) {
     flush();
     const Surface surface(*draw.material, draw.overrides);
-    const unsigned features = surface.features() | (draw.skin.empty() ? 0u : Skinned);
+    const unsigned features = surface.features();
     const BlendMode blend = surface.blend();
     const bool writesDepth = surface.number(Property::ZWrite) > 0;
     setScissor(std::nullopt);
-    setCulling(CullMode(surface.number(Property::Cull)), draw.skin.empty() ? draw.localToWorld : draw.skin.front());
+    setCulling(CullMode(surface.number(Property::Cull)), draw.localToWorld);
     Device::setBlend(blend);
 
     if (features & Silhouette) {
@@ -220,7 +220,7 @@ void GlPainter::setCulling(CullMode mode, const Mat4& localToWorld) const {
 
 void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned features) {
     const Program& program = _device.useProgram(features);
-    setPose(program, draw);
+    setTransforms(program, draw);
     program.set(Uniform::Tint, surface.tint() * draw.tint.toVec4());
     if (features & Textured) {
         _device.bindTexture(MainTextureUnit, *surface.texture(Property::MainTex), true);
@@ -244,26 +244,14 @@ void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned 
     if (features & Dither)
         program.set(Uniform::DitherRange,
                     Vec4(surface.number(Property::DitherStart), surface.number(Property::DitherEnd), 0, 0));
-    _device.drawMeshPart(*draw.mesh, draw.part);
+    _device.drawMeshPart(*draw.mesh, draw.part, draw.pose);
 }
 
-void GlPainter::setPose(const Program& program, const MeshDraw& draw) const {
+void GlPainter::setTransforms(const Program& program, const MeshDraw& draw) const {
     const SceneObject& eye = _camera->object();
     program.set(Uniform::Eye, _camera->orthographic ? Vec4(-eye.getTransformForward(), 0) : Vec4(eye.getPosition(), 1));
     program.set(Uniform::ViewProjection, _viewProjection);
-    program.set(Uniform::Model, draw.localToWorld);
-    if (draw.skin.empty())
-        return;
-
-    // Three rows a bone: a phone's vertex shader has room for little more.
-    std::array<Vec4, 3 * Mesh::MaxBones> rows;
-    const size_t rowCount = std::min(3 * draw.skin.size(), rows.size());
-    for (size_t i = 0; i < rowCount; ++i) {
-        const Mat4& bone = draw.skin[i / 3];
-        const int row = int(i % 3);
-        rows[i] = {bone[0][row], bone[1][row], bone[2][row], bone[3][row]};
-    }
-    program.set(Uniform::Bones, rows.data(), rowCount);
+    program.set(Uniform::Model, draw.pose.empty() ? draw.localToWorld : Mat4(1));
 }
 
 void GlPainter::setLighting(const Program& program, const MeshDraw& draw, const Surface& surface) const {

@@ -33,7 +33,7 @@ private:
     void setScissor(const std::optional<Rect>& pixels) const;
     void setCulling(CullMode mode, const Mat4& localToWorld) const;
     void drawPass(const MeshDraw& draw, const Surface& surface, unsigned features);
-    void setPose(const Program& program, const MeshDraw& draw) const;
+    void setTransforms(const Program& program, const MeshDraw& draw) const;
     void setLighting(const Program& program, const MeshDraw& draw, const Surface& surface) const;
 
     Device& _device;

@@ -3,34 +3,19 @@
 #include <string>
 
 #include "engine/core/problems.h"
-#include "engine/render/mesh.h"
 
 namespace tide::gl {
 namespace {
 
 // In the order of the enumerations.
-constexpr const char* FeatureNames[] = {"BATCHED",    "DISTANCE_FIELD", "SKINNED",    "TEXTURED",
-                                        "LIT",        "EMISSION_MAP",   "SILHOUETTE", "PULSE",
-                                        "ALPHA_TEST", "DITHER",         "DEPTH_ONLY"};
-constexpr const char* AttributeNames[] = {"aPosition", "aUv",      "aColor",        "aNormal",
-                                          "aBones",    "aWeights", "aOutlineColor", "aEdges"};
-constexpr const char* UniformNames[] = {"uViewProjection",
-                                        "uModel",
-                                        "uBones",
-                                        "uFlatDepth",
-                                        "uUvTransform",
-                                        "uEmissionUvTransform",
-                                        "uTint",
-                                        "uEye",
-                                        "uLightDirection",
-                                        "uLightColor",
-                                        "uAmbient",
-                                        "uEmission",
-                                        "uRim",
-                                        "uGloss",
-                                        "uCutoff",
-                                        "uDitherRange",
-                                        "uPulseDrift"};
+constexpr const char* FeatureNames[] = {"BATCHED",    "DISTANCE_FIELD", "TEXTURED",   "LIT",    "EMISSION_MAP",
+                                        "SILHOUETTE", "PULSE",          "ALPHA_TEST", "DITHER", "DEPTH_ONLY"};
+constexpr const char* AttributeNames[] = {"aPosition", "aUv", "aColor", "aNormal", "aOutlineColor", "aEdges"};
+constexpr const char* UniformNames[] = {
+    "uViewProjection", "uModel", "uFlatDepth",      "uUvTransform", "uEmissionUvTransform",
+    "uTint",           "uEye",   "uLightDirection", "uLightColor",  "uAmbient",
+    "uEmission",       "uRim",   "uGloss",          "uCutoff",      "uDitherRange",
+    "uPulseDrift"};
 static_assert(std::size(UniformNames) == size_t(Uniform::Count));
 
 // The picture may be drawn by the CPU, so whatever can be is worked out per vertex. Colour leaves the fragment
@@ -59,7 +44,7 @@ VARYING float vCoverage;
 constexpr const char* VertexSource = R"(
 in vec3 aPosition, aNormal, aEdges;
 in vec2 aUv;
-in vec4 aColor, aOutlineColor, aBones, aWeights;
+in vec4 aColor, aOutlineColor;
 uniform mat4 uViewProjection, uModel;
 uniform vec4 uUvTransform, uEmissionUvTransform, uTint, uFlatDepth, uEye, uDitherRange;
 invariant gl_Position;
@@ -68,23 +53,9 @@ vec4 premultiplied(vec4 color) {
     return vec4(color.rgb * color.a, color.a);
 }
 
-#ifdef SKINNED
-uniform vec4 uBones[3 * MAX_BONES];
-
-vec4 skinRow(int row) {
-    ivec4 at = ivec4(aBones) * 3 + row;
-    return uBones[at.x] * aWeights.x + uBones[at.y] * aWeights.y + uBones[at.z] * aWeights.z +
-           uBones[at.w] * aWeights.w;
-}
-#endif
-
 void main() {
-#if defined(BATCHED)
+#ifdef BATCHED
     vec3 position = aPosition;
-#elif defined(SKINNED)
-    mat3x4 skin = mat3x4(skinRow(0), skinRow(1), skinRow(2));
-    vec3 position = vec4(aPosition, 1.0) * skin;
-    vec3 normal = vec4(aNormal, 0.0) * skin;
 #else
     vec3 position = (uModel * vec4(aPosition, 1.0)).xyz;
     vec3 normal = mat3(uModel) * aNormal;
@@ -172,7 +143,6 @@ void main() {
 
 std::string header(unsigned features) {
     std::string text = "#version 300 es\nprecision highp float;\n";
-    text += "#define MAX_BONES " + std::to_string(Mesh::MaxBones) + "\n";
     for (size_t bit = 0; bit < std::size(FeatureNames); ++bit)
         if (features >> bit & 1)
             text += std::string("#define ") + FeatureNames[bit] + "\n";

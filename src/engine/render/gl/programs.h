@@ -13,23 +13,21 @@ namespace tide::gl {
 enum Feature : unsigned {
     Batched = 1 << 0,
     DistanceField = 1 << 1,
-    Skinned = 1 << 2,
-    Textured = 1 << 3,
-    Lit = 1 << 4,
-    EmissionMap = 1 << 5,
-    Silhouette = 1 << 6,
-    Pulse = 1 << 7,
-    AlphaTest = 1 << 8,
-    Dither = 1 << 9,
-    DepthOnly = 1 << 10,
+    Textured = 1 << 2,
+    Lit = 1 << 3,
+    EmissionMap = 1 << 4,
+    Silhouette = 1 << 5,
+    Pulse = 1 << 6,
+    AlphaTest = 1 << 7,
+    Dither = 1 << 8,
+    DepthOnly = 1 << 9,
 };
 
-enum Attribute : GLuint { Position, Uv, VertexColor, Normal, Bones, Weights, OutlineColor, Edges };
+enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges };
 
 enum class Uniform {
     ViewProjection,
     Model,
-    Bones,
     FlatDepth,
     UvTransform,
     EmissionUvTransform,

@@ -38,8 +38,8 @@ private:
     std::vector<ScrollingSlot> _scrollingSlots;
 };
 
-/// Sets a model's renderers scrolling. It hides them when it wakes and leaves showing them to the model's own script, so
-/// it must be added before that script is initialised.
+/// Sets a model's renderers scrolling. It hides them when it wakes and leaves showing them to the model's own script,
+/// so it must be added before that script is initialised.
 class FwModelUVScrollController final : public FwModelBase {
 public:
     /// Nothing happens unless the request holds a FwModelUVScrollParameter.

@@ -1,0 +1,163 @@
+#include "engine/render/graphics.h"
+
+#include "engine/core/problems.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/scene/template.h"
+#include "engine/serial/json.h"
+#include "support/engine_test.h"
+#include "support/sample_fish.h"
+
+namespace tide {
+namespace {
+
+constexpr Rgba8 Black{0, 0, 0, 255};
+constexpr Rgba8 Red{255, 0, 0, 255};
+constexpr Rgba8 Green{0, 255, 0, 255};
+
+/// Draws whatever a test tells it to.
+struct Sketch final : Drawable {
+    std::function<void(Painter&)> paint;
+
+    SortKey sortKey(const Camera&) const override { return {}; }
+    void draw(Painter& painter) override { paint(painter); }
+};
+
+/// A screen of 100 x 100 pixels that shows x and y from -5 to 5.
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() : EngineTest({.width = 100, .height = 100}) {}
+    void SetUp() override { ASSERT_TRUE(headless().window().openGraphics()); }
+
+    static Ref<Camera> addCamera() {
+        const auto camera = SceneObject::create("Camera")->addComponent<Camera>();
+        camera->orthographic = true;
+        camera->object().setPositionZ(-10);
+        return camera;
+    }
+
+    static Ref<MeshRenderer> addQuad(std::string_view material, float z = 0) {
+        const std::string layout = fmt::format(
+            R"({{"scale": 4, "position": [0, 0, {}], "components": [{{"type": "MeshRenderer", "mesh": "quad", "materials": [{}]}}]}})",
+            z, material);
+        return Template::build(parseJson(layout).value(), "quad")->instantiate()->getComponent<MeshRenderer>();
+    }
+
+    static Rgba8 centre() { return Graphics::capture().at(50, 50); }
+
+    Ref<Camera> _camera = addCamera();
+};
+
+TEST_F(GraphicsTest, OrdersByCameraThenSortingLayerThenOrderThenDistance) {
+    const auto red = addQuad(R"({"properties": {"_Color": "#ff0000"}})", 1);
+    const auto green = addQuad(R"({"properties": {"_Color": "#00ff00"}})", 2);
+    EXPECT_EQ(centre(), Red);
+    green->sortingOrder = 1;
+    EXPECT_EQ(centre(), Green);
+    red->sortingLayer = SortingLayer::Low;
+    EXPECT_EQ(centre(), Red);
+
+    const auto overlay = addCamera();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->cullingMask = 1 << 15;
+    _camera->cullingMask = 1;
+    EXPECT_EQ(centre(), Red);
+    green->object().setLayer(15);
+    EXPECT_EQ(centre(), Green);
+}
+
+TEST_F(GraphicsTest, BlendsAsTheMaterialSays) {
+    _camera->backgroundColor = Color::rgb(0x0000C8);
+    const struct {
+        const char* material;
+        Rgba8 expected;
+    } cases[] = {
+        {R"({"properties": {"_BaseColor": [1, 0, 0, 0.5]}})", {128, 0, 100}},
+        {R"({"shader": "additive", "properties": {"_TintColor": [1, 0, 0, 0.5]}})", {128, 0, 200}},
+        {R"({"mode": "Cutout", "properties": {"_Color": [1, 0, 0, 0.4]}})", {0, 0, 200}},
+        {R"({"shader": "lit", "mode": "Fade", "properties": {"_Color": [0, 0, 0, 0.5], "_EmissionColor": "#00ff00"}})",
+         {0, 128, 100}},
+        {R"({"shader": "lit", "properties": {"_Dithering": 1, "_DitherStart": 50, "_DitherEnd": 60}})", {0, 0, 200}},
+    };
+    for (const auto& c : cases) {
+        const auto quad = addQuad(c.material);
+        const Rgba8 seen = centre();
+        EXPECT_NEAR(seen.r, c.expected.r, 2) << c.material;
+        EXPECT_NEAR(seen.g, c.expected.g, 2) << c.material;
+        EXPECT_NEAR(seen.b, c.expected.b, 2) << c.material;
+        quad->object().destroyImmediate();
+    }
+}
+
+TEST_F(GraphicsTest, ALightReachesOnlyItsLayers) {
+    addQuad(R"({"shader": "lit"})");
+    const int unlit = centre().r;
+    const auto light = SceneObject::create("Light")->addComponent<Light>();
+    EXPECT_GT(centre().r, unlit + 80);
+    light->cullingMask = 1 << 10;
+    EXPECT_EQ(centre().r, unlit);
+}
+
+TEST_F(GraphicsTest, ASilhouetteIsEvenWhereItsPartsOverlap) {
+    _camera->backgroundColor = {};
+    const auto model = Model::fromGlb(makeSampleFish().toGlb(), "fish.glb");
+    const auto fish = model->root()->instantiate();
+    fish->setRotationByEuler(0, 90, 0);
+    fish->setLocalScale(4);
+    Material shadow(*Shader::find("silhouette"));
+    shadow.setColor({0, 0, 0, 0.5f});
+    fish->getComponentInChildren<Renderer>()->sharedMaterials = {&shadow, &shadow};
+
+    EXPECT_NEAR(std::ranges::min(Graphics::capture().pixels, {}, &Rgba8::r).r, 127, 2);
+}
+
+TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
+    Texture picture(Bitmap(8, 8, Red));
+    Texture target(64, 64, Texture::Format::Target);
+    _camera->targetTexture = &target;
+    _camera->orthographicSize = 2;
+    addQuad(R"({"properties": {"_Cull": 2}})")->sharedMaterial()->setMainTexture(&picture);
+    const auto draw = [&] {
+        Graphics::drawFrame();
+        Graphics::drawOverlay(target, {0, 0, 100, 100});
+    };
+    EXPECT_EQ(Graphics::capture(draw).at(25, 25), Red);
+
+    picture.update(0, 0, 4, 4, Bitmap(4, 4, Green).bytes());
+    const Bitmap seen = Graphics::capture(draw);
+    EXPECT_EQ(seen.at(25, 25), Green);
+    EXPECT_EQ(seen.at(75, 25), Red);
+    EXPECT_EQ(seen.at(25, 75), Red);
+}
+
+TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [](Painter& painter) {
+        const BatchState state{.clip = painter.screenBounds({0, 0, 5, 5}, Mat4(1))};
+        // Far beyond the far plane, which flat pictures ignore.
+        for (float x = -5; x < 5; ++x)
+            painter.drawQuads(state, std::array<BatchVertex, 4>{{{{x, -5, 9000}, {}, Red},
+                                                                 {{x + 1, -5, 9000}, {}, Red},
+                                                                 {{x + 1, 5, 9000}, {}, Red},
+                                                                 {{x, 5, 9000}, {}, Red}}});
+    };
+    const Bitmap seen = Graphics::capture();
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    EXPECT_EQ(seen.at(52, 48), Red);
+    EXPECT_EQ(seen.at(48, 48), Black);
+    EXPECT_EQ(seen.at(52, 52), Black);
+}
+
+TEST_F(GraphicsTest, ABadMaterialIsAProblem) {
+    Problems::setEcho(false);
+    for (const char* material :
+         {R"({"shader": "velvet"})", R"({"properties": {"_RimPower": 2}})", R"({"properties": {"_Color": "red"}})",
+          R"({"properties": {"_MainTex": "nowhere"}})"}) {
+        addQuad(material);
+        EXPECT_EQ(Problems::take().size(), 1u) << material;
+    }
+}
+
+}  // namespace
+}  // namespace tide
