@@ -74,6 +74,12 @@ void Texture::update(int x, int y, int width, int height, std::span<const uint8_
     _changed = {wasClean ? y : std::min(_changed.begin, y), std::max(_changed.end, y + height)};
 }
 
+std::span<uint8_t> Texture::editPixels() {
+    _pixels.resize(offsetOf(0, _height));
+    _changed = {0, _height};
+    return _pixels;
+}
+
 void Texture::resize(int width, int height) {
     _width = std::max(width, 1);
     _height = std::max(height, 1);
@@ -84,6 +90,7 @@ void Texture::resize(int width, int height) {
 }
 
 void Texture::sendAllRows(const RowSink& sink) const {
+    beforeDrawing();
     _changed = {};
     if (!_pixels.empty())
         return sink(0, _height, _pixels.data());
@@ -100,6 +107,7 @@ void Texture::sendAllRows(const RowSink& sink) const {
 }
 
 void Texture::sendChangedRows(const RowSink& sink) const {
+    beforeDrawing();
     if (const Rows rows = std::exchange(_changed, {}); rows.begin < rows.end)
         sink(rows.begin, rows.end - rows.begin, &_pixels[offsetOf(0, rows.begin)]);
 }

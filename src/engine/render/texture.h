@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/assets/assets.h"
+#include "engine/core/callback.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_slot.h"
 
@@ -35,6 +36,10 @@ public:
     /// Replaces all pixels, or a block of them: tightly packed rows, top row first.
     void update(std::span<const uint8_t> pixels);
     void update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+    /// All the pixels, to be written in place with colour already multiplied by alpha.
+    std::span<uint8_t> editPixels();
+    /// For pixels that are worth making only if they are seen: called each time the texture is about to be drawn.
+    Action beforeDrawing;
     /// Changes the size and clears the texture.
     void resize(int width, int height);
 

@@ -4,6 +4,7 @@
 #include "engine/core/types.h"
 #include "framework/media/archive/fw_aas_file_loader.h"
 #include "framework/media/archive/fw_mw_binder.h"
+#include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/sound/fw_mw_audio.h"
 #include "framework/media/sound/fw_mw_audio_source.h"
 #include "framework/system/fw_sys_def.h"
@@ -23,6 +24,8 @@ void FwMwAudioManager::describe(Fields& fields) {
 void FwMwAudioManager::processInitialize() {
     setUpdateFlag(UpdateType::Update, true);
     setUpdateFlag(UpdateType::LastUpdate, true);
+    if (const auto cameras = FwCameraManager::Instance())
+        setListenerAttachTarget(cameras->getFwCamera(CameraType::Main)->getSceneObject());
 }
 
 void FwMwAudioManager::processUpdate() {

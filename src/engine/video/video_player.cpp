@@ -1,0 +1,150 @@
+#include "engine/video/video_player.h"
+
+#include "engine/assets/archive_set.h"
+#include "engine/core/problems.h"
+#include "engine/core/time.h"
+#include "engine/core/types.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+
+namespace tide {
+namespace {
+
+constexpr size_t PixelSize = 4;
+/// Keeps a frame rate equal to the movie's from landing a hair before each frame, and showing some twice.
+constexpr double FrameSlack = 0.01;
+
+void scaleInto(Texture& target, ByteView picture, size_t width, size_t height) {
+    const auto columns = static_cast<size_t>(target.width());
+    const auto rows = static_cast<size_t>(target.height());
+    const std::span<uint8_t> pixels = target.editPixels();
+    for (size_t y = 0; y < rows; ++y) {
+        for (size_t x = 0; x < columns; ++x) {
+            const size_t from = y * height / rows * width + x * width / columns;
+            std::memcpy(&pixels[(y * columns + x) * PixelSize], &picture[from * PixelSize], PixelSize);
+        }
+    }
+}
+
+}  // namespace
+
+TIDE_TYPE(VideoPlayer);
+
+void VideoPlayer::onAwake() {
+    _ownTexture.beforeDrawing = {this, &VideoPlayer::showCurrentFrame};
+    Routine::start(this, keepTime());
+}
+
+Routine VideoPlayer::keepTime() {
+    for (;;) {
+        co_await NextFrame;
+        advance(Time::unscaledDeltaTime());
+    }
+}
+
+void VideoPlayer::advance(float seconds) {
+    if (_status != Status::Playing || _isPaused)
+        return;
+    _time += seconds;
+    const double length = info().length();
+    if (_time < length)
+        return;
+    if (isLooping) {
+        _time = std::fmod(_time, length);
+        onLoopPoint();
+    } else {
+        _time = length;
+        _status = Status::PlayEnd;
+        onEnd();
+    }
+}
+
+void VideoPlayer::begin(Status status, std::function<void()> finish) {
+    _status = status;
+    _movie.reset();
+    _time = 0;
+    _isPaused = false;
+    _shownFrame = -1;
+    Async::post({this, [this, request = ++_request, finish = std::move(finish)] {
+                     if (request == _request)
+                         finish();
+                 }});
+}
+
+void VideoPlayer::prepare(std::string path, std::shared_ptr<const ArchiveSet> files) {
+    _path = std::move(path);
+    begin(Status::Preparing, [this, files] { open(_path, files.get()); });
+}
+
+void VideoPlayer::open(const std::string& path, const ArchiveSet* files) {
+    const std::optional<Bytes> file = files ? files->read(path) : Assets::exists(path) ? Assets::read(path) : std::nullopt;
+    _movie = file ? MovieFile::open(*file) : nullptr;
+    _status = _movie ? Status::Ready : Status::Error;
+    if (_movie)
+        _ownTexture.resize(info().width, info().height);
+    else
+        Problems::report("movie \"{}\": the file is {}", path, file ? "damaged" : "missing");
+}
+
+void VideoPlayer::play() {
+    if (_status == Status::PlayEnd)
+        _time = 0;
+    if (_movie)
+        _status = Status::Playing;
+    _isPaused = false;
+}
+
+void VideoPlayer::stop() {
+    if (_status != Status::Stop)
+        begin(Status::StopProcessing, [this] { _status = Status::Stop; });
+}
+
+void VideoPlayer::setTargetTexture(Ref<Texture> target) {
+    if (_target && _target->beforeDrawing == _ownTexture.beforeDrawing)
+        _target->beforeDrawing = {};
+    _target = target;
+    if (_target)
+        _target->beforeDrawing = {this, &VideoPlayer::showCurrentFrame};
+    _shownFrame = -1;
+}
+
+void VideoPlayer::showCurrentFrame() {
+    if (!_movie)
+        return;
+    const MovieFile::Info& movie = _movie->info();
+    const int frame = std::min(static_cast<int>(_time * movie.frameRate() + FrameSlack), movie.frameCount - 1);
+    if (std::exchange(_shownFrame, frame) == frame)
+        return;
+    const std::span<uint8_t> picture = _ownTexture.editPixels();
+    if (!_movie->decode(frame, picture))
+        Problems::report("movie \"{}\": the picture is damaged", _path);
+    else if (_target)
+        scaleInto(*_target, picture, static_cast<size_t>(movie.width), static_cast<size_t>(movie.height));
+}
+
+bool VideoPlayer::isSeenBy(const Camera& camera) const {
+    return _movie && renderMode != VideoRenderMode::RenderTexture && targetCamera == &camera;
+}
+
+SortKey VideoPlayer::sortKey(const Camera&) const {
+    if (renderMode == VideoRenderMode::CameraFarPlane)
+        return {SortingLayer::Default, std::numeric_limits<int>::min()};
+    return {SortingLayer::System, std::numeric_limits<int>::max()};
+}
+
+void VideoPlayer::draw(Painter& painter) {
+    const Camera& camera = painter.camera();
+    const float wider = static_cast<float>(info().width) / static_cast<float>(info().height) / camera.aspect();
+    Vec2 size(1);
+    if (aspectRatio != VideoAspectRatio::Stretch)
+        size = (wider > 1) == (aspectRatio == VideoAspectRatio::FitOutside) ? Vec2(wider, 1) : Vec2(1, 1 / wider);
+
+    std::vector<BatchVertex> corners;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        const Vec3 place(0.5f + (corner - 0.5f) * size, camera.nearClipPlane + 1);
+        corners.push_back({camera.viewportToWorldPoint(place), {corner.x, 1 - corner.y}, toRgba8({1, 1, 1, targetCameraAlpha})});
+    }
+    painter.drawQuads({.texture = &_ownTexture}, corners);
+}
+
+}  // namespace tide

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/async.h"
+#include "engine/render/drawable.h"
+#include "engine/render/texture.h"
+#include "engine/video/movie_file.h"
+
+namespace tide {
+
+class ArchiveSet;
+
+/// Where a video player's picture goes.
+enum class VideoRenderMode { CameraFarPlane, CameraNearPlane, RenderTexture };
+/// How the picture is fitted to a camera's view.
+enum class VideoAspectRatio { Stretch, FitInside, FitOutside };
+
+/// Plays a silent movie into a texture. It keeps time by the engine's clock, hidden or not, and decodes a picture only
+/// when the texture is about to be drawn.
+class VideoPlayer final : public Drawable {
+public:
+    enum class Status { Stop, Preparing, Ready, Playing, PlayEnd, Error, StopProcessing };
+
+    bool isLooping = false;
+    /// Each time a looping movie starts again; and once when another reaches its end.
+    Action onLoopPoint;
+    Action onEnd;
+
+    // For showing the picture over a camera's whole view.
+    VideoRenderMode renderMode = VideoRenderMode::RenderTexture;
+    VideoAspectRatio aspectRatio = VideoAspectRatio::FitOutside;
+    Ref<Camera> targetCamera;
+    float targetCameraAlpha = 1;
+
+    // Preparing and stopping finish between frames.
+    /// Reads through `files`, or without them from the baked folder. A failure records a problem and ends in Error.
+    void prepare(std::string path, std::shared_ptr<const ArchiveSet> files = nullptr);
+    /// Starts a movie that is ready or has ended.
+    void play();
+    void pause(bool isPaused) { _isPaused = isPaused; }
+    void stop();
+
+    Status status() const { return _status; }
+    bool isPrepared() const { return _movie != nullptr; }
+    bool isPaused() const { return _isPaused; }
+    /// All zero until a movie is prepared.
+    MovieFile::Info info() const { return _movie ? _movie->info() : MovieFile::Info{}; }
+    /// Seconds into the current pass.
+    float time() const { return static_cast<float>(_time); }
+    void setTime(float seconds) { _time = std::clamp<double>(seconds, 0, info().length()); }
+
+    /// The picture: in the target if there is one, scaled to its size; otherwise in a texture of the player's own.
+    Ref<Texture> texture() { return _target ? _target : Ref<Texture>(&_ownTexture); }
+    void setTargetTexture(Ref<Texture> target);
+    /// Brings the texture up to the current time. Drawing the texture does this by itself.
+    void showCurrentFrame();
+
+    bool isSeenBy(const Camera& camera) const override;
+    SortKey sortKey(const Camera& camera) const override;
+    void draw(Painter& painter) override;
+
+private:
+    void onAwake() override;
+    Routine keepTime();
+    void advance(float seconds);
+    /// Replaces whatever was under way by `finish`, which is called between frames.
+    void begin(Status status, std::function<void()> finish);
+    void open(const std::string& path, const ArchiveSet* files);
+
+    Status _status = Status::Stop;
+    uint32_t _request = 0;
+    std::unique_ptr<MovieFile> _movie;
+    std::string _path;
+    double _time = 0;
+    bool _isPaused = false;
+    int _shownFrame = -1;
+    Texture _ownTexture{1, 1};
+    Ref<Texture> _target;
+};
+
+}  // namespace tide
