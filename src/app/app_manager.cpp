@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "framework/data/fw_data_table_loader.h"
 #include "framework/media/assets/fw_aas_manager.h"
+#include "framework/media/sound/fw_mw_def.h"
 #include "framework/util/fw_file.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/screens/director_params.h"
@@ -42,6 +43,7 @@ void AppManager::processPreLoadApp() {
     _localisedResidents.load();
     _permanentResidents.load();
     DataTableCatalogue::loadAllData();
+    FwMwDef::loadAcfFile();
 }
 
 bool AppManager::processPreLoadWaitApp() {

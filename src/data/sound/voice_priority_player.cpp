@@ -2,6 +2,7 @@
 
 #include "data/tables/system/voice_tables.h"
 #include "engine/core/global.h"
+#include "framework/media/sound/clips/fw_sound_manager.h"
 
 namespace tide::VoicePriorityPlayer {
 namespace {
@@ -19,7 +20,8 @@ std::map<int, SoundHandle>& voiceHandleIds() {
 SoundHandle playVoice(CueId voice, bool isForceOverride, float fadeTime, float delayTime) {
     if (!voice.isValid())
         return {};
-    (void)isForceOverride;
+    if (isForceOverride && FwSoundManager::checkInstance())
+        FwSoundManager::Instance()->stopAllVoice(0);
     const int group = convSoundIdToGroupIndex(voice);
     SoundHandle& speaker = voiceHandleIds()[group];
     if (getVoicePriority(voice) >= getPlayingVoicePriority(group)) {

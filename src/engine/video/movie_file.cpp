@@ -56,7 +56,8 @@ public:
     }
 
     /// `shift` is 1 where two pixels share their colour samples, else 0.
-    void convertRow(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int from, int to, int shift, uint8_t* rgba) const {
+    void convertRow(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, int from, int to, int shift,
+                    uint8_t* rgba) const {
         for (int x = from; x < to; ++x, rgba += 4) {
             const uint8_t* shade = &_clamped[_luma[y[x]]];
             const int blue = cb[x >> shift];

@@ -77,7 +77,9 @@ void VideoPlayer::prepare(std::string path, std::shared_ptr<const ArchiveSet> fi
 }
 
 void VideoPlayer::open(const std::string& path, const ArchiveSet* files) {
-    const std::optional<Bytes> file = files ? files->read(path) : Assets::exists(path) ? Assets::read(path) : std::nullopt;
+    const std::optional<Bytes> file = files                  ? files->read(path)
+                                      : Assets::exists(path) ? Assets::read(path)
+                                                             : std::nullopt;
     _movie = file ? MovieFile::open(*file) : nullptr;
     _status = _movie ? Status::Ready : Status::Error;
     if (_movie)
@@ -142,7 +144,8 @@ void VideoPlayer::draw(Painter& painter) {
     std::vector<BatchVertex> corners;
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec3 place(0.5f + (corner - 0.5f) * size, camera.nearClipPlane + 1);
-        corners.push_back({camera.viewportToWorldPoint(place), {corner.x, 1 - corner.y}, toRgba8({1, 1, 1, targetCameraAlpha})});
+        corners.push_back(
+            {camera.viewportToWorldPoint(place), {corner.x, 1 - corner.y}, toRgba8({1, 1, 1, targetCameraAlpha})});
     }
     painter.drawQuads({.texture = &_ownTexture}, corners);
 }

@@ -3,6 +3,7 @@
 #include "framework/media/archive/fw_aas_file_loader.h"
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_resource_loader.h"
+#include "framework/media/movie/fw_movie_manager.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/render/fw_light_manager.h"
 #include "framework/media/render/fw_model_manager.h"
@@ -141,6 +142,7 @@ void FwAppManager::tearDownScreen() {
     FwParticleManager::Instance()->clearAllParticle();
     FwParticleManager::Instance()->unload();
     FwCameraManager::Instance()->resetCamera();
+    FwMovieManager::Instance()->destroyAllVideoPlayer();
     FwGameTime::resumeGameAll();
 }
 

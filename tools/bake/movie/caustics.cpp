@@ -7,7 +7,7 @@ namespace {
 
 constexpr int WaveCount = 22;
 /// How far a slope of 1 moves a ray: just far enough for neighbours to cross, which is what draws the lines.
-constexpr float Bend = 7.4f;
+constexpr float Bend = 8.6f;
 constexpr int RaysPerCell = 2;
 
 }  // namespace

@@ -17,9 +17,10 @@ void bakeForm(Job& job, const std::string& source, size_t formLine, const std::s
     if (reportRecipeErrors(job, *errors))
         return;
 
-    const std::vector<uint8_t> file = encodeTheora(LoopFrames, FramesPerSecond, [&](int frame) -> const auto& {
-        return film.frameAt(static_cast<float>(frame) / LoopFrames);
-    });
+    const std::vector<uint8_t> file = encodeTheora(
+        LoopFrames, FramesPerSecond, [&](int frame) -> const auto& {
+            return film.frameAt(static_cast<float>(frame) / LoopFrames);
+        });
     if (file.empty())
         return job.error(source, movie, "the movie could not be encoded");
     job.write("Movie/Movie.pak/Movie/" + movie + ".usme", file);

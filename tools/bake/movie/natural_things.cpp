@@ -109,8 +109,9 @@ void anemone(Brush& brush) {
         const float arms = 24 - tier * 7;
         for (float arm = 0; arm < arms; ++arm) {
             const float length = brush.size * (1 - tier * 0.27f) * brush.dice.between(0.8f, 1.05f);
-            strand(brush, {{}, thickness, 2 + tier * 2, brush.color * 0.8f}, {{}, thickness, 6 + tier * 4, brush.accent},
-                   arm * Turn / arms, length, brush.dice.between(0.1f, 0.9f));
+            strand(brush, {{}, thickness, 2 + tier * 2, brush.color * 0.8f},
+                   {{}, thickness, 6 + tier * 4, brush.accent}, arm * Turn / arms, length,
+                   brush.dice.between(0.1f, 0.9f));
         }
     }
 }
@@ -131,8 +132,9 @@ void tubeSponges(Brush& brush) {
 
 void starfish(Brush& brush) {
     for (float arm = 0; arm < 5; ++arm)
-        brush.limb({{}, brush.size * 0.3f, 1, brush.color, 0.5f},
-                   {heading(arm * Turn / 5 + brush.dice.around(0.12f)) * brush.size, brush.size * 0.09f, 1, brush.color});
+        brush.limb(
+            {{}, brush.size * 0.3f, 1, brush.color, 0.5f},
+            {heading(arm * Turn / 5 + brush.dice.around(0.12f)) * brush.size, brush.size * 0.09f, 1, brush.color});
     for (float arm = 0; arm < 5; ++arm) {
         for (const float along : {0.2f, 0.45f, 0.68f})
             brush.ball({heading(arm * Turn / 5) * brush.size * along, brush.size * 0.055f,
@@ -201,9 +203,11 @@ void kelp(Brush& brush) {
 
 void palm(Brush& brush) {
     for (float frond = 0; frond < 13; ++frond)
-        leaf(brush, {}, frond * 2.4f, brush.size * (1.05f - frond * 0.025f), 22 + frond, brush.color * (0.75f + frond * 0.025f));
+        leaf(brush, {}, frond * 2.4f, brush.size * (1.05f - frond * 0.025f), 22 + frond,
+             brush.color * (0.75f + frond * 0.025f));
     for (float nut = 0; nut < 3; ++nut)
-        brush.ball({heading(nut * Turn / 3) * brush.size * 0.06f, brush.size * 0.06f, 35, Paint{0.5f, 0.32f, 0.16f, 0}});
+        brush.ball(
+            {heading(nut * Turn / 3) * brush.size * 0.06f, brush.size * 0.06f, 35, Paint{0.5f, 0.32f, 0.16f, 0}});
 }
 
 /// A hot chimney whose mouth and cracks shine in the accent colour.
@@ -216,7 +220,8 @@ void vent(Brush& brush) {
         const float mouth = ramp(0.3f, 0.16f, out);
         const float heat = std::max(mouth, ramp(0.13f, 0, std::abs(gully)) * ramp(0.95f, 0.3f, out));
         const Paint hot = blend(brush.accent, Paint{1, 0.95f, 0.6f, 0}, ramp(0.2f, 0, out));
-        return Dab{(out - 1) * brush.size, brush.size * (0.75f * (1 - std::max(out, 0.28f)) - 0.12f * mouth) + 3 * gully,
+        return Dab{(out - 1) * brush.size,
+                   brush.size * (0.75f * (1 - std::max(out, 0.28f)) - 0.12f * mouth) + 3 * gully,
                    blend(brush.color, hot, heat), heat};
     });
 }
@@ -239,11 +244,11 @@ void crystals(Brush& brush) {
 }  // namespace
 
 const std::vector<SeaThing>& naturalThings() {
-    static const std::vector<SeaThing> things{
-        {"rock", rock},       {"pebble", pebble},     {"brain", brainCoral}, {"branch", branchCoral},
-        {"table", tableCoral}, {"anemone", anemone},  {"tubes", tubeSponges}, {"starfish", starfish},
-        {"scallop", scallop}, {"urchin", urchin},     {"grass", seaGrass},   {"kelp", kelp},
-        {"palm", palm},       {"vent", vent},         {"crystals", crystals}};
+    static const std::vector<SeaThing> things{{"rock", rock},          {"pebble", pebble},     {"brain", brainCoral},
+                                              {"branch", branchCoral}, {"table", tableCoral},  {"anemone", anemone},
+                                              {"tubes", tubeSponges},  {"starfish", starfish}, {"scallop", scallop},
+                                              {"urchin", urchin},      {"grass", seaGrass},    {"kelp", kelp},
+                                              {"palm", palm},          {"vent", vent},         {"crystals", crystals}};
     return things;
 }
 

@@ -167,6 +167,7 @@ void Brush::put(int x, int y, const Dab& dab) {
         cover *= saturate((top - height) * 0.7f + 0.5f);
     height = blend(height, top, cover);
     _bed.color.at(x, y) = blend(_bed.color.at(x, y), dab.color, cover);
+    _bed.things.at(x, y) = blend(_bed.things.at(x, y), _isGround ? 0.2f : 1.0f, cover);
     _bed.glow.at(x, y) = blend(_bed.glow.at(x, y), dab.glow * glow, cover);
 }
 

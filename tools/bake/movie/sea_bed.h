@@ -14,6 +14,8 @@ struct SeaBed {
     Grid<Paint> color;
     /// How much of its colour a spot gives off in the dark.
     Grid<float> glow;
+    /// 1 on a thing, 0 on bare ground.
+    Grid<float> things;
 };
 
 /// One spot of a shape.
@@ -41,6 +43,8 @@ public:
     void lift(float height) { _ground += height; }
     /// From now on only what rises above the bed is painted, so that boulders grow into one another.
     void sinkIn() { _isSunk = true; }
+    /// From now on what is painted counts as ground, which the water veils more than it does things.
+    void lieFlat() { _isGround = true; }
     /// Where a point of the thing lies in the picture: for patterns that should differ from thing to thing.
     Point placeOf(Point local) const { return _at + _along * local.x + Point(-_along.y, _along.x) * local.y; }
 
@@ -80,6 +84,7 @@ private:
     Point _along;
     float _ground;
     bool _isSunk = false;
+    bool _isGround = false;
 };
 
 /// Signed distance from a box with rounded corners.

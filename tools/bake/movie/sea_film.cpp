@@ -31,7 +31,8 @@ Grid<float> castShadows(const Grid<float>& height) {
 
 /// How much the slope at a spot turns it towards the sun: 0 on the flat.
 float sunOnSlope(const Grid<float>& height, int x, int y) {
-    const Point slope(height.nearest(x + 1, y) - height.nearest(x - 1, y), height.nearest(x, y + 1) - height.nearest(x, y - 1));
+    const Point slope(height.nearest(x + 1, y) - height.nearest(x - 1, y),
+                      height.nearest(x, y + 1) - height.nearest(x, y - 1));
     const glm::vec3 normal = glm::normalize(glm::vec3(-slope, 2.4f));
     return glm::dot(normal, glm::vec3(Sunward * 0.62f, 0.78f)) - 0.78f;
 }
@@ -67,22 +68,28 @@ void SeaFilm::lightBed(const SeaBed& bed) {
         const float shade = (1 + 0.8f * sunOnSlope(bed.height, x, y)) * (1 - 0.3f * shadow.at(x, y)) * (1 - hollow);
 
         // Shade leans to the deep water's colour rather than to grey, as a painter's would.
-        const Paint lit = bed.color.at(x, y) * _form.light * (White * shade + _form.water[2] * 0.55f * saturate(1 - shade));
-        const float tone = saturate(depth * 1.25f - 0.32f + 0.42f * ramp(0.1f, 1.35f, offCentre(at)));
+        const Paint lit =
+            bed.color.at(x, y) * _form.light * (White * shade + _form.water[2] * 0.55f * saturate(1 - shade));
+        const float tone = saturate(depth * 1.1f - 0.32f + 0.72f * ramp(0.05f, 1.4f, offCentre(at)));
         const Paint water = tone < 0.5f ? blend(_form.water[0], _form.water[1], tone * 2)
                                         : blend(_form.water[1], _form.water[2], tone * 2 - 1);
         const float wet = ramp(2, -6, height);
-        const Paint tinted = lit * blend(White, _form.water[0], wet * saturate(0.1f + depth * 1.5f));
-        const float veil = wet * saturate(_form.murk * (0.08f + 0.92f * ramp(0.08f, 0.72f, depth)));
+        // Things round the edge keep more of their own colour than real water would leave them.
+        const float clear = bed.things.at(x, y) * ramp(0.4f, 0.8f, offCentre(at));
+        const Paint tinted =
+            lit * blend(White, _form.water[0], wet * saturate(0.2f + depth * 1.6f) * (1 - 0.8f * clear));
+        const float veil =
+            wet * saturate(_form.murk * (0.16f + 0.84f * ramp(0.04f, 0.64f, depth))) * (1 - 0.58f * clear);
         Paint color = blend(tinted, water * blend(1.0f, shade, 0.6f * (1 - depth)), veil);
 
         const float surf = std::abs(near.at(x, y) + 2 + 2.5f * noise(at, 15, 2));
         color = blend(color, _form.sparkle, 0.75f * ramp(3, 0.5f, surf) * ramp(5, 1, height));
 
         // The middle is kept calm: fish shadows have to be read against it.
-        const float calm = 0.5f + 0.5f * ramp(0.2f, 0.9f, offCentre(at));
+        const float calm = 0.45f + 0.55f * ramp(0.2f, 0.9f, offCentre(at));
         const float patchy = 0.8f + 0.4f * noise(at, 260);
-        color[3] = 0.5f * _form.caustics * wet * calm * patchy * (1 - 0.7f * shadow.at(x, y)) * ramp(1.15f, 0.3f, depth);
+        color[3] =
+            0.72f * _form.caustics * wet * calm * patchy * (1 - 0.7f * shadow.at(x, y)) * ramp(1.35f, 0.3f, depth);
         _still.at(x, y) = color;
     });
 }
@@ -96,7 +103,8 @@ void SeaFilm::addGlow(const SeaBed& bed) {
     glow.forEach([&](int x, int y) {
         Paint& color = _still.at(x, y);
         const float caustics = color[3];
-        color = blend(color, bed.color.at(x, y), 0.8f * saturate(bed.glow.at(x, y) * _form.glow)) + halo.at(x, y) * 0.6f;
+        color =
+            blend(color, bed.color.at(x, y), 0.8f * saturate(bed.glow.at(x, y) * _form.glow)) + halo.at(x, y) * 0.6f;
         color[3] = caustics;
     });
 }
@@ -131,7 +139,7 @@ const Grid<Paint>& SeaFilm::frameAt(float phase) {
             const Paint here = blend(nodes[node], nodes[node + 1], static_cast<float>(x % SwellStep) / SwellStep);
             const Paint bed = _still.sample(across + here[0], down + here[1]);
             // The tile lies askew so that its repeats do not line up with the picture.
-            const float net = _caustics.lightAt(across * 0.38f + down * 0.15f, down * 0.46f - across * 0.12f + 256);
+            const float net = _caustics.lightAt(across * 0.5f + down * 0.2f, down * 0.62f - across * 0.16f + 256);
             _frame.at(x, y) = blend(bed, _form.sparkle, net * bed[3] + here[2]);
         }
     }

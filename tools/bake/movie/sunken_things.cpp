@@ -10,6 +10,7 @@ constexpr Paint Gold{1, 0.8f, 0.2f, 0};
 
 /// Flagstones `size` across, thinning out towards `length` from the middle.
 void paving(Brush& brush) {
+    brush.lieFlat();
     const float reach = std::ceil(brush.length / brush.size);
     for (float row = -reach; row <= reach; ++row) {
         for (float column = -reach; column <= reach; ++column) {
@@ -56,7 +57,8 @@ void fallenColumn(Brush& brush) {
     const float drums = std::max(1.0f, std::round(brush.length / brush.size / 2.6f));
     const Point half(brush.length / drums / 2 - 2, brush.size);
     for (float drum = 0; drum < drums; ++drum) {
-        const Point middle((drum + 0.5f) / drums * brush.length - brush.length / 2, brush.dice.around(brush.size * 0.22f));
+        const Point middle((drum + 0.5f) / drums * brush.length - brush.length / 2,
+                           brush.dice.around(brush.size * 0.22f));
         const float skew = brush.dice.around(0.1f);
         brush.paint(middle, glm::length(half) + 4, [&](Point at) {
             at += Point(at.y, -at.x) * skew;
@@ -67,7 +69,8 @@ void fallenColumn(Brush& brush) {
                        blend(brush.color, brush.accent, moss) * (1 - 0.1f * flute)};
         });
     }
-    brush.slab({brush.length / 2 + brush.size * 0.4f, 0}, Point(0.36f, 1.4f) * brush.size, brush.size * 1.3f, brush.color);
+    brush.slab({brush.length / 2 + brush.size * 0.4f, 0}, Point(0.36f, 1.4f) * brush.size, brush.size * 1.3f,
+               brush.color);
 }
 
 void steps(Brush& brush) {
@@ -76,7 +79,8 @@ void steps(Brush& brush) {
         const float width = (brush.length - step * brush.size) / blocks;
         for (float block = 0; block < blocks; ++block)
             brush.slab({(block + 0.5f - blocks / 2) * width, -step * brush.size * 1.6f}, {width / 2 - 0.6f, brush.size},
-                       8 + step * 9 + brush.dice.around(1), blend(brush.color, brush.accent, brush.dice.between(0, 0.5f)));
+                       8 + step * 9 + brush.dice.around(1),
+                       blend(brush.color, brush.accent, brush.dice.between(0, 0.5f)));
     }
 }
 
@@ -164,11 +168,13 @@ void mast(Brush& brush) {
     const float span = brush.length * 0.3f;
     const float yard = brush.length * 0.26f;
     brush.paint({yard, 0}, span * 1.6f, [&](Point at) {
-        const float tear = span * (0.85f + 0.3f * noise({at.y, brush.length}, 26, 2)) * (1 - 0.4f * at.y * at.y / (span * span));
+        const float tear =
+            span * (0.85f + 0.3f * noise({at.y, brush.length}, 26, 2)) * (1 - 0.4f * at.y * at.y / (span * span));
         const float fold = std::sin(at.y * 0.17f + 2 * noise(at, 60));
         return Dab{std::max({at.x, -at.x - tear, std::abs(at.y) - span * 0.9f}), 6 + 2.4f * fold, brush.accent};
     });
-    brush.limb({{-brush.length / 2, 0}, brush.size, 9, brush.color}, {{brush.length / 2, 0}, brush.size * 0.6f, 9, brush.color});
+    brush.limb({{-brush.length / 2, 0}, brush.size, 9, brush.color},
+               {{brush.length / 2, 0}, brush.size * 0.6f, 9, brush.color});
     brush.limb({{yard, -span}, brush.size * 0.5f, 15, brush.color}, {{yard, span}, brush.size * 0.5f, 15, brush.color});
 }
 
@@ -178,8 +184,8 @@ void barrel(Brush& brush) {
         const float girth = brush.size * (1 - 0.22f * along * along);
         const float hoop = ramp(0.11f, 0.06f, std::abs(std::abs(along) - 0.58f));
         const float stave = ramp(0.36f, 0.5f, std::abs(glm::fract(at.y / girth * 2.5f) - 0.5f));
-        return Dab{std::max(std::abs(at.y) - girth, std::abs(at.x) - brush.size * 1.3f), 3 + girth * dome(at.y / girth) + hoop,
-                   blend(brush.color * (1 - 0.35f * stave), Iron, hoop)};
+        return Dab{std::max(std::abs(at.y) - girth, std::abs(at.x) - brush.size * 1.3f),
+                   3 + girth * dome(at.y / girth) + hoop, blend(brush.color * (1 - 0.35f * stave), Iron, hoop)};
     });
 }
 
@@ -187,14 +193,17 @@ void anchor(Brush& brush) {
     const float size = brush.size;
     const float bar = size * 0.085f;
     for (float link = 0; link * bar * 2.6f < brush.length; ++link)
-        brush.ring({size * 1.4f + link * bar * 2.6f, size * 0.4f * std::sin(link * 0.25f)}, bar * 1.3f, bar * 0.42f, 3, brush.color);
+        brush.ring({size * 1.4f + link * bar * 2.6f, size * 0.4f * std::sin(link * 0.25f)}, bar * 1.3f, bar * 0.42f, 3,
+                   brush.color);
     brush.limb({{-size, 0}, bar, 5, brush.color}, {{size * 0.9f, 0}, bar, 5, brush.color});
-    brush.limb({{size * 0.6f, -size * 0.42f}, bar, 7, brush.accent}, {{size * 0.6f, size * 0.42f}, bar, 7, brush.accent});
+    brush.limb({{size * 0.6f, -size * 0.42f}, bar, 7, brush.accent},
+               {{size * 0.6f, size * 0.42f}, bar, 7, brush.accent});
     brush.ring({size * 1.1f, 0}, size * 0.17f, bar * 0.65f, 5, brush.color);
     const auto onArc = [&](float angle) { return Point(-size * 0.25f, 0) - heading(angle) * size * 0.75f; };
     for (const float side : {-1.0f, 1.0f}) {
         for (float angle = 0; angle < 1.1f; angle += 0.15f)
-            brush.limb({onArc(side * angle), bar, 5, brush.color}, {onArc(side * (angle + 0.15f)), bar, 5, brush.color});
+            brush.limb({onArc(side * angle), bar, 5, brush.color},
+                       {onArc(side * (angle + 0.15f)), bar, 5, brush.color});
         brush.limb({onArc(side * 1.15f), bar * 1.9f, 4, brush.color}, {onArc(side * 1.6f), 1, 5, brush.color});
     }
 }
@@ -204,7 +213,8 @@ void coinAt(Brush& brush, Point middle, float radius, float height, Paint color)
     brush.paint(middle, radius, [&](Point at) {
         const float out = glm::length(at) / radius;
         const float rim = ramp(0.6f, 0.8f, out);
-        return Dab{(out - 1) * radius, height + glm::dot(at, tilt) + 0.9f * rim, blend(color * 0.94f, White, rim * 0.22f), 0.6f};
+        return Dab{(out - 1) * radius, height + glm::dot(at, tilt) + 0.9f * rim,
+                   blend(color * 0.94f, White, rim * 0.22f), 0.6f};
     });
 }
 

@@ -26,7 +26,8 @@ public:
                 const int x = column * 2 + corner % 2;
                 const int y = row * 2 + corner / 2;
                 const Paint color = clamped(picture.at(x, y));
-                _luma.at(x, y) = static_cast<uint8_t>(16.5f + 65.481f * color[0] + 128.553f * color[1] + 24.966f * color[2]);
+                _luma.at(x, y) =
+                    static_cast<uint8_t>(16.5f + 65.481f * color[0] + 128.553f * color[1] + 24.966f * color[2]);
                 sum += color * 0.25f;
             }
             _blue.at(column, row) = static_cast<uint8_t>(128.5f - 37.797f * sum[0] - 74.203f * sum[1] + 112 * sum[2]);
@@ -40,7 +41,9 @@ private:
         color = color < painting::White ? color : painting::White;
         return color > Paint{} ? color : Paint{};
     }
-    static th_img_plane planeOf(Grid<uint8_t>& grid) { return {grid.width(), grid.height(), grid.width(), &grid.at(0, 0)}; }
+    static th_img_plane planeOf(Grid<uint8_t>& grid) {
+        return {grid.width(), grid.height(), grid.width(), &grid.at(0, 0)};
+    }
 
     Grid<uint8_t> _luma;
     Grid<uint8_t> _blue;

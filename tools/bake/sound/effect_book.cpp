@@ -17,8 +17,9 @@ Bend bentBy(const RecipeLine& line, Bend outer) {
 EffectBook::EffectBook(const std::vector<RecipeLine>& lines) {
     for (const RecipeLine& line : lines) {
         if (line.isIndented() && !_recipes.empty()) {
-            line.allowOnly("at gain pitch speed repeat notes every hasten step fade jitter scatter "
-                           "len freq attack decay tremolo vibrato q");
+            line.allowOnly(
+                "at gain pitch speed repeat notes every hasten step fade jitter scatter "
+                "len freq attack decay tremolo vibrato q");
             _recipes.back().layers.push_back(line);
         } else if (line.verb() == "sound") {
             line.allowOnly("use tune pitch speed vary level room loop");

@@ -144,7 +144,8 @@ public:
             const float voiced = std::clamp((time - _hissSeconds * 0.6f) / 0.02f, 0.0f, 1.0f);
             const float hiss = time < _hissSeconds ? 0.45f * std::sin(FullCircle / 2 * time / _hissSeconds) : 0;
             const float release = std::min(1.0f, (1 - share) * 3.5f);
-            samples.push_back((voice * voiced + breath.band * (hiss + 0.03f * voiced)) * release * release * (3 - 2 * release));
+            samples.push_back((voice * voiced + breath.band * (hiss + 0.03f * voiced)) * release * release *
+                              (3 - 2 * release));
         }
     }
 
@@ -153,7 +154,7 @@ private:
 
     void readLetters(std::string_view letters) {
         static const std::map<char, std::array<float, 2>> shapes{
-            {'a', {900, 1450}}, {'e', {600, 2250}}, {'i', {350, 2750}}, {'o', {540, 920}},  {'u', {370, 800}},
+            {'a', {900, 1450}}, {'e', {600, 2250}}, {'i', {350, 2750}}, {'o', {540, 920}}, {'u', {370, 800}},
             {'y', {300, 2700}}, {'w', {330, 720}},  {'l', {380, 1500}}, {'m', {260, 500}}, {'n', {270, 1100}}};
         for (const char letter : letters) {
             if (const auto shape = shapes.find(letter); shape != shapes.end()) {
@@ -174,7 +175,9 @@ private:
         float power = 0;
         for (size_t harmonic = 0; harmonic < Harmonics; ++harmonic) {
             const float at = hertz * static_cast<float>(harmonic + 1);
-            const auto resonance = [at](float centre, float width) { return 1 / (1 + std::pow((at - centre) / width, 2.0f)); };
+            const auto resonance = [at](float centre, float width) {
+                return 1 / (1 + std::pow((at - centre) / width, 2.0f));
+            };
             levels[harmonic] = (harmonic == 0 ? 0.55f : 0) + resonance(along(_mouth[0], share), 150) +
                                0.45f * resonance(along(_mouth[1], share), 190) + 0.12f * resonance(3200, 260);
             power += levels[harmonic] * levels[harmonic];
@@ -217,7 +220,8 @@ std::vector<float> makeTone(const RecipeLine& layer, Bend bend) {
             const Partial& partial = partials[index];
             phases[index] += hertz * partial.ratio * Tick;
             phases[index] -= std::floor(phases[index]);
-            sum += partial.level * std::exp(-partial.fade * contour.shareAt(time)) * std::sin(FullCircle * phases[index]);
+            sum +=
+                partial.level * std::exp(-partial.fade * contour.shareAt(time)) * std::sin(FullCircle * phases[index]);
         }
         samples[frame] = sum * contour.levelAt(time);
     }

@@ -13,14 +13,14 @@ constexpr int Octave = 12;
 
 int programOf(const RecipeLine& line, const std::string& name) {
     static const std::map<std::string, int> programs{
-        {"piano", 0},       {"epiano", 4},      {"celesta", 8},   {"glockenspiel", 9}, {"musicbox", 10}, {"vibes", 11},
-        {"marimba", 12},    {"xylophone", 13},  {"chimes", 14},   {"organ", 17},       {"accordion", 21}, {"nylon", 24},
-        {"guitar", 25},     {"clean", 27},      {"muted", 28},    {"overdrive", 29},   {"upright", 32},  {"bass", 33},
-        {"picked", 34},     {"fretless", 35},   {"slap", 36},     {"synthbass", 38},   {"fiddle", 40},   {"pizzicato", 45},
-        {"harp", 46},       {"timpani", 47},    {"strings", 48},  {"choir", 52},       {"trumpet", 56},  {"trombone", 57},
-        {"tuba", 58},       {"horn", 60},       {"brass", 61},    {"sax", 65},         {"oboe", 68},     {"clarinet", 71},
-        {"flute", 73},      {"panflute", 75},   {"ocarina", 79},  {"square", 80},      {"pad", 89},      {"banjo", 105},
-        {"kalimba", 108},   {"steeldrum", 114}};
+        {"piano", 0},     {"epiano", 4},     {"celesta", 8},  {"glockenspiel", 9}, {"musicbox", 10},  {"vibes", 11},
+        {"marimba", 12},  {"xylophone", 13}, {"chimes", 14},  {"organ", 17},       {"accordion", 21}, {"nylon", 24},
+        {"guitar", 25},   {"clean", 27},     {"muted", 28},   {"overdrive", 29},   {"upright", 32},   {"bass", 33},
+        {"picked", 34},   {"fretless", 35},  {"slap", 36},    {"synthbass", 38},   {"fiddle", 40},    {"pizzicato", 45},
+        {"harp", 46},     {"timpani", 47},   {"strings", 48}, {"choir", 52},       {"trumpet", 56},   {"trombone", 57},
+        {"tuba", 58},     {"horn", 60},      {"brass", 61},   {"sax", 65},         {"oboe", 68},      {"clarinet", 71},
+        {"flute", 73},    {"panflute", 75},  {"ocarina", 79}, {"square", 80},      {"pad", 89},       {"banjo", 105},
+        {"kalimba", 108}, {"steeldrum", 114}};
     const auto found = programs.find(name);
     if (found != programs.end())
         return found->second;
@@ -30,9 +30,9 @@ int programOf(const RecipeLine& line, const std::string& name) {
 
 int drumOf(const RecipeLine& line, const std::string& name) {
     static const std::map<std::string, int> keys{
-        {"kick", 36},  {"rim", 37},   {"snare", 38},      {"clap", 39},  {"floortom", 41}, {"hat", 42},
-        {"tom", 45},   {"openhat", 46}, {"crash", 49},    {"ride", 51},  {"tambourine", 54}, {"bongo", 60},
-        {"conga", 63}, {"tumba", 64}, {"shaker", 70},     {"claves", 75}, {"triangle", 81}};
+        {"kick", 36},  {"rim", 37},     {"snare", 38},  {"clap", 39},   {"floortom", 41},   {"hat", 42},
+        {"tom", 45},   {"openhat", 46}, {"crash", 49},  {"ride", 51},   {"tambourine", 54}, {"bongo", 60},
+        {"conga", 63}, {"tumba", 64},   {"shaker", 70}, {"claves", 75}, {"triangle", 81}};
     const auto found = keys.find(name);
     if (found != keys.end())
         return found->second;
@@ -42,7 +42,8 @@ int drumOf(const RecipeLine& line, const std::string& name) {
 
 /// Takes a letter and its sharp or flat off the front of a text; answers semitones above C.
 std::optional<int> takePitch(std::string_view& text) {
-    const size_t letter = text.empty() ? text.npos : std::string_view("c d ef g a b").find(static_cast<char>(text[0] | 0x20));
+    const size_t letter =
+        text.empty() ? text.npos : std::string_view("c d ef g a b").find(static_cast<char>(text[0] | 0x20));
     if (letter == text.npos)
         return std::nullopt;
     text.remove_prefix(1);
@@ -57,8 +58,8 @@ struct Chord {
 
     static Chord read(const RecipeLine& line, std::string_view name) {
         static const std::map<std::string_view, std::vector<int>> kinds{
-            {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-            {"maj7", {0, 4, 7, 11}}, {"6", {0, 4, 7, 9}},   {"sus", {0, 5, 7}},   {"dim", {0, 3, 6}}};
+            {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+            {"maj7", {0, 4, 7, 11}}, {"6", {0, 4, 7, 9}}, {"sus", {0, 5, 7}},   {"dim", {0, 3, 6}}};
         std::string_view kind = name;
         const std::optional<int> root = takePitch(kind);
         if (root && kinds.contains(kind))
@@ -71,13 +72,13 @@ struct Chord {
     std::vector<int> keysFor(char letter, int lowest) const {
         const auto near = [lowest](int pitch) { return lowest + ((pitch - lowest) % Octave + Octave) % Octave; };
         switch (letter) {
-        case '1': return {near(root)};
-        case '3': return {near(root) + steps[1]};
-        case '5': return {near(root) + steps[2]};
-        case '8': return {near(root) + Octave};
-        case 't': return {near(root) + Octave + steps[1]};
-        case 'v': return {near(root) + steps[2] - Octave};
-        default: break;
+            case '1': return {near(root)};
+            case '3': return {near(root) + steps[1]};
+            case '5': return {near(root) + steps[2]};
+            case '8': return {near(root) + Octave};
+            case 't': return {near(root) + Octave + steps[1]};
+            case 'v': return {near(root) + steps[2] - Octave};
+            default: break;
         }
         std::vector<int> keys;
         for (const int step : steps)
@@ -194,14 +195,16 @@ private:
         for (const RecipeLine* line : part.notes) {
             const auto checkBar = [&] {
                 if (std::fmod(step, static_cast<float>(_steps)) != 0)
-                    line->fail(fmt::format("bar {} does not have {} steps", static_cast<int>(step) / _steps + 1, _steps));
+                    line->fail(
+                        fmt::format("bar {} does not have {} steps", static_cast<int>(step) / _steps + 1, _steps));
             };
             for (std::string_view word : line->words()) {
                 if (word == "|") {
                     checkBar();
                 } else if (word.starts_with('.')) {
                     step += static_cast<float>(word.size());
-                } else if (const std::optional<int> pitch = takePitch(word); pitch && !word.empty() && std::isdigit(word[0])) {
+                } else if (const std::optional<int> pitch = takePitch(word);
+                           pitch && !word.empty() && std::isdigit(word[0])) {
                     const auto length = static_cast<float>(word.size());
                     addNote(*part.line, pass, step, length, *pitch + Octave * (word[0] - '0') + shift, 92);
                     step += length;

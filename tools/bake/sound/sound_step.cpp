@@ -32,7 +32,8 @@ std::string tuneFile(const std::string& name) {
 /// Masters and encodes a wave, then listens to the file as the game will decode it.
 void writeSound(Job& job, const std::string& file, Wave wave, float decibels, bool isLoop) {
     wave.master(decibels, isLoop);
-    const auto bytes = std::make_shared<const std::vector<uint8_t>>(encodeVorbis(wave.samples, wave.channels, SampleRate));
+    const auto bytes =
+        std::make_shared<const std::vector<uint8_t>>(encodeVorbis(wave.samples, wave.channels, SampleRate));
     const auto reader = SoundReader::open(bytes);
     const Wave decoded{wave.channels, reader ? reader->read(reader->frameCount()) : std::vector<float>{}};
     if (const std::string fault = decoded.findFault(decibels, isLoop); !fault.empty())
@@ -118,10 +119,12 @@ void planTunes(Plan& plan) {
 void planSounds(Plan& plan) {
     planTunes(plan);
     for (const MwSoundData::CueSheet sheet : MwSoundData::allCueSheets()) {
-        plan.add(fmt::format("sound/{}", MwSoundData::getCueSheetName(sheet)), [sheet](Job& job) { bakeSheet(job, sheet); },
-                 fmt::format("{}", fmt::join(MwSoundData::getCueNames(sheet), " ")));
+        plan.add(
+            fmt::format("sound/{}", MwSoundData::getCueSheetName(sheet)), [sheet](Job& job) { bakeSheet(job, sheet); },
+            fmt::format("{}", fmt::join(MwSoundData::getCueNames(sheet), " ")));
     }
-    plan.add("sound/buses.json", [](Job& job) { job.writeJson(Archive + "Sound/SOUND.acf", job.readJson(job.name())); });
+    plan.add("sound/buses.json",
+             [](Job& job) { job.writeJson(Archive + "Sound/SOUND.acf", job.readJson(job.name())); });
 }
 
 const Step sounds("sound", Stage::Sources, planSounds,

@@ -72,7 +72,8 @@ void Wave::foldIntoLoop(size_t frames) {
 
 void Wave::trimTail() {
     const float audible = peak() * 0.008f;
-    const auto last = std::find_if(samples.rbegin(), samples.rend(), [&](float sample) { return std::abs(sample) > audible; });
+    const auto last =
+        std::find_if(samples.rbegin(), samples.rend(), [&](float sample) { return std::abs(sample) > audible; });
     const size_t fade = framesIn(0.02f) * static_cast<size_t>(channels);
     const auto kept = static_cast<size_t>((samples.rend() - last) / channels * channels);
     samples.resize(kept + fade);

@@ -99,7 +99,8 @@ std::shared_ptr<FwMovieRenderTexture> FwMovieManager::createMovieRenderTexture(b
 }
 
 Ref<RenderTextureTemplate> FwMovieManager::getOriginalRenderTexture(bool isSmallSize) const {
-    return _assetRequestPack.getMainAsset<RenderTextureTemplate>(isSmallSize ? ResType::RenderTextureS : ResType::RenderTextureL);
+    return _assetRequestPack.getMainAsset<RenderTextureTemplate>(isSmallSize ? ResType::RenderTextureS
+                                                                             : ResType::RenderTextureL);
 }
 
 bool FwMovieManager::isAnyMovie(bool (FwMovieBase::*test)() const) const {

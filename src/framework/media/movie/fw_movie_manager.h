@@ -33,7 +33,9 @@ public:
 
     std::shared_ptr<FwMovieRenderTexture> createMovieRenderTexture(bool isSmallSize) const;
     Ref<RenderTextureTemplate> getOriginalRenderTexture(bool isSmallSize) const;
-    std::shared_ptr<FwAssetRequest> getAssetRequest(ResType type) const { return _assetRequestPack.getAssetRequest(type); }
+    std::shared_ptr<FwAssetRequest> getAssetRequest(ResType type) const {
+        return _assetRequestPack.getAssetRequest(type);
+    }
 
     // Of any player or panel.
     bool isMovieLoading() const;

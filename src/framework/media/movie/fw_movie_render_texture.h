@@ -15,7 +15,8 @@ struct RenderTextureTemplate final : Asset {
 /// A texture for one movie to be drawn into, made after a template.
 class FwMovieRenderTexture {
 public:
-    explicit FwMovieRenderTexture(const RenderTextureTemplate& original) : _renderTexture(original.width, original.height) {}
+    explicit FwMovieRenderTexture(const RenderTextureTemplate& original)
+        : _renderTexture(original.width, original.height) {}
 
     Ref<Texture> getRenderTexture() { return &_renderTexture; }
     void clear() { _renderTexture.resize(_renderTexture.width(), _renderTexture.height()); }

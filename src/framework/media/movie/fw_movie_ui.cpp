@@ -33,8 +33,9 @@ void FwMovieUIBase::processInitialize() {
 void FwMovieUIBase::setMovie(Ref<FwMovieBase> movie) {
     _movie = movie;
     if (_movie) {
-        _movie->setMovieEventCallback(
-            {this, [this](MovieEvent event, uint32_t, const std::string&) { _callbackMovieEvent(event, this, _callbackId); }});
+        _movie->setMovieEventCallback({this, [this](MovieEvent event, uint32_t, const std::string&) {
+                                           _callbackMovieEvent(event, this, _callbackId);
+                                       }});
     }
 }
 

@@ -19,7 +19,8 @@ bool FwMiddlewareManager::processLoadWait() {
     if (root && !root->getAndroidAppBundle().IsCopyEndRequireFiles())
         return false;
     const auto audio = FwMwAudioManager::Instance();
-    return audio && audio->isScriptReady();
+    const auto root = FwAppManager::Instance();
+    return root && root->getAndroidAppBundle().IsCopyEndRequireFiles() && audio && audio->isScriptReady();
 }
 
 }  // namespace tide
