@@ -19,8 +19,7 @@ bool FwMiddlewareManager::processLoadWait() {
     if (root && !root->getAndroidAppBundle().IsCopyEndRequireFiles())
         return false;
     const auto audio = FwMwAudioManager::Instance();
-    const auto root = FwAppManager::Instance();
-    return root && root->getAndroidAppBundle().IsCopyEndRequireFiles() && audio && audio->isScriptReady();
+    return audio && audio->isScriptReady();
 }
 
 }  // namespace tide
