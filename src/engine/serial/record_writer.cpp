@@ -1,12 +1,15 @@
 #include "engine/serial/record_graph.h"
 
+#include <algorithm>
+
 namespace tide::nrbf {
 namespace {
 
 /// Writes classes and arrays as top-level records that refer to each other; strings and value types stand in place.
 class Writer {
 public:
-    explicit Writer(const Graph& graph) : _graph(graph), _libraryId(graph.nodes.rbegin()->first + 1) {}
+    explicit Writer(const Graph& graph)
+        : _graph(graph), _libraryId(std::max(graph.nodes.rbegin()->first, -graph.nodes.begin()->first) + 1) {}
 
     Bytes writeGraph(std::string_view libraryName);
 

@@ -19,6 +19,8 @@ constexpr int LineupDrawn = -1;
 /// Draws by weight, and no row twice; fewer than `count` when the weights run out.
 std::vector<ArcadeStageId> drawStages(int count) {
     auto candidates = DataTableIngameEvent::findAllRecord([](const auto& event) { return event.weight > 0; });
+    if (candidates.empty())
+        Problems::report("no event can be drawn: no row of ingame_event has a weight");
     std::vector<ArcadeStageId> stages;
     while (std::ssize(stages) < count && !candidates.empty()) {
         int sum = 0;

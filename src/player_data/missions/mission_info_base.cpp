@@ -9,7 +9,7 @@ namespace {
 using WorkContent = ArcadeMissionWorkContentId;
 
 /// Counts as a gold fish, whatever class its row names.
-constexpr FishId AlwaysGoldFish{0x300004F};
+constexpr FishId AlwaysGoldFish = FishId::kapa61;
 
 bool isWithin(WorkContent content, WorkContent first, WorkContent last) {
     return content >= first && content <= last;

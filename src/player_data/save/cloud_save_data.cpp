@@ -1,6 +1,8 @@
 #include "player_data/save/cloud_save_data.h"
 
 #include "engine/platform/platform.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/graphics.h"
 #include "engine/serial/field_values.h"
 #include "engine/serial/json.h"
 #include "framework/util/fw_date_timer.h"
@@ -57,6 +59,16 @@ void CloudSaveDataHandle::SetResult(std::optional<CloudSaveData> record, bool is
     _cloudSaveData = std::move(record);
     _isError = isError;
     _isEnd = isEnd;
+}
+
+Bitmap CloudSaveDataHandle::getScreenshot() {
+    const Bitmap screen = Graphics::capture();
+    Bitmap cover(1024, 700);
+    for (int up = 1; up <= std::min(cover.height, screen.height); ++up) {
+        for (int x = 0; x < std::min(cover.width, screen.width); ++x)
+            cover.at(x, cover.height - up) = screen.at(x, screen.height - up);
+    }
+    return cover;
 }
 
 template <class Answer>

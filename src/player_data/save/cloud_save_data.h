@@ -10,6 +10,8 @@
 
 namespace tide {
 
+struct Bitmap;
+
 /// The copy of the save that is kept in the cloud, with four counters by which the player can tell copies apart.
 struct CloudSaveData {
     DateTime saveDateTime{};  ///< Written for whoever looks at the copy; never read back.
@@ -48,6 +50,9 @@ public:
     const std::optional<CloudSaveData>& getCloudSaveData() const { return _cloudSaveData; }
 
     void SetResult(std::optional<CloudSaveData> record, bool isEnd, bool isError);
+
+    /// A cover picture of 1024 by 700 for a saved game, from the lower left of the screen. Needs a graphics context.
+    static Bitmap getScreenshot();
 
 private:
     void start(Mode mode, std::optional<CloudSaveData> record);
