@@ -11,4 +11,6 @@ target_link_libraries(tide_game_dependencies INTERFACE ${GAME_LINK_LIBRARIES} ti
 add_library(tide_bake_dependencies INTERFACE)
 target_link_libraries(tide_bake_dependencies INTERFACE ${BAKE_LINK_LIBRARIES})
 
-tide_precompiled_header()
+tide_flavour(base ${OPTIMISED} ${SCENE_HEADERS})
+tide_flavour(game ${GAME_OPTIMISATION} ${SCRIPT_HEADERS})
+tide_flavour(test -O0 ${SCRIPT_HEADERS} <gmock/gmock.h>)

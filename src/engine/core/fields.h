@@ -193,7 +193,7 @@ struct OptionalTraits {
             if (count == 0)
                 holder.reset();
             else if constexpr (std::is_same_v<Holder, std::optional<T>>)
-                holder.emplace();
+                holder = T();
             else
                 holder = std::make_unique<T>();
             return count <= 1;
