@@ -9,16 +9,24 @@
 #include "framework/data/fw_data_table_loader.h"
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/sound/fw_mw_def.h"
+#include "framework/media/render/fw_quality_settings.h"
 #include "framework/util/fw_file.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/screens/director_params.h"
 #include "messages/system/application_messages.h"
+#include "player_data/save/app_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
+#include "ui/ui_sd_def.h"
 
 namespace tide {
 
 TIDE_TYPE(AppManager);
 
 namespace {
+
+MobileApplicationSaveData& applicationPack() {
+    return *AppSaveDataManager::getAppSaveData()->getMobileApplication();
+}
 
 void showStorageShortage() {
     AppMobileCommonPopupUICtrlMessage::startPopupIn({
@@ -32,6 +40,7 @@ void showStorageShortage() {
 }  // namespace
 
 void AppManager::processAwakeApp() {
+    addComponent<AppSaveDataManager>();
     StartUp::addDirectors(getSceneDirectorDef());
     // Until the game has a start-up screen, it opens on the framework's own.
     const bool hasStartingScreen = getSceneDirectorDef().contains(AppSceneDirectorType::Starting);
@@ -62,10 +71,14 @@ void AppManager::processLoadApp() {
 }
 
 bool AppManager::processLoadWaitApp() {
-    return true;
+    return AppSaveDataManager::Instance()->isScriptReady();
 }
 
-void AppManager::processInitializeApp() {}
+void AppManager::processInitializeApp() {
+    UISDDef::sd_applyOptionSettingValue();
+    FwQualitySettings::changeVSyncCountByFps(UISDDef::sd_getOptionFrameRate());
+    applicationPack().updateBootDate();
+}
 
 bool AppManager::stateTransitionInApp() {
     return ResidentResourceLoader::isLoadEndCommon();
@@ -78,19 +91,23 @@ bool AppManager::isInGameApp(FwSceneDirectorType type) const {
 void AppManager::changeBackGroundApp(bool isBackGround) {
     if (isBackGround) {
         AppMobileApplicationStateMessage::sendMsg_ApplicationStateStartSleep();
+        applicationPack().startSleep();
         // A phone may end a game in the background without another word.
         quitApp();
     } else {
         AppMobileApplicationStateMessage::sendMsg_ApplicationStateRecoverySleep();
+        applicationPack().recoverySleep();
     }
 }
 
 void AppManager::quitApp() {
     AppMobileApplicationStateMessage::sendMsg_ApplicationStateQuitApplication();
+    applicationPack().updateQuitDate();
+    AppSaveDataManager::trySave();
 }
 
 FwAppManager::Languages AppManager::getStoredLanguagesApp() const {
-    return {};
+    return {UISDDef::sd_getLang(), UISDDef::sd_getVoiceLang()};
 }
 
 void AppManager::unloadLanguageApp(bool isVoiceChanged) {

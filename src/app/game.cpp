@@ -8,6 +8,9 @@
 #include "framework/scene/fw_scene_loader.h"
 #include "framework/script/fw_script_manager.h"
 #include "framework/ui/fw_ui_manager.h"
+#include "player_data/packs/game_com_save_data.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
 
 namespace tide {
 
@@ -29,6 +32,16 @@ bool isScreenCovered() {
     const Ref<FwAppManager> root = FwAppManager::Instance();
     const Ref<FwUIManager> ui = FwUIManager::Instance();
     return !root || !ui || root->getAppState() != FwAppManager::AppState::Update || !ui->isEndMask();
+}
+
+int playerMedals() {
+    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    return player ? player->getMedalNum() : 0;
+}
+
+bool isTutorialDone() {
+    const GameComSaveData* progress = AppSaveDataManager::GetGameComSaveData();
+    return progress && progress->isTutorialFlag(TutorialPhase::Phase9);
 }
 
 std::vector<std::string> stillLoading() {

@@ -13,6 +13,8 @@ void startGame();
 std::string currentScreen();
 /// Whether the screen is hidden by a mask, or is still being changed.
 bool isScreenCovered();
+int playerMedals();
+bool isTutorialDone();
 /// Whatever has not finished loading, each with the step that it is in.
 std::vector<std::string> stillLoading();
 

@@ -5,13 +5,14 @@
 #include "data/ids/fish_id.h"
 #include "data/ids/stage_ids.h"
 #include "data/ids/tackle_ids.h"
+#include "messages/home/stage_info.h"
 
 namespace tide {
 
 /// What one play earned and spent, and the rank that this makes. It lasts until the next stage is chosen.
 class IngameResultData {
 public:
-    TIDE_MEMBER_ENUM(Rank, int, SRank, ARank, BRank, CRank, DRank, Count);
+    using Rank = ScoreRank;
 
     /// Starts the record of a play.
     void Setup(ArcadeStageId stageId);

@@ -28,7 +28,8 @@ Value describeButtons() {
 
 Value describeState() {
     return Value::Members{{"frame", Time::frameCount()},       {"screen", currentScreen()},
-                          {"covered", isScreenCovered()},      {"objects", World::get().countObjects()},
+                          {"covered", isScreenCovered()},      {"medals", playerMedals()},
+                          {"tutorialDone", isTutorialDone()},  {"objects", World::get().countObjects()},
                           {"texts", listOf(seeTexts())},       {"buttons", describeButtons()},
                           {"loading", listOf(stillLoading())}, {"problems", listOf(Problems::all())}};
 }

@@ -9,7 +9,7 @@
 namespace tide {
 
 /// The grade of a score, best first.
-enum class ScoreRank { SRank, ARank, BRank, CRank, DRank, Count };
+TIDE_ENUM(ScoreRank, int, SRank, ARank, BRank, CRank, DRank, Count);
 
 /// One stage as the stage selection shows it.
 struct StageInfo {
