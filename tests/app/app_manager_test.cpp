@@ -87,7 +87,7 @@ TEST_F(AppManagerTest, EveryChangeOfLanguageReloadsTheTextsAndIsAnnounced) {
     std::set<std::string> wordings;
     // Korean and Chinese have no archives of their own.
     for (const Lang lang : {Lang::AmericanEnglish, Lang::Korean, Lang::SimplifiedChinese, Lang::Japanese}) {
-        ASSERT_TRUE(switchTo(lang, Lang::AmericanEnglish));
+        ASSERT_TRUE(switchTo(lang, FwLang::convLang2VoiceLang(lang)));
         wordings.insert(localText(TextGameMobile::Mobile_LackStorage_Text));
     }
     EXPECT_EQ(wordings.size(), 4u);
