@@ -22,7 +22,7 @@
 namespace tide {
 namespace {
 
-constexpr float CanvasHeight = 900;
+constexpr Vec2 SmallestCanvas{1600, 900};
 constexpr int StatusOk = 200;
 constexpr int StatusNotFound = 404;
 
@@ -264,7 +264,7 @@ void WebView::paint() {
 }
 
 float WebView::scale() const {
-    return Screen::size().y / CanvasHeight;
+    return std::min(Screen::size().x / SmallestCanvas.x, Screen::size().y / SmallestCanvas.y);
 }
 
 Vec2 WebView::toPage(Vec2 screenPosition) const {
