@@ -1,5 +1,6 @@
 #include "app/app_manager.h"
 
+#include "app/tutorial_back_key.h"
 #include "data/catalogue.h"
 #include "data/resident_resource_loader.h"
 #include "data/sound/mw_sound_acc.h"
@@ -7,6 +8,7 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/platform/application.h"
 #include "framework/data/fw_data_table_loader.h"
+#include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/render/fw_quality_settings.h"
 #include "framework/media/sound/fw_mw_def.h"
@@ -67,6 +69,7 @@ void AppManager::processLoadApp() {
     _localisedResidents.setup();
     _permanentResidents.setup();
     FwFile::onStorageShortage().add({this, showStorageShortage});
+    FwInputManager::Instance()->setBackKeyGuard({this, swallowBackKeyInTutorial});
     StartUp::addServices(object());
 }
 

@@ -1,12 +1,27 @@
 // The pages that come with the game. HTML, style sheets and word lists are copied, and SVG pictures become PNG.
+// A page below pages/local/ is enciphered instead, and goes below HTML/.
 
 #include "bake/art/art_source.h"
 #include "bake/art/canvas.h"
 #include "bake/bake.h"
 #include "engine/core/value.h"
+#include "engine/serial/crypto.h"
+#include "framework/save/encrypt_decrypt.h"
 
 namespace tide::bake {
 namespace {
+
+constexpr std::string_view LocalFolder = "pages/local/";
+
+void bakeLocalPage(Job& job, const std::string& source) {
+    const Value settings = job.readJson("settings.json");
+    const auto bytesOf = [&](const char* key) { return crypto::fromHex(settings[key].asString()).value_or(Bytes()); };
+    const std::string page = job.read(source);
+    if (const auto enciphered = EncryptDecrypt::EncryptData({bytesOf("pageKey"), bytesOf("pageIv")}, asBytes(page)))
+        job.write("HTML/" + source.substr(LocalFolder.size()), *enciphered);
+    else
+        job.error("settings.json", "pageKey, pageIv", "each must be 64 hexadecimal digits");
+}
 
 void bakePicture(Job& job, const std::string& source) {
     for (const Drawing& drawing : readDrawings(job, source)) {
@@ -24,6 +39,8 @@ void bakePicture(Job& job, const std::string& source) {
 void bakeFile(Job& job, const std::string& source) {
     if (source.ends_with(".svg"))
         bakePicture(job, source);
+    else if (source.starts_with(LocalFolder) && source.ends_with(".html"))
+        bakeLocalPage(job, source);
     else if (source.ends_with(".json"))
         job.writeJson(source, job.readJson(source));
     else
