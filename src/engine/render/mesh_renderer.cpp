@@ -51,8 +51,7 @@ std::optional<Bounds> SkinnedMeshRenderer::bounds() const {
     return reach.transformed(boundsSpace().localToWorld());
 }
 
-// Where a CPU runs the shaders, skinning here is several times faster than there; for a GPU the meshes are too small
-// for it to matter.
+// The meshes are small, so they are skinned here: the vertex shader stays cheap for machines without a GPU.
 std::vector<PosedVertex> SkinnedMeshRenderer::pose() const {
     if (!sharedMesh || sharedMesh->bindPoses().empty())
         return {};

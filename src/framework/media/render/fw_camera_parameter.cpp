@@ -1,7 +1,5 @@
 #include "framework/media/render/fw_camera_parameter.h"
 
-#include "framework/system/fw_layer.h"
-
 namespace tide {
 
 TIDE_TYPE(FwCameraParameter);
@@ -19,23 +17,13 @@ void FwCameraParameter::setup(Vec3 position, Quat rotation, bool isOrthographic,
     postProcessProfile = profile;
 }
 
-void FwCameraParameter::setCameraCullingMask(int32_t mask) {
-    _cullingMask = mask;
-    _cullingEnumMask = FwLayer::convLayerMaskToEnumMask(mask);
-}
-
-void FwCameraParameter::setCameraCullingEnumMask(int32_t enumMask) {
-    _cullingEnumMask = enumMask;
-    _cullingMask = FwLayer::convEnumMaskToLayerMask(enumMask);
-}
-
 void FwCameraParameter::describe(Fields& fields) {
     Asset::describe(fields);
     fields("_cameraPosition", cameraPosition)("_cameraRotation", cameraRotation);
     fields("_orthographic", orthographic)("_orthographicSize", orthographicSize)("_fieldOfView", fieldOfView);
     fields("_nearClipPlane", nearClipPlane)("_farClipPlane", farClipPlane)("_viewportRect", viewportRect);
     fields("_postProcessProfile", postProcessProfile);
-    fields("_cullingMask", _cullingMask)("_cullingEnumMask", _cullingEnumMask);
+    _layers.describe(fields);
 }
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/post_process_volume.h"
+#include "framework/media/render/fw_culling_mask.h"
 
 namespace tide {
 
@@ -22,16 +23,15 @@ public:
                const Rect& viewport, Ref<VolumeProfile> profile);
 
     // The layers seen, in both forms of mask (see FwLayer); setting one sets the other.
-    void setCameraCullingMask(int32_t mask);
-    void setCameraCullingEnumMask(int32_t enumMask);
-    int32_t getCameraCullingMask() const { return _cullingMask; }
-    int32_t getCameraCullingEnumMask() const { return _cullingEnumMask; }
+    void setCameraCullingMask(int32_t mask) { _layers.setLayerMask(mask); }
+    void setCameraCullingEnumMask(int32_t enumMask) { _layers.setEnumMask(enumMask); }
+    int32_t getCameraCullingMask() const { return _layers.layerMask(); }
+    int32_t getCameraCullingEnumMask() const { return _layers.enumMask(); }
 
     void describe(Fields& fields) override;
 
 private:
-    int32_t _cullingMask = 0;
-    int32_t _cullingEnumMask = 0;
+    FwCullingMask _layers;
 };
 
 }  // namespace tide

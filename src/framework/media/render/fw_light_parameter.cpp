@@ -21,22 +21,12 @@ void FwLightParameter::setup(LightType type, float intensity, float bounceIntens
     setCullingMask(cullingMask);
 }
 
-void FwLightParameter::setCullingMask(int32_t mask) {
-    _cullingMask = mask;
-    _cullingEnumMask = FwLayer::convLayerMaskToEnumMask(mask);
-}
-
-void FwLightParameter::setCullingEnumMask(int32_t enumMask) {
-    _cullingEnumMask = enumMask;
-    _cullingMask = FwLayer::convEnumMaskToLayerMask(enumMask);
-}
-
 void FwLightParameter::describe(Fields& fields) {
     Asset::describe(fields);
     fields("_lightType", lightType)("_lightIntensity", lightIntensity)("_bounceLightIntensity", bounceLightIntensity);
     fields("_lightPosition", lightPosition)("_lightRotation", lightRotation)("_lightColor", lightColor);
     fields("_cookieTexture", cookieTexture)("_cookieSize", cookieSize)("_lightMovingSpeed", lightMovingSpeed);
-    fields("_cullingMask", _cullingMask)("_cullingEnumMask", _cullingEnumMask);
+    _layers.describe(fields);
 }
 
 FwEnvLightParameter::FwEnvLightParameter() {

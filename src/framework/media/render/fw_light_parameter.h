@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/render/light.h"
-#include "framework/system/fw_layer.h"
+#include "framework/media/render/fw_culling_mask.h"
 
 namespace tide {
 
@@ -24,16 +24,15 @@ public:
                Ref<Texture> cookie, float sizeOfCookie, int32_t cullingMask);
 
     // The lit layers in both forms of mask (see FwLayer); setting one sets the other.
-    void setCullingMask(int32_t mask);
-    void setCullingEnumMask(int32_t enumMask);
-    int32_t getCullingMask() const { return _cullingMask; }
-    int32_t getCullingEnumMask() const { return _cullingEnumMask; }
+    void setCullingMask(int32_t mask) { _layers.setLayerMask(mask); }
+    void setCullingEnumMask(int32_t enumMask) { _layers.setEnumMask(enumMask); }
+    int32_t getCullingMask() const { return _layers.layerMask(); }
+    int32_t getCullingEnumMask() const { return _layers.enumMask(); }
 
     void describe(Fields& fields) override;
 
 private:
-    int32_t _cullingMask = 0;
-    int32_t _cullingEnumMask = 0;
+    FwCullingMask _layers;
 };
 
 /// Sky, fog and ambient light, which can be copied from the engine's settings and back.
