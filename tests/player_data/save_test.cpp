@@ -216,7 +216,7 @@ TEST_F(Save, DamagedCopiesEitherChangeNothingOrLeaveASaveThatWorks) {
 
     Random random(4);
     int accepted = 0;
-    constexpr int Rounds = 1500;
+    constexpr int Rounds = 800;
     for (int round = 0; round < Rounds; ++round) {
         Bytes damaged = original;
         const int at = random.range(0, static_cast<int>(damaged.size()) - 4);

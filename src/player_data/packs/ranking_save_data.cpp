@@ -1,5 +1,7 @@
 #include "player_data/packs/ranking_save_data.h"
 
+#include <utility>
+
 #include "engine/serial/time_fields.h"
 #include "framework/util/fw_date_timer.h"
 #include "framework/util/fw_search.h"
