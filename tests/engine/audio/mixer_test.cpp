@@ -1,0 +1,89 @@
+#include "engine/audio/mixer.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_file.h"
+#include "engine/core/problems.h"
+#include "support/engine_test.h"
+
+namespace tide {
+namespace {
+
+constexpr int Rate = AudioDevice::LoopbackRate;
+constexpr float Step = 0.05f;
+
+/// Half a second of a steady tone that fits its length exactly.
+AudioClip toneClip(bool isStreamed) {
+    std::vector<float> samples(Rate / 2);
+    for (size_t index = 0; index < samples.size(); ++index)
+        samples[index] = 0.5f * std::sin(glm::two_pi<float>() * 440 * static_cast<float>(index) / Rate);
+    return {"tone", [file = encodeVorbis(samples, 1, Rate)] { return file; }, isStreamed};
+}
+
+class MixerTest : public EngineTest {
+protected:
+    /// Runs the mixer and its loopback device side by side, and answers the peak of each step.
+    std::vector<float> listen(float seconds) {
+        std::vector<float> peaks;
+        for (long step = std::lround(seconds / Step); step > 0; --step) {
+            _mixer.update(Step);
+            peaks.push_back(std::ranges::max(_mixer.device()->capture(static_cast<int>(Step * Rate))));
+        }
+        return peaks;
+    }
+
+    Mixer& _mixer = Mixer::get();
+};
+
+TEST_F(MixerTest, SoundsEndByTheClockWithoutADeviceOrDecoding) {
+    const AudioClip clip = toneClip(false);
+    const PlaybackId plain = _mixer.play({.clip = &clip});
+    const PlaybackId fast = _mixer.play({.clip = &clip, .pitch = 2});
+    const PlaybackId looping = _mixer.play({.clip = &clip, .loops = true});
+    const PlaybackId paused = _mixer.play({.clip = &clip, .isPaused = true});
+
+    runSeconds(0.4f);
+    EXPECT_TRUE(_mixer.find(plain));
+    EXPECT_FALSE(_mixer.find(fast));
+    runSeconds(0.2f);
+    EXPECT_FALSE(_mixer.find(plain));
+    EXPECT_TRUE(_mixer.find(looping) && _mixer.find(paused));
+    EXPECT_FALSE(clip.decoded);
+}
+
+TEST_F(MixerTest, TheDeviceLoopsWithoutAGapAndFollowsBusPauseAndStop) {
+    ASSERT_TRUE(_mixer.openDevice(AudioDevice::Kind::Loopback));
+    for (const bool isStreamed : {false, true}) {
+        SCOPED_TRACE(isStreamed);
+        const AudioClip clip = toneClip(isStreamed);
+        _mixer.setBusVolume("Music", 1);
+        const PlaybackId id = _mixer.play({.clip = &clip, .loops = true, .bus = "Music"});
+        const float quietest = std::ranges::min(listen(3));
+        EXPECT_GT(quietest, 0.2f);
+
+        _mixer.setBusVolume("Music", 0.5f);
+        EXPECT_NEAR(listen(0.2f).back(), quietest / 2, 0.03f);
+        _mixer.suspend(true);
+        EXPECT_LT(listen(0.2f).back(), 0.001f);
+        _mixer.suspend(false);
+        EXPECT_GT(listen(0.2f).back(), 0.1f);
+        _mixer.stop(id);
+        EXPECT_LT(listen(0.2f).back(), 0.001f);
+
+        _mixer.play({.clip = &clip});
+        const std::vector<float> once = listen(1);
+        EXPECT_GT(once[8], 0.2f);
+        EXPECT_LT(once[12], 0.001f);
+    }
+}
+
+TEST_F(MixerTest, ADamagedSoundIsReportedAndEnds) {
+    const AudioClip clip(
+        "noise.ogg", [] { return Bytes(100, 7); }, false);
+    const PlaybackId id = _mixer.play({.clip = &clip, .loops = true});
+    runFrames();
+    EXPECT_FALSE(_mixer.find(id));
+    EXPECT_EQ(Problems::take(), std::vector<std::string>{"sound \"noise.ogg\": the file is missing or damaged"});
+}
+
+}  // namespace
+}  // namespace tide
