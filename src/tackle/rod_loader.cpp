@@ -1,6 +1,5 @@
 #include "tackle/rod_loader.h"
 
-#include "engine/core/strings.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "tackle/rod_unit.h"
 
@@ -13,8 +12,7 @@ FwResourceLoadData tackleAsset(std::string_view kind, uint32_t rodId) {
     if (isValidId(RodId{rodId}))
         return storyTackleAsset(kind, RodId{rodId});
     const char letter = char('A' + std::max(AppArcadeElement::getArcadeRodID2Index(ArcadeRodId{rodId}), 0));
-    return {fmt::format("download/_res_/model/{0}/{0}{1}_abpack", toLower(kind), letter),
-            fmt::format("Mdl_{}{}", kind, letter)};
+    return {fmt::format("download/_res_/model/{0}/{0}{1}_abpack", kind, letter), fmt::format("Mdl_{}{}", kind, letter)};
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "tackle/tackle_assets.h"
 
 #include "engine/animation/animation_clip.h"
-#include "engine/core/strings.h"
 #include "player_data/rules/app_story_element.h"
 
 namespace tide {
@@ -13,7 +12,7 @@ std::vector<Ref<AnimationClip>> clipsOf(const FwAssetRequest* request) {
 FwResourceLoadData storyTackleAsset(std::string_view kind, RodId rod) {
     constexpr int FileNumberMax = 37;
     const int number = std::clamp(AppStoryElement::getRodID2Fileindex(rod), 0, FileNumberMax);
-    return {fmt::format("download/_res_/model/{0}/{0}{1:03}_abpack", toLower(kind), number),
+    return {fmt::format("download/_res_/model/{0}/{0}{1:03}_abpack", kind, number),
             fmt::format("Mdl_{}{:03}", kind, number)};
 }
 

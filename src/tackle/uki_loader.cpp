@@ -36,7 +36,7 @@ void UkiLoader::InitPackLoad(bool storyMode) {
     } else {
         for (int type = 0; type < int(AppDef::RodType::Count); ++type) {
             const std::string name = makeUkiName(AppDef::RodType(type), false);
-            floats.emplace_back(fmt::format("download/_res_/model/float/{}_abpack", toLower(name)), name);
+            floats.emplace_back(fmt::format("download/_res_/model/float/{}_abpack", name), name);
         }
         floats.emplace_back("download/_res_/model/effect/floatlight_abpack", "Mdl_FloatLight0");
     }
