@@ -1,0 +1,22 @@
+#include "ui/buttons/button_ui_base.h"
+
+#include "data/sound/sound_acc.h"
+
+namespace tide {
+
+void ButtonUIBase::playSelectSE() const {
+    if (_playSE)
+        SoundAcc::playSE(SoundSe::se_system_move);
+}
+
+void ButtonUIBase::playBeepSE() const {
+    if (_playSE)
+        SoundAcc::playSE(SoundSe::se_system_cancel);
+}
+
+void ButtonUIBase::playPushSE() const {
+    if (_playSE)
+        SoundAcc::playSE(SoundSe::se_system_decide);
+}
+
+}  // namespace tide

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ui/buttons/button_ui.h"
+
+namespace tide {
+
+class Button;
+class FwTextUIBase;
+
+/// A button that a scroll view can be dragged through. Its clicks come from the plain Button, without sound.
+class ButtonUIForScrollRect : public ButtonUI {
+public:
+    /// Every callback that was added hears each click while the button is enabled.
+    void addButtonEvent(Action callback) { _onClick.add(std::move(callback)); }
+
+    void describe(Fields& fields) override;
+
+protected:
+    void processInitialize() override;
+
+    Ref<Button> _engineButton;
+
+private:
+    void onEngineClick();
+
+    Event<> _onClick;
+};
+
+/// A button that shows how much of something has been collected, in gold once it is all.
+class ButtonCollectUI final : public ButtonUI {
+public:
+    enum class TextType { CurrentCount, Slash, MaxCount, Count };
+
+    struct CollectParam {
+        int _currentCount = 0;
+        int _maxCount = 0;
+
+        bool isAllCollected() const { return _currentCount == _maxCount; }
+    };
+
+    void setupCollectButton(std::string_view buttonName, CollectParam param);
+    void setText(TextType textType, std::string_view text);
+    void setAllTextColor(Color color);
+
+    void describe(Fields& fields) override;
+
+private:
+    void processInitialize() override;
+
+    std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
+    std::array<Ref<Sprite>, 2> _fishIconSprites;  ///< Not yet collected, and collected.
+    Ref<Image> _fishIconImage;
+};
+
+/// A button that shows an item and how many there are.
+class ItemButtonUI final : public ButtonUI {
+public:
+    enum class PresetItemType { Medal0, Medal1, Ticket0, Ticket1, Ticket2, Count };
+
+    void setItem(PresetItemType presetItemType, int itemCount) { setItem(_presetSprites[toIndex(presetItemType)], itemCount); }
+    void setItem(Ref<Sprite> sprite, int itemCount);
+
+    void describe(Fields& fields) override;
+
+private:
+    Ref<Image> _itemIconImage;
+    Ref<FwTextUIBase> _itemCountText;
+    std::array<Ref<Sprite>, toIndex(PresetItemType::Count)> _presetSprites;
+};
+
+/// An invisible touch area, off until it is enabled.
+class HiddenButtonUI final : public FwUIBase {
+public:
+    void addButtonClickedEvent(Action clickedEvent);
+    void setButtonEnable(bool isEnable);
+
+    void describe(Fields& fields) override;
+
+private:
+    void processInitialize() override { setButtonEnable(false); }
+
+    Ref<Button> _button;
+};
+
+}  // namespace tide
