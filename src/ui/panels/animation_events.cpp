@@ -2,7 +2,7 @@
 
 #include "data/sound/sound_acc.h"
 #include "engine/scene/scene_object.h"
-#include "MSG_ANIM"
+#include "messages/menus/menu_messages.h"
 
 namespace tide {
 
