@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/named_enum.h"
 #include "framework/message/fw_message.h"
 
 namespace tide {
@@ -30,7 +31,7 @@ struct AppTapScreenUIMessage final : FwMessage {
 
 /// A panel's animation has reached its marked moment; the kinds are the panels' names.
 struct AppPlayUIAnimationEventMessage final : FwMessage {
-    enum class MsgType {
+    TIDE_MEMBER_ENUM(MsgType, int,
         Pf_FishGetGeneric_ClassName,
         Pf_FishDamage,
         Pf_Mobile_SPGauge_Up_ScreenF,
@@ -40,8 +41,7 @@ struct AppPlayUIAnimationEventMessage final : FwMessage {
         Pf_Mobile_UltraGauge_Max_ScreenF,
         Pf_Mobile_SP_End_ScreenF,
         Pf_FishGetNameAndMedal,
-        Count
-    };
+        Count);
 
     MsgType msgType{};
 

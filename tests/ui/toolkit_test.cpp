@@ -1,0 +1,95 @@
+#include "support/ui_test.h"
+#include "ui/buttons/button_ui.h"
+#include "ui/loading/loading_parts.h"
+#include "ui/overlays/half_fade.h"
+
+namespace tide {
+namespace {
+
+class Toolkit : public UiTest {
+protected:
+    static constexpr std::string_view Menu = R"({"name": "Menu", "rect": {}, "position": [200, 100], "scale": 2, "children": [
+        {"name": "Before", "rect": {}},
+        {"name": "Ok", "rect": {}, "position": [50, 0], "components": [{"type": "ButtonUI", "_buttonEvent": "Touch"}],
+         "children": [{"name": "Touch", "rect": {}, "components": [{"type": "FwUIButton"}]}]},
+        {"name": "After", "rect": {}}]})";
+
+    Ref<ButtonUI> showButton() {
+        const auto button = show(Menu)->getComponentInChildren<ButtonUI>();
+        button->addButtonEventClickListner({button, [this](uint32_t, Ref<ButtonUIBase>) { ++clicks; }});
+        return button;
+    }
+    int clicksAfterTap() {
+        runFrames(2);
+        tap(at(300, 100));
+        return clicks;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(Toolkit, AButtonClicksOnlyWhileItIsInEnabledAndNotTonedDown) {
+    const auto button = showButton();
+    EXPECT_EQ(clicksAfterTap(), 0);
+    button->startIn();
+    EXPECT_EQ(clicksAfterTap(), 1);
+    button->toneDown();
+    EXPECT_EQ(clicksAfterTap(), 1);
+    EXPECT_FALSE(button->startPush());
+    button->toneUp();
+    button->setButtonType(ButtonType::Inactive);
+    EXPECT_EQ(clicksAfterTap(), 1);
+    button->setButtonType(ButtonType::Positive);
+    EXPECT_EQ(clicksAfterTap(), 2);
+    button->startOut();
+    EXPECT_EQ(clicksAfterTap(), 2);
+    EXPECT_TRUE(button->isEnd());
+}
+
+TEST_F(Toolkit, ALiftedPanelKeepsItsPlaceOnScreenAndComesBackAmongItsSiblings) {
+    const auto button = showButton();
+    const auto menu = button->getParent();
+    const int objects = World::get().countObjects();
+    button->startIn();
+    button->setTutorialCanvas();
+    EXPECT_TRUE(ui().checkDrawTutorialCanvas());
+    EXPECT_EQ(clicksAfterTap(), 1);
+
+    button->revertParent();
+    EXPECT_EQ(clicksAfterTap(), 2);
+    EXPECT_EQ(menu->getChild(1), button->getSceneObject());
+    EXPECT_FALSE(ui().checkDrawTutorialCanvas());
+    EXPECT_EQ(World::get().countObjects(), objects);
+}
+
+TEST_F(Toolkit, AHalfFadeReportsTheEndOfEachFadeThatItMakes) {
+    const auto manager = SceneObject::create("Services")->addComponent<HalfFadeManager>();
+    ASSERT_TRUE(runUntil([&] { return manager->isScriptReady(); }));
+    int ends = 0;
+    FwMessagingSystemManager::attachListener<AppHalfFadeMessage>(
+        {manager, [&](AppHalfFadeMessage& message) { ends += message.msgType == AppHalfFadeMessage::MsgType::EndAnim; }});
+    const auto endsAfterASecond = [&] {
+        runFrames(60);
+        return ends;
+    };
+    AppHalfFadeMessage::sendMsg_setupRequestAllOut();
+    EXPECT_EQ(endsAfterASecond(), 0);
+    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::Main);
+    EXPECT_EQ(endsAfterASecond(), 1);
+    AppHalfFadeMessage::sendMsg_setupRequestAllOut();
+    EXPECT_EQ(endsAfterASecond(), 2);
+    AppHalfFadeMessage::sendMsg_setupRequestIn();
+    AppHalfFadeMessage::sendMsg_setupRequestAllHide();
+    EXPECT_EQ(endsAfterASecond(), 2);
+}
+
+TEST(LoadingBar, GlidesTowardsItsTargetAndNeverBack) {
+    const struct {
+        float current, target, expected;
+    } cases[] = {{0.2f, 0.5f, 0.3f}, {0.45f, 0.5f, 0.46f}, {0.5f, 0.2f, 0.5f}, {0, 1.5f, 1.5f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(LoadingBarUI::stepTowards(c.current, c.target), c.expected) << c.current << " to " << c.target;
+}
+
+}  // namespace
+}  // namespace tide
