@@ -3,6 +3,9 @@
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
+#include "ui/loading/loading_screens.h"
+#include "ui/overlays/half_fade.h"
+#include "ui/overlays/tap_effect.h"
 
 namespace tide::StartUp {
 
@@ -19,7 +22,11 @@ Ref<SceneObject> setupColorData(const FwAssetRequestPack& pack) {
 void addDirectors([[maybe_unused]] FwSceneDirectorDef& directors) {}
 
 std::vector<ResidentContent::Entry> localisedResidents() {
-    return {};
+    return {
+        {MobileLoadingAUI::resources(), MobileLoadingAUI::create},
+        {MobileLoadingCUI::resources(), MobileLoadingCUI::create},
+        {MobileLoadingBUI::resources(), MobileLoadingBUI::create},
+    };
 }
 
 std::vector<ResidentContent::Entry> permanentResidents() {
@@ -29,6 +36,8 @@ std::vector<ResidentContent::Entry> permanentResidents() {
 }
 
 void addServices(SceneObject& root) {
+    root.addComponent<TapEffect>();
+    root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
 }
 

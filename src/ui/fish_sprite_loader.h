@@ -10,7 +10,22 @@ class Sprite;
 /// Loads the pictures of fish, which are kept in one set for each stage and one, "other", for the rest.
 class FishSpriteLoader {
 public:
-    enum class FishTextureType { Sango, Bluehole, Ruins, Ship, DeepSea, Kodai, Ryugu, Machine, Dragon, Space, Otakara, Lumotto, Other, Count };
+    enum class FishTextureType {
+        Sango,
+        Bluehole,
+        Ruins,
+        Ship,
+        DeepSea,
+        Kodai,
+        Ryugu,
+        Machine,
+        Dragon,
+        Space,
+        Otakara,
+        Lumotto,
+        Other,
+        Count
+    };
 
     // Each start replaces the one before. These load "other" too.
     void startLoad(std::string_view fishStageLabel) { startLoadByStageLabels({std::string(fishStageLabel)}); }

@@ -44,7 +44,8 @@ int getOptionSettingDefaultValue(OptionSettingType type) {
 }
 
 std::string getScreenTitleNames(ScreenTitleType type) {
-    constexpr std::array Titles{Arc_ArcadeMode, Arc_MedalRoulette, Arc_Mission, Arc_CardPackBuy, Arc_CardAlbum, Arc_FishBook};
+    constexpr std::array Titles{Arc_ArcadeMode,  Arc_MedalRoulette, Arc_Mission,
+                                Arc_CardPackBuy, Arc_CardAlbum,     Arc_FishBook};
     return localText(Titles.at(toIndex(type)));
 }
 
@@ -59,7 +60,8 @@ std::string getMachineDevContentName(MachineDevContentType type) {
 }
 
 std::string getArcadeFishingNoticeText(ArcadeFishingNoticeType type) {
-    constexpr std::array Notices{Arc_StageMissionClearNotice, Arc_MedalRouletteOkNotice, Arc_CardPackBuyOkNotice, Arc_MachineDev_OK};
+    constexpr std::array Notices{Arc_StageMissionClearNotice, Arc_MedalRouletteOkNotice, Arc_CardPackBuyOkNotice,
+                                 Arc_MachineDev_OK};
     return localText(Notices.at(toIndex(type)));
 }
 
@@ -70,7 +72,9 @@ CardPackType convCardPackIdToCardPackType(uint32_t cardPackId) {
 }
 
 CardRarity convCardRankToCardRarity(CardRank rank) {
-    return rank >= CardRank::Legend ? CardRarity::SRare : rank >= CardRank::Great ? CardRarity::Rare : CardRarity::Normal;
+    return rank >= CardRank::Legend  ? CardRarity::SRare
+           : rank >= CardRank::Great ? CardRarity::Rare
+                                     : CardRarity::Normal;
 }
 
 bool isSuperRareCard(CardRank rank) {

@@ -26,19 +26,57 @@ inline constexpr int MAX_PLAYER_COUNT = 4;
 
 /// What a menu or an advert pauses.
 inline constexpr std::array PAUSEMENU_SCRIPT_KINDS{
-    ScriptKind::Default, ScriptKind::Movie, ScriptKind::Animation, ScriptKind::ExtraAnimation, ScriptKind::Particle,
-    ScriptKind::UI,      ScriptKind::UI_1,  ScriptKind::Model,     ScriptKind::Model_1,        ScriptKind::Scene,
-    ScriptKind::PadVibration};
+    ScriptKind::Default,  ScriptKind::Movie, ScriptKind::Animation,   ScriptKind::ExtraAnimation,
+    ScriptKind::Particle, ScriptKind::UI,    ScriptKind::UI_1,        ScriptKind::Model,
+    ScriptKind::Model_1,  ScriptKind::Scene, ScriptKind::PadVibration};
 
 enum class OptionMenuType { Setting, StaffRoll, SaveDelete, Count };
 enum class ScreenTitleType { Arcade, Roulette, ArcadeMission, CardPack, CardAlbum, FishBook, Count };
 enum class GettingMode { Arcade, Count };
-enum class ArcadeMenuType { GamePlay, MachineDevelop, Roulette, Mission, CardPackShop, FishCard, FishPictureBook, Count, Invalid = -1, DirectMachineSelect = 99 };
+enum class ArcadeMenuType {
+    GamePlay,
+    MachineDevelop,
+    Roulette,
+    Mission,
+    CardPackShop,
+    FishCard,
+    FishPictureBook,
+    Count,
+    Invalid = -1,
+    DirectMachineSelect = 99
+};
 enum class MachineDevContentType { Top, GradeUpDevelop, SpecialDevelop, Count, Invalid = -1 };
-enum class CardPackType { Sango, Bluehole, Ruins, Ship, DeepSea, Kodai, Ryugu, Machine, Dragon, Space, Palvenzo, Lumotto, NewGreat, SangoEx, BlueholeEx, ShipEx, PalvenzoEx, Pond, Rock, Crystal, Count, Invalid };
+enum class CardPackType {
+    Sango,
+    Bluehole,
+    Ruins,
+    Ship,
+    DeepSea,
+    Kodai,
+    Ryugu,
+    Machine,
+    Dragon,
+    Space,
+    Palvenzo,
+    Lumotto,
+    NewGreat,
+    SangoEx,
+    BlueholeEx,
+    ShipEx,
+    PalvenzoEx,
+    Pond,
+    Rock,
+    Crystal,
+    Count,
+    Invalid
+};
 enum class CardRank { Normal, Super, Gold, Great, Monster, GMonster, Legend, GLegend, Maboroshi, Count };
 enum class CardRarity { Normal, Rare, SRare, Count };
-TIDE_ENUM(ArcadeTipsType, int32_t, Basic_RodSelect, Basic_RodDirection, Basic_RodSwing, Basic_RodCancel, Basic_Reel, SP_SPTime, SP_SPTimeStart, SP_GoldFloat, Advice_Reel, Advice_Special, Advice_Medal, Advice_SuperRod, Advice_LegendRod, Advice_DevilRod, Advice_Jewel, Advice_Ultra, Basic_NoMedal, Basic_MoreMedal, Basic_CastCheck, Basic_SpecialButton, Basic_SpecialGauge, Basic_UltraStone, Advice_GoldFloatPlus, Basic_RodSwingHandHeld, Basic_ReelHandHeld, Advice_ReelHandHeld, Count, Invalid);
+TIDE_ENUM(ArcadeTipsType, int32_t, Basic_RodSelect, Basic_RodDirection, Basic_RodSwing, Basic_RodCancel, Basic_Reel,
+          SP_SPTime, SP_SPTimeStart, SP_GoldFloat, Advice_Reel, Advice_Special, Advice_Medal, Advice_SuperRod,
+          Advice_LegendRod, Advice_DevilRod, Advice_Jewel, Advice_Ultra, Basic_NoMedal, Basic_MoreMedal,
+          Basic_CastCheck, Basic_SpecialButton, Basic_SpecialGauge, Basic_UltraStone, Advice_GoldFloatPlus,
+          Basic_RodSwingHandHeld, Basic_ReelHandHeld, Advice_ReelHandHeld, Count, Invalid);
 
 // Numbers.
 /// 1 for anything below 10.

@@ -17,8 +17,12 @@ bool isControl(Control control, int playerIndex, bool isPress);
 bool isAnyButton(FwInputDef::Button buttons, bool isPress);
 
 // Neither counts while Plus or Minus is held on that pad.
-inline bool isDecide(int playerIndex = AnyPlayer) { return isControl(Control::Decide, playerIndex, false); }
-inline bool isCancel(int playerIndex = AnyPlayer) { return isControl(Control::Cancel, playerIndex, false); }
+inline bool isDecide(int playerIndex = AnyPlayer) {
+    return isControl(Control::Decide, playerIndex, false);
+}
+inline bool isCancel(int playerIndex = AnyPlayer) {
+    return isControl(Control::Cancel, playerIndex, false);
+}
 bool isCancelAndSE();
 
 // clang-format off

@@ -8,7 +8,8 @@ namespace {
 
 class Toolkit : public UiTest {
 protected:
-    static constexpr std::string_view Menu = R"({"name": "Menu", "rect": {}, "position": [200, 100], "scale": 2, "children": [
+    static constexpr std::string_view Menu =
+        R"({"name": "Menu", "rect": {}, "position": [200, 100], "scale": 2, "children": [
         {"name": "Before", "rect": {}},
         {"name": "Ok", "rect": {}, "position": [50, 0], "components": [{"type": "ButtonUI", "_buttonEvent": "Touch"}],
          "children": [{"name": "Touch", "rect": {}, "components": [{"type": "FwUIButton"}]}]},
@@ -66,8 +67,10 @@ TEST_F(Toolkit, AHalfFadeReportsTheEndOfEachFadeThatItMakes) {
     const auto manager = SceneObject::create("Services")->addComponent<HalfFadeManager>();
     ASSERT_TRUE(runUntil([&] { return manager->isScriptReady(); }));
     int ends = 0;
-    FwMessagingSystemManager::attachListener<AppHalfFadeMessage>(
-        {manager, [&](AppHalfFadeMessage& message) { ends += message.msgType == AppHalfFadeMessage::MsgType::EndAnim; }});
+    FwMessagingSystemManager::attachListener<AppHalfFadeMessage>({manager, [&](AppHalfFadeMessage& message) {
+                                                                      ends += message.msgType ==
+                                                                              AppHalfFadeMessage::MsgType::EndAnim;
+                                                                  }});
     const auto endsAfterASecond = [&] {
         runFrames(60);
         return ends;

@@ -8,11 +8,13 @@ namespace tide {
 std::string getFishClassText(FishClassId fishClassId) {
     using enum TextGameCmn;
     constexpr std::array FISH_CLASS_TEXT_IDS{
-        FishClass_Normal_001, FishClass_Normal_001, FishClass_Super_001, FishClass_Gold_001, FishClass_Rare_001,
-        FishClass_Great_001, FishClass_Monster_001, FishClass_Goldmons_001, FishClass_Normal_001, FishClass_Legend_001,
-        FishClass_Goldlege_001, FishClass_Rare_001, FishClass_Maborosi_001, FishClass_Super_001, FishClass_Rare_001,
-        FishClass_Rare_001, FishClass_Great_001, FishClass_Goldmons_001, FishClass_Goldmons_001};
-    return toIndex(fishClassId) < FISH_CLASS_TEXT_IDS.size() ? localText(FISH_CLASS_TEXT_IDS[toIndex(fishClassId)]) : "";
+        FishClass_Normal_001,   FishClass_Normal_001,   FishClass_Super_001,    FishClass_Gold_001,
+        FishClass_Rare_001,     FishClass_Great_001,    FishClass_Monster_001,  FishClass_Goldmons_001,
+        FishClass_Normal_001,   FishClass_Legend_001,   FishClass_Goldlege_001, FishClass_Rare_001,
+        FishClass_Maborosi_001, FishClass_Super_001,    FishClass_Rare_001,     FishClass_Rare_001,
+        FishClass_Great_001,    FishClass_Goldmons_001, FishClass_Goldmons_001};
+    return toIndex(fishClassId) < FISH_CLASS_TEXT_IDS.size() ? localText(FISH_CLASS_TEXT_IDS[toIndex(fishClassId)])
+                                                             : "";
 }
 
 }  // namespace tide

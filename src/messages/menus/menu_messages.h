@@ -31,17 +31,9 @@ struct AppTapScreenUIMessage final : FwMessage {
 
 /// A panel's animation has reached its marked moment; the kinds are the panels' names.
 struct AppPlayUIAnimationEventMessage final : FwMessage {
-    TIDE_MEMBER_ENUM(MsgType, int,
-        Pf_FishGetGeneric_ClassName,
-        Pf_FishDamage,
-        Pf_Mobile_SPGauge_Up_ScreenF,
-        Pf_Mobile_SPGauge_Max_ScreenF,
-        Pf_Mobile_FishHit0_ScreenF,
-        Pf_UltStn,
-        Pf_Mobile_UltraGauge_Max_ScreenF,
-        Pf_Mobile_SP_End_ScreenF,
-        Pf_FishGetNameAndMedal,
-        Count);
+    TIDE_MEMBER_ENUM(MsgType, int, Pf_FishGetGeneric_ClassName, Pf_FishDamage, Pf_Mobile_SPGauge_Up_ScreenF,
+                     Pf_Mobile_SPGauge_Max_ScreenF, Pf_Mobile_FishHit0_ScreenF, Pf_UltStn,
+                     Pf_Mobile_UltraGauge_Max_ScreenF, Pf_Mobile_SP_End_ScreenF, Pf_FishGetNameAndMedal, Count);
 
     MsgType msgType{};
 

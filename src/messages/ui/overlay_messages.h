@@ -15,8 +15,12 @@ struct AppHalfFadeMessage final : FwMessage {
     explicit AppHalfFadeMessage(MsgType msgType, CanvasType canvasType = CanvasType::FrontMost)
         : msgType(msgType), canvasType(canvasType) {}
 
-    static void sendMsg_setupRequestIn(CanvasType canvas = CanvasType::FrontMost) { AppHalfFadeMessage(MsgType::RequestIn, canvas).send(); }
-    static void sendMsg_setupRequestOut(CanvasType canvas = CanvasType::FrontMost) { AppHalfFadeMessage(MsgType::RequestOut, canvas).send(); }
+    static void sendMsg_setupRequestIn(CanvasType canvas = CanvasType::FrontMost) {
+        AppHalfFadeMessage(MsgType::RequestIn, canvas).send();
+    }
+    static void sendMsg_setupRequestOut(CanvasType canvas = CanvasType::FrontMost) {
+        AppHalfFadeMessage(MsgType::RequestOut, canvas).send();
+    }
     static void sendMsg_setupEndAnim(CanvasType canvas) { AppHalfFadeMessage(MsgType::EndAnim, canvas).send(); }
     static void sendMsg_setupRequestAllOut() { AppHalfFadeMessage(MsgType::RequestAllOut).send(); }
     static void sendMsg_setupRequestAllHide() { AppHalfFadeMessage(MsgType::RequestAllHide).send(); }

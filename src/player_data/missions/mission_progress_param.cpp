@@ -19,9 +19,11 @@ std::string nameOf(const DataRecordIngameMission& row) {
     switch (row.type) {
         case IngameMissionTypeId::FishNum: return localText(Mobile_Mission_FishNum, row.condition_num);
         case IngameMissionTypeId::FishClass:
-            return localText(Mobile_Mission_FishClass, getFishClassText(row.condition_fish_class_id), row.condition_num);
+            return localText(Mobile_Mission_FishClass, getFishClassText(row.condition_fish_class_id),
+                             row.condition_num);
         case IngameMissionTypeId::FishKind: return localText(Mobile_Mission_FishKind, row.condition_num);
-        case IngameMissionTypeId::SuccessContinueNum: return localText(Mobile_Mission_FishSuccessContinueNum, row.condition_num);
+        case IngameMissionTypeId::SuccessContinueNum:
+            return localText(Mobile_Mission_FishSuccessContinueNum, row.condition_num);
         case IngameMissionTypeId::TotalWeight: return localText(Mobile_Mission_TotalWeight, row.condition_num);
         default: return "Not Found";
     }
@@ -31,24 +33,32 @@ IngameMissionManager::MissionList missionsOn(ArcadeStageId stageId) {
     const IngameMissionManager& manager = *AppSaveDataManager::getIngameMissionManager();
     auto missions = manager.getCopyIngameMissionList();
     const auto& monsterMissions = manager.getIngameMonsterMissionList();
-    const bool hasJoined = std::ranges::any_of(missions, [](const auto& m) { return m->_table->level == MonsterMissionLevel; });
-    if (stageId != ArcadeStageId::Otakara && manager.getIsOpenMonsterMission() && !hasJoined && !monsterMissions.empty())
+    const bool hasJoined =
+        std::ranges::any_of(missions, [](const auto& m) { return m->_table->level == MonsterMissionLevel; });
+    if (stageId != ArcadeStageId::Otakara && manager.getIsOpenMonsterMission() && !hasJoined &&
+        !monsterMissions.empty())
         missions.push_back(monsterMissions.front());
     return missions;
 }
 
 }  // namespace
 
-MissionProgressParam::MissionProgressParam(std::string name, int current, int target, int index, uint32_t medal, bool isEvent)
-    : _missionName(std::move(name)), _achieveCurrentCount(current), _achieveMaxCount(target), _missionNo(index + 1),
-      _getMedal(medal), _isEvent(isEvent) {}
+MissionProgressParam::MissionProgressParam(std::string name, int current, int target, int index, uint32_t medal,
+                                           bool isEvent)
+    : _missionName(std::move(name)),
+      _achieveCurrentCount(current),
+      _achieveMaxCount(target),
+      _missionNo(index + 1),
+      _getMedal(medal),
+      _isEvent(isEvent) {}
 
 bool MissionProgressParam::setAchieveCurrentCount(int count) {
     _achieveCurrentCount = std::min(count, _achieveMaxCount);
     return count > _achieveMaxCount;
 }
 
-std::shared_ptr<MissionProgressParamGroup> MissionProgressParamGroup::createMissionProgressParamGroup(ArcadeStageId stageId) {
+std::shared_ptr<MissionProgressParamGroup> MissionProgressParamGroup::createMissionProgressParamGroup(
+    ArcadeStageId stageId) {
     if (TutorialManager::checkInstance() && TutorialManager::Instance()->isTutorialMode())
         return nullptr;
     const IngameEventManager& events = *AppSaveDataManager::getIngameEventManager();
@@ -82,7 +92,8 @@ const MissionProgressParam* MissionProgressParamGroup::getMissionProgressParam(i
 }
 
 int MissionProgressParamGroup::getClearedMissionCount() const {
-    return static_cast<int>(std::ranges::find_if_not(_progressParams, &MissionProgressParam::isCleared) - _progressParams.begin());
+    return static_cast<int>(std::ranges::find_if_not(_progressParams, &MissionProgressParam::isCleared) -
+                            _progressParams.begin());
 }
 
 }  // namespace tide

@@ -58,7 +58,9 @@ public:
     const MissionProgressParam* getMissionProgressParam(int index) const;
     /// Counts up to the first that is not cleared.
     int getClearedMissionCount() const;
-    const MissionProgressParam* getNotClearedMission() const { return getMissionProgressParam(getClearedMissionCount()); }
+    const MissionProgressParam* getNotClearedMission() const {
+        return getMissionProgressParam(getClearedMissionCount());
+    }
     bool isAllCleared() const { return !getNotClearedMission(); }
 
 private:

@@ -57,7 +57,9 @@ class ItemButtonUI final : public ButtonUI {
 public:
     enum class PresetItemType { Medal0, Medal1, Ticket0, Ticket1, Ticket2, Count };
 
-    void setItem(PresetItemType presetItemType, int itemCount) { setItem(_presetSprites[toIndex(presetItemType)], itemCount); }
+    void setItem(PresetItemType presetItemType, int itemCount) {
+        setItem(_presetSprites[toIndex(presetItemType)], itemCount);
+    }
     void setItem(Ref<Sprite> sprite, int itemCount);
 
     void describe(Fields& fields) override;

@@ -16,7 +16,9 @@ TIDE_TYPE(AdviceWindowUI);
 
 void AdviceWindowUI::describe(Fields& fields) {
     AppBadgeUI::describe(fields);
-    fields.required("_adviceTitle", _adviceTitle).required("_adviceWindow", _adviceWindow).required("_adviceImage", _adviceImage);
+    fields.required("_adviceTitle", _adviceTitle)
+        .required("_adviceWindow", _adviceWindow)
+        .required("_adviceImage", _adviceImage);
 }
 
 void AdviceWindowUI::processAwake() {
@@ -26,7 +28,8 @@ void AdviceWindowUI::processAwake() {
 
 void AdviceWindowUI::startLoad(AppAdviceWindowUICtrlMessage&) {
     if (_assetRequestPack.getRequestCount() == 0)
-        _assetRequestPack.setup({{"builtin/_res_/ui/shared/common/advicecontent/scriptableobject/Sto_AdviceSpriteRef", true}});
+        _assetRequestPack.setup(
+            {{"builtin/_res_/ui/shared/common/advicecontent/scriptableobject/Sto_AdviceSpriteRef", true}});
 }
 
 bool AdviceWindowUI::isConditionOk(AdviceConditiontypeId condition) {
@@ -37,9 +40,11 @@ bool AdviceWindowUI::isConditionOk(AdviceConditiontypeId condition) {
         case AfterTutorial: return open.IsTutorialEnd();
         case AfterLevelMaxStage:
             return std::ranges::any_of(AppDef::HomeStageIds, [&](ArcadeStageId stage) {
-                return stage != ArcadeStageId::Otakara && open.getStageOpenLevel(stage) == AppGameOpenData::getStageLevelMax(stage);
+                return stage != ArcadeStageId::Otakara &&
+                       open.getStageOpenLevel(stage) == AppGameOpenData::getStageLevelMax(stage);
             });
-        default: return condition <= AfterTreasure && AppSaveDataManager::GetMobileComSaveData()->isAdviceFlag(condition);
+        default:
+            return condition <= AfterTreasure && AppSaveDataManager::GetMobileComSaveData()->isAdviceFlag(condition);
     }
 }
 

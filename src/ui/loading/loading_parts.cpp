@@ -73,7 +73,8 @@ void SmallLoadingUI::describe(Fields& fields) {
 }
 
 void SmallLoadingUI::SetDispType(DispType type) {
-    _textUI->setText(localText(type == DispType::Loading ? TextGameSystem::Sys_NowLoading : TextGameSystem::Sys_Connecting));
+    _textUI->setText(
+        localText(type == DispType::Loading ? TextGameSystem::Sys_NowLoading : TextGameSystem::Sys_Connecting));
 }
 
 void MobileLoadingCLoadingIconUI::describe(Fields& fields) {

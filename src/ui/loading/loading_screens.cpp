@@ -21,7 +21,8 @@ constexpr std::string_view Indicator = "builtin/_res_/ui/mobile/screenx/x_020/pr
 template <class Screen>
 class Assembly {
 public:
-    explicit Assembly(const FwAssetRequestPack& pack) : screen(pack.instantiateUI<Screen>(0, CanvasType::System)), _pack(pack) {}
+    explicit Assembly(const FwAssetRequestPack& pack)
+        : screen(pack.instantiateUI<Screen>(0, CanvasType::System)), _pack(pack) {}
 
     template <class Part, class Place>
     void SetPrefab(Ref<Part>& part, Place place, std::span<const Ref<SceneObject>> places) {
@@ -169,8 +170,12 @@ void MobileLoadingBUI::processUpdate() {
 
 std::vector<FwResourceLoadData> MobileLoadingCUI::resources() {
     const std::string folder = "builtin/_res_/ui/mobile/screenx/x_020/prefabs/";
-    return {{folder + "Pf_Mobile_LoadingC_Layout"},  {folder + "Pf_Mobile_LoadingC_ScreenX"},   {Indicator},
-            {folder + "Pf_Mobile_InLoad_ScreenX"},   {folder + "Pf_Mobile_BubbleLoop_ScreenX"}, {folder + "Pf_Mobile_BubbleFront_ScreenX"},
+    return {{folder + "Pf_Mobile_LoadingC_Layout"},
+            {folder + "Pf_Mobile_LoadingC_ScreenX"},
+            {Indicator},
+            {folder + "Pf_Mobile_InLoad_ScreenX"},
+            {folder + "Pf_Mobile_BubbleLoop_ScreenX"},
+            {folder + "Pf_Mobile_BubbleFront_ScreenX"},
             {folder + "Pf_Mobile_MissionList_ScreenX"}};
 }
 

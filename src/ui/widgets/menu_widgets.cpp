@@ -24,7 +24,9 @@ TIDE_TYPE(ScreenTitleUI);
 
 void MenuEquipGuideUI::describe(Fields& fields) {
     AppBadgeUI::describe(fields);
-    fields.required("_guideName", _guideName).required("_guideImage", _guideImage).required("_guideSprites", _guideSprites);
+    fields.required("_guideName", _guideName)
+        .required("_guideImage", _guideImage)
+        .required("_guideSprites", _guideSprites);
 }
 
 void MenuEquipGuideUI::startIn(GuideType type) {

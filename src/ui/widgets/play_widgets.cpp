@@ -70,7 +70,9 @@ void ResultGetMedalUI::setNormalizeTime(float time) {
 
 void ResultGetMedalUI::setMonsterText(bool isGold, bool isOtakara) {
     using enum TextGameMobile;
-    _resultMonsterText->setText(localText(isOtakara ? Mobile_ResultOtakaraName : isGold ? Mobile_ResultGoldMonsterName : Mobile_ResultMonsterName));
+    _resultMonsterText->setText(localText(isOtakara ? Mobile_ResultOtakaraName
+                                          : isGold  ? Mobile_ResultGoldMonsterName
+                                                    : Mobile_ResultMonsterName));
 }
 
 void ResultGetMedalUI::setGetFishNumText(std::string_view text) {

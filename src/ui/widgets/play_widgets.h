@@ -17,7 +17,18 @@ public:
 /// Shows a gesture of the pad, mirrored for the right hand.
 class FishingGuideUI final : public AppPanelUI {
 public:
-    enum class FishingGuideType { LR_Gyro, LR_Stick, UD_Gyro, UD_HandheldGyro, Button4, SwingU, SwingUD_0, SwingUD_1, SwingUDLR, Count };
+    enum class FishingGuideType {
+        LR_Gyro,
+        LR_Stick,
+        UD_Gyro,
+        UD_HandheldGyro,
+        Button4,
+        SwingU,
+        SwingUD_0,
+        SwingUD_1,
+        SwingUDLR,
+        Count
+    };
     enum class GuideDir { Left, Right };
 
     void setGuideDir(GuideDir guideDir);
