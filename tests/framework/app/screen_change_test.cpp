@@ -111,6 +111,8 @@ TEST_F(ScreenChangeTest, AHundredChangesLeaveNothingBehind) {
         return std::tuple(World::get().countObjects(), World::get().findComponents<Component>(true).size(),
                           FwAASManager::Instance()->getRequestCount());
     };
+    // The first change takes the tap effect's spare instance with it.
+    ASSERT_TRUE(changeScreen(screen(TestScreen::TwoScenes)));
     const auto before = census();
     const FwSceneDirectorType round[] = {SysSceneDirectorType::Sample, SysSceneDirectorType::Dummy,
                                          SysSceneDirectorType::LocalizationTest, TestScreen::TwoScenes};
