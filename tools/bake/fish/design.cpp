@@ -109,7 +109,7 @@ void Part::describe(Fields& fields) {
     fields("span", span)("levels", levels)("profile", profile)("angle", angle)("sweep", sweep);
     fields("rays", rays)("notch", notch)("outline", outline)("root", root)("thickness", thickness);
     fields("path", path)("radii", radii)("turn", turn)("boxy", boxy);
-    fields("count", count)("step", step)("grow", grow)("ring", ring);
+    fields("count", count)("step", step)("grow", grow)("splay", splay)("ring", ring);
 }
 
 void Mark::describe(Fields& fields) {

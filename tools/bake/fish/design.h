@@ -41,7 +41,7 @@ struct Mouth {
     void describe(Fields& fields);
 };
 
-/// The trunk: rings from the nose back to `length`.
+/// The trunk: rings from the nose back to `length`. An animal made of parts alone has a length of 0.
 struct Body {
     float length = 0.8f;
     float height = 0.3f;
@@ -106,7 +106,8 @@ struct Part {
     int count = 1;  ///< Spikes on each side, or copies that are each `step` further on and `grow` times as large.
     Vec3 step{0};
     float grow = 1;
-    int ring = 1;  ///< Copies around the body's axis.
+    float splay = 0;  ///< Degrees by which each copy points further back.
+    int ring = 1;     ///< Copies around the body's axis.
 
     void describe(Fields& fields);
 };

@@ -32,13 +32,15 @@ Bitmap paintSkin(const Design& design, std::vector<Piece>& pieces) {
     for (const Piece& piece : pieces)
         slots.push_back({int(piece.texels.x), int(piece.texels.y)});
     const AtlasPage page = packAtlas(slots).front();
-    Bitmap texture(page.width, page.height, toTexel(design.isGilded ? gilded(design.body.flankColor) : design.body.flankColor));
+    Bitmap texture(page.width, page.height,
+                   toTexel(design.isGilded ? gilded(design.body.flankColor) : design.body.flankColor));
     for (size_t i = 0; i < pieces.size(); ++i) {
         const AtlasSlot& slot = slots[i];
         const bool keepsItsColor = pieces[i].name == "eye" || pieces[i].name.starts_with("gem");
         paintSlot(texture, slot, pieces[i], design.isGilded && !keepsItsColor);
         for (ShapeVertex& vertex : pieces[i].shape.vertices)
-            vertex.uv = (Vec2(slot.x, slot.y) + vertex.uv * Vec2(slot.width, slot.height)) / Vec2(page.width, page.height);
+            vertex.uv =
+                (Vec2(slot.x, slot.y) + vertex.uv * Vec2(slot.width, slot.height)) / Vec2(page.width, page.height);
     }
     return texture;
 }
@@ -83,8 +85,8 @@ ModelWriter makeFishModel(const Design& design) {
     return assemble(design, std::move(pieces),
                     {.name = "skin",
                      .isDoubleSided = true,
-                     .glossiness = design.isGilded ? 0.7f : design.gloss,
-                     .rim = design.isGilded ? Color::rgb(0x806020) : Color::rgb(0x24404a),
+                     .glossiness = design.isGilded ? 0.85f : design.gloss,
+                     .rim = design.isGilded ? Color::rgb(0x70602c) : Color::rgb(0x24404a),
                      .texture = std::move(texture),
                      .hasFadeVariant = true});
 }

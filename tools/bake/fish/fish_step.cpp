@@ -78,12 +78,13 @@ void bakeMotion(Job& job, const DesignSource& source) {
 void planModels(Plan& plan) {
     for (const DesignSource& source : readDesignSources(plan.reader())) {
         const std::string file = stemOf(source.file);
-        const auto bake = isSpecies(source) ? bakeSpecies
+        const auto bake = isSpecies(source)   ? bakeSpecies
                           : file == "shadows" ? bakeShadow
                           : file == "motions" ? bakeMotion
                                               : nullptr;
         if (bake)
-            plan.add(source.name, [=](Job& job) { bake(job, source); }, writeJson(source.value));
+            plan.add(
+                source.name, [=](Job& job) { bake(job, source); }, writeJson(source.value));
     }
 }
 
@@ -98,8 +99,8 @@ void bakeSprite(Job& job, const DesignSource& source) {
 void bakeSpriteSet(Job& job, const std::string& stage, const Value& sprites) {
     const std::string path = "art/fish/sets/" + stage;
     job.writeJson(path + ".json", Value::Members{{"type", "FwSpriteReference"}, {"_sprites", sprites}});
-    job.label({"download/_res_/ui/shared/common/fish/scriptableobject/sto_fish_" + stage, "Sto_Fish_" + capitalised(stage),
-               "FwSpriteReference", path});
+    job.label({"download/_res_/ui/shared/common/fish/scriptableobject/sto_fish_" + stage,
+               "Sto_Fish_" + capitalised(stage), "FwSpriteReference", path});
 }
 
 void planSprites(Plan& plan) {
@@ -107,13 +108,15 @@ void planSprites(Plan& plan) {
     for (const DesignSource& source : readDesignSources(plan.reader())) {
         if (!isSpecies(source))
             continue;
-        plan.add(source.name, [=](Job& job) { bakeSprite(job, source); }, writeJson(source.value["view"]));
+        plan.add(
+            source.name, [=](Job& job) { bakeSprite(job, source); }, writeJson(source.value["view"]));
         sets[CommonSpriteSet].push(spritePathOf(source.name));
         if (const std::string stage = stemOf(source.file); stage != CommonSpriteSet)
             sets[stage].push(spritePathOf(source.name));
     }
     for (const auto& set : sets)
-        plan.add(set.first, [set](Job& job) { bakeSpriteSet(job, set.first, set.second); }, writeJson(set.second));
+        plan.add(
+            set.first, [set](Job& job) { bakeSpriteSet(job, set.first, set.second); }, writeJson(set.second));
 }
 
 void bakeContactSheet(Job& job) {

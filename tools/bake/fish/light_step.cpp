@@ -46,10 +46,12 @@ void bakeGlow(Job& job, const Glow& glow) {
     const Value properties = Value::Members{{"_MainTex", "models/fish/lights/" + glow.textureName + "0"},
                                             {"_TintColor", Value::Array{1, 1, 1, glow.opacity}}};
     const Value material = Value::Members{{"name", "glow"}, {"shader", "additive"}, {"properties", properties}};
-    const Value renderer = Value::Members{{"type", "MeshRenderer"}, {"mesh", "plane"}, {"materials", Value::Array{material}}};
+    const Value renderer =
+        Value::Members{{"type", "MeshRenderer"}, {"mesh", "plane"}, {"materials", Value::Array{material}}};
     const Value disc = Value::Members{{"name", "Glow"}, {"scale", glow.width}, {"components", Value::Array{renderer}}};
     const std::string name = "Mdl_" + glow.name;
-    job.writeJson("models/fish/lights/" + name + ".json", Value::Members{{"name", name}, {"children", Value::Array{disc}}});
+    job.writeJson("models/fish/lights/" + name + ".json",
+                  Value::Members{{"name", name}, {"children", Value::Array{disc}}});
     job.label({label, name, "Template", "models/fish/lights/" + name});
 }
 

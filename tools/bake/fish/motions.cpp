@@ -185,7 +185,9 @@ std::vector<Action> hookedActions(const Gait& gait) {
         shock("DamageWake", 0.4f, 0.5f),
         shock("PreEscape", 0.5f, 0.9f),
         {"DamageSwim", 1.6f, 0.6f, true,
-         [](float phase) { return Moment{.effort = 0.25f, .lean = 1.3f, .roll = 8 * wave(phase), .yaw = 5 * wave(phase)}; }},
+         [](float phase) {
+             return Moment{.effort = 0.25f, .lean = 1.3f, .roll = 8 * wave(phase), .yaw = 5 * wave(phase)};
+         }},
         flight("Escape", 0.9f, 25),
         flight("EscapeIre", 0.8f, -50),
         flight("Escape2", 1.4f, 40),
@@ -216,7 +218,8 @@ public:
             clip.animate(bone, atPhase, std::max(int(_strokes), 2) * KeysPerStroke);
         };
         move(rig.root, [&](const Moment& moment, float) {
-            return Pose{.rotation = fromEuler(moment.pitch, 0, moment.roll - leanOf(moment)), .scale = Vec3(moment.size)};
+            return Pose{.rotation = fromEuler(moment.pitch, 0, moment.roll - leanOf(moment)),
+                        .scale = Vec3(moment.size)};
         });
         move(rig.head, [&](const Moment& moment, float stroke) { return bend(moment, stroke + _gait.lag, -0.5f); });
         for (size_t i = 0; i < rig.spine.size(); ++i) {
@@ -269,12 +272,14 @@ private:
         const float beat = wave(stroke) * moment.effort * share;
         const float sideways = _gait.sway * beat - TightCurl * _gait.supple * moment.curl * share;
         const float opening = 1 + _gait.pulse * beat;
-        return {.rotation = angleAxis(sideways, axis) * fromEuler(_gait.heave * beat, 0, 0), .scale = {opening, opening, 1}};
+        return {.rotation = angleAxis(sideways, axis) * fromEuler(_gait.heave * beat, 0, 0),
+                .scale = {opening, opening, 1}};
     }
 
     Pose paddle(float side, float lag, const Moment& moment, float stroke) const {
         const float reach = side * std::min(moment.effort, 1.2f);
-        return {.rotation = fromEuler(0, _gait.row * reach * wave(stroke - lag + 0.25f), _gait.flap * reach * wave(stroke - lag))};
+        return {.rotation = fromEuler(0, _gait.row * reach * wave(stroke - lag + 0.25f),
+                                      _gait.flap * reach * wave(stroke - lag))};
     }
 
     const Gait& _gait;

@@ -122,8 +122,8 @@ float gillBrightness(const Body& body, const SkinPoint& point) {
     const float back = -point.position.z + (body.gillSlits > 0 ? 0.05f : 0.12f) * point.level * point.level;
     const float reach = body.gillSlits > 0 ? 0.28f : 0.55f;
     constexpr float SlitSpacing = 0.016f;
-    const float slit = std::clamp(std::round((back - body.gillAt) / SlitSpacing), 0.f,
-                                  float(std::max(body.gillSlits - 1, 0)));
+    const float slit =
+        std::clamp(std::round((back - body.gillAt) / SlitSpacing), 0.f, float(std::max(body.gillSlits - 1, 0)));
     const float line = 1 - softStep(std::abs(back - body.gillAt - slit * SlitSpacing), 0.003f, Crisp * 1.5f);
     return 1 - 0.35f * line * (1 - softStep(std::abs(point.level), reach, 0.1f));
 }
@@ -186,8 +186,10 @@ Color applyMarks(Color color, std::span<const Mark> marks, const SkinPoint& poin
 }
 
 Color paintBody(const Body& body, std::span<const Mark> marks, const SkinPoint& point) {
-    Color color = lerpClamped(body.bellyColor, body.flankColor, softStep(point.level, body.shadeLevels.y, body.shadeBlur));
-    color = lerpClamped(color, body.backColor, softStep(point.level, body.shadeLevels.x, std::max(body.shadeBlur, 0.2f)));
+    Color color =
+        lerpClamped(body.bellyColor, body.flankColor, softStep(point.level, body.shadeLevels.y, body.shadeBlur));
+    color =
+        lerpClamped(color, body.backColor, softStep(point.level, body.shadeLevels.x, std::max(body.shadeBlur, 0.2f)));
     color = applyMarks(color, marks, point);
     if (body.scales > 0) {
         const float pastHead = softStep(-point.position.z, body.gillAt, 0.02f);
@@ -207,11 +209,11 @@ Color paintEye(const Part& eye, Vec2 offset) {
 }
 
 Color gilded(Color color) {
-    static const std::vector<Vec4> golds{Color::rgb(0xa85408).toVec4(), Color::rgb(0xf5a016).toVec4(),
-                                         Color::rgb(0xffcb30).toVec4(), Color::rgb(0xffe470).toVec4(),
-                                         Color::rgb(0xfff8cf).toVec4()};
+    static const std::vector<Vec4> golds{Color::rgb(0x9a4406).toVec4(), Color::rgb(0xe68a0c).toVec4(),
+                                         Color::rgb(0xffb81c).toVec4(), Color::rgb(0xffd84a).toVec4(),
+                                         Color::rgb(0xfff4b8).toVec4()};
     // A mouth stays a mouth.
-    if (color == Throat)
+    if (glm::distance(color.toVec4(), Throat.toVec4()) < 0.05f)
         return color;
     return Color::fromVec4(spline(golds, 0.3f * color.r + 0.55f * color.g + 0.15f * color.b));
 }

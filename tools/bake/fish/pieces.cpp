@@ -63,7 +63,8 @@ private:
             case PartKind::Fin: return sheet(name, part, finSurface(part), steps(10));
             case PartKind::Fan: return sheet(name, part, fanSurface(part), steps(2) * (int(part.outline.size()) - 1));
             case PartKind::Tube: return tube(name, part);
-            case PartKind::Blob: return solid(name, part, blobSurface(part), part.size > 0.06f ? 14 : 8, part.size > 0.06f ? 8 : 5);
+            case PartKind::Blob:
+                return solid(name, part, blobSurface(part), part.size > 0.06f ? 14 : 8, part.size > 0.06f ? 8 : 5);
             case PartKind::Coil: return solid(name, part, coilSurface(part), 8, 36);
             case PartKind::Spikes: return spikes(part);
             case PartKind::Eye: return eye(part);
@@ -73,7 +74,9 @@ private:
 
     int steps(int atFullDetail) const { return std::max(1, int(std::lround(float(atFullDetail) * _design.detail))); }
 
-    Vec3 anchorOf(const Part& part) const { return (part.on ? _body.point(*part.on) : Vec3(0)) + toModelSpace(part.at); }
+    Vec3 anchorOf(const Part& part) const {
+        return (part.on ? _body.point(*part.on) : Vec3(0)) + toModelSpace(part.at);
+    }
 
     bool isPaired(const Part& part) const {
         if (part.kind == PartKind::Fin)
@@ -171,7 +174,8 @@ private:
         return [anchor = anchorOf(blob), turn = fromEuler(blob.turn), &blob](float u, float v) {
             const float roundness = 1 - blob.boxy;
             const float ring = std::pow(std::abs(std::sin(v * Pi)), roundness);
-            const Vec3 unit(signedPower(std::cos(2 * Pi * u), roundness) * ring, -signedPower(std::cos(v * Pi), roundness),
+            const Vec3 unit(signedPower(std::cos(2 * Pi * u), roundness) * ring,
+                            -signedPower(std::cos(v * Pi), roundness),
                             signedPower(std::sin(2 * Pi * u), roundness) * ring);
             return anchor + turn * toModelSpace(unit * blob.radii * blob.size);
         };
@@ -219,7 +223,9 @@ private:
             return anchorOf(part) + frame * (unit * radii);
         });
         piece.texels = {64, 40};
-        piece.colorAt = [&part, reach](Vec2 uv) { return paintEye(part, Vec2(aroundAxis(uv.x * 360)) * uv.y * reach * 1.1f); };
+        piece.colorAt = [&part, reach](Vec2 uv) {
+            return paintEye(part, Vec2(aroundAxis(uv.x * 360)) * uv.y * reach * 1.1f);
+        };
         return piece;
     }
 
@@ -228,7 +234,9 @@ private:
         const Vec3 anchor = anchorOf(part);
         for (int i = 1; i < part.count; ++i) {
             const Vec3 scale(std::pow(part.grow, float(i)));
-            shape.append(Shape(first).move(-anchor).scale(scale).move(anchor + toModelSpace(part.step) * float(i)));
+            Shape copy = first;
+            copy.move(-anchor).scale(scale).rotate({0, part.splay * float(i), 0});
+            shape.append(copy.move(anchor + toModelSpace(part.step) * float(i)));
         }
     }
 
@@ -251,7 +259,9 @@ private:
 
 std::vector<Piece> makePieces(const Design& design) {
     const PieceMaker maker(design);
-    std::vector<Piece> pieces{maker.body()};
+    std::vector<Piece> pieces;
+    if (design.body.length > 0)
+        pieces.push_back(maker.body());
     for (const auto& [name, part] : design.parts)
         pieces.push_back(maker.part(name, part));
     return pieces;

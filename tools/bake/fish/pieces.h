@@ -14,7 +14,7 @@ struct Piece {
     std::function<Color(Vec2 uv)> colorAt;
 };
 
-/// The body first, then the parts. They refer to the design.
+/// The body, if it has one, then the parts. They refer to the design.
 std::vector<Piece> makePieces(const Design& design);
 
 }  // namespace tide::bake::fish

@@ -29,10 +29,9 @@ Reach reachOf(const Piece& piece) {
 
 Anchors::Anchors(ModelWriter& model, float size) {
     mouth = model.addNode("bone_UKI_BASE", model.addNode("Reference", NoNode, {.scale = Vec3(size)}));
-    const std::pair<const char*, float> places[] = {{"pos_uki", 0},         {"bone_FISH_BASE", MiddleOfFish},
-                                                    {"bone_EFF_01", 0.4f},  {"bone_EFF_02", 0.15f},
-                                                    {"bone_EFF_03", 0.3f},  {"bone_EFF_03_null", 0.4f},
-                                                    {"bone_Wake", 0.8f}};
+    const std::pair<const char*, float> places[] = {
+        {"pos_uki", 0},        {"bone_FISH_BASE", MiddleOfFish}, {"bone_EFF_01", 0.4f}, {"bone_EFF_02", 0.15f},
+        {"bone_EFF_03", 0.3f}, {"bone_EFF_03_null", 0.4f},       {"bone_Wake", 0.8f}};
     for (const auto& [name, back] : places)
         model.addNode(name, mouth, {.position = {0, 0, -back}});
 }

@@ -49,7 +49,8 @@ Vec3 placeInCloud(int fish) {
 
 Pose jostle(int fish, float phase) {
     const float angle = 2 * Pi * phase * float(3 + fish % 3) + float(fish) * 1.7f;
-    return {Vec3(std::sin(angle) * 0.16f, 0, std::cos(angle) * 0.25f) / CloudScale, fromEuler(0, 10 * std::cos(angle), 0)};
+    return {Vec3(std::sin(angle) * 0.16f, 0, std::cos(angle) * 0.25f) / CloudScale,
+            fromEuler(0, 10 * std::cos(angle), 0)};
 }
 
 void bakeShoal(Job& job) {
@@ -71,12 +72,14 @@ void bakeShoal(Job& job) {
     writeModel(job, ModelPath, model);
 
     const Value animator = Value::Members{{"type", "FwPlayableAnimator"}, {"_animClipList", clipPaths}};
-    job.writeJson("models/fish/shoal.json",
-                  Value::Members{{"name", "Pf_Shoal"}, {"template", ModelPath}, {"components", Value::Array{animator}}});
+    job.writeJson(
+        "models/fish/shoal.json",
+        Value::Members{{"name", "Pf_Shoal"}, {"template", ModelPath}, {"components", Value::Array{animator}}});
     job.label({"download/_res_/model/fish/shoal_abpack", "Pf_Shoal", "Template", "models/fish/shoal"});
 }
 
-const Step shoal("shoal", Stage::Sources, [](Plan& plan) { plan.add("shoal", bakeShoal); }, {.sources = {"tools/bake/models"}});
+const Step shoal("shoal", Stage::Sources, [](Plan& plan) { plan.add("shoal", bakeShoal); },
+                 {.sources = {"tools/bake/models"}});
 
 }  // namespace
 }  // namespace tide::bake::fish

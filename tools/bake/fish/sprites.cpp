@@ -36,7 +36,8 @@ uint8_t coverNear(const Bitmap& picture, int x, int y) {
 }  // namespace
 
 std::optional<Bitmap> drawSprite(ByteView glb, Vec3 angles) {
-    const auto portrait = takePortrait(glb, {.width = SpriteWidth, .height = SpriteHeight, .angles = angles, .margin = 0.03f});
+    const auto portrait =
+        takePortrait(glb, {.width = SpriteWidth, .height = SpriteHeight, .angles = angles, .margin = 0.03f});
     if (!portrait)
         return std::nullopt;
     Bitmap sprite(SpriteWidth, SpriteHeight, Outline);
@@ -57,7 +58,8 @@ Bitmap drawContactSheet(std::span<const Bitmap> sprites) {
         const Bitmap& sprite = sprites[size_t(i)];
         for (int y = 0; y < sprite.height; ++y)
             for (int x = 0; x < sprite.width; ++x)
-                sheet.at(i % SheetColumns * SpriteWidth + x, i / SheetColumns * SpriteHeight + y) = over(sprite.at(x, y), Water);
+                sheet.at(i % SheetColumns * SpriteWidth + x, i / SheetColumns * SpriteHeight + y) =
+                    over(sprite.at(x, y), Water);
     }
     return sheet;
 }
