@@ -97,7 +97,7 @@ ModelWriter makeShadowModel(const Design& design) {
 }
 
 ModelWriter makeShoalShadowModel(const Design& design) {
-    const Design shadow = coarse(design, 0.4f);
+    const Design shadow = coarse(design, 0.35f);
     Shape shape = joined(makePieces(shadow));
     shape.deform([](Vec3 p) { return p + AxisRight * (0.08f * p.z * p.z * p.z); });
 

@@ -63,8 +63,7 @@ private:
             case PartKind::Fin: return sheet(name, part, finSurface(part), steps(10));
             case PartKind::Fan: return sheet(name, part, fanSurface(part), steps(2) * (int(part.outline.size()) - 1));
             case PartKind::Tube: return tube(name, part);
-            case PartKind::Blob:
-                return solid(name, part, blobSurface(part), part.size > 0.06f ? 14 : 8, part.size > 0.06f ? 8 : 5);
+            case PartKind::Blob: return blob(name, part);
             case PartKind::Coil: return solid(name, part, coilSurface(part), 8, 36);
             case PartKind::Spikes: return spikes(part);
             case PartKind::Eye: return eye(part);
@@ -120,16 +119,9 @@ private:
         };
         columns = part.notch > 0 ? 2 * part.rays : std::max(columns, 1);
         Piece piece;
-        if (part.thickness == 0)
-            piece.shape = Shape::surface(columns, 2, surface);
-        for (const float side : {1.f, -1.f}) {
-            if (part.thickness == 0)
-                break;
-            const Vec3 bulge = aroundAxis(part.angle + 90) * (side * part.thickness);
-            piece.shape.append(Shape::surface(columns, 2, [&](float u, float v) {
-                return surface(u, v) + bulge * (std::sqrt(std::abs(std::sin(u * Pi))) * (1 - v * v));
-            }));
-        }
+        piece.shape = Shape::surface(columns, 2, bulged(surface, part, 1));
+        if (part.thickness > 0)
+            piece.shape.append(Shape::surface(columns, 2, bulged(surface, part, -1)));
         piece.texels = texelsFor(smooth) * Vec2(1.5f, 1);
         piece.colorAt = [&part, surface, marks = marksOn(_design, name)](Vec2 uv) {
             const Color color = applyMarks(rootToTip(part, uv.y), marks, {surface(uv.x, uv.y), uv.y});
@@ -137,6 +129,13 @@ private:
             return shaded(color, 1 - 0.2f * ray * std::min(uv.y * 3, 1.f));
         };
         return piece;
+    }
+
+    /// One face of a fleshy fin, which is thickest in the middle of its root.
+    static Surface bulged(const Surface& flat, const Part& part, float side) {
+        return [flat, bulge = aroundAxis(part.angle + 90) * (side * part.thickness)](float u, float v) {
+            return flat(u, v) + bulge * (std::sqrt(std::abs(std::sin(u * Pi))) * (1 - v * v));
+        };
     }
 
     static Color rootToTip(const Part& part, float share) {
@@ -167,6 +166,11 @@ private:
         };
         const int sides = part.size > 0.03f ? 8 : part.size > 0.012f ? 5 : 3;
         return solid(name, part, surface, sides, 2 * int(part.path.size()));
+    }
+
+    Piece blob(const std::string& name, const Part& part) const {
+        const int sides = part.size > 0.1f ? 14 : part.ring > 1 ? 6 : 8;
+        return solid(name, part, blobSurface(part), sides, sides / 2 + 1);
     }
 
     /// Runs from the bottom to the top.

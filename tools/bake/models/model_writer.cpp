@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "engine/core/value.h"
@@ -266,18 +267,27 @@ private:
         return false;
     }
 
+    /// Channels with the same key times share them, which halves what a reader has to parse.
+    size_t timesAccessor(const std::vector<float>& times) {
+        const auto [entry, isNew] = _timesAccessors.try_emplace(times);
+        if (isNew) {
+            const auto scalars = mapped(times, [](float time) { return glm::vec1(time); });
+            entry->second = addAccessorWithRange(scalars, "SCALAR", Target::None);
+        }
+        return entry->second;
+    }
+
     void addChannels(const ModelClip& clip, NodeId node, bool isForced, Value& animation) {
         const auto track = std::ranges::find(clip.tracks, node, &ModelClip::Track::node);
         const bool isHeld = track == clip.tracks.end() || track->keys.empty();
         const auto keys = isHeld ? std::vector<ModelClip::Key>{{0, {}}, {clip.length, {}}} : track->keys;
         const auto channel = [&](const char* path, const char* type, auto valueOf) {
-            const auto times = mapped(keys, [](const ModelClip::Key& key) { return glm::vec1(key.time); });
             const auto values = mapped(keys, [&](const ModelClip::Key& key) { return valueOf(key.pose); });
             animation.find("channels")
                 ->push(Members{{"sampler", animation["samplers"].items().size()},
                                {"target", Members{{"node", node}, {"path", path}}}});
             animation.find("samplers")
-                ->push(Members{{"input", addAccessorWithRange(times, "SCALAR", Target::None)},
+                ->push(Members{{"input", timesAccessor(mapped(keys, &ModelClip::Key::time))},
                                {"output", addAccessor(values, type, Target::None)}});
         };
         const Pose& rest = _model._nodes[size_t(node)].pose;
@@ -309,6 +319,7 @@ private:
     const ModelWriter& _model;
     Value _document;
     Bytes _buffer;
+    std::map<std::vector<float>, size_t> _timesAccessors;
 };
 
 ModelClip& ModelClip::animate(NodeId node, const std::function<Pose(float)>& poseAt, int steps) {

@@ -1,0 +1,158 @@
+#include "bake_fixture.h"
+#include "data/catalogue.h"
+#include "data/tables/fish/fish_tables.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/labels.h"
+#include "engine/core/strings.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "fish/model/fish_animation_clip.h"
+
+namespace tide::bake {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using Clip = FishAnimationType;
+
+/// The first T of a pack of "download/_res_/model/".
+template <class T>
+Ref<T> loadFromPack(const std::string& pack) {
+    for (const NamedObject& asset : Labels::load("download/_res_/model/" + toLowerAscii(pack) + "_abpack"))
+        if (const Ref<T> found = asset.object.as<T>())
+            return found;
+    return nullptr;
+}
+
+Ref<FishAnimationClipList> clipsOf(FishMotionId motion) {
+    return loadFromPack<FishAnimationClipList>("animation/" + DataTableFishMotion::require(motion).label);
+}
+
+/// A copy of a model that can be put in any pose.
+class Puppet {
+public:
+    explicit Puppet(const SceneObject& original) { _animator.root = original.instantiate(nullptr); }
+    ~Puppet() { _animator.root->destroyImmediate(); }
+
+    Ref<SceneObject> bone(std::string_view name) const { return _animator.root->findChildRecursion(name); }
+
+    void pose(Ref<AnimationClip> clip, float time) {
+        _animator.layers = {{clip, time}};
+        _animator.evaluate(0);
+    }
+
+    /// How far apart any vertex is at two times of a clip, in body lengths.
+    float difference(Ref<AnimationClip> clip, float first, float second) {
+        const auto skin = _animator.root->getComponentsInChildren<SkinnedMeshRenderer>().front();
+        pose(clip, first);
+        const std::vector<PosedVertex> before = skin->pose();
+        pose(clip, second);
+        const std::vector<PosedVertex> after = skin->pose();
+        float farthest = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+            farthest = std::max(farthest, glm::distance(before[i].position, after[i].position));
+        return farthest / bone("Reference")->getLocalScale().z;
+    }
+
+private:
+    Animator _animator;
+};
+
+class BakedFishTest : public testing::Test {
+    void SetUp() override { DataTableCatalogue::loadNow(); }
+};
+
+TEST_F(BakedFishTest, EverySpeciesHasTheBonesTheGameNamesAndSwimsWithoutAJump) {
+    for (const auto& fish : DataTableFish::getAllRecord()) {
+        SCOPED_TRACE(fish.label);
+        Puppet puppet(*loadFromPack<SceneObject>("fish/" + fish.label));
+        for (const char* name :
+             {"bone_UKI_BASE", "bone_FISH_BASE", "pos_uki", "bone_EFF_01", "bone_EFF_02", "bone_EFF_03"})
+            EXPECT_TRUE(puppet.bone(name)) << name;
+        for (const auto* splash :
+             DataTableFishSplash::findAllRecord(&DataRecordFishSplash::fish_motion_id, fish.motion_id))
+            EXPECT_TRUE(puppet.bone(splash->target_bone_name)) << splash->target_bone_name;
+        if (fish.id == FishId::anko03 || fish.id == FishId::anko53)
+            EXPECT_TRUE(puppet.bone("bone_add_swing_light_null"));
+
+        const Ref<FishAnimationClipList> clips = clipsOf(fish.motion_id);
+        const Ref<AnimationClip> swim = (*clips)[Clip::SwimB]->getAnimationClip();
+        EXPECT_GT(puppet.difference(swim, swim->getLength() * 0.25f, swim->getLength() * 0.75f), 0.03f);
+        EXPECT_LT(puppet.difference(swim, 0, swim->getLength() * 0.9999f), 0.002f);
+
+        const Ref<AnimationClip> inNet = (*clips)[Clip::Catch]->getAnimationClip();
+        const float repeated = DataTableFishMotion::require(fish.motion_id).catch_loop_long ? 4.f / 3 : 5.f / 6;
+        EXPECT_LT(puppet.difference(inNet, inNet->getLength() - repeated, inNet->getLength()), 0.002f);
+    }
+}
+
+// A fish waits for these to end, and one whose turn does not turn sticks at the edge of the water.
+TEST_F(BakedFishTest, EveryMotionHasTheClipsThatFishWaitForAndTurnsThatTurn) {
+    using enum FishAnimationType;
+    const std::pair<Clip, float> turns[] = {{TurnR45, 45}, {TurnL45, -45}, {TurnR180, 180}, {TurnL180, -180}};
+    for (const auto& motion : DataTableFishMotion::getAllRecord()) {
+        SCOPED_TRACE(motion.label);
+        const Ref<FishAnimationClipList> clips = clipsOf(motion.id);
+        for (const Clip type : {Up, Down, HitR, HitL, HitLimit, HitIre, PreEscape, Escape, EscapeIre, Escape2, DamageM,
+                                DamageL, DamageWake, Appear01, Appear02}) {
+            ASSERT_TRUE((*clips)[type]) << enumName(type);
+            EXPECT_GT((*clips)[type]->getLength(), 0) << enumName(type);
+        }
+        for (const auto& [type, degrees] : turns)
+            EXPECT_NEAR((*clips)[type]->calcTotalRotateAngleY(), degrees, 0.1f) << enumName(type);
+    }
+}
+
+TEST_F(BakedFishTest, ShoalCoursesCrossTheMiddleAndEndOutOfSightHoweverTheyAreTurned) {
+    constexpr float WidestScreenCorner = 12.7f;
+    const float scale = 16 * DataTableFishScaleClass::require(FishScaleClassId::SMALL).model_scale;
+    Puppet puppet(*loadFromPack<SceneObject>("fish/shoal"));
+    EXPECT_TRUE(puppet.bone("bone_root30"));
+    const auto courses = Assets::load<Model>("models/fish/shoal.glb")->all<AnimationClip>();
+    ASSERT_EQ(courses.size(), 10u);
+    for (const Ref<AnimationClip> course : courses) {
+        std::vector<float> distances;
+        for (int step = 0; step <= 20; ++step) {
+            puppet.pose(course, course->getLength() * float(step) / 20);
+            distances.push_back(glm::length(puppet.bone("bone_shoal")->getLocalPosition()) * scale);
+        }
+        EXPECT_GT(std::min(distances.front(), distances.back()), WidestScreenCorner + 2) << course->getName();
+        EXPECT_LT(std::ranges::min(distances), 4) << course->getName();
+    }
+}
+
+class FishDesignTest : public BakeTest {
+protected:
+    BakeReport bakeSpecies(const std::string& entries) {
+        author("models/fish/_shapes.json", "{oval: [0.3, 1, 0.2]}");
+        author("models/fish/plans.json", R"({perch: {body: {back: "$oval", flankColor: "$flank"}}})");
+        author("models/fish/species/bay.json", "{" + entries + "}");
+        return bake({"fish"});
+    }
+};
+
+TEST_F(FishDesignTest, ASpeciesIsItsPlanInItsOwnColours) {
+    EXPECT_THAT(bakeSpecies(R"(cod: {like: "perch", colors: "#102030"}, twin: {like: "cod"},
+                               red: {like: "cod", colors: "#ff0000"})")
+                    .errors,
+                testing::IsEmpty());
+    EXPECT_EQ(baked("models/fish/cod.glb"), baked("models/fish/twin.glb"));
+    EXPECT_NE(baked("models/fish/cod.glb"), baked("models/fish/red.glb"));
+    EXPECT_FALSE(baked("models/fish/perch.glb"));
+}
+
+TEST_F(FishDesignTest, SlipsAreRefusedByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(cod: {like: "pike"})", "`like` must name another entry"},
+        {R"(cod: {like: "ling"}, ling: {like: "cod"})", "circle"},
+        {R"(perch: {})", "another entry has this name"},
+        {R"(cod: {body: {lenght: 1}})", "lenght"},
+        {R"(cod: {marks: [{kind: "Spots"}]})", "need `every`"},
+        {R"(cod: {marks: [{kind: "Patch"}]})", "needs `at`"},
+    };
+    for (const auto& [entries, complaint] : cases)
+        EXPECT_THAT(bakeSpecies(entries).errors, Contains(HasSubstr(complaint))) << entries;
+}
+
+}  // namespace
+}  // namespace tide::bake
