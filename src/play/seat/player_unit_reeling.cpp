@@ -1,0 +1,238 @@
+#include "data/tables/play/arcade_tables.h"
+#include "engine/platform/screen.h"
+#include "framework/input/fw_touch_manager.h"
+#include "framework/script/fw_game_time.h"
+#include "messages/hud/button_messages.h"
+#include "messages/hud/flow_messages.h"
+#include "play/seat/player_unit.h"
+#include "play/seat/tutorial_queries.h"
+#include "services/mobile_vibration_utility.h"
+#include "tackle/line_ctrl.h"
+#include "tackle/uki_unit.h"
+
+namespace tide {
+
+namespace {
+using FishingState = AppUkiFishingMessage::StateType;
+using ReelButton = AppFishingReelButtonUIMessage::MsgType;
+using SkillButton = AppFishingSkillButtonUIMessage::MsgType;
+
+constexpr float RestAfterReelSec = 0.8f;
+constexpr float AutoReelPower = 2;
+
+/// A finger that rubs or circles reels by how far it moved in this frame.
+float rubbingPower(const DataRecordMobile& feel, Vec2 movedPixels) {
+    const float moved = glm::length(movedPixels / Vec2(Screen::width(), Screen::height()));
+    return std::min(feel.reel_power_rate_taprotation * moved, feel.reel_power_taprotation_max);
+}
+}  // namespace
+
+void PlayerUnit::driveReel() {
+    enum class Phase { Init, OnWater, Judge, Rest };
+    switch (phase<Phase>()) {
+        case Phase::Init: initReelUki(); break;
+        case Phase::OnWater:
+            if (_ukiNotThrow && _skillActive && isTutorialPlay())
+                return;
+            driveOnWater();
+            if (getUkiState() == UkiPlayState::OnWater)
+                return;
+            endReel();
+            break;
+        case Phase::Judge:
+            _ukiThrowFlag = false;
+            if (getUkiLost())
+                return useUpRod();
+            _waitTimeSec = RestAfterReelSec;
+            break;
+        case Phase::Rest:
+            // Nothing bit, so the rod stays paid for.
+            if (countDown() && MsgStartRod(RodCtrl::ReelBackShowUI))
+                changeState(State::RodConfirmThrow);
+            return;
+    }
+    ++_phase;
+}
+
+void PlayerUnit::initReelUki() {
+    sendPanel(PanelCtrl::ShowRodSelect);
+    changeTipsIdx();
+    if (_padReel)
+        _padReel->resetReel();
+    _skillUse = {};
+    _ukiFreezeSec = 0;
+    _knockOutFishArcade = false;
+    setActiveReelButton(true);
+    setActiveSkillButton(false);
+    _isDispReelPullWaitAnnounce = false;
+    _reelPull = false;
+}
+
+void PlayerUnit::driveOnWater() {
+    bool autoReel = _knockOutFishArcade;
+    if (_skillActive) {
+        AppCountLimitUIMessage::sendMsg_setupPlayVoice();
+    } else if (_ukiNotThrow && _ukiUnit) {
+        _ukiUnit->forceCutEat();
+        autoReel = autoReel || !_ukiUnit->canEat();
+    }
+    fishingUkiDrive(autoReel);
+    skillDrive();
+}
+
+void PlayerUnit::endReel() {
+    deleteTipsTimer();
+    sendUkiFishingMessage(FishingState::PutAway);
+    setActiveReelButton(false);
+    setActiveSkillButton(false);
+    // A skill that outlasted its fish must not go on against the next one.
+    if (_skillTimer > 0)
+        finishSkill();
+    if (!_ukiUnit)
+        return;
+    _ukiStrageEventWaitFlag = _ukiUnit->isStrage();
+    if (!_lineCtrl)
+        return;
+    if (_ukiUnit->isLost()) {
+        _lineCtrl->eventCut();
+        MsgUIFishHit(FishClassId::Invalid);
+    } else {
+        _lineCtrl->reset();
+    }
+    _lineCtrl->callSkill(NoSkill);
+}
+
+void PlayerUnit::useUpRod() {
+    _buyRodCost = 0;
+    subGoldFloatStock();
+    changeState(_ukiStrageEventWaitFlag ? State::Event : State::EventUltra);
+    if (!std::exchange(_reelPull, true))
+        AppMobileReelHandUIMessage::sendMsg_HandOut();
+    _touchedRodType = AppDef::RodType::NotSelect;
+}
+
+void PlayerUnit::fishingUkiDrive(bool autoReel) {
+    if (!_ukiUnit)
+        return;
+    driveFreeze();
+    if (isTutorialAt({TutorialStep::Phase1_5_1_msg}))
+        return;
+
+    const auto touches = FwTouchManager::Instance();
+    const Vec2 previous = std::exchange(_fingerPosition, touches->getFingerPosition(0));
+    if (_skillActive)
+        driveReelHint();
+    if (!_isReelButtonPress) {
+        const float power = autoReel && _ukiFreezeSec <= 0 ? AutoReelPower : 0;
+        _ukiUnit->reelPower(power, false);
+        _ukiUnit->reelAnimeSpeed(power);
+        return;
+    }
+    if (math::isZero(previous))
+        return;
+
+    const DataRecordMobile& feel = DataTableMobile::requireFirst();
+    const float holdTime = feel.reel_power_taphold_start_time;
+    if (!touches->isTouched() && _holdDeltaTime < holdTime) {
+        _holdDeltaTime = std::min(_holdDeltaTime + FwGameTime::getDeltaTime(), holdTime);
+        return applyReelPower(feel.reel_power_taphold * _holdDeltaTime / holdTime);
+    }
+    if (math::isZero(_fingerPosition))
+        return;
+    if (_fingerPosition == previous)
+        _holdDeltaTime += FwGameTime::getDeltaTime();
+    if (_skillActive && !isAIPlayer())
+        MobileVibrationUtility::vibration(MobileVibrationUtility::playMode::ReelHit);
+    applyReelPower(_holdDeltaTime < holdTime ? rubbingPower(feel, _fingerPosition - previous)
+                                             : feel.reel_power_taphold);
+}
+
+void PlayerUnit::driveFreeze() {
+    if (_ukiFreezeSec <= 0)
+        return;
+    _ukiFreezeSec -= FwGameTime::getDeltaTime();
+    if (_ukiFreezeSec <= 0 || _skillActive) {
+        _ukiFreezeSec = 0;
+        _ukiUnit->setShoalPick(false);
+    }
+}
+
+void PlayerUnit::driveReelHint() {
+    if (_reelPull)
+        return;
+    if (_isReelButtonPress || isTutorialPlay()) {
+        _reelPull = true;
+        if (_isDispReelPullWaitAnnounce)
+            AppMobileReelHandUIMessage::sendMsg_HandOut();
+    } else if (!std::exchange(_isDispReelPullWaitAnnounce, true)) {
+        AppFishingReelButtonUIMessage(ReelButton::HandDispTutorial).send();
+    }
+}
+
+void PlayerUnit::applyReelPower(float power) {
+    _ukiUnit->reelPower(power, false);
+    _ukiUnit->reelAnimeSpeed(power);
+    if (_ukiUnit->isHit())
+        AppUkiFightMessage(_playerNumber, _ukiUnit, power, NoSkill, AppUkiFightMessage::StateType::Reel, false).send();
+    else
+        sendUkiFishingMessage(FishingState::Move);
+}
+
+PlayerUnit::UkiPlayState PlayerUnit::getUkiState() const {
+    if (!_ukiUnit || !_ukiUnit->followMeLine())
+        return UkiPlayState::None;
+    return _ukiUnit->getState() == UkiBase::State::Move ? UkiPlayState::Flying : UkiPlayState::OnWater;
+}
+
+Vec3 PlayerUnit::getUkiPos() const {
+    return _ukiUnit ? _ukiUnit->getUkiPos() : Vec3(0);
+}
+
+bool PlayerUnit::getUkiLost() const {
+    return _ukiUnit && (_ukiUnit->isHit() || _ukiUnit->isLost() || _ukiUnit->isStrage());
+}
+
+void PlayerUnit::pressReel() {
+    _isReelButtonPress = true;
+    sendUkiFishingMessage(FishingState::ReelClicked);
+}
+
+void PlayerUnit::setActiveReelButton(bool isShown) {
+    if (std::exchange(_isActiveReelButton, isShown) == isShown)
+        return;
+    _isReelButtonPress = _isReelButtonPress && isShown;
+    AppFishingReelButtonUIMessage(isShown ? ReelButton::RequestShow : ReelButton::RequestHide, _playerNumber).send();
+}
+
+void PlayerUnit::setActiveSkillButton(bool isShown) {
+    if (std::exchange(_isActiveSkillButton, isShown) == isShown)
+        return;
+    _isSkillButtonPress = _isSkillButtonPress && isShown;
+    AppFishingSkillButtonUIMessage(isShown ? SkillButton::RequestShow : SkillButton::RequestHide).send();
+}
+
+void PlayerUnit::sendUkiFishingMessage(FishingState state) const {
+    AppUkiFishingMessage(_playerNumber, _ukiUnit, state, _ukiUnit ? _ukiUnit->getRodType() : AppDef::RodType::Count)
+        .send();
+}
+
+void PlayerUnit::MsgUIFishHit(FishClassId fishClass) const {
+    if (_ukiUnit)
+        AppFishHitUICtrlMessage(_playerNumber, fishClass, _ukiUnit->getSceneObject()).send();
+}
+
+void PlayerUnit::callbackFishingReelButtonMessage(AppFishingReelButtonUIMessage& message) {
+    if (isTutorialAt({TutorialStep::Phase1_4_2_fish_hit_wait}))
+        return;
+    if (message.msgType == ReelButton::StateClicked)
+        pressReel();
+    else if (message.msgType == ReelButton::StateReleased)
+        _isReelButtonPress = false;
+}
+
+void PlayerUnit::callbackFishingSkillButtonMessage(AppFishingSkillButtonUIMessage& message) {
+    if (message.msgType == SkillButton::StateClicked || message.msgType == SkillButton::StateReleased)
+        _isSkillButtonPress = message.msgType == SkillButton::StateClicked;
+}
+
+}  // namespace tide
