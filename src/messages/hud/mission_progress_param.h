@@ -1,38 +1,42 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
 namespace tide {
 
-/// One line of the mission board.
-struct MissionProgressParam {
+/// One mission of a play, as the player is shown it.
+class MissionProgressParam {
+public:
     enum class Status { NotStart, InProgress, Achieved };
 
-    std::string missionName;
-    int achieveCurrentCount = 0;
-    int achieveMaxCount = 0;
-    Status status = Status::NotStart;
-    int missionNo = 0;      ///< Its place on the board, from 1.
-    uint32_t getMedal = 0;  ///< The reward, with any event bonus.
-    bool isEvent = false;
+    MissionProgressParam(std::string name, int current, int target, int index, uint32_t medal, bool isEvent);
 
-    MissionProgressParam(std::string name, int current, int target, int index, uint32_t medal, bool isEvent)
-        : missionName(name.empty() ? "Null" : std::move(name)),
-          achieveCurrentCount(current),
-          achieveMaxCount(target),
-          missionNo(index + 1),
-          getMedal(medal),
-          isEvent(isEvent) {}
+    const std::string& getMissionName() const { return _missionName; }
+    /// Counts from 1.
+    int getMissionNo() const { return _missionNo; }
+    /// The reward, with the event's raise if there is one.
+    uint32_t getGetMedal() const { return _getMedal; }
+    bool isEvent() const { return _isEvent; }
 
-    /// The count stops at the target; true when it would have passed it.
-    bool setAchieveCurrentCount(int count) {
-        achieveCurrentCount = std::min(count, achieveMaxCount);
-        return count > achieveMaxCount;
-    }
-    bool isNotStart() const { return status == Status::NotStart; }
-    bool isCleared() const { return achieveCurrentCount >= achieveMaxCount; }
+    int getAchieveCurrentCount() const { return _achieveCurrentCount; }
+    int getAchieveMaxCount() const { return _achieveMaxCount; }
+    /// Held to the target; answers whether the count was above it.
+    bool setAchieveCurrentCount(int count);
+    bool isCleared() const { return _achieveCurrentCount >= _achieveMaxCount; }
+
+    Status getStatus() const { return _status; }
+    void changeStatus(Status status) { _status = status; }
+    bool isNotStart() const { return _status == Status::NotStart; }
+
+private:
+    std::string _missionName;
+    int _achieveCurrentCount;
+    int _achieveMaxCount;
+    Status _status = Status::NotStart;
+    int _missionNo;
+    uint32_t _getMedal;
+    bool _isEvent;
 };
 
 }  // namespace tide

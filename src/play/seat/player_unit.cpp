@@ -174,7 +174,7 @@ void PlayerUnit::callbackAppPlayerStateMessage(AppPlayerStateMessage& message) {
 }
 
 void PlayerUnit::callbackAppMobileTutorialUIMessage(AppMobileTutorialUIMessage& message) {
-    if (message.msgType != AppMobileTutorialUIMessage::MsgType::HandRingClick)
+    if (message.type != AppMobileTutorialUIMessage::MsgType::HandRingClick)
         return;
     if (isTutorialThrow())
         _requestTutorialThrow = true;

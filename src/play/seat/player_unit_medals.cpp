@@ -9,7 +9,7 @@ namespace tide {
 
 namespace {
 using InfoType = AppStageMngInfoMessage::InfoType;
-using UpdateType = AppCmnMedalRankUICtrlMessage::UpdateType;
+using MedalFlight = AppCmnMedalRankUICtrlMessage::UpdateType;
 
 constexpr int RewardMax = 10000;
 constexpr int SkillCost = 1;
@@ -103,7 +103,7 @@ void PlayerUnit::UpdateMedal(int medal, bool isGet) const {
     if (isAIPlayer())
         return;
     addSavedMedal(medal);
-    AppCmnMedalRankUICtrlMessage(isGet ? UpdateType::Get : UpdateType::Skill, medal).send();
+    AppCmnMedalRankUICtrlMessage(isGet ? MedalFlight::Get : MedalFlight::Skill, medal).send();
 }
 
 void PlayerUnit::UpdateSetMedal(int medal, int rodCost) const {
@@ -111,7 +111,7 @@ void PlayerUnit::UpdateSetMedal(int medal, int rodCost) const {
     if (isAIPlayer() || !save)
         return;
     save->setMedalNum(medal);
-    AppCmnMedalRankUICtrlMessage message(UpdateType::Rod, rodCost);
+    AppCmnMedalRankUICtrlMessage message(MedalFlight::Rod, rodCost);
     message.index = getUkiNumber();
     message.selRodType = getRodType();
     message.send();

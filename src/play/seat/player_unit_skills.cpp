@@ -1,4 +1,5 @@
 #include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "messages/hud/button_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
