@@ -17,7 +17,7 @@ struct Glow {
 
 // A fish light is drawn at 16 times its size, and a lure's at the length of its fish.
 const Glow glows[] = {
-    {"FishLight0", "TexFcm_FishLight", 0.27f, 0.6f, {Color::rgb(0xffc933), Color::rgb(0xff4048)}},
+    {"FishLight0", "TexFcm_FishLight", 0.27f, 0.8f, {Color::rgb(0xffc933), Color::rgb(0xff4048)}},
     {"AnkoLight", "Tex_AnkoLight", 0.6f, 1, {Color::rgb(0xfff070), Color::rgb(0xff8a20)}},
 };
 
@@ -45,7 +45,8 @@ void bakeGlow(Job& job, const Glow& glow) {
 
     const Value properties = Value::Members{{"_MainTex", "models/fish/lights/" + glow.textureName + "0"},
                                             {"_TintColor", Value::Array{1, 1, 1, glow.opacity}}};
-    const Value material = Value::Members{{"name", "glow"}, {"shader", "additive"}, {"properties", properties}};
+    // Blended, because gold added to blue water comes out green.
+    const Value material = Value::Members{{"name", "glow"}, {"shader", "unlit"}, {"properties", properties}};
     const Value renderer =
         Value::Members{{"type", "MeshRenderer"}, {"mesh", "plane"}, {"materials", Value::Array{material}}};
     const Value disc = Value::Members{{"name", "Glow"}, {"scale", glow.width}, {"components", Value::Array{renderer}}};

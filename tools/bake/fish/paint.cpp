@@ -52,9 +52,19 @@ Vec2 nearestTwo(Vec2 p) {
     return {nearest, next};
 }
 
-/// The skin laid flat: back from the nose, and down from the spine whether the animal is tall or wide.
+/// The skin laid flat: back from the nose, and down from the spine. The belly's half is cut off at the widest line.
 Vec2 unrolled(Vec3 position) {
     return {-position.z, (position.x * (position.y >= 0 ? 0.7f : -0.7f) - position.y) * 0.9f};
+}
+
+/// The same for a trunk, where that cut would show in the middle of the flank unless the animal is flat.
+Vec2 unrolled(const Body& body, Vec3 position, float level) {
+    if (body.width > 1.4f * body.height)
+        return unrolled(position);
+    const float along = -position.z / body.length;
+    const float width = spline(body.girth.empty() ? body.back : body.girth, along) * body.width;
+    const float height = (position.y - spline(body.lift, along)) * (1 - 0.55f * body.width / body.height);
+    return {-position.z, -height - 0.45f * level * width};
 }
 
 float distanceToLines(const Mark& mark, float value) {
@@ -85,10 +95,9 @@ float distanceTo(const Mark& mark, const SkinPoint& point) {
             const float smaller = std::min(mark.radii.x, mark.radii.y / LevelsPerLength);
             return (glm::length(offset / mark.radii) - 1) * smaller + wobble;
         }
-        case MarkKind::Spots:
-            return (nearestTwo(unrolled(point.position) / mark.every).x - mark.width) * mark.every + wobble;
+        case MarkKind::Spots: return (nearestTwo(point.flat / mark.every).x - mark.width) * mark.every + wobble;
         case MarkKind::Net: {
-            const Vec2 distances = nearestTwo(unrolled(point.position) / mark.every);
+            const Vec2 distances = nearestTwo(point.flat / mark.every);
             return (distances.y - distances.x - mark.width) * mark.every / 2 + wobble;
         }
         case MarkKind::Mottle: {
@@ -108,8 +117,8 @@ Color paintOver(Color under, Color over, float cover) {
 }
 
 /// Overlapping scales, each darker towards its free edge.
-float scaleBrightness(float size, Vec3 position) {
-    const Vec2 p = unrolled(position) / size;
+float scaleBrightness(float size, Vec2 flat) {
+    const Vec2 p = flat / size;
     for (float column = std::floor(p.x * 2) - 1;; ++column) {
         const float across = repeat(p.y + column / 2, 1) - 0.5f;
         const float distance = std::hypot(p.x - column / 2, across) / 0.62f;
@@ -144,6 +153,11 @@ Color paintMouth(Color skin, const Mouth& mouth, Vec3 position) {
 }
 
 }  // namespace
+
+SkinPoint::SkinPoint(Vec3 position, float level) : position(position), level(level), flat(unrolled(position)) {}
+
+SkinPoint::SkinPoint(const Body& body, Vec3 position, float level)
+    : position(position), level(level), flat(unrolled(body, position, level)) {}
 
 float softStep(float value, float edge, float blur) {
     const float t = clamp01((value - edge) / (2 * blur) + 0.5f);
@@ -193,7 +207,7 @@ Color paintBody(const Body& body, std::span<const Mark> marks, const SkinPoint& 
     color = applyMarks(color, marks, point);
     if (body.scales > 0) {
         const float pastHead = softStep(-point.position.z, body.gillAt, 0.02f);
-        color = shaded(color, std::lerp(1.f, scaleBrightness(body.scales, point.position), pastHead));
+        color = shaded(color, std::lerp(1.f, scaleBrightness(body.scales, point.flat), pastHead));
     }
     if (body.gillAt > 0)
         color = shaded(color, gillBrightness(body, point));

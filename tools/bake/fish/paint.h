@@ -9,8 +9,13 @@ namespace tide::bake::fish {
 
 /// A point of an animal's surface, as the patterns see it.
 struct SkinPoint {
+    SkinPoint(Vec3 position, float level);
+    /// One of the trunk.
+    SkinPoint(const Body& body, Vec3 position, float level);
+
     Vec3 position;
     float level;
+    Vec2 flat;  ///< Its place when the skin is laid flat.
 };
 
 /// 0 well before `edge`, 1 well after it, and smooth within `blur` of it.

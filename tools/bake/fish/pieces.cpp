@@ -39,7 +39,7 @@ public:
         piece.limb = _body.isWinged ? Limb::Fin : Limb::Spine;
         piece.texels = texelsFor(surface);
         piece.colorAt = [&body = _body, surface, marks = marksOn(_design, "body")](Vec2 uv) {
-            return paintBody(body, marks, {surface(uv.x, uv.y), 1 - 2 * uv.y});
+            return paintBody(body, marks, {body, surface(uv.x, uv.y), 1 - 2 * uv.y});
         };
         return piece;
     }
