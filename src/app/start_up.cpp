@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "flow/fishing/app_fishing_arcade_scene_director.h"
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
@@ -19,7 +20,9 @@ Ref<SceneObject> setupColorData(const FwAssetRequestPack& pack) {
 
 }  // namespace
 
-void addDirectors([[maybe_unused]] FwSceneDirectorDef& directors) {}
+void addDirectors(FwSceneDirectorDef& directors) {
+    directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
+}
 
 std::vector<ResidentContent::Entry> localisedResidents() {
     return {

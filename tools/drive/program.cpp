@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "drive/driver.h"
+#include "drive/stage_start.h"
 #include "engine/platform/command_line.h"
 
 namespace tide::drive {
@@ -20,6 +21,7 @@ struct Arguments {
     std::string seed = "1";
     std::string size = "1280x720";
     std::string clock = "2027-01-01T12:00:00";
+    std::string stage;
     bool render = false;
     std::string script;
 
@@ -32,6 +34,7 @@ struct Arguments {
         line.addOption("--size", size, "The screen's size (1280x720)");
         line.addOption("--clock", clock, "The date and time at the start (2027-01-01T12:00:00)");
         line.addFlag("--render", render, "Draw every frame");
+        line.addOption("--stage", stage, "Start in a play of this stage, on a save past the tutorial");
         line.addOption("script", script, "A file of commands (standard input)");
         return line.parse(words);
     }
@@ -85,6 +88,10 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
         return refuse("expected --seed NUMBER, --size WIDTHxHEIGHT and --clock YYYY-MM-DDTHH:MM:SS");
     Driver driver(*options);
     driver.session().engine().setRendering(arguments.render);
+    if (!arguments.stage.empty()) {
+        if (const std::string reason = startInStage(driver.session(), arguments.stage); !reason.empty())
+            return refuse(reason);
+    }
     return driver.runScript(script.is_open() ? script : input, output) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -56,6 +56,13 @@ public:
         return channel && static_cast<ChannelOf<Message>*>(channel)->handlers.remove(handler);
     }
 
+    /// Whether anyone listens for the class now: a panel that a sender waits for may not be there.
+    template <class Message>
+    static bool hasListener() {
+        const Channel* channel = find(typeid(Message));
+        return channel && !static_cast<const ChannelOf<Message>*>(channel)->handlers.empty();
+    }
+
     /// Nothing is delivered from here on: the application is quitting.
     static void close();
 
