@@ -4,6 +4,10 @@
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
+#include "services/local_push_notification.h"
+#include "services/marketing_reports.h"
+#include "services/platform_bridges.h"
+#include "services/web_request_manager.h"
 #include "ui/loading/loading_screens.h"
 #include "ui/overlays/half_fade.h"
 #include "ui/overlays/tap_effect.h"
@@ -42,6 +46,11 @@ void addServices(SceneObject& root) {
     root.addComponent<TapEffect>();
     root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
+    root.addComponent<WebRequestManager>();
+    root.addComponent<AppReviewUtility>();
+    LocalPushNotification::initialize();
+    AttributionController::initialize();
+    AnalyticsController::initialize();
 }
 
 }  // namespace tide::StartUp
