@@ -25,6 +25,14 @@ template <class... Args>
 void logError(std::string_view, const Args&...) {}
 template <class... Args>
 void logSync(std::string_view, const Args&...) {}
+template <class... Args>
+void logFormat(std::string_view, const Args&...) {}
+template <class... Args>
+void logWarningFormat(std::string_view, const Args&...) {}
+template <class... Args>
+void logErrorFormat(std::string_view, const Args&...) {}
+template <class... Args>
+void logSyncFormat(std::string_view, const Args&...) {}
 
 inline void invoke(const std::function<void()>& action) {
     action();
