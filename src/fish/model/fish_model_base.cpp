@@ -52,7 +52,10 @@ void FishModelBase::processLateUpdate() {
 void FishModelBase::setup(const FwAssetRequest* assetRequest) {
     if (!assetRequest)
         return;
-    std::vector<Ref<Material>> materials = assetRequest->getAllAssets<Material>();
+    setMaterials(assetRequest->getAllAssets<Material>());
+}
+
+void FishModelBase::setMaterials(std::vector<Ref<Material>> materials) {
     if (!materials.empty())
         _materials = std::move(materials);
 }

@@ -30,6 +30,8 @@ public:
 
     /// Takes the request's materials, among which the variants are found by name.
     void setup(const FwAssetRequest* assetRequest);
+    /// The same from a list; an empty one changes nothing.
+    void setMaterials(std::vector<Ref<Material>> materials);
 
     // Overrides of all the materials, written at the next late update.
     void setAlbedo(float r, float g, float b, float a) { setMaterialColor(MaterialColorType::Albedo, r, g, b, a); }
