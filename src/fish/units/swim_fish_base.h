@@ -155,6 +155,8 @@ public:
     // Direction.
     void startTurn(TurnType turnType);
     void startUkiAimTurn(AimTurnType aimTurnType, Vec3 targetPosition);
+    AimTurnType getAimTurnType() const { return _aimTurnType; }
+    TurnType getTurnType() const { return _turnType; }
     /// The yaw that puts the mouth on the target, turning about the fish-base point. Not wrapped.
     float calcUkiAimAngleY(Vec3 target) const;
     /// Moves the fish back along its heading until the front of its bounds leaves the swim area.
