@@ -146,6 +146,8 @@ public:
     void setBattleArea(const Rect& area) { _battleArea = area; }
     /// Back to standby. Every task is switched off, so that nothing of the last fight carries over.
     void reset() override;
+    /// The state, then the tasks in order, then the shoal's children following their parent.
+    void update(float deltaTime) override;
     void setTutorialFlg(const TutorialFlg& flags) { _tutorialFlg = flags; }
 
     // The bite.
@@ -233,7 +235,6 @@ protected:
     void changeState(int state) { _stateMachine.changeState(state); }
     void setTask(int task, bool enabled) { _taskController.setTaskEnabled(task, enabled); }
     bool isState(int state) const { return _stateMachine.isCurrent(state); }
-    void update(float deltaTime) override;
 
     // States.
     virtual void enterStateHit();
