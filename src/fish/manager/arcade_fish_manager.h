@@ -12,6 +12,7 @@
 #include "fish/manager/fish_shadow_color_parameter.h"
 #include "fish/manager/stage_fish_appear_timer_module.h"
 #include "fish/manager/stage_fish_entry_table_module.h"
+#include "framework/media/assets/fw_asset_request_pack.h"
 
 namespace tide {
 
@@ -38,6 +39,8 @@ public:
     static constexpr FishId KEY_FISH = FishId::keyf00;
     static constexpr int GOLDEN_UKI_COUNT_MAX = 2;
     static constexpr float DEFAULT_REEL_POWER = 2;
+    static constexpr const char* FISH_SHADOW_SETTINGS_ASSET_PATH =
+        "download/_res_/model/fishshadow/scriptableobject_abpack";
 
     // Before `load`.
     /// 0xFFFFFFFF has a seed drawn at `load`.
@@ -128,6 +131,9 @@ public:
 
 protected:
     void processAwake() override;
+    void processLoad() override;
+    bool processLoadWait() override;
+    void callbackLoadFinish() override;
     void processOnDestroy() override;
 
     void reset() override;
@@ -190,6 +196,7 @@ protected:
     ArcadeStageFishEntryTableModule _entries;
     StageFishEntryList _monsterEntries;
     ArcadeStageFishAppearTimerModule _timetable;
+    FwAssetRequestPack _fishShadowSettingsAssetRequest;
     Ref<FishShadowColorParameter> _fishShadowColorParameter;
     GreatAppearType _greatAppearType = GreatAppearType::Fixed;
     const IStageFishEntryParameter* _appearGreatArcadeStageFishEntry = nullptr;

@@ -20,6 +20,27 @@ void ArcadeFishManager<S, H>::processAwake() {
 }
 
 template <class S, class H>
+void ArcadeFishManager<S, H>::processLoad() {
+    Base::processLoad();
+    SoundAcc::loadSE({SoundSe::arc_st_se_00_005, SoundSe::arc_st_se_00_012_01});
+    _fishShadowSettingsAssetRequest.setup({{FISH_SHADOW_SETTINGS_ASSET_PATH}});
+}
+
+template <class S, class H>
+bool ArcadeFishManager<S, H>::processLoadWait() {
+    return Base::processLoadWait() && _fishShadowSettingsAssetRequest.isDone();
+}
+
+template <class S, class H>
+void ArcadeFishManager<S, H>::callbackLoadFinish() {
+    _fishShadowColorParameter = _fishShadowSettingsAssetRequest.getMainAsset<FishShadowColorParameter>(0);
+    // Without its colours every shadow is white: the play goes on, but it is a fault of the content.
+    if (!_fishShadowColorParameter)
+        Problems::report("the fish shadow colours {} are missing", FISH_SHADOW_SETTINGS_ASSET_PATH);
+    Base::callbackLoadFinish();
+}
+
+template <class S, class H>
 void ArcadeFishManager<S, H>::processOnDestroy() {
     Base::processOnDestroy();
     FishRandom::unsetSeed();

@@ -220,6 +220,8 @@ TEST_F(ArcadeFishManagerTest, LoadsAndKeepsOneFishForEachActiveLine) {
     auto manager = startStage(Sango);
     ASSERT_FALSE(manager->isLoading());
     EXPECT_EQ(manager->getStartTimeGreat(), 5);
+    EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::NORMAL), Color::rgb(0x0a3b44)) << "the reef's own tint";
+    EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::GOLD), Color::rgb(0xffffff));
     manager->startNormalFishTime();
     runFrames(2);
     EXPECT_EQ(manager->getSwimFishes().size(), 2u);
