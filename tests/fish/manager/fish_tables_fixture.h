@@ -21,16 +21,17 @@ struct Line {
     int randomTime = 0;
     int duration = 10;
     int percent = 100;
+    uint32_t pattern = Pattern;
 };
 
-inline void setTimetable(const std::vector<Line>& lines, uint32_t pattern = Pattern) {
+inline void setTimetable(const std::vector<Line>& lines) {
     std::string rows;
     uint32_t id = 0;
     for (const auto& line : lines)
         rows += fmt::format(
             R"({}{{"id": {}, "stage_pattern_id": {}, "fish_stage_shadow_id": {}, "appear_time": {},
                "appear_random_time": {}, "appear_duration": {}, "appear_percent": {}, "appear_angle": -1}})",
-            rows.empty() ? "" : ",", id++, pattern, rawId(line.kind), line.time, line.randomTime, line.duration,
+            rows.empty() ? "" : ",", id++, line.pattern, rawId(line.kind), line.time, line.randomTime, line.duration,
             line.percent);
     DataTableArcadeStageFishTime::slot().initFromJson(fmt::format(R"({{"records": [{}]}})", rows));
 }
@@ -61,16 +62,18 @@ struct Entry {
     int weight = 10;
     int medalMin = -1;
     int medalMax = -1;
+    uint32_t pattern = Pattern;
 };
 
-inline void setEntries(const std::vector<Entry>& entries, uint32_t pattern = Pattern) {
+inline void setEntries(const std::vector<Entry>& entries) {
     std::string rows;
     uint32_t id = 0;
     for (const auto& entry : entries)
         rows += fmt::format(
             R"({}{{"id": {}, "stage_pattern_id": {}, "fish_id": {}, "appear_probability": {}, "strage_medal_min": {},
                "strage_medal_max": {}, "length_min": -1, "length_max": -1, "weight_min": -1, "weight_max": -1}})",
-            rows.empty() ? "" : ",", id++, pattern, rawId(entry.fish), entry.weight, entry.medalMin, entry.medalMax);
+            rows.empty() ? "" : ",", id++, entry.pattern, rawId(entry.fish), entry.weight, entry.medalMin,
+            entry.medalMax);
     DataTableArcadeStageFishEntry::slot().initFromJson(fmt::format(R"({{"records": [{}]}})", rows));
 }
 
