@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <type_traits>
 #include <typeinfo>
 
@@ -61,6 +63,15 @@ public:
     static bool hasListener() {
         const Channel* channel = find(typeid(Message));
         return channel && !static_cast<const ChannelOf<Message>*>(channel)->handlers.empty();
+    }
+
+    /// The same, leaving out the handlers of these owners: whether anybody else would hear a message.
+    template <class Message>
+    static bool hasListenerBesides(std::span<const Object* const> owners) {
+        const Channel* channel = find(typeid(Message));
+        return channel && static_cast<const ChannelOf<Message>*>(channel)->handlers.anyListener([&](const auto& held) {
+            return std::ranges::find(owners, held.getOwner().get()) == owners.end();
+        });
     }
 
     /// Nothing is delivered from here on: the application is quitting.

@@ -225,6 +225,13 @@ void StageManager::resumeGame() {
     MwSoundAcc::pause(FwMwDef::SoundCategory::SE, false);
 }
 
+std::vector<const Object*> StageManager::ownListeners() const {
+    std::vector<const Object*> owners{this};
+    for (const auto& unit : _playerList)
+        owners.push_back(unit.get());
+    return owners;
+}
+
 void StageManager::endBySkippingPanel(std::string_view panel) {
     Problems::report("the play has no {}, so it goes on without it", panel);
 }
@@ -237,7 +244,8 @@ void StageManager::driveInit() {
             createFishMng();
             if (isLegendStage())
                 changeStageBGM(false);
-            _hasStartBanner = post<AppInGameStartUIMessage>(AppInGameStartUIMessage::MsgType::RequestIn);
+            _hasStartBanner = isHeardByPanels<AppInGameStartUIMessage>();
+            post<AppInGameStartUIMessage>(AppInGameStartUIMessage::MsgType::RequestIn);
             if (!_hasStartBanner)
                 endBySkippingPanel("start banner");
             ++_phase;
@@ -330,6 +338,10 @@ void StageManager::driveNormal() {
             setPlayerCtrl(false);
             if (!isAllPlayerCtrl(false))
                 return;
+            if (!_isCountLimitUIEnd && !isHeardByPanels<AppCountLimitUIMessage>()) {
+                endBySkippingPanel("countdown of the last seconds");
+                _isCountLimitUIEnd = true;
+            }
             if (!_isExtendTime) {
                 if (_popupState == -1)
                     _popupState = 0;
@@ -348,7 +360,8 @@ void StageManager::driveNormal() {
 void StageManager::driveResult() {
     switch (_phase) {
         case 0:
-            _hasFinishBanner = post<AppInGameFinishUIMessage>(AppInGameFinishUIMessage::MsgType::RequestIn);
+            _hasFinishBanner = isHeardByPanels<AppInGameFinishUIMessage>();
+            post<AppInGameFinishUIMessage>(AppInGameFinishUIMessage::MsgType::RequestIn);
             if (!_hasFinishBanner)
                 endBySkippingPanel("finish banner");
             ++_phase;
@@ -356,12 +369,12 @@ void StageManager::driveResult() {
         case 1:
             if (_hasFinishBanner && !AppInGameFinishUIMessage::isFinishEnd())
                 return;
-            if (!FwMessage::sendMessage(
-                    AppArcadeResultUIMessage(AppArcadeResultUIMessage::MsgType::Start, _stageIdx))) {
+            if (!isHeardByPanels<AppArcadeResultUIMessage>()) {
                 endBySkippingPanel("result screen");
                 _phase = 3;
             } else {
-                _phase = std::max(_phase, 2);
+                _phase = 2;
+                AppArcadeResultUIMessage::sendMsg_setupStart(_stageIdx);
             }
             setGameCommunication(ResultType::GamePlayEnd);
             break;

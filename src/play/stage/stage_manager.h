@@ -127,6 +127,13 @@ private:
     void stageStart();
     void gameEnd();
     void endBySkippingPanel(std::string_view panel);
+    /// The stage manager and its seats, which hear some of the messages that they send.
+    std::vector<const Object*> ownListeners() const;
+    /// Whether a panel would hear the message: otherwise what it answers is not waited for.
+    template <class Message>
+    bool isHeardByPanels() const {
+        return FwMessagingSystemManager::hasListenerBesides<Message>(ownListeners());
+    }
 
     // The fish of the stage (stage_manager_fish.cpp). Without a fish manager, waits are over and times are zero.
     void createFishMng();

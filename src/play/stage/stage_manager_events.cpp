@@ -209,7 +209,8 @@ void StageManager::driveEventMaboroshi() {
                 return;
             AppSaveDataManager::trySave();
             changeStageBGM(true, _BGMStopFadeSec);
-            _eveMaboroshiFlag = AppMaboroshiKeyholeUICtrlMessage(_stageMaboroshiEvePlayerNum).send();
+            _eveMaboroshiFlag = isHeardByPanels<AppMaboroshiKeyholeUICtrlMessage>();
+            AppMaboroshiKeyholeUICtrlMessage(_stageMaboroshiEvePlayerNum).send();
             if (!_eveMaboroshiFlag)
                 endBySkippingPanel("keyhole");
             sendMedalDisp(false, 0);

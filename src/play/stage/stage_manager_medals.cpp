@@ -139,10 +139,11 @@ void StageManager::PopupResultUpdate() {
                 return;
             AppPlayerUICtrlMessage(0, PanelCtrl::HideSkillUI).send();
             sendTipsOut();
-            AppAdWindowUIMessage offer(AppAdWindowUIMessage::MsgType::ExtendIn, _stageIdx);
             setFishStageTimeRunning(false);
             _popupState = 1;
-            if (!offer.send()) {
+            if (isHeardByPanels<AppAdWindowUIMessage>()) {
+                AppAdWindowUIMessage(AppAdWindowUIMessage::MsgType::ExtendIn, _stageIdx).send();
+            } else {
                 // Without the advert window there is nothing to offer: the play goes to its result.
                 endBySkippingPanel("advert window");
                 _popupState = 2;

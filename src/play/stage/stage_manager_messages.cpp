@@ -202,8 +202,7 @@ bool StageManager::callbackFishManagerDemandMessage(AppFishManagerDemandMessage&
                 sendAlertMessage(message.alertType);
             break;
         case MedalCount: message.medalCount = countMedalTotal(); break;
-        case KeyFishAppearing:
-        case KeyFishForceEscapeFlag: break;
+        default: break;
     }
     return true;
 }
