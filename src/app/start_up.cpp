@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "debug/showcase_scene_director.h"
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
@@ -29,7 +30,9 @@ Ref<SceneObject> setupAdvertLayer(const FwAssetRequestPack& pack) {
 
 }  // namespace
 
-void addDirectors([[maybe_unused]] FwSceneDirectorDef& directors) {}
+void addDirectors(FwSceneDirectorDef& directors) {
+    ShowcaseSceneDirector::registerIn(directors);
+}
 
 std::vector<ResidentContent::Entry> localisedResidents() {
     return {
