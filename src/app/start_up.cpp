@@ -1,9 +1,11 @@
 #include "app/start_up.h"
 
+#include "debug/showcase_scene_director.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
+#include "services/adverts/ad_manager.h"
 #include "services/local_push_notification.h"
 #include "services/marketing_reports.h"
 #include "services/platform_bridges.h"
@@ -22,10 +24,16 @@ Ref<SceneObject> setupColorData(const FwAssetRequestPack& pack) {
     return nullptr;
 }
 
+Ref<SceneObject> setupAdvertLayer(const FwAssetRequestPack& pack) {
+    const Ref<AdUI> layer = pack.instantiateUI<AdUI>(0, CanvasType::FrontMost);
+    return layer ? Ref<SceneObject>(&layer->object()) : nullptr;
+}
+
 }  // namespace
 
 void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
+    ShowcaseSceneDirector::registerIn(directors);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
@@ -39,6 +47,7 @@ std::vector<ResidentContent::Entry> localisedResidents() {
 std::vector<ResidentContent::Entry> permanentResidents() {
     return {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
+        {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/platform/command_line.h"
@@ -23,6 +24,7 @@ struct Arguments {
     std::string clock = "2027-01-01T12:00:00";
     std::string stage;
     bool render = false;
+    std::string screen;
     std::string script;
 
     std::optional<int> read(const std::vector<std::string>& words) {
@@ -35,6 +37,7 @@ struct Arguments {
         line.addOption("--clock", clock, "The date and time at the start (2027-01-01T12:00:00)");
         line.addFlag("--render", render, "Draw every frame");
         line.addOption("--stage", stage, "Start in a play of this stage, on a save past the tutorial");
+        line.addOption("--screen", screen, "Open on this screen, such as Showcase");
         line.addOption("script", script, "A file of commands (standard input)");
         return line.parse(words);
     }
@@ -86,7 +89,15 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
     const std::optional<HeadlessOptions> options = arguments.toOptions();
     if (!options)
         return refuse("expected --seed NUMBER, --size WIDTHxHEIGHT and --clock YYYY-MM-DDTHH:MM:SS");
-    Driver driver(*options);
+    bool isScreenKnown = true;
+    const auto start = [&] {
+        startGame();
+        if (!arguments.screen.empty())
+            isScreenKnown = startOnScreen(arguments.screen);
+    };
+    Driver driver(*options, start);
+    if (!isScreenKnown)
+        return refuse("there is no screen called " + arguments.screen);
     driver.session().engine().setRendering(arguments.render);
     if (!arguments.stage.empty()) {
         if (const std::string reason = startInStage(driver.session(), arguments.stage); !reason.empty())
