@@ -103,6 +103,21 @@ TEST_F(BakedFishTest, EveryMotionHasTheClipsThatFishWaitForAndTurnsThatTurn) {
     }
 }
 
+// Drawing is by CPU on many machines: a fish that swims by the dozen must stay light, and only a monster may be heavy.
+TEST_F(BakedFishTest, EveryFishStaysWithinItsTriangleBudget) {
+    for (const auto& fish : DataTableFish::getAllRecord()) {
+        const Ref<SceneObject> model = loadFromPack<SceneObject>("fish/" + fish.label);
+        if (!model)
+            continue;
+        size_t triangles = 0;
+        for (const auto& skin : model->getComponentsInChildren<SkinnedMeshRenderer>(true))
+            triangles += skin->sharedMesh->geometry().indices.size() / 3;
+        const bool isMonster =
+            fish.stage_shadow_id == FishStageShadowId::MONS || fish.stage_shadow_id == FishStageShadowId::GMONS;
+        EXPECT_LE(triangles, isMonster ? 5000u : 2400u) << fish.label;
+    }
+}
+
 TEST_F(BakedFishTest, ShoalCoursesCrossTheMiddleAndEndOutOfSightHoweverTheyAreTurned) {
     constexpr float WidestScreenCorner = 12.7f;
     const float scale = 16 * DataTableFishScaleClass::require(FishScaleClassId::SMALL).model_scale;

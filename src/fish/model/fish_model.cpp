@@ -13,6 +13,7 @@
 namespace tide {
 
 using namespace FishMath;
+using Clip = FishAnimationType;
 
 TIDE_TYPE(FishModel);
 
@@ -21,18 +22,6 @@ namespace {
 /// The mascot fish, `lumo00` to `lumo05`, and the two that follow them.
 bool isLumottoId(uint32_t id) {
     return (id >= 0x30000F7 && id <= 0x30000FC) || id == 0x30000FF || id == 0x3000100;
-}
-
-std::optional<FishAnimationType> replacementOf(FishAnimationType type) {
-    using enum FishAnimationType;
-    switch (type) {
-        case Battle1b: return Battle1;
-        case Battle2b: return Battle2;
-        case CatchBoss: return Catch;
-        case HitLb: return HitL;
-        case HitRb: return HitR;
-        default: return std::nullopt;
-    }
 }
 
 float distanceXZ(Vec2 v) {
@@ -117,7 +106,8 @@ bool FishModel::forceResumePause() {
 FishAnimationType FishModel::checkReplaceAnimationType(FishAnimationType type) const {
     if (_fishAnimationClipList && (*_fishAnimationClipList)[type])
         return type;
-    return replacementOf(type).value_or(FishAnimationType::Invalid);
+    const auto* found = std::ranges::find(ReplaceFishAnimationType, type, &std::pair<Clip, Clip>::first);
+    return found == std::end(ReplaceFishAnimationType) ? FishAnimationType::Invalid : found->second;
 }
 
 void FishModel::playAnimation(FishAnimationType type, RootMotionType rootMotionType, float time) {

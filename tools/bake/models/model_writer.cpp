@@ -336,6 +336,10 @@ NodeId ModelWriter::addNode(std::string name, NodeId parent, const Pose& pose) {
     return NodeId(_nodes.size()) - 1;
 }
 
+bool ModelWriter::hasNode(std::string_view name) const {
+    return std::ranges::any_of(_nodes, [&](const Node& node) { return node.name == name; });
+}
+
 NodeId ModelWriter::addBone(std::string name, NodeId parent, Vec3 position) {
     return addNode(std::move(name), parent, {glm::inverse(restMatrix(parent)) * Vec4(position, 1)});
 }

@@ -72,6 +72,8 @@ public:
 
     /// A bone, an attachment point or a group. Clips and the game find nodes by name: keep names unique.
     NodeId addNode(std::string name, NodeId parent = NoNode, const Pose& pose = {});
+    /// Whether a node of that name has been added.
+    bool hasNode(std::string_view name) const;
     /// The same, unturned, at a position in the model's space.
     NodeId addBone(std::string name, NodeId parent, Vec3 position);
     MaterialId addMaterial(ModelMaterial material);
