@@ -420,8 +420,8 @@ bool ArcadeFishManager<S, H>::isFishAppearing(uint32_t rowId) const {
 
 template <class S, class H>
 bool ArcadeFishManager<S, H>::isFishAppearingById(FishId fishId) const {
-    return std::ranges::any_of(this->_swimFishList, [&](const S* fish) { return fish->getFishUintId() == fishId; }) ||
-           std::ranges::any_of(this->_hitFishList, [&](const H* fish) { return fish->getFishUintId() == fishId; });
+    return std::ranges::any_of(this->_swimFishList, [&](const S* fish) { return fish->getFishIdByUint() == fishId; }) ||
+           std::ranges::any_of(this->_hitFishList, [&](const H* fish) { return fish->getFishIdByUint() == fishId; });
 }
 
 template <class S, class H>
@@ -606,7 +606,7 @@ void ArcadeFishManager<S, H>::setArcadeHit(H* hitFish, UkiInfo& ukiInfo, bool fo
         return;
     const int32_t percent = calcHitCatchPercent(hitFish, seat->rodId, ukiInfo.playerIndex);
     Base::setHit(hitFish, ukiInfo, FishPayout::randomCatchFlag(percent), forced);
-    seat->countHit(hitFish->getFishStageShadowId(), forced);
+    seat->countHit(hitFish->_fishStageShadowId, forced);
 }
 
 template <class S, class H>
@@ -618,7 +618,7 @@ FishPayout::PayoutRates ArcadeFishManager<S, H>::getPayoutRates(int playerIndex)
 
 template <class S, class H>
 int32_t ArcadeFishManager<S, H>::calcHitCatchPercent(const H* hitFish, ArcadeRodId rod, int playerIndex) const {
-    const auto* fish = FishParameterTable::instance().getFishParameter(hitFish->getFishUintId());
+    const auto* fish = FishParameterTable::instance().getFishParameter(hitFish->getFishIdByUint());
     if (!fish)
         return 0;
     return FishPayout::calcHitCatchPercent(fish->fishClassId, hitFish->_storageMedal, rod, getPayoutRates(playerIndex));
@@ -684,7 +684,7 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
         const auto* special = DataTableArcadeRodSpecial::find(ArcadeRodSpecialId{static_cast<uint32_t>(message.skill)});
         const auto type = special ? special->special_type : ArcadeRodSpecialTypeId::Invalid;
         if (!fish->_catchFlag) {
-            const auto* parameter = FishParameterTable::instance().getFishParameter(fish->getFishUintId());
+            const auto* parameter = FishParameterTable::instance().getFishParameter(fish->getFishIdByUint());
             const auto fishClass = parameter ? parameter->fishClassId : FishClassId::Invalid;
             const int32_t percent = FishPayout::calcSpecialCatchPercent(fishClass, fish->_storageMedal, type,
                                                                         getPayoutRates(fish->_playerIndex));
@@ -693,12 +693,12 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
                 fish->catchAllow();
         }
         bool critical = false;
-        const auto drawn =
-            FishPayout::randomSpecialId(type, fish->_catchFlag, fish->_criticalFlag, fish->_forceEscapeFlag, critical);
+        const auto drawn = FishPayout::randomSpecialId(type, fish->_catchFlag, fish->_criticalFlag,
+                                                       fish->getForceEscapeFlag(), critical);
         if (critical)
-            fish->setCriticalFlag(true);
+            fish->setCriticalFlag();
         message.skill = static_cast<AppDef::SkillType>(rawId(drawn));
-        message.result = static_cast<int>(std::ceil(fish->getSpecialDamageDuration(message.skill) * 60.f));
+        message.result = static_cast<int>(std::ceil(fish->getSpecialDamageAnimationLength(message.skill) * 60.f));
         fish->setSpecialDamage(message.skill, message.isSPTime);
     }
 }
@@ -706,7 +706,8 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
 template <class S, class H>
 void ArcadeFishManager<S, H>::updateHit(H* hitFish, UkiInfo& ukiInfo, float) {
     if (hitFish->isEscape()) {
-        Base::sendFishStateMessage(ukiInfo.playerIndex, AppFishStateMessage::State::Lost, hitFish->getFishUintId(), 1);
+        Base::sendFishStateMessage(ukiInfo.playerIndex, AppFishStateMessage::State::Lost, hitFish->getFishIdByUint(),
+                                   1);
         hitFish->_battleEndFlag = true;
         return;
     }
@@ -737,7 +738,7 @@ void ArcadeFishManager<S, H>::setKeyFishForceEscapeFlag(bool flag) {
         return;
     _keyFishForceEscapeFlag = flag;
     for (H* fish : this->_hitFishList)
-        if (fish->getFishUintId() == KEY_FISH)
+        if (fish->getFishIdByUint() == KEY_FISH)
             fish->setForceEscapeFlag(flag);
 }
 

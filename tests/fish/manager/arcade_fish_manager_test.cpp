@@ -39,7 +39,7 @@ struct FakeSwimFish {
     void setParameter(const FishParameter* fish, const FishShadowParameter*) { parameter = fish; }
     const FishParameter* getFishParameter() const { return parameter; }
     void setFishUintId(FishId id) { fishId = id; }
-    FishId getFishUintId() const { return fishId; }
+    FishId getFishIdByUint() const { return fishId; }
     void setFishStageShadowId(FishStageShadowId id) { kind = id; }
     FishStageShadowId getFishStageShadowId() const { return kind; }
     void setFishClassScale(float) {}
@@ -71,32 +71,29 @@ struct FakeSwimFish {
 struct FakeHitFish {
     int _playerIndex = -1;
     float _inputReelPowerRate = 0;
-    bool _catchFlag = false, _battleEndFlag = false, _criticalFlag = false, _forceEscapeFlag = false;
-    int _fishLength = 0, _fishWeight = 0;
+    bool _catchFlag = false, _battleEndFlag = false, _criticalFlag = false;
+    FishStageShadowId _fishStageShadowId = FishStageShadowId::Invalid;
+    float _fishLength = 0, _fishWeight = 0;
     float _scoreRate = 0;
     int32_t _storageMedal = 0;
     uint32_t _stageFishAppearId = 0xFFFFFFFF;
     uint32_t _stageFishEntryId = 0xFFFFFFFF;
-    std::vector<FakeHitFish*> _shoalChildFishArray;
-    int _shoalChildRemainCount = 0;
 
-    FishId fishId = FishId::Invalid;
-    FishStageShadowId kind = FishStageShadowId::Invalid;
-    bool escaped = false, ended = false;
+    const FishParameter* parameter = nullptr;
+    bool escaped = false, ended = false, mustEscape = false;
     float reelPullPower = 0;
 
     void setBattleArea(const Rect&) {}
-    void setParameter(const FishParameter*, const FishTypeParameter*) {}
-    void setFishUintId(FishId id) { fishId = id; }
-    FishId getFishUintId() const { return fishId; }
-    void setFishStageShadowId(FishStageShadowId id) { kind = id; }
-    FishStageShadowId getFishStageShadowId() const { return kind; }
+    void setParameter(const FishParameter* fish, const FishTypeParameter*) { parameter = fish; }
+    FishId getFishIdByUint() const { return parameter ? parameter->id : FishId::Invalid; }
     void setFishClassScale(float) {}
-    void reset() { escaped = ended = _forceEscapeFlag = false; }
+    void reset() { escaped = ended = mustEscape = false; }
     void setPosition(Vec3) {}
     void setRotation(Quat) {}
     void setUkiHit(Vec3, bool, bool) {}
     bool isShoalParent() const { return false; }
+    std::vector<FakeHitFish*> getShoalChildren() const { return {}; }
+    int getShoalChildRemainCount() const { return 0; }
     void setItemDropEscape(std::function<void()> done) { done(); }
     void setCatch(Ref<SceneObject>, int) {}
     void setCatchEnd() { ended = true; }
@@ -108,12 +105,13 @@ struct FakeHitFish {
     void setSwimHeight(float) {}
     bool isSpecialEnabled() const { return true; }
     void catchAllow() {}
-    void setCriticalFlag(bool flag) { _criticalFlag = flag; }
-    float getSpecialDamageDuration(AppDef::SkillType) const { return 0.5f; }
+    void setCriticalFlag() { _criticalFlag = true; }
+    float getSpecialDamageAnimationLength(AppDef::SkillType) const { return 0.5f; }
     void setSpecialDamage(AppDef::SkillType, bool) {}
     bool isEscape() const { return escaped; }
     void setReelPullPower(float power) { reelPullPower = power; }
-    void setForceEscapeFlag(bool flag) { _forceEscapeFlag = flag; }
+    void setForceEscapeFlag(bool flag) { mustEscape = flag; }
+    bool getForceEscapeFlag() const { return mustEscape; }
 };
 
 class TestFishManager final : public ArcadeFishManager<FakeSwimFish, FakeHitFish> {
@@ -288,7 +286,7 @@ TEST_F(ArcadeFishManagerTest, AnswersAboutTheKeyFishAndMakesItEscape) {
     runFrames(60);
     ASSERT_EQ(manager->getHitFishes().size(), 1u);
     AppFishManagerDemandMessage(AppFishManagerDemandMessage::DemandType::KeyFishForceEscapeFlag, true).send();
-    EXPECT_TRUE(manager->getHitFishes().front()->_forceEscapeFlag);
+    EXPECT_TRUE(manager->getHitFishes().front()->mustEscape);
 }
 
 TEST_F(ArcadeFishManagerTest, SeedsMapBothWaysAndTheSameSeedGivesTheSameStage) {
