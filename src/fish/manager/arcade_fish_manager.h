@@ -184,6 +184,9 @@ protected:
     bool isFishAppearingById(FishId fishId) const;
     void updateFishShadowColor();
 
+    virtual void setShoalGoldExist(bool /*flag*/) {}
+    virtual void setShoalFishShadowAlbedoColor(Color /*normal*/, Color /*gold*/) {}
+
     /// Tutorial plays pay the top of each range.
     virtual bool isTutorialPlay() const { return false; }
     virtual float getFishShadowModelScale(FishId fishId) const;

@@ -74,6 +74,9 @@ void ArcadeFishManager<S, H>::load(ArcadeStageId stageId) {
     _timetable.setup(_stagePatternId);
     _timetable.setOnAppear([this](int index) { onStageFishAppear(index); });
     _timetable.setOnDisappear([this](int index) { onStageFishDisappear(index); });
+    const auto* shoal = _entries.getArcadeStageFishEntryParameterList(FishStageShadowId::SHOAL);
+    if (shoal && shoal->size() <= 1)
+        setShoalGoldExist(false);
     const auto fishIds = getAllFishIds();
     FishParameterTable::instance().initialize(fishIds);
 
@@ -289,8 +292,12 @@ void ArcadeFishManager<S, H>::onStageFishAppear(int index) {
     if (!entries || entries->empty())
         return;
     const auto kind = rows[index].getFishStageShadowId();
-    if (kind == FishStageShadowId::SHOAL)
-        return;  // The shoal swims by itself.
+    if (kind == FishStageShadowId::SHOAL) {
+        // The shoal swims by itself; one at a time.
+        if (!this->isShoalAppearing())
+            this->startShoalAppear(rows[index].getShoalAppearType(), static_cast<float>(rows[index].getAngle()));
+        return;
+    }
     using Alert = AppAlertUICtrlMessage::AlertType;
     using Level = AppDef::ArcadePlayLevelType;
     if (_stageId == FishPayout::TREASURE_STAGE) {
@@ -757,6 +764,8 @@ void ArcadeFishManager<S, H>::updateFishShadowColor() {
     for (S* fish : this->_swimFishList)
         if (const auto* parameter = fish->getFishParameter())
             fish->setAlbedo(getCurrentFishShadowColor(parameter->fishClassId));
+    setShoalFishShadowAlbedoColor(getCurrentFishShadowColor(FishClassId::SMALL),
+                                  getCurrentFishShadowColor(FishClassId::GOLD));
 }
 
 template <class S, class H>

@@ -7,6 +7,7 @@
 namespace tide {
 
 TIDE_TYPE(FishManager);
+TIDE_TYPE(FishManagerBridge);
 
 namespace {
 
@@ -14,6 +15,19 @@ namespace {
 constexpr Vec3 PARKED_POSITION{0, -2000, 0};
 
 }  // namespace
+
+FishShoal& FishManagerBridge::getFishShoal() {
+    if (!_fishShoal)
+        _fishShoal = std::make_unique<FishShoal>();
+    return *_fishShoal;
+}
+
+void FishManagerBridge::processOnDestroy() {
+    FishManagerBridgeBase::processOnDestroy();
+    if (_fishShoal)
+        _fishShoal->destroy();
+    _fishShoal.reset();
+}
 
 void FishManager::prepareFishIds(std::span<const FishId> fishIds, std::vector<FishId>& fishModelIds,
                                  std::vector<FishShadowId>& fishShadowIds) {
@@ -232,6 +246,167 @@ void FishManager::destroyFishModelAll() {
 void FishManager::processOnDestroy() {
     ArcadeFishManager::processOnDestroy();
     destroyFishModelAll();
+}
+
+}  // namespace tide
+
+namespace tide {
+
+Ref<FishManager::Bridge> FishManager::safeAddFishManagerBridge() {
+    return object().safeAddComponent<FishManagerBridge>();
+}
+
+FishShoal* FishManager::shoal() const {
+    const auto bridge = _fishManagerBridge.as<FishManagerBridge>();
+    return bridge ? &bridge->getFishShoal() : nullptr;
+}
+
+void FishManager::processLoad() {
+    ArcadeFishManager::processLoad();
+    if (FishShoal* school = shoal())
+        school->load();
+}
+
+bool FishManager::processLoadWait() {
+    const FishShoal* school = shoal();
+    return ArcadeFishManager::processLoadWait() && (!school || school->isLoadFinish());
+}
+
+bool FishManager::processPreparation() {
+    FishShoal* school = shoal();
+    if (school && !school->preparing())
+        return false;
+    return ArcadeFishManager::processPreparation();
+}
+
+void FishManager::processInitialize() {
+    if (FishShoal* school = shoal())
+        school->initialize();
+    ArcadeFishManager::processInitialize();
+}
+
+void FishManager::reset() {
+    ArcadeFishManager::reset();
+    if (FishShoal* school = shoal(); school && isScriptReady())
+        school->reset();
+}
+
+bool FishManager::isShoalAppearing() const {
+    const FishShoal* school = shoal();
+    return school && school->isAppearing();
+}
+
+bool FishManager::isInShoalHitRange(Vec3 position) const {
+    const FishShoal* school = shoal();
+    return school && school->calcInUkiHitRange(position);
+}
+
+void FishManager::updateShoal(float deltaTime) {
+    if (FishShoal* school = shoal())
+        school->update(deltaTime);
+}
+
+void FishManager::lateUpdateShoal(float deltaTime) {
+    if (FishShoal* school = shoal())
+        school->lateUpdate(deltaTime);
+}
+
+void FishManager::setShoalSwimHeight(float height) {
+    if (FishShoal* school = shoal())
+        school->setSwimHeight(height);
+}
+
+void FishManager::startShoalAppear(int number, float angleY) {
+    FishShoal* school = shoal();
+    if (!school)
+        return;
+    school->setSwimCourseTiltAngleY(angleY < 0 ? randomAngleY() : angleY);
+    school->appear(number);
+}
+
+void FishManager::startShoalDisappear() {
+    if (FishShoal* school = shoal(); school && school->isAppearing())
+        school->disappear();
+}
+
+void FishManager::setShoalGoldExist(bool flag) {
+    if (FishShoal* school = shoal())
+        school->setGoldExist(flag);
+}
+
+void FishManager::setShoalFishShadowAlbedoColor(Color normal, Color gold) {
+    if (FishShoal* school = shoal())
+        school->setFishShadowAlbedoColor(normal, gold);
+}
+
+HitFish* FishManager::addShoalFish(const IStageFishEntryParameter* entry) {
+    HitFish* fish = addHitFish(entry->getFishId());
+    fish->_stageFishEntryId = entry->getId();
+    return fish;
+}
+
+void FishManager::setShoalHit(UkiInfo& ukiInfo) {
+    ArcadePlayerInfo* seat = nullptr;
+    for (auto& info : _arcadePlayerInfoList)
+        if (info.playerIndex == ukiInfo.playerIndex)
+            seat = &info;
+    const auto* entries = _entries.getArcadeStageFishEntryParameterList(FishStageShadowId::SHOAL);
+    if (!seat || !entries || entries->empty() || !ukiInfo.ukiUnit)
+        return;
+    const IStageFishEntryParameter* normalEntry = (*entries)[0];
+    const IStageFishEntryParameter* goldEntry = entries->size() >= 2 ? (*entries)[1] : nullptr;
+    const FishShoal* school = shoal();
+    auto count = FishLotteries::calcShoalHitCount(school && school->isGoldExist());
+
+    // The parent is the fish on the hook; its medals are those of every fish caught with it.
+    const bool goldParent = count.goldCatchCount >= 1 && goldEntry;
+    const int caughtTotal = count.normalCatchCount + count.goldCatchCount;
+    HitFish* parent = addShoalFish(goldParent ? goldEntry : normalEntry);
+    parent->_scoreRate = randomFishScoreRate();
+    parent->_storageMedal =
+        FishPayout::calcFishStorageMedal(goldParent ? goldEntry : normalEntry, parent->_scoreRate, isTutorialPlay());
+    int& parentCaught = goldParent ? count.goldCatchCount : count.normalCatchCount;
+    int& parentHooked = goldParent ? count.goldHitCount : count.normalHitCount;
+    --parentCaught;
+    --parentHooked;
+
+    std::vector<HitFishBase*> children;
+    const int childCount = count.normalHitCount + count.goldHitCount;
+    for (int index = 0; index < childCount; ++index) {
+        const bool caught = index < caughtTotal - 1;
+        int& normalLeft = caught ? count.normalCatchCount : count.normalHitCount;
+        int& goldLeft = caught ? count.goldCatchCount : count.goldHitCount;
+        bool gold = false;
+        if (normalLeft <= 0)
+            gold = true;
+        else if (goldLeft > 0)
+            gold = !randomPercent(FishManagerData::SHOAL_HIT_GOLD_FISH_PERCENT);
+        gold = gold && goldEntry;
+        (gold ? goldLeft : normalLeft) -= 1;
+        if (caught) {
+            // A caught fish is on the line too.
+            (gold ? count.goldHitCount : count.normalHitCount) -= 1;
+        }
+        const IStageFishEntryParameter* entry = gold ? goldEntry : normalEntry;
+        HitFish* child = addShoalFish(entry);
+        if (caught) {
+            child->_scoreRate = randomFishScoreRate();
+            child->_storageMedal = FishPayout::calcFishStorageMedal(entry, child->_scoreRate, isTutorialPlay());
+            parent->_storageMedal += child->_storageMedal;
+        }
+        children.push_back(child);
+    }
+
+    const int32_t percent = calcHitCatchPercent(parent, seat->rodId, ukiInfo.playerIndex);
+    const bool caught = FishPayout::randomCatchFlag(percent);
+    parent->setPosition(ukiInfo.ukiUnit->getUkiPos());
+    parent->setRotation(angleAxis(randomAngleY(), AxisUp));
+    parent->setUkiHitShoal(ukiInfo.ukiUnit->getHomePos(), caught, std::move(children), caughtTotal);
+    setUkiHit(parent, ukiInfo, caught);
+
+    seat->countHit(FishStageShadowId::SHOAL, false);
+    if (!seat->cpuFlag)
+        MobileVibrationUtility::vibration(MobileVibrationUtility::playMode::BobfloatHit);
 }
 
 }  // namespace tide

@@ -7,10 +7,23 @@
 #include "fish/manager/fish_model_loader.h"
 #include "fish/model/fish_animation_loader.h"
 #include "fish/units/fish_shadow_model.h"
+#include "fish/units/fish_shoal.h"
 #include "fish/units/hit_fish.h"
 #include "fish/units/swim_fish.h"
 
 namespace tide {
+
+/// The bridge of the arcade: it also keeps the stage's shoal, whose models are slow to build, from stage to stage.
+class FishManagerBridge final : public FishManagerBridgeBase<SwimFish, HitFish> {
+public:
+    FishShoal& getFishShoal();
+
+protected:
+    void processOnDestroy() override;
+
+private:
+    std::unique_ptr<FishShoal> _fishShoal;
+};
 
 /// The fish of an arcade stage, with the game's swimming and hooked fish and their models. Before play it loads the
 /// stage's fish, shadows and motions, and makes as many models of each as the timetable can show at once; during play
@@ -26,7 +39,12 @@ public:
     int getPooledShadowModelCount() const;
 
 protected:
+    void processLoad() override;
+    bool processLoadWait() override;
+    bool processPreparation() override;
+    void processInitialize() override;
     void processOnDestroy() override;
+    void reset() override;
 
 private:
     enum class FishModelCreatePhase { Standby, FishModel, FishShadowModel, Preparation, Finish };
@@ -52,6 +70,23 @@ private:
     void returnSwimFishModel(SwimFish* swimFish) override;
     void borrowHitFishModel(HitFish* hitFish, const FishParameter* fishParameter) override;
     void returnHitFishModel(HitFish* hitFish) override;
+
+    // The shoal.
+    Ref<Bridge> safeAddFishManagerBridge() override;
+    FishShoal* shoal() const;
+    bool isShoalAppearing() const override;
+    bool isInShoalHitRange(Vec3 position) const override;
+    void updateShoal(float deltaTime) override;
+    void lateUpdateShoal(float deltaTime) override;
+    void setShoalSwimHeight(float height) override;
+    void startShoalAppear(int number, float angleY) override;
+    void startShoalDisappear() override;
+    void setShoalGoldExist(bool flag) override;
+    void setShoalFishShadowAlbedoColor(Color normal, Color gold) override;
+    /// The shoal bites: some of its fish are caught at once, the rest hang on the line with them.
+    using ArcadeFishManager::setShoalHit;
+    void setShoalHit(UkiInfo& ukiInfo) override;
+    HitFish* addShoalFish(const IStageFishEntryParameter* entry);
 
     /// Hands the models and their packs to the bridge, which destroys them a few a frame.
     void destroyFishModelAll();

@@ -234,6 +234,15 @@ protected:
     // The shoal, where the stage has one.
     virtual bool isShoalAppearing() const { return false; }
     virtual bool isInShoalHitRange(Vec3 /*position*/) const { return false; }
+    virtual void updateShoal(float /*deltaTime*/) {}
+    virtual void lateUpdateShoal(float /*deltaTime*/) {}
+    virtual void setShoalSwimHeight(float /*height*/) {}
+    /// A negative angle is drawn.
+    virtual void startShoalAppear(int /*number*/, float /*angleY*/) {}
+    virtual void startShoalDisappear() {}
+
+    /// The bridge beside the manager, added when it is missing.
+    virtual Ref<Bridge> safeAddFishManagerBridge() { return object().template safeAddComponent<Bridge>(); }
 
     Ref<Bridge> _fishManagerBridge;
     std::vector<TSwimFish*> _swimFishList;

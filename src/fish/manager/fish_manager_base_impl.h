@@ -9,7 +9,7 @@ void FishManagerBase<S, H>::processAwake() {
     FwScriptBase::processAwake();
     setScriptKind(ScriptKind::SceneProcess);
     _areas = FishManagerData::calcFishAreas(16.f / 9.f);
-    _fishManagerBridge = object().template safeAddComponent<Bridge>();
+    _fishManagerBridge = safeAddFishManagerBridge();
     listen(&FishManagerBase::callbackUkiFishingMessage);
     listen(&FishManagerBase::callbackNetStateMessage);
     listen(&FishManagerBase::callbackUki2FishPermissionMessage);
@@ -134,6 +134,7 @@ void FishManagerBase<S, H>::updateFish(float deltaTime) {
         fish->update(deltaTime);
     for (H* fish : std::vector(_hitFishList))
         fish->update(deltaTime);
+    updateShoal(deltaTime);
 }
 
 template <class S, class H>
@@ -142,6 +143,7 @@ void FishManagerBase<S, H>::lateUpdateFish(float deltaTime) {
         fish->lateUpdate(deltaTime);
     for (H* fish : std::vector(_hitFishList))
         fish->lateUpdate(deltaTime);
+    lateUpdateShoal(deltaTime);
     updateSwimHeight();
 }
 
@@ -156,8 +158,10 @@ void FishManagerBase<S, H>::updateSwimHeight() {
             }
     height = SHADOW_FISH_SWIM_HEIGHT_TOP;
     for (const auto& layer : FISH_STAGE_SHADOW_LAYERS) {
-        if (layer.kind == FishStageShadowId::SHOAL && isShoalAppearing())
+        if (layer.kind == FishStageShadowId::SHOAL && isShoalAppearing()) {
+            setShoalSwimHeight(height - layer.thickness / 2);
             height -= layer.thickness;
+        }
         for (S* fish : _swimFishList)
             if (fish->getFishStageShadowId() == layer.kind) {
                 fish->setSwimHeight(height - layer.thickness / 2);
@@ -256,6 +260,7 @@ template <class S, class H>
 void FishManagerBase<S, H>::goAwayFishes() {
     for (S* fish : _swimFishList)
         fish->setGoAway();
+    startShoalDisappear();
 }
 
 template <class S, class H>
