@@ -117,6 +117,7 @@ struct FakeHitFish {
 class TestFishManager final : public ArcadeFishManager<FakeSwimFish, FakeHitFish> {
 public:
     using ArcadeFishManager::getArcadePlayerInfo;
+    using ArcadeFishManager::getUkiInfos;
 
 private:
     void borrowSwimFishModel(FakeSwimFish*, const FishParameter*) override {}
@@ -310,6 +311,46 @@ TEST_F(ArcadeFishManagerTest, SeedsMapBothWaysAndTheSameSeedGivesTheSameStage) {
         return times;
     };
     EXPECT_EQ(starts(), starts());
+}
+
+TEST_F(ArcadeFishManagerTest, ANoticedFloatTakesTheNearestFishUpToItsLimit) {
+    auto manager = startStage(Bluehole);
+    std::vector<FakeSwimFish*> fish;
+    for (int distance = 7; distance >= 1; --distance) {
+        fish.push_back(manager->addSwimFish(FishId::kakr00));
+        fish.back()->position = {static_cast<float>(distance), 0, 0};
+    }
+    castFloat();
+    ASSERT_TRUE(runUntil([&] { return std::ranges::any_of(fish, [](auto* one) { return one->aiming; }); }, 60));
+    std::vector<bool> aiming;
+    for (auto* one : fish)
+        aiming.push_back(one->aiming);
+    EXPECT_THAT(aiming, testing::ElementsAre(false, false, false, true, true, true, true));
+    EXPECT_EQ(manager->getUkiInfos().front().ukiAimFishCount, 4);
+}
+
+TEST_F(ArcadeFishManagerTest, AppearPointsStayBookedAndBigFishKeepTheirNeighbourhoodClear) {
+    auto manager = startStage(Bluehole);
+    using namespace FishManagerData;
+    EXPECT_EQ(manager->useAppearPointIndex(false, true, 24), 24);
+    EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(24), APPEAR_POSITION_REUSE_INTERVAL);
+    for (int index = 0; index < APPEAR_POINT_COUNT; ++index) {
+        const Vec2 offset = APPEAR_POINTS[index].position - APPEAR_POINTS[24].position;
+        const bool near = index != 24 && glm::dot(offset, offset) <= NEAR_APPEAR_POINT_SQR_DISTANCE_THRESHOLD;
+        EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(index), near || index == 24 ? 10.f : 0.f) << index;
+    }
+    EXPECT_EQ(manager->useAppearPointIndex(false, false, 99), -1);
+
+    // With every point booked, the one that frees soonest is used again, for ten seconds more, without a draw.
+    for (int index = 0; index < APPEAR_POINT_COUNT; ++index)
+        if (manager->getAppearPointReuseRemainingTime(index) == 0)
+            manager->useAppearPointIndex(false, false, index);
+    manager->useAppearPointIndex(false, false, 3);
+    const int free = manager->randomAppearPointIndex(false);
+    EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(free), 10);
+    EXPECT_NE(free, 3);
+    EXPECT_EQ(manager->useAppearPointIndex(false, false, free), free);
+    EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(free), 20);
 }
 
 }  // namespace tide
