@@ -342,10 +342,8 @@ void FishModel::setSwimHeight(float height) {
     _swimHeight = height;
     if (moved && _particleParentList) {
         for (auto& [handle, joint] : *_particleParentList) {
-            if (joint) {
-                joint->setFixHeight(height);
+            if (joint)
                 joint->update();
-            }
         }
     }
 }
