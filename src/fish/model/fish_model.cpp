@@ -7,8 +7,8 @@
 #include "engine/core/types.h"
 #include "fish/model/fish_math.h"
 #include "fish/model/lumotto_model_face_control.h"
-#include "fish/model/vibration_animation_event.h"
 #include "framework/script/fw_game_time.h"
+#include "services/mobile_vibration_utility.h"
 
 namespace tide {
 
