@@ -1,6 +1,7 @@
 #include "fish/model/fish_model.h"
 #include "fish/model/lumotto_model_face_control.h"
 
+#include "data/particles/particle_acc.h"
 #include "engine/assets/labels.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
@@ -185,6 +186,16 @@ TEST_F(FishModelTest, OnlyTheMascotsGetAFaceControlAndOnlyOne) {
     model->setModelId(0x30000F7);
     model->setModelId(0x30000F7);
     EXPECT_EQ(model->object().getComponents<LumottoModelFaceControl>().size(), 1u);
+}
+
+TEST_F(FishModelTest, AnEffectThatCannotPlayLeavesNoJointBehind) {
+    const Ref<FishModel> model = spawnDrivenFish({});
+    const uint32_t handle = model->playAttachParticle(ParticleId{0x1000005}, "bone_FISH_BASE", -130, {}, 0, 1,
+                                                      FishModel::AdjustType::Parent, FishModel::AdjustType::Parent);
+    EXPECT_EQ(handle, ParticleAcc::InvalidHandle);
+    runFrames(1);
+    EXPECT_FALSE(model->object().findChildRecursion(FishModelJoint::SCENE_OBJECT_NAME));
+    model->stopAttachParticleAll(true);
 }
 
 /// The first T of a pack of fish.
