@@ -7,8 +7,8 @@
 #include "engine/core/types.h"
 #include "fish/model/fish_math.h"
 #include "fish/model/lumotto_model_face_control.h"
-#include "fish/model/vibration_animation_event.h"
 #include "framework/script/fw_game_time.h"
+#include "services/mobile_vibration_utility.h"
 
 namespace tide {
 
@@ -342,10 +342,8 @@ void FishModel::setSwimHeight(float height) {
     _swimHeight = height;
     if (moved && _particleParentList) {
         for (auto& [handle, joint] : *_particleParentList) {
-            if (joint) {
-                joint->setFixHeight(height);
+            if (joint)
                 joint->update();
-            }
         }
     }
 }
@@ -378,6 +376,11 @@ uint32_t FishModel::playAttachParticle(ParticleId particleId, std::string_view p
     const Ref<FishModelJoint> joint =
         createJoint(parentNodeName, fixHeight, position, rotationY, scale, posAdjustType, rotAdjustType);
     const uint32_t handle = ParticleAcc::playParticleByParticleId(particleId, &joint->object(), true, true);
+    if (handle == ParticleAcc::InvalidHandle) {
+        // Nothing plays, so nothing would ever stop it and take the joint away.
+        joint->destroySelfSceneObject();
+        return handle;
+    }
     if (!_particleParentList)
         _particleParentList.emplace();
     (*_particleParentList)[handle] = joint;
