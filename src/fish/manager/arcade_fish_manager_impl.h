@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "data/particles/particle_acc.h"
 #include "data/tables/fish/fish_tables.h"
 #include "data/tables/play/arcade_rod_tables.h"
+#include "fish/model/fish_define.h"
 #include "framework/util/fw_random.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "services/mobile_vibration_utility.h"
@@ -62,6 +64,7 @@ void ArcadeFishManager<S, H>::load(ArcadeStageId stageId) {
     _greatAppearType = _arcadePlayLevelType == Level::Lumotto  ? GreatAppearType::Random
                        : _arcadePlayLevelType == Level::Taikai ? GreatAppearType::NonAppearing
                                                                : GreatAppearType::Fixed;
+    _performanceParameterTable.load(stageId);
     // The entries are grouped by their fish's kind, so the fish must be known first.
     FishParameterTable::instance().clear();
     _stagePatternId = randomStagePatternId(stageId);
@@ -94,6 +97,7 @@ void ArcadeFishManager<S, H>::load(ArcadeStageId stageId) {
     if (_stagePatternId == StagePatternId::Invalid)
         Problems::report("the stage {} has no fish pattern", enumName(stageId));
     this->startFishLoad(fishIds);
+    _performanceParameterTable.loadResources();
 }
 
 template <class S, class H>
@@ -165,6 +169,8 @@ std::vector<FishId> ArcadeFishManager<S, H>::getAllFishIds() const {
         addOnce(FishId::kapa51);
     if (has(FishId::mamd61))
         addOnce(FishId::mamd51);
+    for (FishId fish : _performanceParameterTable.getPerformanceFishIds())
+        addOnce(fish);
     return ids;
 }
 
@@ -334,6 +340,81 @@ void ArcadeFishManager<S, H>::update(float deltaTime) {
         _timetable.update(deltaTime);
         updateAppearSwimFish();
     }
+    updatePerformance(deltaTime);
+}
+
+// The stage's event performance.
+
+template <class S, class H>
+void ArcadeFishManager<S, H>::startPerformance(MonsterStageType type, bool fromFirstFish) {
+    using Phase = AppDef::StagePhase;
+    const Phase phase = type == MonsterStageType::Monster ? Phase::Monster
+                        : type == MonsterStageType::Gold  ? Phase::Gold
+                                                          : Phase::StartMaboroshi;
+    startPerformance(phase, fromFirstFish);
+}
+
+template <class S, class H>
+void ArcadeFishManager<S, H>::startPerformance(AppDef::StagePhase phase, bool fromFirstFish) {
+    _performanceStagePhase = phase;
+    _performanceStarted = false;
+    const auto* performance = currentPerformance();
+    if (!performance)
+        return;
+    float start = 0;
+    if (fromFirstFish)
+        if (const auto* placements = performance->getPerformanceStageFishParameters();
+            placements && !placements->empty())
+            start = std::ranges::min(*placements, {}, &PerformanceStageFishParameter::getTiming).getTiming();
+    _fishPerformanceTimer.start(performance->getLength(), start);
+    _performanceStarted = true;
+}
+
+template <class S, class H>
+const PerformanceStageParameter* ArcadeFishManager<S, H>::currentPerformance() const {
+    const auto* performance = _performanceParameterTable.getPerformanceStageParameter(_performanceStagePhase);
+    return performance && performance->hasRow() ? performance : nullptr;
+}
+
+template <class S, class H>
+void ArcadeFishManager<S, H>::updatePerformance(float deltaTime) {
+    const auto* performance = currentPerformance();
+    if (!performance || !_performanceStarted)
+        return;
+    _fishPerformanceTimer.update(deltaTime);
+    if (const auto* particles = performance->getPerformanceStageParticleParameters())
+        for (const auto& particle : *particles)
+            if (_fishPerformanceTimer.isNow(particle.getTiming())) {
+                const float height = FishDefine::convSwimHeight(static_cast<int>(particle.getPerformancePriorityId()));
+                const float scale = FishDefine::FISH_MODEL_BASE_SCALE();
+                ParticleAcc::playParticleByParticleId(
+                    particle.getParticleId(), {particle.getPosX(), height, particle.getPosZ()},
+                    angleAxis(particle.getRotY(), AxisUp), Vec3{scale}, FwLayer::Layer::FwMain);
+            }
+    if (const auto* sounds = performance->getPerformanceStageSeParameters())
+        for (const auto& sound : *sounds)
+            if (_fishPerformanceTimer.isNow(sound.getTiming()))
+                SoundAcc::playSE(CueId(sound.getSeId()));
+}
+
+template <class S, class H>
+bool ArcadeFishManager<S, H>::isPerformanceEnd() const {
+    return !currentPerformance() || !_performanceStarted || _fishPerformanceTimer.isEnd();
+}
+
+template <class S, class H>
+bool ArcadeFishManager<S, H>::isPerformanceMonsterMission() const {
+    if (!currentPerformance() || !_performanceStarted)
+        return true;
+    return isMonsterMissionDue(currentPerformance(), _performanceParameterTable,
+                               _fishPerformanceTimer.getElapsedTime()) ||
+           _fishPerformanceTimer.isEnd();
+}
+
+template <class S, class H>
+float ArcadeFishManager<S, H>::getPerformanceDuration(AppDef::StagePhase phase) const {
+    const auto* performance = _performanceParameterTable.getPerformanceStageParameter(phase);
+    return performance && performance->hasRow() ? performance->getLength() : 0.f;
 }
 
 template <class S, class H>

@@ -221,6 +221,11 @@ TEST_F(ArcadeFishManagerTest, LoadsAndKeepsOneFishForEachActiveLine) {
     EXPECT_EQ(manager->getStartTimeGreat(), 5);
     EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::NORMAL), Color::rgb(0x0a3b44)) << "the reef's own tint";
     EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::GOLD), Color::rgb(0xffffff));
+
+    // Without a performance for its monster, the event never waits for one.
+    manager->startPerformance(FishManagerData::MonsterStageType::Monster, true);
+    EXPECT_TRUE(manager->isPerformanceEnd());
+    EXPECT_TRUE(manager->isPerformanceMonsterMission());
     manager->startNormalFishTime();
     runFrames(2);
     EXPECT_EQ(manager->getSwimFishes().size(), 2u);
