@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "fish/model/fish_animation_clip.h"
+#include "fish/model/fish_model.h"
 
 namespace tide::bake {
 namespace {
@@ -100,6 +101,18 @@ TEST_F(BakedFishTest, EveryMotionHasTheClipsThatFishWaitForAndTurnsThatTurn) {
         }
         for (const auto& [type, degrees] : turns)
             EXPECT_NEAR((*clips)[type]->calcTotalRotateAngleY(), degrees, 0.1f) << enumName(type);
+    }
+}
+
+// The monsters shake the phone as they strike; nothing else does.
+TEST_F(BakedFishTest, OnlyAMonstersStrikeShakesThePhoneAndForAMomentThatIsFelt) {
+    for (const auto& fish : DataTableFish::getAllRecord()) {
+        const Ref<FishAnimationClip> strike = (*clipsOf(fish.motion_id))[Clip::HitR];
+        const auto& events = strike->getAnimationClip()->events();
+        const bool shakes = std::ranges::any_of(events, [](const AnimationEvent& event) {
+            return event.call == "vibrate" && event.number >= 0.1f && event.number <= 1;
+        });
+        EXPECT_EQ(shakes, isVibratingFishModel(rawId(fish.id))) << fish.label;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "fish/manager/fish_shadow_color_parameter.h"
 #include "fish/manager/stage_fish_appear_timer_module.h"
 #include "fish/manager/stage_fish_entry_table_module.h"
+#include "fish/performance/fish_performance_timer.h"
+#include "fish/performance/performance_parameter_table.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 
 namespace tide {
@@ -109,11 +111,14 @@ public:
     bool isMonsterFishTime() const { return _monsterFishTimeFlag; }
     bool isStageGoldBoss() const { return _monsterFishTimeFlag && _goldMonsterFlag; }
 
-    // The stage's event performance. Without one, it is over at once and its mission mark is due.
-    void startPerformance(MonsterStageType, bool = false) {}
-    bool isPerformanceEnd() const { return true; }
-    bool isPerformanceMonsterMission() const { return true; }
-    float getPerformanceDuration(AppDef::StagePhase) const { return 0; }
+    // The stage's event performance when its monster or gold part begins. Without one it is over at once, and the
+    // monster's mission is due once its mark has come or the performance is over, so that the event always ends.
+    /// With `fromFirstFish`, the timeline starts at its first fish.
+    void startPerformance(MonsterStageType type, bool fromFirstFish = false);
+    void startPerformance(AppDef::StagePhase phase, bool fromFirstFish = false);
+    bool isPerformanceEnd() const;
+    bool isPerformanceMonsterMission() const;
+    float getPerformanceDuration(AppDef::StagePhase phase) const;
 
     // The rules, for tests and the seat.
     const ArcadeStageFishAppearTimerModule& getTimetable() const { return _timetable; }
@@ -183,6 +188,11 @@ protected:
     bool isFishAppearing(uint32_t rowId) const;
     bool isFishAppearingById(FishId fishId) const;
     void updateFishShadowColor();
+    void updatePerformance(float deltaTime);
+    const PerformanceStageParameter* currentPerformance() const;
+
+    virtual void setShoalGoldExist(bool /*flag*/) {}
+    virtual void setShoalFishShadowAlbedoColor(Color /*normal*/, Color /*gold*/) {}
 
     /// Tutorial plays pay the top of each range.
     virtual bool isTutorialPlay() const { return false; }
@@ -205,6 +215,10 @@ protected:
     bool _stageTimeUpdateFlag = false;
     bool _appearFishUpdateTrigger = false;
     std::vector<ArcadePlayerInfo> _arcadePlayerInfoList;
+    PerformanceParameterTable _performanceParameterTable;
+    AppDef::StagePhase _performanceStagePhase = AppDef::StagePhase::Normal;
+    bool _performanceStarted = false;
+    FishPerformanceTimer _fishPerformanceTimer;
     float _medalRate = 1;
     float _payoutRate = 1.1f;
     float _cpuPayoutRate = 0.6f;

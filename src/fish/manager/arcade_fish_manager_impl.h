@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "data/particles/particle_acc.h"
 #include "data/tables/fish/fish_tables.h"
 #include "data/tables/play/arcade_rod_tables.h"
+#include "fish/model/fish_define.h"
 #include "framework/util/fw_random.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "services/mobile_vibration_utility.h"
@@ -62,6 +64,7 @@ void ArcadeFishManager<S, H>::load(ArcadeStageId stageId) {
     _greatAppearType = _arcadePlayLevelType == Level::Lumotto  ? GreatAppearType::Random
                        : _arcadePlayLevelType == Level::Taikai ? GreatAppearType::NonAppearing
                                                                : GreatAppearType::Fixed;
+    _performanceParameterTable.load(stageId);
     // The entries are grouped by their fish's kind, so the fish must be known first.
     FishParameterTable::instance().clear();
     _stagePatternId = randomStagePatternId(stageId);
@@ -74,6 +77,9 @@ void ArcadeFishManager<S, H>::load(ArcadeStageId stageId) {
     _timetable.setup(_stagePatternId);
     _timetable.setOnAppear([this](int index) { onStageFishAppear(index); });
     _timetable.setOnDisappear([this](int index) { onStageFishDisappear(index); });
+    const auto* shoal = _entries.getArcadeStageFishEntryParameterList(FishStageShadowId::SHOAL);
+    if (shoal && shoal->size() <= 1)
+        setShoalGoldExist(false);
     const auto fishIds = getAllFishIds();
     FishParameterTable::instance().initialize(fishIds);
 
@@ -91,6 +97,7 @@ void ArcadeFishManager<S, H>::load(ArcadeStageId stageId) {
     if (_stagePatternId == StagePatternId::Invalid)
         Problems::report("the stage {} has no fish pattern", enumName(stageId));
     this->startFishLoad(fishIds);
+    _performanceParameterTable.loadResources();
 }
 
 template <class S, class H>
@@ -162,6 +169,8 @@ std::vector<FishId> ArcadeFishManager<S, H>::getAllFishIds() const {
         addOnce(FishId::kapa51);
     if (has(FishId::mamd61))
         addOnce(FishId::mamd51);
+    for (FishId fish : _performanceParameterTable.getPerformanceFishIds())
+        addOnce(fish);
     return ids;
 }
 
@@ -289,8 +298,12 @@ void ArcadeFishManager<S, H>::onStageFishAppear(int index) {
     if (!entries || entries->empty())
         return;
     const auto kind = rows[index].getFishStageShadowId();
-    if (kind == FishStageShadowId::SHOAL)
-        return;  // The shoal swims by itself.
+    if (kind == FishStageShadowId::SHOAL) {
+        // The shoal swims by itself; one at a time.
+        if (!this->isShoalAppearing())
+            this->startShoalAppear(rows[index].getShoalAppearType(), static_cast<float>(rows[index].getAngle()));
+        return;
+    }
     using Alert = AppAlertUICtrlMessage::AlertType;
     using Level = AppDef::ArcadePlayLevelType;
     if (_stageId == FishPayout::TREASURE_STAGE) {
@@ -327,6 +340,81 @@ void ArcadeFishManager<S, H>::update(float deltaTime) {
         _timetable.update(deltaTime);
         updateAppearSwimFish();
     }
+    updatePerformance(deltaTime);
+}
+
+// The stage's event performance.
+
+template <class S, class H>
+void ArcadeFishManager<S, H>::startPerformance(MonsterStageType type, bool fromFirstFish) {
+    using Phase = AppDef::StagePhase;
+    const Phase phase = type == MonsterStageType::Monster ? Phase::Monster
+                        : type == MonsterStageType::Gold  ? Phase::Gold
+                                                          : Phase::StartMaboroshi;
+    startPerformance(phase, fromFirstFish);
+}
+
+template <class S, class H>
+void ArcadeFishManager<S, H>::startPerformance(AppDef::StagePhase phase, bool fromFirstFish) {
+    _performanceStagePhase = phase;
+    _performanceStarted = false;
+    const auto* performance = currentPerformance();
+    if (!performance)
+        return;
+    float start = 0;
+    if (fromFirstFish)
+        if (const auto* placements = performance->getPerformanceStageFishParameters();
+            placements && !placements->empty())
+            start = std::ranges::min(*placements, {}, &PerformanceStageFishParameter::getTiming).getTiming();
+    _fishPerformanceTimer.start(performance->getLength(), start);
+    _performanceStarted = true;
+}
+
+template <class S, class H>
+const PerformanceStageParameter* ArcadeFishManager<S, H>::currentPerformance() const {
+    const auto* performance = _performanceParameterTable.getPerformanceStageParameter(_performanceStagePhase);
+    return performance && performance->hasRow() ? performance : nullptr;
+}
+
+template <class S, class H>
+void ArcadeFishManager<S, H>::updatePerformance(float deltaTime) {
+    const auto* performance = currentPerformance();
+    if (!performance || !_performanceStarted)
+        return;
+    _fishPerformanceTimer.update(deltaTime);
+    if (const auto* particles = performance->getPerformanceStageParticleParameters())
+        for (const auto& particle : *particles)
+            if (_fishPerformanceTimer.isNow(particle.getTiming())) {
+                const float height = FishDefine::convSwimHeight(static_cast<int>(particle.getPerformancePriorityId()));
+                const float scale = FishDefine::FISH_MODEL_BASE_SCALE();
+                ParticleAcc::playParticleByParticleId(
+                    particle.getParticleId(), {particle.getPosX(), height, particle.getPosZ()},
+                    angleAxis(particle.getRotY(), AxisUp), Vec3{scale}, FwLayer::Layer::FwMain);
+            }
+    if (const auto* sounds = performance->getPerformanceStageSeParameters())
+        for (const auto& sound : *sounds)
+            if (_fishPerformanceTimer.isNow(sound.getTiming()))
+                SoundAcc::playSE(CueId(sound.getSeId()));
+}
+
+template <class S, class H>
+bool ArcadeFishManager<S, H>::isPerformanceEnd() const {
+    return !currentPerformance() || !_performanceStarted || _fishPerformanceTimer.isEnd();
+}
+
+template <class S, class H>
+bool ArcadeFishManager<S, H>::isPerformanceMonsterMission() const {
+    if (!currentPerformance() || !_performanceStarted)
+        return true;
+    return isMonsterMissionDue(currentPerformance(), _performanceParameterTable,
+                               _fishPerformanceTimer.getElapsedTime()) ||
+           _fishPerformanceTimer.isEnd();
+}
+
+template <class S, class H>
+float ArcadeFishManager<S, H>::getPerformanceDuration(AppDef::StagePhase phase) const {
+    const auto* performance = _performanceParameterTable.getPerformanceStageParameter(phase);
+    return performance && performance->hasRow() ? performance->getLength() : 0.f;
 }
 
 template <class S, class H>
@@ -420,8 +508,8 @@ bool ArcadeFishManager<S, H>::isFishAppearing(uint32_t rowId) const {
 
 template <class S, class H>
 bool ArcadeFishManager<S, H>::isFishAppearingById(FishId fishId) const {
-    return std::ranges::any_of(this->_swimFishList, [&](const S* fish) { return fish->getFishUintId() == fishId; }) ||
-           std::ranges::any_of(this->_hitFishList, [&](const H* fish) { return fish->getFishUintId() == fishId; });
+    return std::ranges::any_of(this->_swimFishList, [&](const S* fish) { return fish->getFishIdByUint() == fishId; }) ||
+           std::ranges::any_of(this->_hitFishList, [&](const H* fish) { return fish->getFishIdByUint() == fishId; });
 }
 
 template <class S, class H>
@@ -606,7 +694,7 @@ void ArcadeFishManager<S, H>::setArcadeHit(H* hitFish, UkiInfo& ukiInfo, bool fo
         return;
     const int32_t percent = calcHitCatchPercent(hitFish, seat->rodId, ukiInfo.playerIndex);
     Base::setHit(hitFish, ukiInfo, FishPayout::randomCatchFlag(percent), forced);
-    seat->countHit(hitFish->getFishStageShadowId(), forced);
+    seat->countHit(hitFish->_fishStageShadowId, forced);
 }
 
 template <class S, class H>
@@ -618,7 +706,7 @@ FishPayout::PayoutRates ArcadeFishManager<S, H>::getPayoutRates(int playerIndex)
 
 template <class S, class H>
 int32_t ArcadeFishManager<S, H>::calcHitCatchPercent(const H* hitFish, ArcadeRodId rod, int playerIndex) const {
-    const auto* fish = FishParameterTable::instance().getFishParameter(hitFish->getFishUintId());
+    const auto* fish = FishParameterTable::instance().getFishParameter(hitFish->getFishIdByUint());
     if (!fish)
         return 0;
     return FishPayout::calcHitCatchPercent(fish->fishClassId, hitFish->_storageMedal, rod, getPayoutRates(playerIndex));
@@ -684,7 +772,7 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
         const auto* special = DataTableArcadeRodSpecial::find(ArcadeRodSpecialId{static_cast<uint32_t>(message.skill)});
         const auto type = special ? special->special_type : ArcadeRodSpecialTypeId::Invalid;
         if (!fish->_catchFlag) {
-            const auto* parameter = FishParameterTable::instance().getFishParameter(fish->getFishUintId());
+            const auto* parameter = FishParameterTable::instance().getFishParameter(fish->getFishIdByUint());
             const auto fishClass = parameter ? parameter->fishClassId : FishClassId::Invalid;
             const int32_t percent = FishPayout::calcSpecialCatchPercent(fishClass, fish->_storageMedal, type,
                                                                         getPayoutRates(fish->_playerIndex));
@@ -693,12 +781,12 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
                 fish->catchAllow();
         }
         bool critical = false;
-        const auto drawn =
-            FishPayout::randomSpecialId(type, fish->_catchFlag, fish->_criticalFlag, fish->_forceEscapeFlag, critical);
+        const auto drawn = FishPayout::randomSpecialId(type, fish->_catchFlag, fish->_criticalFlag,
+                                                       fish->getForceEscapeFlag(), critical);
         if (critical)
-            fish->setCriticalFlag(true);
+            fish->setCriticalFlag();
         message.skill = static_cast<AppDef::SkillType>(rawId(drawn));
-        message.result = static_cast<int>(std::ceil(fish->getSpecialDamageDuration(message.skill) * 60.f));
+        message.result = static_cast<int>(std::ceil(fish->getSpecialDamageAnimationLength(message.skill) * 60.f));
         fish->setSpecialDamage(message.skill, message.isSPTime);
     }
 }
@@ -706,7 +794,8 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
 template <class S, class H>
 void ArcadeFishManager<S, H>::updateHit(H* hitFish, UkiInfo& ukiInfo, float) {
     if (hitFish->isEscape()) {
-        Base::sendFishStateMessage(ukiInfo.playerIndex, AppFishStateMessage::State::Lost, hitFish->getFishUintId(), 1);
+        Base::sendFishStateMessage(ukiInfo.playerIndex, AppFishStateMessage::State::Lost, hitFish->getFishIdByUint(),
+                                   1);
         hitFish->_battleEndFlag = true;
         return;
     }
@@ -737,7 +826,7 @@ void ArcadeFishManager<S, H>::setKeyFishForceEscapeFlag(bool flag) {
         return;
     _keyFishForceEscapeFlag = flag;
     for (H* fish : this->_hitFishList)
-        if (fish->getFishUintId() == KEY_FISH)
+        if (fish->getFishIdByUint() == KEY_FISH)
             fish->setForceEscapeFlag(flag);
 }
 
@@ -756,6 +845,8 @@ void ArcadeFishManager<S, H>::updateFishShadowColor() {
     for (S* fish : this->_swimFishList)
         if (const auto* parameter = fish->getFishParameter())
             fish->setAlbedo(getCurrentFishShadowColor(parameter->fishClassId));
+    setShoalFishShadowAlbedoColor(getCurrentFishShadowColor(FishClassId::SMALL),
+                                  getCurrentFishShadowColor(FishClassId::GOLD));
 }
 
 template <class S, class H>

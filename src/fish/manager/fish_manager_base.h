@@ -60,7 +60,7 @@ public:
         {FishStageShadowId::GMONS, 20}};
 
     // Loading. The stage waits while this is true.
-    bool isLoading() const { return !isScriptReady() || isFishLoading(); }
+    bool isLoading() const { return !isScriptReady() || isFishLoading() || isModelCreating(); }
     /// The fish that the stage will show; their assets load before play goes on.
     void startFishLoad(std::vector<FishId> fishIds) {
         _fishLoadFishIdArray = std::move(fishIds);
@@ -153,6 +153,12 @@ protected:
     void advanceFishLoad();
     virtual void startFishAssetLoad(const std::vector<FishId>& /*fishIds*/) {}
     virtual bool isFishAssetLoadFinish() const { return true; }
+    /// Once the assets are in, the models of the stage are made over a few frames.
+    virtual void startFishModelCreate() {}
+    virtual bool isModelCreating() const { return false; }
+    /// A step of making models: at least one model a frame, more while the frame has time.
+    virtual void advanceModelCreation() {}
+    bool processPreparation() override;
 
     virtual void reset();
     virtual void update(float deltaTime);
@@ -228,6 +234,15 @@ protected:
     // The shoal, where the stage has one.
     virtual bool isShoalAppearing() const { return false; }
     virtual bool isInShoalHitRange(Vec3 /*position*/) const { return false; }
+    virtual void updateShoal(float /*deltaTime*/) {}
+    virtual void lateUpdateShoal(float /*deltaTime*/) {}
+    virtual void setShoalSwimHeight(float /*height*/) {}
+    /// A negative angle is drawn.
+    virtual void startShoalAppear(int /*number*/, float /*angleY*/) {}
+    virtual void startShoalDisappear() {}
+
+    /// The bridge beside the manager, added when it is missing.
+    virtual Ref<Bridge> safeAddFishManagerBridge() { return object().template safeAddComponent<Bridge>(); }
 
     Ref<Bridge> _fishManagerBridge;
     std::vector<TSwimFish*> _swimFishList;

@@ -9,7 +9,7 @@ void FishManagerBase<S, H>::processAwake() {
     FwScriptBase::processAwake();
     setScriptKind(ScriptKind::SceneProcess);
     _areas = FishManagerData::calcFishAreas(16.f / 9.f);
-    _fishManagerBridge = object().template safeAddComponent<Bridge>();
+    _fishManagerBridge = safeAddFishManagerBridge();
     listen(&FishManagerBase::callbackUkiFishingMessage);
     listen(&FishManagerBase::callbackNetStateMessage);
     listen(&FishManagerBase::callbackUki2FishPermissionMessage);
@@ -24,6 +24,15 @@ bool FishManagerBase<S, H>::processLoadWait() {
             return false;
     }
     return FwScriptBase::processLoadWait();
+}
+
+template <class S, class H>
+bool FishManagerBase<S, H>::processPreparation() {
+    if (isModelCreating()) {
+        advanceModelCreation();
+        return false;
+    }
+    return FwScriptBase::processPreparation();
 }
 
 template <class S, class H>
@@ -66,8 +75,10 @@ void FishManagerBase<S, H>::advanceFishLoad() {
             _fishLoadPhase = FishLoadPhase::Loading;
             break;
         case FishLoadPhase::Loading:
-            if (isFishAssetLoadFinish())
+            if (isFishAssetLoadFinish()) {
                 _fishLoadPhase = FishLoadPhase::Finish;
+                startFishModelCreate();
+            }
             break;
         default: break;
     }
@@ -80,6 +91,10 @@ void FishManagerBase<S, H>::processUpdate() {
         advanceFishLoad();
         return;
     }
+    if (isModelCreating()) {
+        advanceModelCreation();
+        return;
+    }
     const float deltaTime = FwGameTime::getDeltaTime();
     update(deltaTime);
     updateFish(deltaTime);
@@ -88,7 +103,7 @@ void FishManagerBase<S, H>::processUpdate() {
 template <class S, class H>
 void FishManagerBase<S, H>::processLateUpdate() {
     FwScriptBase::processLateUpdate();
-    if (isFishLoading())
+    if (isFishLoading() || isModelCreating())
         return;
     lateUpdateFish(FwGameTime::getDeltaTime());
     updateUkiPos();
@@ -119,6 +134,7 @@ void FishManagerBase<S, H>::updateFish(float deltaTime) {
         fish->update(deltaTime);
     for (H* fish : std::vector(_hitFishList))
         fish->update(deltaTime);
+    updateShoal(deltaTime);
 }
 
 template <class S, class H>
@@ -127,6 +143,7 @@ void FishManagerBase<S, H>::lateUpdateFish(float deltaTime) {
         fish->lateUpdate(deltaTime);
     for (H* fish : std::vector(_hitFishList))
         fish->lateUpdate(deltaTime);
+    lateUpdateShoal(deltaTime);
     updateSwimHeight();
 }
 
@@ -135,14 +152,16 @@ void FishManagerBase<S, H>::updateSwimHeight() {
     float height = FISH_SWIM_HEIGHT_TOP;
     for (const auto& layer : FISH_STAGE_SHADOW_LAYERS)
         for (H* fish : _hitFishList)
-            if (fish->getFishStageShadowId() == layer.kind) {
+            if (fish->_fishStageShadowId == layer.kind) {
                 fish->setSwimHeight(height - layer.thickness / 2);
                 height -= layer.thickness;
             }
     height = SHADOW_FISH_SWIM_HEIGHT_TOP;
     for (const auto& layer : FISH_STAGE_SHADOW_LAYERS) {
-        if (layer.kind == FishStageShadowId::SHOAL && isShoalAppearing())
+        if (layer.kind == FishStageShadowId::SHOAL && isShoalAppearing()) {
+            setShoalSwimHeight(height - layer.thickness / 2);
             height -= layer.thickness;
+        }
         for (S* fish : _swimFishList)
             if (fish->getFishStageShadowId() == layer.kind) {
                 fish->setSwimHeight(height - layer.thickness / 2);
@@ -190,9 +209,8 @@ H* FishManagerBase<S, H>::addHitFish(FishId fishId) {
     const FishParameter* parameter = table.getFishParameter(fishId);
     const FishTypeParameter* type = parameter ? table.getFishTypeParameter(parameter->fishTypeId) : nullptr;
     fish->setParameter(parameter, type);
-    fish->setFishUintId(fishId);
     if (parameter)
-        fish->setFishStageShadowId(parameter->fishStageShadowId);
+        fish->_fishStageShadowId = parameter->fishStageShadowId;
     borrowHitFishModel(fish, parameter);
     if (parameter)
         fish->setFishClassScale(getFishClassScale(parameter->fishClassId));
@@ -242,6 +260,7 @@ template <class S, class H>
 void FishManagerBase<S, H>::goAwayFishes() {
     for (S* fish : _swimFishList)
         fish->setGoAway();
+    startShoalDisappear();
 }
 
 template <class S, class H>
@@ -372,7 +391,7 @@ void FishManagerBase<S, H>::updateAim(float deltaTime) {
             fish->_ukiHitLotRemainingTime = getUkiHitLotInterval();
             fish->_ukiPickElapsedTime = 0;
             if (fish->isUkiPickableFish()) {
-                sendFishStateMessage(uki->playerIndex, AppFishStateMessage::State::Pick, fish->getFishUintId(), 1);
+                sendFishStateMessage(uki->playerIndex, AppFishStateMessage::State::Pick, fish->getFishIdByUint(), 1);
                 SoundAcc::playSE(SoundSe::arc_st_se_00_005);
             }
         }
@@ -471,7 +490,7 @@ void FishManagerBase<S, H>::updateShoalUkiAim(float deltaTime) {
 
 template <class S, class H>
 H* FishManagerBase<S, H>::swimToHitFish(S* swimFish) {
-    const FishId fishId = swimFish->getFishUintId();
+    const FishId fishId = swimFish->getFishIdByUint();
     const Vec3 position = swimFish->getPosition();
     const Quat rotation = swimFish->getRotation();
     removeSwimFish(swimFish);
@@ -505,7 +524,7 @@ void FishManagerBase<S, H>::setUkiHit(H* hitFish, UkiInfo& ukiInfo, bool catchFl
 template <class S, class H>
 void FishManagerBase<S, H>::getFishLengthAndWeightRange(const H* hitFish, int& lengthMin, int& lengthMax,
                                                         int& weightMin, int& weightMax) {
-    const auto* row = DataTableFish::find(hitFish->getFishUintId());
+    const auto* row = DataTableFish::find(hitFish->getFishIdByUint());
     lengthMin = row ? row->length_min : 0;
     lengthMax = row ? row->length_max : 0;
     weightMin = row ? row->weight_min : 0;
@@ -532,7 +551,7 @@ void FishManagerBase<S, H>::updateHit(float deltaTime) {
 template <class S, class H>
 void FishManagerBase<S, H>::setCatch(H* hitFish) {
     hitFish->_battleEndFlag = true;
-    if (FishManagerData::isItemDropFish(hitFish->getFishUintId())) {
+    if (FishManagerData::isItemDropFish(hitFish->getFishIdByUint())) {
         // It drops its item and swims off; the catch is reported when it is done.
         hitFish->setItemDropEscape([this, hitFish] { sendCatchMessage(hitFish); });
         return;
@@ -545,7 +564,7 @@ void FishManagerBase<S, H>::sendCatchMessage(H* hitFish) {
     int count = 1;
     if (hitFish->isShoalParent()) {
         createFishMultipleGetStateMessage(hitFish).send();
-        count = static_cast<int>(hitFish->_shoalChildFishArray.size());
+        count = static_cast<int>(hitFish->getShoalChildren().size());
     } else {
         createFishGetStateMessage(hitFish, 1).send();
     }
@@ -578,14 +597,14 @@ void FishManagerBase<S, H>::sendFishStateMessage(int playerIndex, AppFishStateMe
 
 template <class S, class H>
 AppFishStateMessage FishManagerBase<S, H>::createFishHitStateMessage(const H* hitFish) {
-    AppFishStateMessage message(hitFish->_playerIndex, AppFishStateMessage::State::Hit, hitFish->getFishUintId());
+    AppFishStateMessage message(hitFish->_playerIndex, AppFishStateMessage::State::Hit, hitFish->getFishIdByUint());
     setupFishStateMessageFishLengthAndWeight(message, hitFish);
     return message;
 }
 
 template <class S, class H>
 AppFishStateMessage FishManagerBase<S, H>::createFishGetStateMessage(const H* hitFish, int fishCount) {
-    AppFishStateMessage message(hitFish->_playerIndex, AppFishStateMessage::State::PreGet, hitFish->getFishUintId());
+    AppFishStateMessage message(hitFish->_playerIndex, AppFishStateMessage::State::PreGet, hitFish->getFishIdByUint());
     message.setFishery(fishCount);
     setupFishStateMessageFishLengthAndWeight(message, hitFish);
     return message;
@@ -593,12 +612,13 @@ AppFishStateMessage FishManagerBase<S, H>::createFishGetStateMessage(const H* hi
 
 template <class S, class H>
 AppFishStateMessage FishManagerBase<S, H>::createFishMultipleGetStateMessage(const H* hitFish) {
-    const FishId parent = hitFish->getFishUintId();
+    const FishId parent = hitFish->getFishIdByUint();
     int same = 1, other = 0;
     FishId otherId = FishId::Invalid;
-    const int remaining = std::min<int>(hitFish->_shoalChildRemainCount, hitFish->_shoalChildFishArray.size());
+    const auto& children = hitFish->getShoalChildren();
+    const int remaining = std::min<int>(hitFish->getShoalChildRemainCount(), static_cast<int>(children.size()));
     for (int index = 0; index < remaining; ++index) {
-        const FishId child = hitFish->_shoalChildFishArray[index]->getFishUintId();
+        const FishId child = children[index]->getFishIdByUint();
         if (child == parent) {
             ++same;
         } else {
@@ -630,7 +650,7 @@ void FishManagerBase<S, H>::callbackNetStateMessage(AppNetStateMessage& message)
     for (H* fish : std::vector(_hitFishList)) {
         if (fish->_playerIndex != message.playerIndex)
             continue;
-        if (FishManagerData::isItemDropFish(fish->getFishUintId()))
+        if (FishManagerData::isItemDropFish(fish->getFishIdByUint()))
             break;
         if (message.netState == Net::StorageInStart)
             fish->setCatch(message.netCenterTransform, getCatchSwimHeightPriority(message.playerIndex));

@@ -342,10 +342,8 @@ void FishModel::setSwimHeight(float height) {
     _swimHeight = height;
     if (moved && _particleParentList) {
         for (auto& [handle, joint] : *_particleParentList) {
-            if (joint) {
-                joint->setFixHeight(height);
+            if (joint)
                 joint->update();
-            }
         }
     }
 }
@@ -378,6 +376,11 @@ uint32_t FishModel::playAttachParticle(ParticleId particleId, std::string_view p
     const Ref<FishModelJoint> joint =
         createJoint(parentNodeName, fixHeight, position, rotationY, scale, posAdjustType, rotAdjustType);
     const uint32_t handle = ParticleAcc::playParticleByParticleId(particleId, &joint->object(), true, true);
+    if (handle == ParticleAcc::InvalidHandle) {
+        // Nothing plays, so nothing would ever stop it and take the joint away.
+        joint->destroySelfSceneObject();
+        return handle;
+    }
     if (!_particleParentList)
         _particleParentList.emplace();
     (*_particleParentList)[handle] = joint;

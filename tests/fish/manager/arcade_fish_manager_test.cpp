@@ -39,7 +39,7 @@ struct FakeSwimFish {
     void setParameter(const FishParameter* fish, const FishShadowParameter*) { parameter = fish; }
     const FishParameter* getFishParameter() const { return parameter; }
     void setFishUintId(FishId id) { fishId = id; }
-    FishId getFishUintId() const { return fishId; }
+    FishId getFishIdByUint() const { return fishId; }
     void setFishStageShadowId(FishStageShadowId id) { kind = id; }
     FishStageShadowId getFishStageShadowId() const { return kind; }
     void setFishClassScale(float) {}
@@ -71,32 +71,29 @@ struct FakeSwimFish {
 struct FakeHitFish {
     int _playerIndex = -1;
     float _inputReelPowerRate = 0;
-    bool _catchFlag = false, _battleEndFlag = false, _criticalFlag = false, _forceEscapeFlag = false;
-    int _fishLength = 0, _fishWeight = 0;
+    bool _catchFlag = false, _battleEndFlag = false, _criticalFlag = false;
+    FishStageShadowId _fishStageShadowId = FishStageShadowId::Invalid;
+    float _fishLength = 0, _fishWeight = 0;
     float _scoreRate = 0;
     int32_t _storageMedal = 0;
     uint32_t _stageFishAppearId = 0xFFFFFFFF;
     uint32_t _stageFishEntryId = 0xFFFFFFFF;
-    std::vector<FakeHitFish*> _shoalChildFishArray;
-    int _shoalChildRemainCount = 0;
 
-    FishId fishId = FishId::Invalid;
-    FishStageShadowId kind = FishStageShadowId::Invalid;
-    bool escaped = false, ended = false;
+    const FishParameter* parameter = nullptr;
+    bool escaped = false, ended = false, mustEscape = false;
     float reelPullPower = 0;
 
     void setBattleArea(const Rect&) {}
-    void setParameter(const FishParameter*, const FishTypeParameter*) {}
-    void setFishUintId(FishId id) { fishId = id; }
-    FishId getFishUintId() const { return fishId; }
-    void setFishStageShadowId(FishStageShadowId id) { kind = id; }
-    FishStageShadowId getFishStageShadowId() const { return kind; }
+    void setParameter(const FishParameter* fish, const FishTypeParameter*) { parameter = fish; }
+    FishId getFishIdByUint() const { return parameter ? parameter->id : FishId::Invalid; }
     void setFishClassScale(float) {}
-    void reset() { escaped = ended = _forceEscapeFlag = false; }
+    void reset() { escaped = ended = mustEscape = false; }
     void setPosition(Vec3) {}
     void setRotation(Quat) {}
     void setUkiHit(Vec3, bool, bool) {}
     bool isShoalParent() const { return false; }
+    std::vector<FakeHitFish*> getShoalChildren() const { return {}; }
+    int getShoalChildRemainCount() const { return 0; }
     void setItemDropEscape(std::function<void()> done) { done(); }
     void setCatch(Ref<SceneObject>, int) {}
     void setCatchEnd() { ended = true; }
@@ -108,17 +105,19 @@ struct FakeHitFish {
     void setSwimHeight(float) {}
     bool isSpecialEnabled() const { return true; }
     void catchAllow() {}
-    void setCriticalFlag(bool flag) { _criticalFlag = flag; }
-    float getSpecialDamageDuration(AppDef::SkillType) const { return 0.5f; }
+    void setCriticalFlag() { _criticalFlag = true; }
+    float getSpecialDamageAnimationLength(AppDef::SkillType) const { return 0.5f; }
     void setSpecialDamage(AppDef::SkillType, bool) {}
     bool isEscape() const { return escaped; }
     void setReelPullPower(float power) { reelPullPower = power; }
-    void setForceEscapeFlag(bool flag) { _forceEscapeFlag = flag; }
+    void setForceEscapeFlag(bool flag) { mustEscape = flag; }
+    bool getForceEscapeFlag() const { return mustEscape; }
 };
 
 class TestFishManager final : public ArcadeFishManager<FakeSwimFish, FakeHitFish> {
 public:
     using ArcadeFishManager::getArcadePlayerInfo;
+    using ArcadeFishManager::getUkiInfos;
 
 private:
     void borrowSwimFishModel(FakeSwimFish*, const FishParameter*) override {}
@@ -222,6 +221,11 @@ TEST_F(ArcadeFishManagerTest, LoadsAndKeepsOneFishForEachActiveLine) {
     EXPECT_EQ(manager->getStartTimeGreat(), 5);
     EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::NORMAL), Color::rgb(0x0a3b44)) << "the reef's own tint";
     EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::GOLD), Color::rgb(0xffffff));
+
+    // Without a performance for its monster, the event never waits for one.
+    manager->startPerformance(FishManagerData::MonsterStageType::Monster, true);
+    EXPECT_TRUE(manager->isPerformanceEnd());
+    EXPECT_TRUE(manager->isPerformanceMonsterMission());
     manager->startNormalFishTime();
     runFrames(2);
     EXPECT_EQ(manager->getSwimFishes().size(), 2u);
@@ -288,7 +292,7 @@ TEST_F(ArcadeFishManagerTest, AnswersAboutTheKeyFishAndMakesItEscape) {
     runFrames(60);
     ASSERT_EQ(manager->getHitFishes().size(), 1u);
     AppFishManagerDemandMessage(AppFishManagerDemandMessage::DemandType::KeyFishForceEscapeFlag, true).send();
-    EXPECT_TRUE(manager->getHitFishes().front()->_forceEscapeFlag);
+    EXPECT_TRUE(manager->getHitFishes().front()->mustEscape);
 }
 
 TEST_F(ArcadeFishManagerTest, SeedsMapBothWaysAndTheSameSeedGivesTheSameStage) {
@@ -312,6 +316,46 @@ TEST_F(ArcadeFishManagerTest, SeedsMapBothWaysAndTheSameSeedGivesTheSameStage) {
         return times;
     };
     EXPECT_EQ(starts(), starts());
+}
+
+TEST_F(ArcadeFishManagerTest, ANoticedFloatTakesTheNearestFishUpToItsLimit) {
+    auto manager = startStage(Bluehole);
+    std::vector<FakeSwimFish*> fish;
+    for (int distance = 7; distance >= 1; --distance) {
+        fish.push_back(manager->addSwimFish(FishId::kakr00));
+        fish.back()->position = {static_cast<float>(distance), 0, 0};
+    }
+    castFloat();
+    ASSERT_TRUE(runUntil([&] { return std::ranges::any_of(fish, [](auto* one) { return one->aiming; }); }, 60));
+    std::vector<bool> aiming;
+    for (auto* one : fish)
+        aiming.push_back(one->aiming);
+    EXPECT_THAT(aiming, testing::ElementsAre(false, false, false, true, true, true, true));
+    EXPECT_EQ(manager->getUkiInfos().front().ukiAimFishCount, 4);
+}
+
+TEST_F(ArcadeFishManagerTest, AppearPointsStayBookedAndBigFishKeepTheirNeighbourhoodClear) {
+    auto manager = startStage(Bluehole);
+    using namespace FishManagerData;
+    EXPECT_EQ(manager->useAppearPointIndex(false, true, 24), 24);
+    EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(24), APPEAR_POSITION_REUSE_INTERVAL);
+    for (int index = 0; index < APPEAR_POINT_COUNT; ++index) {
+        const Vec2 offset = APPEAR_POINTS[index].position - APPEAR_POINTS[24].position;
+        const bool near = index != 24 && glm::dot(offset, offset) <= NEAR_APPEAR_POINT_SQR_DISTANCE_THRESHOLD;
+        EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(index), near || index == 24 ? 10.f : 0.f) << index;
+    }
+    EXPECT_EQ(manager->useAppearPointIndex(false, false, 99), -1);
+
+    // With every point booked, the one that frees soonest is used again, for ten seconds more, without a draw.
+    for (int index = 0; index < APPEAR_POINT_COUNT; ++index)
+        if (manager->getAppearPointReuseRemainingTime(index) == 0)
+            manager->useAppearPointIndex(false, false, index);
+    manager->useAppearPointIndex(false, false, 3);
+    const int free = manager->randomAppearPointIndex(false);
+    EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(free), 10);
+    EXPECT_NE(free, 3);
+    EXPECT_EQ(manager->useAppearPointIndex(false, false, free), free);
+    EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(free), 20);
 }
 
 }  // namespace tide

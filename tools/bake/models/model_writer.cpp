@@ -337,7 +337,8 @@ private:
 
     void addClip(const ModelClip& clip) {
         const Value::Array events = mapped(clip.events, [](const ModelClip::Event& event) {
-            return Value(Members{{"time", event.time}, {"name", event.name}, {"text", event.text}});
+            return Value(
+                Members{{"time", event.time}, {"name", event.name}, {"text", event.text}, {"number", event.number}});
         });
         Value animation =
             Members{{"name", clip.name},

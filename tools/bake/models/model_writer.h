@@ -44,11 +44,12 @@ struct ModelClip {
         NodeId node;
         std::vector<Key> keys;
     };
-    /// Delivered as the event `name`, with `text` as its argument.
+    /// Delivered as the event `name`, with `text` and `number` as its arguments.
     struct Event {
         float time;
         std::string name;
         std::string text{};
+        float number = 0;
     };
 
     std::string name;
