@@ -32,6 +32,7 @@ struct AppMaboroshiKeyholeUIStateMessage;
 struct AppOpenGameEndPopupMessage;
 struct AppSoundCentrallyControlMessage;
 struct AppStageFadeUIStateMessage;
+struct AppStageMngInfoAIMessage;
 struct AppStageMngInfoMessage;
 struct AppStageSignalUIStateMessage;
 struct AppUkiObjCtrlMessage;
@@ -228,6 +229,7 @@ private:
     static int countClearedMissions();
     bool callbackUkiObjCtrlMessage(AppUkiObjCtrlMessage& message);
     bool callbackStageMngInfoMessage(AppStageMngInfoMessage& message);
+    bool callbackStageMngInfoAIMessage(AppStageMngInfoAIMessage& message);
     bool callbackFishManagerDemandMessage(AppFishManagerDemandMessage& message);
     void callbackAlertStateMessage(AppAlertUIStateMessage& message);
     void callbackKeyholeStateMessage(AppMaboroshiKeyholeUIStateMessage& message);

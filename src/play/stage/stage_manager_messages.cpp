@@ -11,6 +11,7 @@
 #include "messages/play/bg_movie_messages.h"
 #include "messages/play/fish_manager_demand_message.h"
 #include "messages/play/float_messages.h"
+#include "messages/play/stage_mng_info_ai_message.h"
 #include "messages/system/advert_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
@@ -34,14 +35,14 @@ void StageManager::attachHandlers(bool isAttached) {
             (FwMessagingSystemManager::detachListener(this, handlers), ...);
     };
     hear(&StageManager::callbackUkiObjCtrlMessage, &StageManager::callbackStageMngInfoMessage,
-         &StageManager::callbackAlertStateMessage, &StageManager::callbackKeyholeStateMessage,
-         &StageManager::callbackStageSignalStateMessage, &StageManager::callbackSoundCentrallyControlMessage,
-         &StageManager::callbackFishManagerDemandMessage, &StageManager::callbackFishingNoticeStateMessage,
-         &StageManager::callbackJewelGetCtrlMessage, &StageManager::callbackJewelGetStateMessage,
-         &StageManager::callbackGameEndPopupMessage, &StageManager::callbackBGMoviePlayStartMessage,
-         &StageManager::callbackArcadeResultMessage, &StageManager::callbackInGameFinishMessage,
-         &StageManager::callbackCountLimitEndMessage, &StageManager::callbackAdWindowMessage,
-         &StageManager::callbackUltraStoneGetStateMessage);
+         &StageManager::callbackStageMngInfoAIMessage, &StageManager::callbackAlertStateMessage,
+         &StageManager::callbackKeyholeStateMessage, &StageManager::callbackStageSignalStateMessage,
+         &StageManager::callbackSoundCentrallyControlMessage, &StageManager::callbackFishManagerDemandMessage,
+         &StageManager::callbackFishingNoticeStateMessage, &StageManager::callbackJewelGetCtrlMessage,
+         &StageManager::callbackJewelGetStateMessage, &StageManager::callbackGameEndPopupMessage,
+         &StageManager::callbackBGMoviePlayStartMessage, &StageManager::callbackArcadeResultMessage,
+         &StageManager::callbackInGameFinishMessage, &StageManager::callbackCountLimitEndMessage,
+         &StageManager::callbackAdWindowMessage, &StageManager::callbackUltraStoneGetStateMessage);
     if (!isAttached)
         stopListening(&StageManager::callbackStageFadeStateMessage);
 }
