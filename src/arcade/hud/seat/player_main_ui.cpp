@@ -93,7 +93,7 @@ void PlayerMainUI::startFishGet(const AppFishStateMessage& message) {
 
 void PlayerMainUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_prefabObjects", _prefabObjects).required("_posObjects", _posObjects);
+    fields("_prefabObjects", _prefabObjects).required("_posObjects", _posObjects);
     fields("_textUIs", _textUIs);
     fields.required("_mainObject", _mainObject).required("_rodSelectUI", _rodSelectUI);
     fields.required("_rodTabUI", _rodTabUI).required("_goldFloatTabUI", _goldFloatTabUI);
@@ -141,7 +141,9 @@ void PlayerMainUI::processLoad() {
     canvas->sortingOrder = 0;
 
     FwUIManager& ui = *FwUIManager::Instance();
-    if ((_netUI = ui.instantiate<PlayerNetUI>(_prefabObjects[toIndex(PrefabType::Net)], netParent))) {
+    if (!_prefabObjects[toIndex(PrefabType::Net)])
+        Problems::report("The seat {} has no net to land its fish with", getSceneObjectName());
+    else if ((_netUI = ui.instantiate<PlayerNetUI>(_prefabObjects[toIndex(PrefabType::Net)], netParent))) {
         Vec3 at = _netUI->getLocalPosition();
         at.z = UIDef::UI_FAR_POSITION;
         _netUI->setLocalPosition(at);
