@@ -1,0 +1,160 @@
+#include "arcade/hud/stage/arcade_number_ui.h"
+#include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/hud/stage/monster_mission_effect_ui.h"
+#include "arcade/hud/stage/remain_time_ui.h"
+#include "arcade/hud/stage/seat_notices.h"
+#include "arcade/hud/stage/stage_timer_ui.h"
+#include "arcade/hud/stage/tips_icon_ui.h"
+#include "arcade/hud/stage/ultra_stone_get_ui.h"
+#include "data/catalogue.h"
+#include "framework/media/text/fw_text_ui_base.h"
+#include "messages/hud/flow_messages.h"
+#include "support/ui_test.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+namespace {
+
+TEST(CountdownAnnouncements, CallOutThirtyAndTheLastTenSeconds) {
+    const struct {
+        int seconds;
+        AnnounceType expected;
+    } cases[] = {{31, AnnounceType::CountDownEnd}, {30, AnnounceType::CountDown30}, {29, AnnounceType::CountDownEnd},
+                 {11, AnnounceType::CountDownEnd}, {10, AnnounceType::CountDown10}, {3, static_cast<AnnounceType>(3)},
+                 {0, AnnounceType::CountDown0},    {-1, AnnounceType::CountDownEnd}};
+    for (const auto& c : cases)
+        EXPECT_EQ(announceTypeOf(c.seconds), c.expected) << c.seconds;
+}
+
+TEST(RemainTimeDigits, AreFullWidthAndRightAlignedInThreePlaces) {
+    const struct {
+        int seconds;
+        std::string_view expected;
+    } cases[] = {{5, "\u3000\u3000\uFF15"},
+                 {90, "\u3000\uFF19\uFF10"},
+                 {120, "\uFF11\uFF12\uFF10"},
+                 {1000, "\uFF11\uFF10\uFF10\uFF10"},
+                 {-5, "\u3000\uFF15"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(remainTimeDigits(c.seconds), c.expected) << c.seconds;
+    EXPECT_EQ(ConvertToFullWidth("a1 -"), "\uFF11\u3000");
+}
+
+TEST(ArcadeDigits, TakeTheirSheetAndStyleFromTheNumberType) {
+    using Atlas = ArcadeNumberUI::AtlasType;
+    const struct {
+        int numberType;
+        Atlas atlas;
+    } cases[] = {{0, Atlas::Normal}, {19, Atlas::Normal}, {20, Atlas::Time},
+                 {29, Atlas::Time},  {30, Atlas::Event},  {49, Atlas::Menu}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ArcadeNumberUI::atlasOf(c.numberType), c.atlas) << c.numberType;
+    EXPECT_EQ(ArcadeNumberUI::atlasLabel(Atlas::Event),
+              "download/_res_/ui/shared/arcade/arcadenumber/textures/atlas_number02");
+    EXPECT_EQ(ArcadeNumberUI::spriteCount(Atlas::Time), 14);
+    // The board draws small digits, the pop-up large ones, in each colour.
+    EXPECT_EQ(stageTimerNumberType(StageTimerUIBase::ColorType::Blue, true), 21);
+    EXPECT_EQ(stageTimerNumberType(StageTimerUIBase::ColorType::Gold, false), 26);
+}
+
+TEST(DamageBadge, StaysOnTheFrontCanvasAndSharesTheClipOfTheLargestDamages) {
+    const struct {
+        Vec2 point, expected;
+    } cases[] = {{{2000, 0}, {670, 0}}, {{-2000, 900}, {-720, 250}}, {{10, -900}, {10, -450}}, {{5, 5}, {5, 5}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FishDamageUI::clampToDispArea(c.point), c.expected) << c.point.x << ", " << c.point.y;
+    using Damage = FishDamageUI::DamageType;
+    EXPECT_EQ(FishDamageUI::clipOf(Damage::Dmg20), 1);
+    for (const Damage damage : {Damage::Dmg50, Damage::Dmg100, Damage::Dmg999})
+        EXPECT_EQ(FishDamageUI::clipOf(damage), 2);
+}
+
+TEST(FlyingMedals, ShrinkOverTheLastQuarterAndLandWithoutDividingByZero) {
+    const Vec3 start(0, 0, 0), target(100, 0, 0);
+    EXPECT_EQ(medalShrinkScale(start, {50, 0, 0}, target, 0.25f), 1);
+    EXPECT_FLOAT_EQ(medalShrinkScale(start, {87.5f, 0, 0}, target, 0.25f), 0.5f);
+    EXPECT_EQ(medalShrinkScale(start, start, start, 0.25f), 0);
+    EXPECT_FALSE(isMedalLanded(start, {50, 10, 0}, target));
+    EXPECT_TRUE(isMedalLanded(start, target, target));
+    EXPECT_TRUE(isMedalLanded(start, start, start));
+    EXPECT_EQ(medalCurvePoint(start, {50, 100, 0}, target, 0.5f), Vec3(50, 50, 0));
+
+    const struct {
+        bool isSkill;
+        int medals, expected;
+    } counts[] = {{false, 30, 30}, {false, 80, 50}, {true, 80, 1}, {false, 0, 0}};
+    for (const auto& c : counts)
+        EXPECT_EQ(medalFlightCount(c.isSkill, c.medals, 50), c.expected) << c.medals;
+}
+
+TEST(FlyingPrizes, BowToTheSideAndShrinkToAFifth) {
+    const Vec3 start(0, 0, 0), target(0, 4, 0);
+    EXPECT_EQ(prizeFlightPoint(start, target, 0), start);
+    EXPECT_NEAR(prizeFlightPoint(start, target, 1).x, 0, 1e-6f);
+    EXPECT_EQ(prizeFlightPoint(start, target, 0.5f), Vec3(1, 2, 0));
+    EXPECT_FLOAT_EQ(prizeFlightScale(1), 0.2f);
+}
+
+TEST(TipsBoard, GrowsWithItsTextItsIconAndItsMargin) {
+    EXPECT_EQ(tipsBoardWidth(300, false, 0), 360);
+    EXPECT_EQ(tipsBoardWidth(300, true, 20), 430);
+}
+
+TEST(RankPoints, FollowTheClassOfTheCatch) {
+    ASSERT_TRUE(MobileRankPointGetUI::animTexOf(FishGetClassId::GREAT));
+    EXPECT_EQ(MobileRankPointGetUI::animTexOf(FishGetClassId::GREAT)->_outAnimId, 5);
+    EXPECT_EQ(MobileRankPointGetUI::animTexOf(FishGetClassId::KEY)->_inAnimId, 0);
+    EXPECT_FALSE(MobileRankPointGetUI::animTexOf(FishGetClassId::MONSTER));
+}
+
+class StageOverlays : public UiTest {
+protected:
+    void SetUp() override { DataTableCatalogue::loadNow(); }
+};
+
+TEST_F(StageOverlays, TheTimePillTakesTheRecordOfEachNewStart) {
+    const auto pill = show(R"({rect: {size: [300, 80]}, components: [{type: "RemainTimeUI", _textUIs: ["Text"]}],
+        children: [{name: "Text", rect: {size: [300, 80]}, components: [{type: "Text"}, {type: "FwRichTextUI"}]}]})")
+                          ->getComponent<RemainTimeUI>();
+    auto first = std::make_shared<StageTimerParam>(StageTimerParam{90});
+    pill->startIn({._stageTimerParam = first});
+    runFrames(1);
+    EXPECT_THAT(pill->getText(), testing::HasSubstr("\uFF19\uFF10"));
+
+    // The stage starts again with a record of its own; the old one is left behind.
+    auto second = std::make_shared<StageTimerParam>(StageTimerParam{60});
+    pill->startIn({._stageTimerParam = second});
+    first->timeSecond = 89;
+    second->timeSecond = 59;
+    runFrames(1);
+    EXPECT_THAT(pill->getText(), testing::HasSubstr("\uFF15\uFF19"));
+}
+
+TEST_F(StageOverlays, TheCountdownReportsItsEndOnlyAfterZero) {
+    const auto countdown = show(R"({rect: {}, components: [{type: "CountLimitUI", _countText: "Count"}],
+        children: [{name: "Count", rect: {size: [600, 200]}, components: [{type: "Text"}, {type: "FwRichTextUI"}]}]})")
+                               ->getComponentInChildren<CountLimitUI>(true);
+    std::vector<AppCountLimitUIEndMessage::MsgType> reports;
+    FwMessagingSystemManager::attachListener<AppCountLimitUIEndMessage>(
+        {countdown, [&](AppCountLimitUIEndMessage& message) { reports.push_back(message.msgType); }});
+    auto timer = std::make_shared<StageTimerParam>(StageTimerParam{31});
+    countdown->setLimitTime(timer);
+    countdown->startIn();
+    runFrames(2);
+    const auto text = countdown->getSceneObject()->find("Count")->getComponent<FwTextUIBase>();
+    for (const int seconds : {30, 29, 3, 1}) {
+        timer->timeSecond = seconds;
+        runFrames(1);
+        EXPECT_THAT(text->getText(), testing::HasSubstr(std::to_string(seconds == 29 ? 30 : seconds))) << seconds;
+    }
+    EXPECT_EQ(reports.size(), 1u);
+    timer->timeSecond = 0;
+    runFrames(3);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports.back(), AppCountLimitUIEndMessage::MsgType::End);
+    EXPECT_FALSE(countdown->isSceneObjectActive());
+}
+
+}  // namespace
+}  // namespace tide
