@@ -20,6 +20,8 @@ class Sprite;
 /// An announcement that fills the screen. Idle, it counts as ended.
 class AlertUIBase : public FwAnimUIBase {
 public:
+    /// For an alert that needs nothing more to begin; the treasure target's is such.
+    virtual void startIn() {}
     virtual void forceEndAlert() = 0;
     virtual bool isAlertEnd() const = 0;
 
