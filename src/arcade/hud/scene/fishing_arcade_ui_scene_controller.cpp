@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "arcade/extras/missions/mission_board_ui.h"
 #include "arcade/hud/seat/player_main_ui.h"
 #include "arcade/hud/seat/player_skill_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
+#include "arcade/hud/stage/hud_buttons.h"
+#include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/hud/stage/monster_mission_effect_ui.h"
+#include "arcade/hud/stage/play_banners.h"
+#include "arcade/hud/stage/remain_time_ui.h"
+#include "arcade/hud/stage/seat_notices.h"
+#include "arcade/hud/stage/special_time_ui.h"
+#include "arcade/hud/stage/stage_fade_ui.h"
+#include "arcade/hud/stage/stage_timer_ui.h"
+#include "arcade/hud/stage/tips_icon_ui.h"
+#include "arcade/menu/game_end_popup_open_btn.h"
+#include "arcade/presentation/alert_ui.h"
+#include "arcade/presentation/fish_get_mission_clear_ui.h"
+#include "arcade/presentation/fish_hit_ui.h"
+#include "arcade/presentation/maboroshi_keyhole_ui.h"
+#include "arcade/result/result_ui.h"
 #include "data/app_def.h"
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
@@ -295,6 +312,10 @@ void FishingArcadeUISceneController::changePlayerCount(int playerCount) {
     };
     moveAll(_playerMainUIs);
     moveAll(_specialTimeUICtrls);
+    for (const auto& special : _specialTimeUICtrls) {
+        if (special)
+            special->changePlayerCount();
+    }
     moveAll(_infoWaitingUIs);
     moveAll(_tipsIconUIs);
 }
@@ -353,7 +374,8 @@ void FishingArcadeUISceneController::processLoad() {
 
     // The keyhole waits hidden beside the seats until the phantom event asks for it.
     const size_t keyhole = _RESOURCE_DATA.size() - 1;
-    _maboroshiKeyholeUI = _assetRequestPack.instantiateUIByMainAsset<FwUIBase>(keyhole, CanvasType::WorldFront, -1);
+    _maboroshiKeyholeUI =
+        _assetRequestPack.instantiateUIByMainAsset<MaboroshiKeyholeUI>(keyhole, CanvasType::WorldFront, -1);
     if (!_maboroshiKeyholeUI)
         Problems::report("The play's HUD could not make the keyhole from {}", KEYHOLE_RESOURCE_DATA._filePath);
 }
@@ -374,19 +396,20 @@ void FishingArcadeUISceneController::loadSeats() {
         }
         if ((_playerMainUIs[seat] = instantiate<PlayerMainUI>(Res::PlayerMain, station)))
             _playerMainUIs[seat]->initScript(seat, seat >= _playerCount - _comCount);
-        _specialTimeUICtrls[seat] = instantiate<FwUIBase>(Res::SpecialTime, station);
-        if ((_tipsIconUIs[seat] = instantiate<FwUIBase>(Res::TipsIcon, station)))
+        if ((_specialTimeUICtrls[seat] = instantiate<SpecialTimeUIController>(Res::SpecialTime, station)))
+            _specialTimeUICtrls[seat]->initScript(seat);
+        if ((_tipsIconUIs[seat] = instantiate<TipsIconUI>(Res::TipsIcon, station)))
             _tipsIconUIs[seat]->setLocalScale(Vec3(1.5f));
-        _infoWaitingUIs[seat] = instantiate<FwUIBase>(Res::InfoWaiting, station);
+        _infoWaitingUIs[seat] = instantiate<InfoWaitingUI>(Res::InfoWaiting, station);
     }
     for (int seat = 0; seat < seats; ++seat)
-        _fishHitUICtrls[seat] = instantiate<FwUIBase>(Res::FishHitController, CanvasType::Front);
+        _fishHitUICtrls[seat] = instantiate<FishHitUIController>(Res::FishHitController, CanvasType::Front);
 }
 
 void FishingArcadeUISceneController::loadOverlays() {
-    _stageSignalUI = instantiate<FwUIBase>(Res::StageSignal, CanvasType::FrontMost);
-    _alertUIController = instantiate<FwUIBase>(Res::Alert, CanvasType::WorldFront);
-    _stageFadeUI = instantiate<FwUIBase>(Res::StageFade, CanvasType::Front);
+    _stageSignalUI = instantiate<StageSignalUI>(Res::StageSignal, CanvasType::FrontMost);
+    _alertUIController = instantiate<AlertUIController>(Res::Alert, CanvasType::WorldFront);
+    _stageFadeUI = instantiate<StageFadeUI>(Res::StageFade, CanvasType::Front);
     _screenFadeUI = instantiate<ScreenFadeUI>(Res::ScreenFade, CanvasType::Front);
 
     if ((_ultraSPMaskUI = instantiate<MaskUI>(Res::UltraSPMask, CanvasType::WorldMain)))
@@ -396,11 +419,11 @@ void FishingArcadeUISceneController::loadOverlays() {
 
     if (_fishPosObjectUIByFrontUI) {
         _reelButtonUI =
-            instantiate<FwUIBase>(Res::ReelButton, _fishPosObjectUIByFrontUI->getPosObject(Pos::ReelButton));
+            instantiate<ReelButtonUI>(Res::ReelButton, _fishPosObjectUIByFrontUI->getPosObject(Pos::ReelButton));
         _skillButtonUI =
-            instantiate<FwUIBase>(Res::SkillButton, _fishPosObjectUIByFrontUI->getPosObject(Pos::SkillButton));
+            instantiate<SkillButtonUI>(Res::SkillButton, _fishPosObjectUIByFrontUI->getPosObject(Pos::SkillButton));
     }
-    _userMedalUI = instantiate<FwUIBase>(Res::UserRank, CanvasType::FrontMost);
+    _userMedalUI = instantiate<MobileUserMedalUI>(Res::UserRank, CanvasType::FrontMost);
     _adWindowUI = instantiate<FwUIBase>(Res::AdWindow, CanvasType::FrontMost);
 
     _playerSkillUI = instantiate<PlayerSkillUI>(Res::Skill, CanvasType::Front);
@@ -408,9 +431,9 @@ void FishingArcadeUISceneController::loadOverlays() {
         _playerSPSkillEffectUI->setSuperSkill(true);
     _playerSPSkillEndEffectUI = instantiate<PlayerSkillEffectUI>(Res::SPSkillEndEffect, CanvasType::FrontMost);
     if (!_isTutorial)
-        _missionUI = instantiate<FwUIBase>(Res::Mission, CanvasType::Front);
+        _missionUI = instantiate<MissionUI>(Res::Mission, CanvasType::Front);
     for (auto& damage : _fishDamageUIs)
-        damage = instantiate<FwUIBase>(Res::FishDamage, CanvasType::Front);
+        damage = instantiate<FishDamageUI>(Res::FishDamage, CanvasType::Front);
     _playerUltraSkillEffectUI = instantiate<PlayerSkillEffectUI>(Res::UltraSkillEffect, CanvasType::FrontMost);
 }
 
@@ -420,15 +443,16 @@ void FishingArcadeUISceneController::loadModeParts() {
         _chapterUI = instantiate<FwUIBase>(Res::TutorialChapterUI, CanvasType::Tutorial);
         _tutorialSkipButton = instantiate<FwUIBase>(Res::TutorialSkipButton, CanvasType::Tutorial);
     } else {
-        _gameEndPopupOpenBtn = instantiate<FwUIBase>(Res::GameEndPopupOpen, CanvasType::Front);
-        _remainTimeUI = instantiate<FwUIBase>(Res::RemainTime, CanvasType::Front);
-        _countLimitUI = instantiate<FwUIBase>(Res::InGameLimitTimer, CanvasType::Front);
-        _inGameStartUI = instantiate<FwUIBase>(Res::InGameStart, CanvasType::FrontMost);
-        _inGameFinishUI = instantiate<FwUIBase>(Res::InGameFinish, CanvasType::FrontMost);
+        _gameEndPopupOpenBtn = instantiate<GameEndPopupOpenBtn>(Res::GameEndPopupOpen, CanvasType::Front);
+        _remainTimeUI = instantiate<RemainTimeUI>(Res::RemainTime, CanvasType::Front);
+        _countLimitUI = instantiate<CountLimitUI>(Res::InGameLimitTimer, CanvasType::Front);
+        _inGameStartUI = instantiate<MobileInGameStartUI>(Res::InGameStart, CanvasType::FrontMost);
+        _inGameFinishUI = instantiate<MobileInGameFinishUI>(Res::InGameFinish, CanvasType::FrontMost);
     }
     _handUI = instantiate<FwUIBase>(Res::TutorialHandUI, CanvasType::Tutorial);
-    _fishGetMissionClearUI = instantiate<FwUIBase>(Res::FishGetMissionClear, CanvasType::Tutorial);
-    _mobileFishingMonsterMissionStartUI = instantiate<FwUIBase>(Res::MonsterMissionStart, CanvasType::FrontMost);
+    _fishGetMissionClearUI = instantiate<FishGetMissionClearUI>(Res::FishGetMissionClear, CanvasType::Tutorial);
+    _mobileFishingMonsterMissionStartUI =
+        instantiate<MobileFishingMonsterMissionEffectUI>(Res::MonsterMissionStart, CanvasType::FrontMost);
 }
 
 bool FishingArcadeUISceneController::processLoadWait() {
@@ -465,8 +489,8 @@ void FishingArcadeUISceneController::alignWorldAnchors() {
     // The world canvases stand twenty units in front of the camera, facing it.
     const Quat rotation = camera->getLocalRotation();
     const Vec3 position = camera->getLocalPosition() + 20.f * (rotation * Vec3(0, 0, 1));
-    for (const Ref<FwUIBase> part :
-         {Ref<FwUIBase>(_fishingPosObjectUI), Ref<FwUIBase>(_fishingPosObjectUIForWorldMain), _alertUIController}) {
+    for (const Ref<FwUIBase> part : {Ref<FwUIBase>(_fishingPosObjectUI), Ref<FwUIBase>(_fishingPosObjectUIForWorldMain),
+                                     Ref<FwUIBase>(_alertUIController)}) {
         if (part) {
             part->setLocalRotation(rotation);
             part->setPosition(position);

@@ -12,12 +12,33 @@
 
 namespace tide {
 
+class AlertUIController;
+class CountLimitUI;
+class FishDamageUI;
+class FishGetMissionClearUI;
+class FishHitUIController;
 class FwUIBase;
+class GameEndPopupOpenBtn;
+class InfoWaitingUI;
+class MaboroshiKeyholeUI;
 class MaskUI;
+class MissionUI;
+class MobileFishingMonsterMissionEffectUI;
+class MobileInGameFinishUI;
+class MobileInGameStartUI;
+class MobileUserMedalUI;
 class PlayerMainUI;
 class PlayerSkillEffectUI;
 class PlayerSkillUI;
+class ReelButtonUI;
+class RemainTimeUI;
+class ResultUI;
 class ScreenFadeUI;
+class SkillButtonUI;
+class SpecialTimeUIController;
+class StageFadeUI;
+class StageSignalUI;
+class TipsIconUI;
 
 struct AppAlertUICtrlMessage;
 struct AppAlertUIStateMessage;
@@ -222,8 +243,9 @@ private:
 
     // The result screen, opened on request and closed by itself.
     void openResult(ArcadeStageId stageId);
-    void callbackResultInstantiated(Ref<FwUIBase> result);
+    void callbackResultInstantiated(Ref<ResultUI> result);
     void callbackResultEnded();
+    ArcadeStageId _resultStageId = ArcadeStageId::Invalid;
 
     std::vector<FwResourceLoadData> _RESOURCE_DATA;
     FwAssetRequestPack _assetRequestPack;
@@ -244,39 +266,39 @@ private:
 
     // The seats.
     std::vector<Ref<PlayerMainUI>> _playerMainUIs;
-    std::vector<Ref<FwUIBase>> _specialTimeUICtrls;
-    std::vector<Ref<FwUIBase>> _fishHitUICtrls;
-    std::vector<Ref<FwUIBase>> _fishDamageUIs;
-    std::vector<Ref<FwUIBase>> _infoWaitingUIs;
-    std::vector<Ref<FwUIBase>> _tipsIconUIs;
+    std::vector<Ref<SpecialTimeUIController>> _specialTimeUICtrls;
+    std::vector<Ref<FishHitUIController>> _fishHitUICtrls;
+    std::vector<Ref<FishDamageUI>> _fishDamageUIs;
+    std::vector<Ref<InfoWaitingUI>> _infoWaitingUIs;
+    std::vector<Ref<TipsIconUI>> _tipsIconUIs;
     Ref<PlayerSkillUI> _playerSkillUI;
     Ref<PlayerSkillEffectUI> _playerSPSkillEffectUI;
     Ref<PlayerSkillEffectUI> _playerSPSkillEndEffectUI;
     Ref<PlayerSkillEffectUI> _playerUltraSkillEffectUI;
 
     // The stage-wide overlays.
-    Ref<FwUIBase> _alertUIController;
-    Ref<FwUIBase> _stageSignalUI;
-    Ref<FwUIBase> _stageFadeUI;
+    Ref<AlertUIController> _alertUIController;
+    Ref<StageSignalUI> _stageSignalUI;
+    Ref<StageFadeUI> _stageFadeUI;
     Ref<ScreenFadeUI> _screenFadeUI;
     Ref<MaskUI> _ultraSPMaskUI;
     Ref<MaskUI> _darkMaskUI;
-    Ref<FwUIBase> _reelButtonUI;
-    Ref<FwUIBase> _skillButtonUI;
-    Ref<FwUIBase> _userMedalUI;
+    Ref<ReelButtonUI> _reelButtonUI;
+    Ref<SkillButtonUI> _skillButtonUI;
+    Ref<MobileUserMedalUI> _userMedalUI;
     Ref<FwUIBase> _adWindowUI;
-    Ref<FwUIBase> _missionUI;
-    Ref<FwUIBase> _maboroshiKeyholeUI;
-    Ref<FwUIBase> _mobileFishingMonsterMissionStartUI;
-    Ref<FwUIBase> _fishGetMissionClearUI;
+    Ref<MissionUI> _missionUI;
+    Ref<MaboroshiKeyholeUI> _maboroshiKeyholeUI;
+    Ref<MobileFishingMonsterMissionEffectUI> _mobileFishingMonsterMissionStartUI;
+    Ref<FishGetMissionClearUI> _fishGetMissionClearUI;
     Ref<FwUIBase> _handUI;
 
     // Outside the tutorial only.
-    Ref<FwUIBase> _gameEndPopupOpenBtn;
-    Ref<FwUIBase> _remainTimeUI;
-    Ref<FwUIBase> _countLimitUI;
-    Ref<FwUIBase> _inGameStartUI;
-    Ref<FwUIBase> _inGameFinishUI;
+    Ref<GameEndPopupOpenBtn> _gameEndPopupOpenBtn;
+    Ref<RemainTimeUI> _remainTimeUI;
+    Ref<CountLimitUI> _countLimitUI;
+    Ref<MobileInGameStartUI> _inGameStartUI;
+    Ref<MobileInGameFinishUI> _inGameFinishUI;
 
     // In the tutorial only.
     Ref<FwUIBase> _tutorialUI;
@@ -284,7 +306,7 @@ private:
     Ref<FwUIBase> _tutorialSkipButton;
 
     /// Panels opened during the play, destroyed with the scene.
-    std::vector<Ref<FwUIBase>> _rereaseReserveUIList;
+    std::vector<Ref<ResultUI>> _rereaseReserveUIList;
 };
 
 }  // namespace tide

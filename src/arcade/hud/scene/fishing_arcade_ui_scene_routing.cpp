@@ -4,6 +4,8 @@
 #include "arcade/hud/seat/player_main_ui.h"
 #include "arcade/hud/seat/player_skill_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
+#include "arcade/hud/stage/hud_buttons.h"
+#include "arcade/hud/stage/special_time_ui.h"
 #include "data/sound/sound_acc.h"
 #include "framework/message/fw_message.h"
 #include "messages/home/home_layout_messages.h"
@@ -133,6 +135,8 @@ void Scene::callbackPlayerUICtrl(AppPlayerUICtrlMessage& message) {
                 message.playerUIRodWorldPos = rod->getPosition();
             break;
         case Ctrl::ResetStation:
+            if (_specialTimeUICtrls[seat])
+                _specialTimeUICtrls[seat]->forceEnd();
             if (main)
                 main->resetStation(message.stationResetParam);
             if (skill)

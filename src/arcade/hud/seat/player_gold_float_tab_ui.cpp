@@ -1,7 +1,6 @@
 #include "arcade/hud/seat/player_gold_float_tab_ui.h"
 
-#include <glm/common.hpp>
-
+#include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -12,13 +11,6 @@ namespace tide {
 
 TIDE_TYPE(PlayerGoldFloatTabUI);
 TIDE_TYPE(PlayerTagUI);
-
-namespace {
-
-/// How long a won float takes to reach the tab.
-constexpr float GoldFloatFlightTime = 0.6f;
-
-}  // namespace
 
 void PlayerGoldFloatTabUI::startIn() {
     if (!isEnd())
@@ -55,15 +47,13 @@ void PlayerGoldFloatTabUI::startGoldFloatGet(int targetCount, Vec3 startPos) {
     if (!wasActive && _canvasGroup)
         _canvasGroup->alpha = 0;
     const Ref<SceneObject>& icon = _posObjects[toIndex(PosObjType::GoldFloatIcon)];
-    _flightFrom = startPos;
-    _flightTo = icon ? icon->getPosition() : getPosition();
-    _flightTimer.initTimer(GoldFloatFlightTime);
-    _isFlying = true;
-    if (_goldFloatUltraStoneGetObjUI) {
-        _goldFloatUltraStoneGetObjUI->setActive(true);
-        _goldFloatUltraStoneGetObjUI->setPosition(startPos);
-    }
     _currentGoldFloatCount = targetCount;
+    if (_goldFloatUltraStoneGetObjUI)
+        _goldFloatUltraStoneGetObjUI->startInGoldFloat(targetCount, startPos,
+                                                       icon ? icon->getPosition() : getPosition(),
+                                                       {this, &PlayerGoldFloatTabUI::callbackGetEnd});
+    else
+        callbackGetEnd();  // Nothing to fly it: it lands at once.
 }
 
 void PlayerGoldFloatTabUI::callbackGetEnd() {
@@ -100,8 +90,8 @@ void PlayerGoldFloatTabUI::processAwake() {
 void PlayerGoldFloatTabUI::processLoad() {
     FwAnimUIBase::processLoad();
     if (const Ref<SceneObject>& prefab = _prefabs[toIndex(PrefabType::GoldFloatGet)])
-        _goldFloatUltraStoneGetObjUI =
-            FwUIManager::Instance()->instantiate(prefab, _posObjects[toIndex(PosObjType::GoldFloatGet)]);
+        _goldFloatUltraStoneGetObjUI = FwUIManager::Instance()->instantiate<GoldFloatUltraStoneGetObjUI>(
+            prefab, _posObjects[toIndex(PosObjType::GoldFloatGet)]);
 }
 
 bool PlayerGoldFloatTabUI::processLoadWait() {
@@ -111,16 +101,12 @@ bool PlayerGoldFloatTabUI::processLoadWait() {
 void PlayerGoldFloatTabUI::processInitialize() {
     FwAnimUIBase::processInitialize();
     setUpdateFlag(UpdateType::Update, true);
-    if (_goldFloatUltraStoneGetObjUI)
-        _goldFloatUltraStoneGetObjUI->setActive(false);
     setSceneObjectActive(false);
 }
 
 void PlayerGoldFloatTabUI::processUpdate() {
     FwAnimUIBase::processUpdate();
     _stateCtrl.update();
-    if (_isFlying)
-        stateFlight();
 }
 
 void PlayerGoldFloatTabUI::stateIn() {
@@ -131,19 +117,6 @@ void PlayerGoldFloatTabUI::stateIn() {
 void PlayerGoldFloatTabUI::stateOut() {
     if (!isPlayingAnimation())
         _stateCtrl.changeState(State::End);
-}
-
-void PlayerGoldFloatTabUI::stateFlight() {
-    _flightTimer.update();
-    const float t = _flightTimer.getElapsedRate();
-    if (_goldFloatUltraStoneGetObjUI)
-        _goldFloatUltraStoneGetObjUI->setPosition(glm::mix(_flightFrom, _flightTo, t));
-    if (!_flightTimer.isTimerEnd())
-        return;
-    _isFlying = false;
-    if (_goldFloatUltraStoneGetObjUI)
-        _goldFloatUltraStoneGetObjUI->setActive(false);
-    callbackGetEnd();
 }
 
 // The tag.

@@ -10,6 +10,7 @@ namespace tide {
 
 class CanvasGroup;
 class FwTextUIBase;
+class GoldFloatUltraStoneGetObjUI;
 class Image;
 class Sprite;
 
@@ -49,7 +50,6 @@ private:
     void stateIn();
     void stateOut();
     void showCount();
-    void stateFlight();
 
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
@@ -57,14 +57,8 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     FwStateSimpleController<State> _stateCtrl{State::End};
     /// The float that flies in.
-    Ref<SceneObject> _goldFloatUltraStoneGetObjUI;
+    Ref<GoldFloatUltraStoneGetObjUI> _goldFloatUltraStoneGetObjUI;
     int _currentGoldFloatCount = 0;
-
-    // The flight, until the piece that flies it is one of the seat's own.
-    FwTimer _flightTimer;
-    Vec3 _flightFrom{};
-    Vec3 _flightTo{};
-    bool _isFlying = false;
 };
 
 /// The badge that names a seat: a player or the machine. A tag that stays remains until it is sent out.

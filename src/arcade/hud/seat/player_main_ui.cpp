@@ -3,12 +3,15 @@
 #include "arcade/hud/seat/player_gold_float_tab_ui.h"
 #include "arcade/hud/seat/player_net_ui.h"
 #include "arcade/hud/seat/player_rod_select_ui.h"
+#include "arcade/hud/stage/rod_confirm_ui.h"
+#include "arcade/presentation/fang_get_ui.h"
+#include "arcade/presentation/fish_get_param.h"
+#include "arcade/presentation/fish_get_ui_controller.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/ui/fw_ui_manager.h"
-#include "messages/hud/fish_get_param.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/gold_float_messages.h"
 #include "messages/hud/jewel_messages.h"
@@ -86,6 +89,8 @@ void PlayerMainUI::startOutForAdWindow() {
 
 void PlayerMainUI::startFishGet(const AppFishStateMessage& message) {
     const FishGetParam param = FishGetParam::createFishGetParamByMsg(message);
+    if (_fishGetUICtrl)
+        _fishGetUICtrl->setFishGetParam(param);
     if (_netUI)
         _netUI->startStorage(param);
     AppCountLimitUIMessage::sendMsg_setupOut();
@@ -150,9 +155,20 @@ void PlayerMainUI::processLoad() {
         _netUI->initScript(_selfPlayerIndex, PlayerNetUI::NetMode::Arcade);
     }
     const Ref<SceneObject> high = _posObjects[toIndex(PosObjType::High)];
-    _fishGetUICtrl = ui.instantiate<FwUIBase>(_prefabObjects[toIndex(PrefabType::FishGet)], high);
-    _fangGetUI = ui.instantiate<FwUIBase>(_prefabObjects[toIndex(PrefabType::FangGet)], high);
-    _rodSelectConfirmUI = ui.instantiate<FwUIBase>(_prefabObjects[toIndex(PrefabType::RodSelectConfirm)], high);
+    const auto make = [&]<class T>(Ref<T>& part, PrefabType type) {
+        if (const Ref<SceneObject>& prefab = _prefabObjects[toIndex(type)])
+            part = ui.instantiate<T>(prefab, high);
+    };
+    make(_fishGetUICtrl, PrefabType::FishGet);
+    if (_fishGetUICtrl)
+        _fishGetUICtrl->initScript(_netUI ? _netUI->getSceneObject() : nullptr, UIDef::GettingMode::Arcade,
+                                   _selfPlayerIndex);
+    make(_fangGetUI, PrefabType::FangGet);
+    if (_fangGetUI)
+        _fangGetUI->initScript(_selfPlayerIndex);
+    make(_rodSelectConfirmUI, PrefabType::RodSelectConfirm);
+    if (_rodSelectConfirmUI)
+        _rodSelectConfirmUI->initScript(_selfPlayerIndex);
 }
 
 bool PlayerMainUI::processLoadWait() {
@@ -223,6 +239,8 @@ void PlayerMainUI::callbackRodSelectUICtrl(AppRodSelectUICtrlMessage& message) {
         case RodCtrl::Confirm:
             _rodSelectUI->confirm(message.isGoldRod, false);
             message.currentSelectedRodType = _rodSelectUI->getTouchedRodType();
+            if (_rodSelectConfirmUI)
+                _rodSelectConfirmUI->setSelectRod(message.currentSelectedRodType);
             break;
         case RodCtrl::ReelBackShowUI:
             startRodSelectInAnimation();
@@ -253,8 +271,15 @@ void PlayerMainUI::callbackFishState(AppFishStateMessage& message) {
     }
 }
 
-void PlayerMainUI::callbackNetState(AppNetStateMessage& /*message*/) {
-    // The catch presentation starts at the net's centre and ends when the net has dropped away.
+void PlayerMainUI::callbackNetState(AppNetStateMessage& message) {
+    using NetState = AppNetStateMessage::NetState;
+    if (message.playerIndex != _selfPlayerIndex || !_fishGetUICtrl)
+        return;
+    // The catch is presented at the net's centre once the fish is in, and ends when the net has dropped away.
+    if (message.netState == NetState::StorageInEnd)
+        _fishGetUICtrl->start(message.netCenterTransform);
+    else if (message.netState == NetState::StorageOutFinish)
+        _fishGetUICtrl->forceEnd();
 }
 
 void PlayerMainUI::callbackStageFadeUIState(AppStageFadeUIStateMessage& message) {
@@ -267,7 +292,17 @@ void PlayerMainUI::callbackStageFadeUIState(AppStageFadeUIStateMessage& message)
     setSceneObjectActive(false);
 }
 
-void PlayerMainUI::callbackFangGetUICtrl(AppFangGetUICtrlMessage& /*message*/) {}
+void PlayerMainUI::callbackFangGetUICtrl(AppFangGetUICtrlMessage& message) {
+    if (message.playerIndex != _selfPlayerIndex)
+        return;
+    const Ref<SceneObject>& credit = _posObjects[toIndex(PosObjType::Credit)];
+    if (_fangGetUI) {
+        _fangGetUI->startIn(message.medalCount, message.moveStartPos, credit ? credit->getPosition() : Vec3(0));
+        return;
+    }
+    // The fang's medals are paid when its presentation is over; without one, at once.
+    AppFangGetUIStateMessage(_selfPlayerIndex, message.medalCount).send();
+}
 
 void PlayerMainUI::callbackFangGetUIState(AppFangGetUIStateMessage& /*message*/) {}
 

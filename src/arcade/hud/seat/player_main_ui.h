@@ -10,8 +10,10 @@
 
 namespace tide {
 
+class FangGetUI;
+class FishGetUIController;
 class FwTextUIBase;
-class FwUIBase;
+class MobileRodConfirmSelectUI;
 class PlayerGoldFloatTabUI;
 class PlayerNetUI;
 class PlayerRodSelectUI;
@@ -106,13 +108,13 @@ private:
     Ref<PlayerRodTabUI> _rodTabUI;
     Ref<PlayerGoldFloatTabUI> _goldFloatTabUI;
     Ref<PlayerNetUI> _netUI;
-    Ref<FwUIBase> _fishGetUICtrl;
-    Ref<FwUIBase> _fangGetUI;
+    Ref<FishGetUIController> _fishGetUICtrl;
+    Ref<FangGetUI> _fangGetUI;
     FwStateController<State> _stateCtrl{State::End};
     int _selfPlayerIndex = 0;
     bool _isCPU = false;
     FwAssetRequestPack _assetRequestPack;
-    Ref<FwUIBase> _rodSelectConfirmUI;
+    Ref<MobileRodConfirmSelectUI> _rodSelectConfirmUI;
 };
 
 }  // namespace tide

@@ -2,7 +2,7 @@
 
 #include <glm/common.hpp>
 
-#include "arcade/hud/seat/hud_clip.h"
+#include "arcade/presentation/effect_uis.h"
 #include "data/app_def.h"
 #include "data/particles/particle_acc.h"
 #include "data/tables/fish/fish_class_tables.h"
@@ -50,16 +50,16 @@ void PlayerNetUI::startIn(FishClassId fishClassId) {
 void PlayerNetUI::startStorage(const FishGetParam& param) {
     setSceneObjectActive(true);
     _fishGetParam = param;
-    _timeWaiter.setWaitTime(param._isBossFish ? BOSS_FISH_WAIT_TIME : 0);
+    _timeWaiter.setWaitTime(param.isBossFish ? BOSS_FISH_WAIT_TIME : 0);
     _timer.initTimer(_storageInTime);
     _fishPosTransformTimer.initTimer(_storageInTime);
     setNetPosY(STORAGE_PRE_POS_Y[_netMoveTypeInt]);
     setFishPosY(STORAGE_PRE_POS_Y[_netMoveTypeInt]);
     _stateCtrl.changeState(State::Storage);
-    _storageWaitTimer.initTimer(UIDef::getFishStorageStayTime(param._fishClassId));
-    _fishLabel = param._fishLabel;
+    _storageWaitTimer.initTimer(UIDef::getFishStorageStayTime(param.fishClassId));
+    _fishLabel = param.fishLabel;
     _isJewelReported = false;
-    sendNetStateMessage(NetState::StorageInStart, param._fishID);
+    sendNetStateMessage(NetState::StorageInStart, param.fishID);
 }
 
 void PlayerNetUI::startOut(bool isNotStorage) {
@@ -118,8 +118,8 @@ void PlayerNetUI::processLoad() {
     FwAnimUIBase::processLoad();
     const Ref<SceneObject>& prefab = _prefabs[toIndex(PrefabType::ChargeEff)];
     if (prefab)
-        _chargeEffUI =
-            FwUIManager::Instance()->instantiate<FwAnimUIBase>(prefab, _posObjects[toIndex(PosObjType::ChargeEff)]);
+        _chargeEffUI = FwUIManager::Instance()->instantiate<FishGetChargeEffUI>(
+            prefab, _posObjects[toIndex(PosObjType::ChargeEff)]);
 }
 
 bool PlayerNetUI::processLoadWait() {
@@ -164,9 +164,9 @@ void PlayerNetUI::stateStorage(int /*step*/) {
     setNetPosY(glm::mix(from, _storagePosY, _timer.getElapsedRate()));
     if (!_timer.isTimerEnd())
         return;
-    if (netMoveForClass(_fishGetParam._fishClassId).hasChargeEffect)
-        playHudClip(_chargeEffUI ? _chargeEffUI->getSceneObject() : nullptr, 0);
-    const bool isHammer = _fishGetParam._fishClassId == FishClassId::TONKACHI;
+    if (netMoveForClass(_fishGetParam.fishClassId).hasChargeEffect && _chargeEffUI)
+        _chargeEffUI->startIn();
+    const bool isHammer = _fishGetParam.fishClassId == FishClassId::TONKACHI;
     _jewelAppearTimingTimer.initTimer(isHammer ? _storageWaitTimer.getLimiTime() : JEWEL_APPEAR_TIMING_TIME);
     _stateCtrl.changeState(State::StorageStay);
     sendNetStateMessage(NetState::StorageInEnd, FishId::Invalid);
@@ -176,7 +176,7 @@ void PlayerNetUI::stateStorageStay(int /*step*/) {
     _jewelAppearTimingTimer.update();
     if (!_isJewelReported && _jewelAppearTimingTimer.isTimerEnd()) {
         _isJewelReported = true;
-        sendNetStateMessage(NetState::JewelGetTiming, _fishGetParam._fishID);
+        sendNetStateMessage(NetState::JewelGetTiming, _fishGetParam.fishID);
     }
     if (_netImage)
         _netImage->getSceneObject()->setActive(false);
@@ -198,7 +198,7 @@ void PlayerNetUI::stateOut(int /*step*/) {
         return;
     const bool wasStored = _stateCtrl.checkPreState(State::StorageStay);
     if (wasStored)
-        sendNetStateMessage(NetState::StorageOutFinish, _fishGetParam._fishID);
+        sendNetStateMessage(NetState::StorageOutFinish, _fishGetParam.fishID);
     _stateCtrl.changeState(State::End);
     if (_netImage)
         _netImage->getSceneObject()->setActive(true);

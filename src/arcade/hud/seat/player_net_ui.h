@@ -2,15 +2,16 @@
 
 #include <array>
 
+#include "arcade/presentation/fish_get_param.h"
 #include "data/ids/fish_class_ids.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "framework/util/fw_timer.h"
-#include "messages/hud/fish_get_param.h"
 #include "messages/hud/seat_messages.h"
 
 namespace tide {
 
+class FishGetChargeEffUI;
 class Image;
 class Sprite;
 
@@ -104,7 +105,7 @@ private:
     std::string _fishLabel;
     uint32_t _winnerParticleHandleId = 0xFFFFFFFF;
     FishClassId _fishClassId = FishClassId::Invalid;
-    Ref<FwAnimUIBase> _chargeEffUI;
+    Ref<FishGetChargeEffUI> _chargeEffUI;
     bool _isJewelReported = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "arcade/hud/seat/player_special_gauge_ui.h"
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
+#include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "data/sound/sound_acc.h"
 #include "engine/scene/scene_object.h"
 #include "framework/media/text/fw_text_ui_base.h"
@@ -173,6 +174,8 @@ void PlayerSkillUI::processPreLoad() {
 
 void PlayerSkillUI::processLoad() {
     FwAnimUIBase::processLoad();
+    if (_ultraStoneCompleteUI)
+        _ultraStoneCompleteUI->initScript(_selfPlayerIndex);
 }
 
 bool PlayerSkillUI::processLoadWait() {
@@ -277,7 +280,9 @@ void PlayerSkillUI::callbackUltraStoneGetUICtrl(AppUltraStoneGetUICtrlMessage& m
 void PlayerSkillUI::callbackUltraStoneCompleteUICtrl(AppUltraStoneCompleteUICtrlMessage& message) {
     if (message.playerIndex != _selfPlayerIndex)
         return;
-    if (!_ultraStoneCompleteUI) {
+    if (_ultraStoneCompleteUI) {
+        _ultraStoneCompleteUI->startIn();
+    } else {
         // Without its presentation the trade is over at once: the seat waits for its end.
         using Complete = AppUltraStoneCompleteUIStateMessage::CompleteState;
         AppUltraStoneCompleteUIStateMessage(_selfPlayerIndex, Complete::CompleteEnd).send();

@@ -13,6 +13,7 @@ class FwTextUIBase;
 class PlayerSpecialGaugeEffectUI;
 class PlayerSpecialGaugeUI;
 class PlayerUltraStoneBoardUI;
+class UltraStoneCompleteUI;
 
 class AppFishStateMessage;
 struct AppInGameStartUIMessage;
@@ -99,7 +100,7 @@ private:
     Ref<PlayerSpecialGaugeUI> _specialGaugeUI;
     Ref<PlayerUltraStoneBoardUI> _ultraStoneBoardUI;
     /// The presentation that trades a full board for skills.
-    Ref<FwUIBase> _ultraStoneCompleteUI;
+    Ref<UltraStoneCompleteUI> _ultraStoneCompleteUI;
     Ref<SceneObject> _spGaugeBaseObject;
     Ref<PlayerSpecialGaugeEffectUI> _spGaugeEffectUI;
     FwStateController<State> _stateCtrl{State::End};

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "arcade/hud/seat/hud_clip.h"
+#include "arcade/hud/stage/hud_buttons.h"
+#include "arcade/presentation/effect_uis.h"
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
@@ -42,15 +43,6 @@ bool isGaugeLessonStep() {
 bool isTutorialStep(TutorialStep step) {
     const Ref<TutorialManager> tutorial = tutorialInMode();
     return tutorial && tutorial->getTutorialStep() == step;
-}
-
-void setFill(const Ref<SceneObject>& gaugeMax, float value) {
-    if (!gaugeMax)
-        return;
-    if (const Ref<SceneObject> bar = gaugeMax->find("Bar")) {
-        if (const Ref<Image> image = bar->getComponent<Image>())
-            image->fillAmount = value;
-    }
 }
 
 }  // namespace
@@ -117,26 +109,26 @@ void PlayerSpecialGaugeUI::setActiveSpGauge(bool isActive) {
     }
 }
 
-void PlayerSpecialGaugeUI::setSpGaugeMaxShow(bool /*isFishing*/) {
+void PlayerSpecialGaugeUI::setSpGaugeMaxShow(bool isFishing) {
     setActiveSpGauge(false);
-    playHudClip(_spGaugeMaxUI, 0);
+    if (_spGaugeMaxUI)
+        _spGaugeMaxUI->startAnimation(isFishing);
 }
 
 void PlayerSpecialGaugeUI::setSpGaugeMaxHide() {
-    if (_spGaugeMaxUI && _spGaugeMaxUI->isActive())
-        playHudClip(_spGaugeMaxUI, 1);
+    if (_spGaugeMaxUI)
+        _spGaugeMaxUI->outAnimation();
     _stateCtrl.changeState(State::EndEffect);
 }
 
 void PlayerSpecialGaugeUI::setSpGaugeLastFrameAnimation() {
-    if (!_spGaugeMaxUI || !_spGaugeMaxUI->isActiveInHierarchy())
-        return;
-    if (const Ref<FwPlayableAnimator> animator = _spGaugeMaxUI->getComponent<FwPlayableAnimator>())
-        animator->stopAnimationLastFrame();
+    if (_spGaugeMaxUI && _spGaugeMaxUI->isActiveInHierarchy())
+        _spGaugeMaxUI->stopLastFrameAnimation();
 }
 
 void PlayerSpecialGaugeUI::setSpSkillGauge(float value) {
-    setFill(_spGaugeMaxUI, value);
+    if (_spGaugeMaxUI)
+        _spGaugeMaxUI->setSpGaugeFill(value);
 }
 
 void PlayerSpecialGaugeUI::setSpSkillParticle() {
@@ -165,7 +157,7 @@ void PlayerSpecialGaugeUI::changeGaugeColor(GaugeColor color) {
 
 void PlayerSpecialGaugeUI::endLightEffect() {
     if (_spGaugeEffUI)
-        _spGaugeEffUI->setActive(false);
+        _spGaugeEffUI->end();
 }
 
 void PlayerSpecialGaugeUI::resetSPGauge(float ratio) {
@@ -185,14 +177,12 @@ void PlayerSpecialGaugeUI::resetSPGauge(std::shared_ptr<SPGaugeNormalizedValue> 
 
 void PlayerSpecialGaugeUI::setSpGaugeMaxTutorialCanvas() {
     if (_spGaugeMaxUI)
-        if (const Ref<AppAnimUIBase> panel = _spGaugeMaxUI->getComponent<AppAnimUIBase>())
-            panel->setTutorialCanvas(false, false);
+        _spGaugeMaxUI->setTutorialCanvas(false, false);
 }
 
 void PlayerSpecialGaugeUI::revertSpGaugeMaxTutorialCanvas() {
     if (_spGaugeMaxUI)
-        if (const Ref<AppAnimUIBase> panel = _spGaugeMaxUI->getComponent<AppAnimUIBase>())
-            panel->revertParent();
+        _spGaugeMaxUI->revertParent();
 }
 
 void PlayerSpecialGaugeUI::describe(Fields& fields) {
@@ -216,7 +206,8 @@ void PlayerSpecialGaugeUI::processAwake() {
 void PlayerSpecialGaugeUI::processLoad() {
     AppAnimUIBase::processLoad();
     if (_gaugeEffUIPrefab) {
-        _spGaugeEffUI = FwUIManager::Instance()->instantiate(_gaugeEffUIPrefab, getParent(), getHierarchyIndex() + 1);
+        _spGaugeEffUI = FwUIManager::Instance()->instantiate<SPGaugeEffectUI>(_gaugeEffUIPrefab, getParent(),
+                                                                              getHierarchyIndex() + 1);
     }
     SoundAcc::loadSE(SoundSe::arc_st_se_00_035);
     ParticleAcc::load(ParticleId::Mobile_SPGaugeMax);
@@ -224,7 +215,7 @@ void PlayerSpecialGaugeUI::processLoad() {
 
 bool PlayerSpecialGaugeUI::processLoadWait() {
     return AppAnimUIBase::processLoadWait() && (!_barPercent || _barPercent->isScriptReady()) &&
-           ParticleAcc::isParticleLoadFinish();
+           (!_spGaugeEffUI || _spGaugeEffUI->isScriptReady()) && ParticleAcc::isParticleLoadFinish();
 }
 
 void PlayerSpecialGaugeUI::processInitialize() {
@@ -233,9 +224,6 @@ void PlayerSpecialGaugeUI::processInitialize() {
     showPercent(0);
     if (_timeImage)
         _timeImage->setActive(false);
-    if (_spGaugeMaxUI)
-        _spGaugeMaxUI->setActive(false);
-    endLightEffect();
 }
 
 void PlayerSpecialGaugeUI::processUpdate() {
@@ -271,12 +259,8 @@ void PlayerSpecialGaugeUI::stateEffectUI() {
 }
 
 void PlayerSpecialGaugeUI::stateEndEffect() {
-    const Ref<FwPlayableAnimator> animator =
-        _spGaugeMaxUI ? _spGaugeMaxUI->getComponent<FwPlayableAnimator>() : nullptr;
-    if (animator && animator->isPlayingAnimation())
+    if (_spGaugeMaxUI && _spGaugeMaxUI->isPlayingAnimation())
         return;
-    if (_spGaugeMaxUI)
-        _spGaugeMaxUI->setActive(false);
     AppSkillEffectUIMessage::sendMsg_setupRequestPlaySPTimeEnd();
     _stateCtrl.changeState(State::Wait);
 }

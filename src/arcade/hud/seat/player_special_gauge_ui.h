@@ -13,6 +13,8 @@ namespace tide {
 
 class FwTextUIBase;
 class Image;
+class PlayerSpecialGaugeMaxUI;
+class SPGaugeEffectUI;
 class Sprite;
 
 /// The words of a gauge at `ratio`, a whole percentage.
@@ -55,7 +57,7 @@ public:
     float getTargetValue() const { return _targetValue; }
     bool isWaiting() const { return _stateCtrl.checkCurrentState(State::Wait); }
     bool isGaugeDown() const { return _stateCtrl.checkCurrentState(State::GaugeDown); }
-    Ref<SceneObject> getSpGaugeMaxObject() const { return _spGaugeMaxUI; }
+    Ref<PlayerSpecialGaugeMaxUI> getSpGaugeMaxUI() const { return _spGaugeMaxUI; }
 
     void describe(Fields& fields) override;
 
@@ -80,7 +82,7 @@ private:
     Ref<Image> _gaugeColorImage;
     std::array<Ref<Sprite>, 4> _gaugeColorSprites;
     Ref<SceneObject> _gaugeEffUIPrefab;
-    Ref<SceneObject> _spGaugeEffUI;
+    Ref<SPGaugeEffectUI> _spGaugeEffUI;
     FwStateSimpleController<State> _stateCtrl{State::GaugeUp};
     float _currentValue = 0;
     float _targetValue = 0;
@@ -89,7 +91,7 @@ private:
     Ref<FwTextUIBase> _barPercent;
     Ref<SceneObject> _timeImage;
     /// The full gauge, shown through special time.
-    Ref<SceneObject> _spGaugeMaxUI;
+    Ref<PlayerSpecialGaugeMaxUI> _spGaugeMaxUI;
     std::vector<Ref<SceneObject>> _spUiObject;
     FwTimer _waitTimer;
     uint32_t _particleId = 0xFFFFFFFF;

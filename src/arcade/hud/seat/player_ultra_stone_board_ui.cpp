@@ -1,9 +1,7 @@
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 
-#include <cmath>
-#include <glm/common.hpp>
-
-#include "arcade/hud/seat/hud_clip.h"
+#include "arcade/hud/stage/hud_buttons.h"
+#include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "data/particles/particle_acc.h"
 #include "engine/scene/scene_object.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
@@ -23,14 +21,6 @@ TIDE_TYPE(PlayerUltraUI);
 
 using StoneType = AppDef::UltraStoneType;
 
-namespace {
-
-/// How long a won stone takes to reach its slot, and how far below the straight line it dips on the way.
-constexpr float StoneFlightTime = 0.5f;
-constexpr float StoneFlightDip = 1.5f;
-
-}  // namespace
-
 void PlayerUltraStoneBoardUI::initBoard(int count) {
     setAllUltraStoneHide();
     const int shown = std::clamp(count, 0, StoneCount);
@@ -45,7 +35,7 @@ void PlayerUltraStoneBoardUI::initBoard(int count) {
 void PlayerUltraStoneBoardUI::setAllUltraStoneHide() {
     for (const auto& stone : _ultraStoneUIs) {
         if (stone)
-            stone->setActive(false);
+            stone->setSceneObjectActive(false);
     }
     _currentStoneCount = 0;
     _flashCount = 0;
@@ -58,58 +48,47 @@ void PlayerUltraStoneBoardUI::resetBoard(int count) {
 }
 
 void PlayerUltraStoneBoardUI::showStone(int slot) {
-    playHudClip(_ultraStoneUIs[slot], 0);
+    if (_ultraStoneUIs[slot])
+        _ultraStoneUIs[slot]->startFlashAnimation();
 }
 
 bool PlayerUltraStoneBoardUI::isStoneShown(int slot) const {
-    return slot >= 0 && slot < StoneCount && _ultraStoneUIs[slot] && _ultraStoneUIs[slot]->isActive();
+    return slot >= 0 && slot < StoneCount && _ultraStoneUIs[slot] && _ultraStoneUIs[slot]->isSceneObjectActive();
 }
 
 void PlayerUltraStoneBoardUI::startGetMoveAnimation(StoneType type, Vec3 startPos) {
-    if (type == StoneType::Invalid || toIndex(type) >= StoneCount)
-        return;
-    _flightType = type;
-    _flightFrom = startPos;
-    _flightTimer.initTimer(StoneFlightTime);
-    if (_ultraStoneGetUI) {
-        _ultraStoneGetUI->setActive(true);
-        _ultraStoneGetUI->setPosition(startPos);
-    }
+    flyStone(type, startPos, false);
 }
 
 void PlayerUltraStoneBoardUI::startGetMoveAnimation2(StoneType type, Vec3 startPos) {
-    startGetMoveAnimation(type, startPos);
+    flyStone(type, startPos, true);
+}
+
+void PlayerUltraStoneBoardUI::flyStone(StoneType type, Vec3 startPos, bool isFromBox) {
+    if (type == StoneType::Invalid || toIndex(type) >= StoneCount)
+        return;
+    const Ref<SceneObject>& slot = _ultraStonePosObj[toIndex(type)];
+    const Vec3 to = slot ? slot->getPosition() : startPos;
+    const auto arrive = [this](int stone) { callbackUltraStoneGetFinish(StoneType(stone)); };
+    if (isFromBox && _goldFloatUltraStoneGetObjUI)
+        _goldFloatUltraStoneGetObjUI->startInUltraStone(type, startPos, to, {this, arrive});
+    else if (_ultraStoneGetUI)
+        _ultraStoneGetUI->startGetMoveAnimation(type, startPos, to, {this, arrive});
+    else
+        callbackUltraStoneGetFinish(type);  // Nothing to fly it: it lands at once.
 }
 
 void PlayerUltraStoneBoardUI::startTutorialGetMoveAnimation() {
-    for (int slot = 0; slot < StoneCount; ++slot)
-        showStone(slot);
-}
-
-void PlayerUltraStoneBoardUI::updateFlight() {
-    if (_flightType == StoneType::Invalid)
-        return;
-    _flightTimer.update();
-    const float t = _flightTimer.getElapsedRate();
-    const Ref<SceneObject>& slot = _ultraStonePosObj[toIndex(_flightType)];
-    const Vec3 to = slot ? slot->getPosition() : _flightFrom;
     if (_ultraStoneGetUI)
-        _ultraStoneGetUI->setPosition(glm::mix(_flightFrom, to, t) -
-                                      Vec3(0, StoneFlightDip * std::sin(t * 3.14159265f), 0));
-    if (!_flightTimer.isTimerEnd())
-        return;
-    const StoneType landed = std::exchange(_flightType, StoneType::Invalid);
-    if (_ultraStoneGetUI)
-        _ultraStoneGetUI->setActive(false);
-    callbackUltraStoneGetFinish(landed);
+        _ultraStoneGetUI->startTutorialEffectAnimation();
 }
 
 void PlayerUltraStoneBoardUI::callbackUltraStoneGetFinish(StoneType type) {
     const int slot = static_cast<int>(toIndex(type));
     if (slot < 0 || slot >= StoneCount)
         return;
-    // The landing flashes the stone in.
-    playHudClip(_ultraStoneUIs[slot], 1);
+    if (_ultraStoneUIs[slot])
+        _ultraStoneUIs[slot]->startFlashGetAnimation();
     AppUltraStoneGetUIStateMessage(_selfPlayerIndex, type).send();
     // Stones are won in the order of their types, so the count follows the type.
     _currentStoneCount = slot + 1;
@@ -137,55 +116,50 @@ void PlayerUltraStoneBoardUI::setUltraGageMaxEffect() {
 void PlayerUltraStoneBoardUI::setUltraGageMaxShow() {
     if (!_ultraGaugeMaxUI)
         return;
-    _ultraGaugeMaxUI->setActive(true);
+    _ultraGaugeMaxUI->setSceneObjectActive(true);
     if (!_isInit) {
-        playHudClip(_ultraGaugeMaxUI, 0);
+        _ultraGaugeMaxUI->startAnimation();
         _isInit = true;
     }
 }
 
 void PlayerUltraStoneBoardUI::setUltraGageMaxHide() {
-    if (_ultraGaugeMaxUI && _ultraGaugeMaxUI->isActive())
-        playHudClip(_ultraGaugeMaxUI, 1);
+    if (_ultraGaugeMaxUI)
+        _ultraGaugeMaxUI->outAnimation();
     _isInit = false;
 }
 
 void PlayerUltraStoneBoardUI::setSpGaugeLastFrameAnimation() {
-    if (!_ultraGaugeMaxUI || !_ultraGaugeMaxUI->isActiveInHierarchy())
-        return;
-    if (const Ref<FwPlayableAnimator> animator = _ultraGaugeMaxUI->getComponent<FwPlayableAnimator>())
-        animator->stopAnimationLastFrame();
+    if (_ultraGaugeMaxUI && _ultraGaugeMaxUI->isActiveInHierarchy())
+        _ultraGaugeMaxUI->stopLastFrameAnimation();
 }
 
 void PlayerUltraStoneBoardUI::setUltraRemainCount(int count) {
     _remainCount = count;
-    if (_remainCountText)
-        _remainCountText->setText(std::to_string(count));
+    if (_ultraGaugeMaxUI)
+        _ultraGaugeMaxUI->setRemainCount(count);
 }
 
 void PlayerUltraStoneBoardUI::endUltraStoneGetUI() {
-    _flightType = StoneType::Invalid;
     if (_ultraStoneGetUI)
-        _ultraStoneGetUI->setActive(false);
+        _ultraStoneGetUI->end();
 }
 
 void PlayerUltraStoneBoardUI::setUltraStoneMaxTutorialCanvas() {
     if (_ultraGaugeMaxUI)
-        if (const Ref<AppAnimUIBase> panel = _ultraGaugeMaxUI->getComponent<AppAnimUIBase>())
-            panel->setTutorialCanvas(false, false);
+        _ultraGaugeMaxUI->setTutorialCanvas(false, false);
 }
 
 void PlayerUltraStoneBoardUI::revertUltraStoneMaxTutorialCanvas() {
     if (_ultraGaugeMaxUI)
-        if (const Ref<AppAnimUIBase> panel = _ultraGaugeMaxUI->getComponent<AppAnimUIBase>())
-            panel->revertParent();
+        _ultraGaugeMaxUI->revertParent();
 }
 
 void PlayerUltraStoneBoardUI::describe(Fields& fields) {
     AppAnimUIBase::describe(fields);
     fields.required("_prefabObjects", _prefabObjects).required("_posObjects", _posObjects);
     fields.required("_ultraStonePosObj", _ultraStonePosObj).required("_ultraGaugeMaxUI", _ultraGaugeMaxUI);
-    fields("_remainCountText", _remainCountText)("_particleOffset", _particleOffset);
+    fields("_particleOffset", _particleOffset);
 }
 
 void PlayerUltraStoneBoardUI::processAwake() {
@@ -200,22 +174,22 @@ void PlayerUltraStoneBoardUI::processLoad() {
     AppAnimUIBase::processLoad();
     FwUIManager& ui = *FwUIManager::Instance();
     for (int slot = 0; slot < StoneCount; ++slot) {
-        // The template holds one stone of each colour; a slot keeps its own.
-        _ultraStoneUIs[slot] = ui.instantiate(_prefabObjects[toIndex(PrefabType::UltraStone)], _ultraStonePosObj[slot]);
-        if (_ultraStoneUIs[slot]) {
-            for (int colour = 0; colour < StoneCount; ++colour) {
-                if (const Ref<SceneObject> face = _ultraStoneUIs[slot]->find(enumName(StoneType(colour))))
-                    face->setActive(colour == slot);
-            }
-        }
+        _ultraStoneUIs[slot] =
+            ui.instantiate<UltraStoneUI>(_prefabObjects[toIndex(PrefabType::UltraStone)], _ultraStonePosObj[slot]);
+        if (_ultraStoneUIs[slot])
+            _ultraStoneUIs[slot]->changeUltraStone(StoneType(slot));
     }
-    _ultraStoneGetUI = ui.instantiate(_prefabObjects[toIndex(PrefabType::UltraStoneGet)],
-                                      _posObjects[toIndex(PosObjType::UltraStoneGet)]);
+    const Ref<SceneObject>& flights = _posObjects[toIndex(PosObjType::UltraStoneGet)];
+    if (const Ref<SceneObject>& flight = _prefabObjects[toIndex(PrefabType::UltraStoneGet)])
+        _ultraStoneGetUI = ui.instantiate<UltraStoneGetUI>(flight, flights);
+    if (const Ref<SceneObject>& flight = _prefabObjects[toIndex(PrefabType::UltraStoneGet2)])
+        _goldFloatUltraStoneGetObjUI = ui.instantiate<GoldFloatUltraStoneGetObjUI>(flight, flights);
     ParticleAcc::load(ParticleId::Mobile_UltraGaugeMax);
 }
 
 bool PlayerUltraStoneBoardUI::processLoadWait() {
-    return AppAnimUIBase::processLoadWait() && ParticleAcc::isParticleLoadFinish();
+    return AppAnimUIBase::processLoadWait() && (!_ultraGaugeMaxUI || _ultraGaugeMaxUI->isScriptReady()) &&
+           isScriptsReady(_ultraStoneUIs) && ParticleAcc::isParticleLoadFinish();
 }
 
 void PlayerUltraStoneBoardUI::processInitialize() {
@@ -223,14 +197,10 @@ void PlayerUltraStoneBoardUI::processInitialize() {
     setUpdateFlag(UpdateType::Update, true);
     _isInit = false;
     setAllUltraStoneHide();
-    endUltraStoneGetUI();
-    if (_ultraGaugeMaxUI)
-        _ultraGaugeMaxUI->setActive(false);
 }
 
 void PlayerUltraStoneBoardUI::processUpdate() {
     AppAnimUIBase::processUpdate();
-    updateFlight();
     _stateCtrl.update();
 }
 

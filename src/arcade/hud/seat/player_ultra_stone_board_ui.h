@@ -11,6 +11,10 @@
 namespace tide {
 
 class FwTextUIBase;
+class GoldFloatUltraStoneGetObjUI;
+class PlayerUltraGaugeMaxUI;
+class UltraStoneGetUI;
+class UltraStoneUI;
 
 /// The five slots of a seat's ultra stones. A won stone flies into its slot; the stones held flash in turn every few
 /// seconds; the fifth fills the ultra gauge, which then shows the ultra skills in hand.
@@ -50,7 +54,7 @@ public:
     int getRemainCount() const { return _remainCount; }
     bool isStoneShown(int slot) const;
     bool isWaiting() const { return _stateCtrl.checkCurrentState(State::Wait); }
-    Ref<SceneObject> getUltraGaugeMaxObject() const { return _ultraGaugeMaxUI; }
+    Ref<PlayerUltraGaugeMaxUI> getUltraGaugeMaxUI() const { return _ultraGaugeMaxUI; }
 
     void describe(Fields& fields) override;
 
@@ -67,18 +71,18 @@ private:
     void stateUltraEffect();
     void stateUltraUI();
     void showStone(int slot);
-    void updateFlight();
+    void flyStone(AppDef::UltraStoneType type, Vec3 startPos, bool isFromBox);
 
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabObjects;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
     std::array<Ref<SceneObject>, StoneCount> _ultraStonePosObj;
     /// The full ultra gauge, with the skills in hand.
-    Ref<SceneObject> _ultraGaugeMaxUI;
-    Ref<FwTextUIBase> _remainCountText;
+    Ref<PlayerUltraGaugeMaxUI> _ultraGaugeMaxUI;
     int _selfPlayerIndex = 0;
-    std::array<Ref<SceneObject>, StoneCount> _ultraStoneUIs;
-    /// The stone that flies in.
-    Ref<SceneObject> _ultraStoneGetUI;
+    std::array<Ref<UltraStoneUI>, StoneCount> _ultraStoneUIs;
+    /// The stone that flies in from a catch, and the one from a box of gold floats.
+    Ref<UltraStoneGetUI> _ultraStoneGetUI;
+    Ref<GoldFloatUltraStoneGetObjUI> _goldFloatUltraStoneGetObjUI;
     FwStateSimpleController<State> _stateCtrl{State::Wait};
     int _currentStoneCount = 0;
     int _flashCount = 0;
@@ -88,11 +92,6 @@ private:
     uint32_t _particleId = 0xFFFFFFFF;
     Ref<SceneObject> _particleOffset;
     int _remainCount = 0;
-
-    // A stone in flight.
-    FwTimer _flightTimer;
-    Vec3 _flightFrom{};
-    AppDef::UltraStoneType _flightType = AppDef::UltraStoneType::Invalid;
 };
 
 /// A count of stones on its own.
