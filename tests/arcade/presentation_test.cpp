@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/hud/flow_messages.h"
@@ -44,6 +45,32 @@ protected:
 
     std::vector<std::string> heard;
 };
+
+TEST_F(Presentations, EveryPanelThePlayAsksForIsFoundUnderItsLabelAndName) {
+    const struct {
+        const char* label;
+        const char* name;
+    } cases[] = {
+        {"download/_res_/ui/shared/arcade/fishing/alert/prefabs/Pf_AlertController", "Pf_AlertController"},
+        {"download/_res_/ui/shared/arcade/fishing/fishhit/prefabs/Pf_FishHitController", "Pf_FishHitController"},
+        {"download/_res_/ui/mobile/screenf/F_000/prefabs/Pf_Mobile_Home_ScreenF", "Pf_Mobile_Home_ScreenF"},
+        {"download/_res_/ui/mobile/screenf/f_000/prefabs/pf_mobile_missionclear", "Pf_Mobile_MissionClear"},
+        {"download/_res_/ui/mobile/screenf/f_010/prefabs/pf_mobile_result_screenf", "Pf_Mobile_Result_ScreenF"},
+        {"download/_res_/ui/shared/arcade/fishing/keyhole/prefabs/Pf_MaboroshiKeyhole", "Pf_MaboroshiKeyhole"},
+        {"download/_res_/ui/mobile/screenm/m_000/prefabs/pf_mobile_menu_fishlist_screenm",
+         "Pf_Mobile_Menu_FishList_ScreenM"},
+        {"download/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishList_Rock_Lv4_Lay_ScreenM", ""},
+        {"download/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishList_Otakara_LvMax_Lay_ScreenM", ""},
+    };
+    std::vector<FwResourceLoadData> loads;
+    for (const auto& c : cases)
+        loads.emplace_back(c.label, c.name);
+    FwAssetRequestPack pack;
+    pack.setup(loads);
+    ASSERT_TRUE(runUntil([&] { return pack.isDone(); }));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(pack.instantiateUIByMainAsset<FwUIBase>(i, CanvasType::Front, -1)) << cases[i].label;
+}
 
 std::string alertWord(const AppAlertUIStateMessage& message) {
     static constexpr std::array Words{"Started", "Shake", "Gold", "Ended"};
