@@ -22,6 +22,8 @@ struct AppTitleLogoUICtrlMessage final : FwMessage {
     explicit AppTitleLogoUICtrlMessage(MsgType msgType) : msgType(msgType) {}
 
     static void sendMsg_SetStartLogin() { AppTitleLogoUICtrlMessage(MsgType::StartLogin).send(); }
+    /// Shows the title's buttons again.
+    static void sendMsg_setupDisplay() { AppTitleLogoUICtrlMessage(MsgType::Display).send(); }
 };
 
 /// The title was tapped.

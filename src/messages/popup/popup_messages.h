@@ -40,6 +40,17 @@ struct AppMobileCommonPopupUICtrlMessage final : FwMessage {
                                                bool isScroll = false)
         : ctrlType(ctrlType), popupParam(std::move(popupParam)), isScroll(isScroll) {}
 
+    /// The button texts in index order, up to the first gap.
+    std::vector<std::string> getPopupButtonTextList() const {
+        std::vector<std::string> texts;
+        for (const auto& [index, text] : buttonSetTextList) {
+            if (index != static_cast<int>(texts.size()))
+                break;
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
     static void startPopupIn(PopupParam param, bool isScroll = false) {
         AppMobileCommonPopupUICtrlMessage(CtrlType::StartPopup, std::move(param), isScroll).send();
     }
