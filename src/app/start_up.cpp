@@ -1,5 +1,8 @@
 #include "app/start_up.h"
 
+#include "flow/directors/app_scene_directors.h"
+#include "menus/popups/cmn_message_ui.h"
+#include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
@@ -19,7 +22,14 @@ Ref<SceneObject> setupColorData(const FwAssetRequestPack& pack) {
 
 }  // namespace
 
-void addDirectors([[maybe_unused]] FwSceneDirectorDef& directors) {}
+void addDirectors(FwSceneDirectorDef& directors) {
+    directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
+    directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
+    directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
+    directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
+    directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
+    directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
+}
 
 std::vector<ResidentContent::Entry> localisedResidents() {
     return {
@@ -32,6 +42,7 @@ std::vector<ResidentContent::Entry> localisedResidents() {
 std::vector<ResidentContent::Entry> permanentResidents() {
     return {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
+        {SystemPopupHost::resources(), SystemPopupHost::create},
     };
 }
 
@@ -39,6 +50,8 @@ void addServices(SceneObject& root) {
     root.addComponent<TapEffect>();
     root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
+    root.addComponent<SystemPopupHost>();
+    root.addComponent<CmnMessageHost>();
 }
 
 }  // namespace tide::StartUp

@@ -11,6 +11,8 @@
 #include "flow/title/title_terms_of_service_popup_ui.h"
 #include "flow/title/title_tracking_popups.h"
 #include "framework/input/fw_input_manager.h"
+#include "framework/media/movie/fw_movie_manager.h"
+#include "framework/media/movie/fw_movie_ui.h"
 #include "framework/media/render/fw_quality_settings.h"
 #include "menus/popups/mobile_maintenance_popup_ui.h"
 #include "messages/menus/title_messages.h"
@@ -38,6 +40,8 @@ const std::array<FwResourceLoadData, 6> ResourceDatas{{
     {"Builtin/_Res_/UI/Mobile/ScreenD/D_000/Prefabs/Pf_Mobile_Mainte_ScreenD"},
     {"Builtin/_Res_/UI/Mobile/Common/Prefabs/Pf_Mobile_Transition"},
 }};
+constexpr const char* TitleFilm = "Movie/title.mp4";
+constexpr Vec2 SeaFilmSize{2200, 1240};
 constexpr std::array VOICE_IDS{SoundVoice::vo_arc_title_decide_000, SoundVoice::vo_arc_title_decide_001,
                                SoundVoice::vo_arc_title_decide_002};
 
@@ -123,14 +127,27 @@ void TitleSceneController::processLoad() {
 bool TitleSceneController::processLoadWait() {
     const std::array<Ref<FwScriptBase>, 5> panels{_titleUI, _termsOfServicePopupUI, _takeOverUIPopupUI,
                                                   _trackingPopupUI, _maintenancePopupUI};
-    return FwSceneControllerBase::processLoadWait() && SoundAcc::isLoadFinish() && isScriptsReady(panels);
+    return FwSceneControllerBase::processLoadWait() && SoundAcc::isLoadFinish() && isScriptsReady(panels) &&
+           FwMovieManager::Instance()->isLoadReady();
 }
 
 void TitleSceneController::processInitialize() {
     FwSceneControllerBase::processInitialize();
-    if (_titleUI)
+    if (_titleUI) {
         _titleUI->startIn();
+        playSeaFilm();
+    }
     SoundAcc::playBGM(SoundBgm::bgm_title);
+}
+
+void TitleSceneController::playSeaFilm() {
+    const Ref<FwMovieUIBase> film = FwMovieManager::Instance()->createMovieUI(_titleUI->getSceneObject());
+    if (!film)
+        return;
+    // Behind the name, and large enough for a screen of any shape.
+    film->setHierarchyIndex(1);
+    film->setRectTransSize(SeaFilmSize.x, SeaFilmSize.y);
+    film->playMovie(TitleFilm, true);
 }
 
 void TitleSceneController::processUpdate() {

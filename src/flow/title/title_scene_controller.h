@@ -68,6 +68,7 @@ private:
     void processOnDestroy() override;
 
     void startTitle();
+    void playSeaFilm();
     void stateTitleWait();
     void stateLoadServerDataFirst();
     void stateFirstStart();
