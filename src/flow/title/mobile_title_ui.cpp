@@ -4,6 +4,7 @@
 #include "data/tables/system/version_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_title.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/menus/title_messages.h"
@@ -63,8 +64,15 @@ void MobileTitleLogoUI::processUpdate() {
     _stateCtrl.update();
 }
 
+void MobileTitleLogoUI::setTouchable(bool isTouchable) {
+    // A press while the name comes in would do nothing, so nothing is offered to the finger until then.
+    if (const Ref<CanvasGroup> group = getComponent<CanvasGroup>())
+        group->blocksRaycasts = isTouchable;
+}
+
 void MobileTitleLogoUI::startIn() {
     setSceneObjectActive(true);
+    setTouchable(false);
     playAnimation(AnimId::In);
     for (const Ref<ButtonUI>& button : buttons)
         button->startIn();
@@ -76,6 +84,7 @@ void MobileTitleLogoUI::stateIn() {
         return;
     playAnimation(AnimId::Loop);
     _stateCtrl.changeState(State::Stay);
+    setTouchable(true);
 }
 
 void MobileTitleLogoUI::setText(TextType type, std::string_view text) {

@@ -44,6 +44,7 @@ private:
     void onLogoMessage(AppTitleLogoUICtrlMessage& message);
     void onInputLock(AppHomeScreenUICtrlMessage& message);
     void showButtons(bool isShown);
+    void setTouchable(bool isTouchable);
 
     std::array<Ref<ButtonUI>, toIndex(ButtonId::Count)> buttons;
     std::array<Ref<FwRichTextUI>, toIndex(TextType::Count)> _textUIs;

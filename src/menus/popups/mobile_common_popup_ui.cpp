@@ -3,6 +3,7 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_system.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
@@ -32,6 +33,8 @@ void MobileCommonPopupUI::processLoad() {
         if (!button)
             continue;
         listenToButton(*button, static_cast<uint32_t>(index));
+        // Named as their ids are: Button1 is No or OK, Button2 is Yes.
+        button->setSceneObjectName("Button" + std::to_string(index + 1));
         button->setSceneObjectActive(true);
         _buttonList.push_back(button);
     }
@@ -50,7 +53,17 @@ void MobileCommonPopupUI::processInitialize() {
 
 void MobileCommonPopupUI::processUpdate() {
     FwAnimUIBase::processUpdate();
+    if (_isOpening && isAnimationOver()) {
+        _isOpening = false;
+        setTouchable(true);
+    }
     _stateCtrl.update();
+}
+
+void MobileCommonPopupUI::setTouchable(bool isTouchable) {
+    // Presses count only once the popup has come in, so none is offered to the finger before.
+    if (const Ref<CanvasGroup> group = getComponent<CanvasGroup>())
+        group->blocksRaycasts = isTouchable;
 }
 
 bool MobileCommonPopupUI::isAllButtonReady() const {
@@ -114,6 +127,8 @@ void MobileCommonPopupUI::setTitleAndMessage(const std::string& title, const std
 void MobileCommonPopupUI::showFrame() {
     setSceneObjectActive(true);
     playAnimation(AnimId::In);
+    _isOpening = true;
+    setTouchable(false);
     object().setHierarchyIndex(FwUIManager::Last);
     forceResumePause();
     SoundAcc::playSE(SoundSe::se_system_window0_open);

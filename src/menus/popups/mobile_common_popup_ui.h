@@ -95,9 +95,11 @@ protected:
     Result _result = Result::Yet;
 
 private:
+    bool _isOpening = false;
     static constexpr int ButtonCount = 2;
 
     void setupContent(const PopupParam& param);
+    void setTouchable(bool isTouchable);
     void decide(Result result);
     void onBackKey();
     void stateIn();

@@ -54,13 +54,9 @@ void MobileWebviewPopupUI::startPopupWebviewWindow(const PopupParam& param, cons
         _isUrlOSFromat = isUrlOSFromat;
     }
     setupFrame(param);
-    setSceneObjectActive(true);
-    playAnimation(AnimId::In);
+    showFrame();
     _popupStateCtrl.changeState(State::In);
     _callbackButtonDecided = param.action;
-    setHierarchyIndex(FwUIManager::Last);
-    forceResumePause();
-    SoundAcc::playSE(SoundSe::se_system_window0_open);
     if (!param.disableBackButton)
         FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &MobileWebviewPopupUI::onBackKey});
     if (const Ref<FwAppManager> root = FwAppManager::Instance())
