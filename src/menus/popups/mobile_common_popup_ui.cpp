@@ -136,11 +136,13 @@ void MobileCommonPopupUI::showFrame() {
 
 void MobileCommonPopupUI::playOut() {
     playAnimation(AnimId::Out);
+    setTouchable(false);
     SoundAcc::playSE(SoundSe::se_system_window0_close);
 }
 
 void MobileCommonPopupUI::endPopupWindow(bool /*isContinuePopup*/, bool isSetPreBackkey) {
     playAnimation(AnimId::Out);
+    setTouchable(false);
     if (isSetPreBackkey)
         FwInputManager::Instance()->setPreAndroidBackKey();
     _stateCtrl.changeState(State::Out);

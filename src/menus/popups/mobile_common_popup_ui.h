@@ -75,6 +75,8 @@ protected:
     /// A click reaches the popup's handler.
     void listenToButton(ButtonUI& button, uint32_t id);
     bool isAllButtonReady() const;
+    /// Whether a finger reaches the popup at all.
+    void setTouchable(bool isTouchable);
 
     void processAwake() override;
     void processLoad() override;
@@ -99,7 +101,6 @@ private:
     static constexpr int ButtonCount = 2;
 
     void setupContent(const PopupParam& param);
-    void setTouchable(bool isTouchable);
     void decide(Result result);
     void onBackKey();
     void stateIn();

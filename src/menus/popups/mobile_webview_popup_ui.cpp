@@ -120,6 +120,7 @@ void MobileWebviewPopupUI::onBackKey() {
 
 void MobileWebviewPopupUI::endPopupWindow(bool /*isContinuePopup*/) {
     playAnimation(AnimId::Out);
+    setTouchable(false);
     _callbackButtonDecided = {};
     _openHTMLName.clear();
     _cookie.clear();

@@ -100,10 +100,12 @@ void MobileWebviewUISet::openWebView(const std::string& htmlName, const std::str
         startLocalPage(htmlName);
         return;
     }
-    _webView.loadUrl(htmlName);
     if (!cookies.empty())
         _webView.setCookie(htmlName, cookies);
-    afterLoad();
+    _webView.loadUrl(htmlName);
+    // A page that fails at once has closed the view already.
+    if (!_close)
+        afterLoad();
 }
 
 void MobileWebviewUISet::startLocalPage(const std::string& page) {
@@ -129,7 +131,8 @@ void MobileWebviewUISet::readLocalPage() {
         _webView.loadHtml(std::string(asText(*text)), BundledSite + _localPath);
     else
         Problems::report("the page {} could not be read", _localPath);
-    afterLoad();
+    if (!_close)
+        afterLoad();
 }
 
 void MobileWebviewUISet::afterLoad() {

@@ -18,6 +18,8 @@ public:
 
 private:
     void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
     void onPopupMessage(AppMobileCommonPopupUICtrlMessage& message);
 };
 
