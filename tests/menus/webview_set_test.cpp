@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/title/agree_module.h"
+#include "flow/title/cmn_privact_option.h"
 #include "menus/popups/mobile_webview_ui_set.h"
 
 namespace tide {
@@ -65,6 +66,18 @@ TEST(AgreeModule, SpeaksTheServicesLanguageCodes) {
         {Korean, "ko"},   {AmericanEnglish, "en"},     {French, "en"}};
     for (const auto& [lang, code] : cases)
         EXPECT_EQ(AgreeModule::AgreeModuleLang::getLang(lang), code) << enumName(lang);
+}
+
+TEST(PrivacyOption, ShowsTheNoticeInTheTextLanguage) {
+    using enum FwLang::Lang;
+    const std::pair<FwLang::Lang, const char*> cases[] = {{AmericanEnglish, "Privacy/Privacy_iOS14_en.html"},
+                                                          {Japanese, "Privacy/Privacy_iOS14.html"},
+                                                          {Korean, "Privacy/Privacy_iOS14_ko.html"},
+                                                          {SimplifiedChinese, "Privacy/Privacy_iOS14_zhs.html"},
+                                                          {TraditionalChinese, "Privacy/Privacy_iOS14_zht.html"},
+                                                          {French, "Privacy/"}};
+    for (const auto& [lang, page] : cases)
+        EXPECT_EQ(CmnPrivactOption::privacyPageOf(lang), page) << enumName(lang);
 }
 
 }  // namespace
