@@ -23,7 +23,11 @@ AgreeModuleSet::ConsentAgreementInfo AgreeModuleSet::toConsentAgreementInfo(cons
     return {agreed[0], agreed[1], agreed[2]};
 }
 
-std::string AgreeModuleSet::getUrl() {
+std::string AgreeModuleSet::SandboxUrl() {
+    return platform().settings().text("consentServiceSandboxUrl");
+}
+
+std::string AgreeModuleSet::ReleaseUrl() {
     return platform().settings().text("consentServiceUrl");
 }
 

@@ -28,7 +28,34 @@ struct AgreeModuleSet {
         bool _isAllAgreed() const { return _agreedCount == 3; }
     };
 
-    // The records of the consent service's answer.
+    /// The consent service's base addresses, from the settings.
+    static std::string SandboxUrl();
+    static std::string ReleaseUrl();
+    // The service's own words for its two refusals.
+    static constexpr const char* notUser = "存在しないユーザです";
+    static constexpr const char* notAgreeModule = "許諾種別が有効な規約が存在しないか、存在しないユーザーです";
+
+    // The records of the consent service, JSON objects keyed by these names.
+    struct consentInfosRequest {
+        std::string user_id;
+    };
+    struct consentRequest {
+        std::string user_id;
+        std::string lang;  ///< One of AgreeModuleLang::LangStrings.
+        std::string callback_url;
+        int logo_kind = 0;
+    };
+    struct consentResult {
+        std::string url;
+    };
+    struct consentResponce {
+        bool ok = false;
+        consentResult results;
+    };
+    struct error {
+        bool ok = false;
+        std::vector<std::string> errors;
+    };
     struct consentInfosDetails {
         int consent_type = 0;
         int consent_flg = 0;  ///< 1 when agreed.
@@ -47,8 +74,8 @@ struct AgreeModuleSet {
     static void SetAdGDPR(const ConsentAgreementInfo& info);
     /// No details give no consent at all.
     static ConsentAgreementInfo toConsentAgreementInfo(const consentInfosResponce& response);
-    /// The consent service's address, from the settings.
-    static std::string getUrl();
+    /// The address that requests go to: the release one.
+    static std::string getUrl() { return ReleaseUrl(); }
 };
 
 /// The language codes of the consent service.

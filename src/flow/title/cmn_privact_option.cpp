@@ -137,7 +137,7 @@ void CmnPrivactOption::callbackPrivacyButtonClicked(uint32_t index, Ref<ButtonUI
         case PrivacyButtonType::On: setConsent(true); break;
         case PrivacyButtonType::Off: setConsent(false); break;
         case PrivacyButtonType::PrivacyOption:
-            platform().device().openBrowser(platform().settings().text("advertOptOutUrl"));
+            platform().device().openBrowser(platform().settings().text(PRIVACY_OPTION_URL));
             break;
         case PrivacyButtonType::Close: close(); break;
         default: break;
@@ -174,7 +174,7 @@ void CmnPrivactOption::stateOut() {
     _stateCtrl.changeState(State::End);
     FwInputManager::Instance()->setPreAndroidBackKey();
     setSceneObjectActive(false);
-    AppMobileCommonPopupUICtrlMessage(AppMobileCommonPopupUICtrlMessage::CtrlType::EndWebviewPopupCallback).send();
+    AppMobileCommonPopupUICtrlMessage::sendMsg_EndWebviewPopupCallback();
     std::exchange(_closeAction, {})();
 }
 

@@ -17,6 +17,8 @@ class MobileWebviewUISet;
 class CmnPrivactOption final : public FwAnimUIBase {
 public:
     enum class PrivacyButtonType { On, Off, PrivacyOption, Close, Num };
+    /// The setting that holds the address of the advertising opt-out page.
+    static constexpr const char* PRIVACY_OPTION_URL = "advertOptOutUrl";
 
     /// `closeAction` runs once the popup has gone.
     void startPopupWebviewWindow(Action closeAction, bool onPageErrorReceived);

@@ -28,8 +28,9 @@ void CommonUISceneController::initTreePriority() {
 }
 
 void CommonUISceneController::loadSound() {
-    SoundAcc::loadSE({SoundSe::se_system_window1_open, SoundSe::se_system_window1_close,
-                      SoundSe::se_system_window0_open, SoundSe::se_system_window0_close});
+    SoundAcc::loadSE(BASE_SE_IDS);
+    // Every popup opens and closes with these.
+    SoundAcc::loadSE({SoundSe::se_system_window0_open, SoundSe::se_system_window0_close});
 }
 
 void CommonUISceneController::attachMessageListener() {

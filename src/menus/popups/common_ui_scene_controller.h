@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/sound/sound_ids.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/scene/fw_scene_controller_base.h"
 #include "framework/script/fw_state_controller.h"
@@ -22,6 +23,8 @@ public:
     /// The help menus that a screen offers; only the arcade's exist.
     enum class HelpMode : uint32_t { Arcade = 0 };
 
+    /// The sounds of the popups.
+    static constexpr std::array BASE_SE_IDS{SoundSe::se_system_window1_open, SoundSe::se_system_window1_close};
     /// The three popup layouts, kept loaded for the whole run.
     static const std::array<FwResourceLoadData, 3> BASE_RESOURCE_DATA;
 

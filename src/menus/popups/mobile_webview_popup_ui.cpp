@@ -155,7 +155,7 @@ void MobileWebviewPopupUI::stateOut() {
     _popupStateCtrl.changeState(State::End);
     FwInputManager::Instance()->setPreAndroidBackKey();
     setSceneObjectActive(false);
-    AppMobileCommonPopupUICtrlMessage(AppMobileCommonPopupUICtrlMessage::CtrlType::EndWebviewPopupCallback).send();
+    AppMobileCommonPopupUICtrlMessage::sendMsg_EndWebviewPopupCallback();
 }
 
 }  // namespace tide

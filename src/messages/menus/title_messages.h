@@ -10,6 +10,8 @@ struct AppTitleBackKeyCtrlMessage final : FwMessage {
 
     MsgType msgType = MsgType::SetBackKey;
 
+    void setupSetBackKey() { msgType = MsgType::SetBackKey; }
+
     static void sendMsg_SetBackKey() { AppTitleBackKeyCtrlMessage().send(); }
 };
 
@@ -20,6 +22,9 @@ struct AppTitleLogoUICtrlMessage final : FwMessage {
     MsgType msgType{};
 
     explicit AppTitleLogoUICtrlMessage(MsgType msgType) : msgType(msgType) {}
+
+    void setupDisplay() { msgType = MsgType::Display; }
+    void setupStartLogin() { msgType = MsgType::StartLogin; }
 
     static void sendMsg_SetStartLogin() { AppTitleLogoUICtrlMessage(MsgType::StartLogin).send(); }
     /// Shows the title's buttons again.
