@@ -113,6 +113,21 @@ TEST(StartingLanguage, TheBackKeyWhileThePopupComesInChoosesNothing) {
                  "tap Button1", "wait 30", "expect screen == Starting", "expect buttons has English"}));
 }
 
+TEST(StartingCaution, LeavesAtTheFirstTouchOnceInOrByItselfAfterFourSeconds) {
+    const auto frameOfTitle = [](bool isTouched) {
+        drive::Driver driver;
+        EXPECT_TRUE(play(driver, {"until text \"Tap to continue\" 900", "wait 20"}));
+        if (isTouched)
+            EXPECT_TRUE(play(driver, {"tap 640 360"}));
+        EXPECT_TRUE(play(driver, {"until screen Title 900"}));
+        return driver.run("state")["frame"].asInteger();
+    };
+    const int64_t touched = frameOfTitle(true);
+    const int64_t waited = frameOfTitle(false);
+    // Four seconds, less the frames that the touch came after.
+    EXPECT_GT(waited - touched, 80) << touched << " " << waited;
+}
+
 TEST(TitleHandOver, PlaysTheTutorialStageOfAnUnfinishedFishingPhase) {
     const struct {
         bool isFirstTutorial;
