@@ -75,20 +75,22 @@ void CmnMessageHost::OpenCmnMessage(const std::string& text, Action callback, Ca
     CloseCmnMessage();
     _cmnMessageText = text;
     _callback = std::move(callback);
-    const uint32_t request = ++_requestCount;
+    _isWaiting = true;
     FwUIInstManager::Instance()->startRequest<CmnMessageUI>(
-        {WindowResource, canvas, {this, [this, request](Ref<CmnMessageUI> window) {
-                                      if (request == _requestCount)
-                                          onWindowMade(window);
-                                      else if (window)
-                                          FwUIInstManager::Instance()->destroyRequest(window->getSceneObject());
-                                  }}});
+        {WindowResource, canvas, {this, &CmnMessageHost::onWindowMade}});
 }
 
 void CmnMessageHost::onWindowMade(Ref<CmnMessageUI> window) {
+    if (!window)
+        return;
+    // A window for a request that was closed since, or one too many, is not wanted.
+    if (!_isWaiting || _cmnMessageUI) {
+        FwUIInstManager::Instance()->destroyRequest(window->getSceneObject());
+        return;
+    }
+    _isWaiting = false;
     _cmnMessageUI = window;
-    if (window)
-        window->startIn(_cmnMessageText, {this, &CmnMessageHost::onWindowEnd});
+    window->startIn(_cmnMessageText, {this, &CmnMessageHost::onWindowEnd});
 }
 
 void CmnMessageHost::onWindowEnd() {
@@ -102,6 +104,7 @@ void CmnMessageHost::CloseCmnMessage() {
         FwUIInstManager::Instance()->destroyRequest(_cmnMessageUI->getSceneObject());
     _cmnMessageUI = nullptr;
     _cmnMessageText.clear();
+    _isWaiting = false;
 }
 
 }  // namespace tide

@@ -64,7 +64,7 @@ private:
     Ref<CmnMessageUI> _cmnMessageUI;
     std::string _cmnMessageText;
     Action _callback;
-    uint32_t _requestCount = 0;  ///< Tells the latest request from those it replaced.
+    bool _isWaiting = false;  ///< A window has been asked for and has not come yet.
 };
 
 }  // namespace tide
