@@ -1,7 +1,10 @@
 #include "app/start_up.h"
 
 #include "debug/showcase_scene_director.h"
+#include "flow/directors/app_scene_directors.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
+#include "menus/popups/cmn_message_ui.h"
+#include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
@@ -34,6 +37,12 @@ Ref<SceneObject> setupAdvertLayer(const FwAssetRequestPack& pack) {
 void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
     ShowcaseSceneDirector::registerIn(directors);
+    directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
+    directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
+    directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
+    directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
+    directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
+    directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
@@ -48,6 +57,7 @@ std::vector<ResidentContent::Entry> permanentResidents() {
     return {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
         {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
+        {SystemPopupHost::resources(), SystemPopupHost::create},
     };
 }
 
@@ -60,6 +70,8 @@ void addServices(SceneObject& root) {
     LocalPushNotification::initialize();
     AttributionController::initialize();
     AnalyticsController::initialize();
+    root.addComponent<SystemPopupHost>();
+    root.addComponent<CmnMessageHost>();
 }
 
 }  // namespace tide::StartUp
