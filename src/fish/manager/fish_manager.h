@@ -40,6 +40,11 @@ public:
     static void prepareFishIds(std::span<const FishId> fishIds, std::vector<FishId>& fishModelIds,
                                std::vector<FishShadowId>& fishShadowIds);
 
+    /// What an angler can see of the swimming fish now.
+    std::vector<const SwimFishModel*> getSwimFishList() const {
+        return {getSwimFishes().begin(), getSwimFishes().end()};
+    }
+
     /// How many models wait in the pools now, for tests and the driver.
     int getPooledFishModelCount() const;
     int getPooledShadowModelCount() const;
