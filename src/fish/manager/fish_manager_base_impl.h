@@ -135,6 +135,7 @@ void FishManagerBase<S, H>::updateFish(float deltaTime) {
     for (H* fish : std::vector(_hitFishList))
         fish->update(deltaTime);
     updateShoal(deltaTime);
+    updateLights(deltaTime);
 }
 
 template <class S, class H>
@@ -145,6 +146,7 @@ void FishManagerBase<S, H>::lateUpdateFish(float deltaTime) {
         fish->lateUpdate(deltaTime);
     lateUpdateShoal(deltaTime);
     updateSwimHeight();
+    lateUpdateLights(deltaTime);
 }
 
 template <class S, class H>
@@ -186,6 +188,7 @@ S* FishManagerBase<S, H>::addSwimFish(FishId fishId) {
     borrowSwimFishModel(fish, parameter);
     if (parameter)
         fish->setFishClassScale(getFishClassScale(parameter->fishClassId));
+    borrowSwimFishLights(fish, parameter);
     fish->reset();
     fish->_aimUkiPlayerIndex = -1;
     return fish;
@@ -195,6 +198,7 @@ template <class S, class H>
 void FishManagerBase<S, H>::removeSwimFish(S* swimFish) {
     fishAimUkiCancel(swimFish);
     swimFish->setEnd();
+    returnSwimFishLights(swimFish);
     returnSwimFishModel(swimFish);
     std::erase(_swimFishList, swimFish);
     _fishManagerBridge->getSwimFishPool().give(swimFish);

@@ -358,4 +358,21 @@ TEST_F(ArcadeFishManagerTest, AppearPointsStayBookedAndBigFishKeepTheirNeighbour
     EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(free), 20);
 }
 
+TEST_F(ArcadeFishManagerTest, AnAttackDrawsItsEffectAndTakesTheLengthOfItsBlow) {
+    auto manager = startStage(Bluehole);
+    manager->startNormalFishTime();
+    runFrames(2);
+    auto uki = castFloat();
+    runFrames(60);
+    ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    auto* hooked = manager->getHitFishes().front();
+    hooked->_catchFlag = true;  // Granted already: the attack draws no catch, only its effect among the landings.
+    AppUkiFightMessage attack(0, uki, 1, AppDef::SkillType::Normal, AppUkiFightMessage::StateType::Skill, false);
+    attack.send();
+    EXPECT_EQ(attack.result, 30) << "half a second of blow, in frames";
+    EXPECT_LE(static_cast<int>(attack.skill), static_cast<int>(AppDef::SkillType::Critical));
+    EXPECT_TRUE(hooked->_catchFlag);
+    EXPECT_EQ(hooked->_criticalFlag, attack.skill == AppDef::SkillType::Critical);
+}
+
 }  // namespace tide
