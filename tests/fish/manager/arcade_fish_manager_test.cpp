@@ -387,4 +387,28 @@ TEST_F(ArcadeFishManagerTest, AStagePrefersAPatternWhoseGreatFishCanCome) {
     EXPECT_EQ(rawId(startStage(DeepSeaWithGreat, {FishId::tati00})->getStagePatternId()), DeepSeaWithout);
 }
 
+TEST_F(ArcadeFishManagerTest, EachShadowKindSwimsInItsOwnSlabAndTheSlabsCloseUp) {
+    auto manager = startStage(Bluehole);
+    auto* first = manager->addSwimFish(FishId::kakr00);
+    auto* second = manager->addSwimFish(FishId::kakr00);
+    auto* great = manager->addSwimFish(FishId::nple00);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(first->swimHeight, -251);
+    EXPECT_FLOAT_EQ(second->swimHeight, -253);
+    EXPECT_FLOAT_EQ(great->swimHeight, -258) << "below the ordinary fish, in a slab of 8";
+    first->setEnd();
+    runFrames(2);
+    EXPECT_FLOAT_EQ(second->swimHeight, -251);
+    EXPECT_FLOAT_EQ(great->swimHeight, -256);
+}
+
+TEST_F(ArcadeFishManagerTest, TheNextStagesManagerKeepsWhatItSetUpWhenTheLastOneGoes) {
+    startStage(Bluehole)->destroySelfSceneObject();
+    auto next = SceneObject::create("Stage")->addComponent<TestFishManager>();
+    next->load(ArcadeStageId::Sango);
+    runFrames(3);
+    EXPECT_TRUE(FishRandom::isSeeded());
+    EXPECT_TRUE(FishParameterTable::instance().isCached(FishId::nple00));
+}
+
 }  // namespace tide
