@@ -45,7 +45,8 @@ void ArcadeFishManager<S, H>::callbackLoadFinish() {
 template <class S, class H>
 void ArcadeFishManager<S, H>::processOnDestroy() {
     Base::processOnDestroy();
-    FishRandom::unsetSeed();
+    if (FishManagerData::liveFishManagerCount() == 0)
+        FishRandom::unsetSeed();
 }
 
 // Setting a stage up.

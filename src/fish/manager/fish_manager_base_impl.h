@@ -9,6 +9,7 @@ void FishManagerBase<S, H>::processAwake() {
     FwScriptBase::processAwake();
     setScriptKind(ScriptKind::SceneProcess);
     _areas = FishManagerData::calcFishAreas(16.f / 9.f);
+    ++FishManagerData::liveFishManagerCount();
     _fishManagerBridge = safeAddFishManagerBridge();
     listen(&FishManagerBase::callbackUkiFishingMessage);
     listen(&FishManagerBase::callbackNetStateMessage);
@@ -117,7 +118,8 @@ void FishManagerBase<S, H>::processOnDestroy() {
         removeFishAll();
     _swimFishList.clear();
     _hitFishList.clear();
-    FishParameterTable::instance().clear();
+    if (--FishManagerData::liveFishManagerCount() == 0)
+        FishParameterTable::instance().clear();
 }
 
 template <class S, class H>
