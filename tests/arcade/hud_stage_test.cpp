@@ -47,6 +47,12 @@ TEST(RemainTimeDigits, AreFullWidthAndRightAlignedInThreePlaces) {
     for (const auto& c : cases)
         EXPECT_EQ(remainTimeDigits(c.seconds), c.expected) << c.seconds;
     EXPECT_EQ(ConvertToFullWidth("a1 -"), "\uFF11\u3000");
+
+    // Counting down to a moment leaves whole days out, and stops at it.
+    const int64_t now = TimeSpan::fromDays(400).ticks;
+    EXPECT_EQ(secondsUntil(now, now + TimeSpan::fromSeconds(3725).ticks), 3725);
+    EXPECT_EQ(secondsUntil(now, now + TimeSpan::fromDays(2).ticks + TimeSpan::fromSeconds(5).ticks), 5);
+    EXPECT_EQ(secondsUntil(now, now - TimeSpan::fromSeconds(5).ticks), 0);
 }
 
 TEST(ArcadeDigits, TakeTheirSheetAndStyleFromTheNumberType) {
