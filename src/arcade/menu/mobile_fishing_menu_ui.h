@@ -26,7 +26,7 @@ class MobileFishingMenuMedalWindow final : public FwUIBase {
 public:
     enum class State { In, Stay, Out, End };
     enum class TextType { Caption, FishNum, Count };
-    enum class WindowType { Invalid, Base, Normal, Super, Gold, Great, Monster, GoldMonster, Treasure };
+    TIDE_MEMBER_ENUM(WindowType, int32_t, Invalid, Base, Normal, Super, Gold, Great, Monster, GoldMonster, Treasure);
     struct ShadowFish {
         int fishNum = 0;     ///< Kinds caught.
         int maxFishNum = 0;  ///< Kinds.

@@ -268,7 +268,7 @@ void AlertMonsterUI::stateGoldAppear() {
 void AlertGreatUI::describe(Fields& fields) {
     AlertUIBase::describe(fields);
     fields("prefabs", prefabs)("posObjects", posObjects)("effAnimator", effAnimator);
-    fields("textImage", textImage)("textSprites", textSprites);
+    fields("textImage", textImage)("textSprites", textSprites)("textObjects", textObjects);
 }
 
 void AlertGreatUI::processAwake() {
@@ -295,6 +295,9 @@ void AlertGreatUI::startIn(bool isAddGreat, int) {
         effAnimator->play(0);
     stateCtrl.changeState(State::In);
     setSprite(textImage, textSprites, isAddGreat ? 1 : 0);
+    for (size_t i = 0; i < textObjects.size(); ++i)
+        if (textObjects[i])
+            textObjects[i]->setActive(i == (isAddGreat ? 1u : 0u));
     SoundAcc::playSE(SoundSe::arc_st_se_great_appear);
     voiceHandleId = VoicePriorityPlayer::playVoice(SoundVoice::vo_arc_fish_warning_great_000);
 }

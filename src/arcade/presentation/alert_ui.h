@@ -198,6 +198,7 @@ private:
     Ref<FwPlayableAnimator> effAnimator;
     Ref<Image> textImage;
     std::vector<Ref<Sprite>> textSprites;
+    std::vector<Ref<SceneObject>> textObjects;  ///< The words for a great fish and for another one.
     FwStateSimpleController<State> stateCtrl{State::End};
     FwTimeWaiter timeWaiter;
     SoundHandle voiceHandleId;

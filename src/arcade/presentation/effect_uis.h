@@ -6,8 +6,8 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 
-// Small flashes and sparkles that other panels place and set off. In a layout: `{use: "layouts/presentation/_flash"}`
-// and its neighbours in that folder.
+// Small flashes and sparkles that other panels place and set off, from the templates of
+// `layouts/presentation/effects`, such as `"@layouts/presentation/effects/Pf_EffectLight0"`.
 namespace tide {
 
 class Image;

@@ -1,6 +1,8 @@
 #include "arcade/presentation/fish_get_class_name_ui.h"
 
+#include "data/text/fish_class_text.h"
 #include "engine/ui/image.h"
+#include "framework/media/text/fw_rich_text_ui.h"
 
 namespace tide {
 
@@ -18,7 +20,12 @@ const Ref<Sprite>& spriteAt(const std::vector<Ref<Sprite>>& sprites, size_t inde
 
 void FishGetClassNameUIBase::describe(Fields& fields) {
     FishGetUIBase::describe(fields);
-    fields("images", images);
+    fields("images", images)("classNameText", classNameText);
+}
+
+void FishGetClassNameUIBase::writeClassName(const FishGetParam& param) {
+    if (classNameText)
+        classNameText->setText(getFishClassText(param.fishClassId));
 }
 
 void FishGetClassNameUIBase::processInitialize() {
@@ -69,6 +76,7 @@ void FishGetGenericClassNameUI::startIn(const FishGetParam& param) {
     outAnimId = static_cast<int>(entry->outAnimId);
     stateCtrl.changeState(State::In);
     changeSprite(entry->texType);
+    writeClassName(param);
     timeWaiter.setWaitTime(UIDef::getFishStorageStayTime(param.fishClassId, gettingMode));
 }
 
@@ -140,6 +148,7 @@ void FishGetMonsterClassNameUI::startIn(const FishGetParam& param) {
     playAnimation(entry->inAnimId);
     stateCtrl.changeState(State::In);
     changeSprite(entry->texType);
+    writeClassName(param);
 }
 
 void FishGetMonsterClassNameUI::forceEnd() {

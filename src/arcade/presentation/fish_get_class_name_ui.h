@@ -10,6 +10,7 @@
 
 namespace tide {
 
+class FwRichTextUI;
 class Image;
 class Sprite;
 
@@ -27,9 +28,12 @@ public:
 protected:
     void processInitialize() override;
     void setImage(ImageType type, const Ref<Sprite>& sprite);
+    /// The class's name in the player's language, over the lettering.
+    void writeClassName(const FishGetParam& param);
 
     UIDef::GettingMode gettingMode = UIDef::GettingMode::Arcade;
     std::array<Ref<Image>, toIndex(ImageType::Count)> images;
+    Ref<FwRichTextUI> classNameText;
 };
 
 /// The banner of an ordinary catch. It comes in, stays as long as the fish rests in the net, and goes.

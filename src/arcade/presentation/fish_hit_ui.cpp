@@ -2,9 +2,11 @@
 
 #include "data/app_def.h"
 #include "data/tables/fish/fish_class_tables.h"
+#include "data/text/fish_class_text.h"
 #include "engine/core/problems.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
+#include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -103,7 +105,7 @@ void FishHit0UI::describe(Fields& fields) {
     FishHitUIBase::describe(fields);
     fields("text0Image", text0Image)("text1Image", text1Image);
     fields("text0Sprites", text0Sprites)("text1Sprites", text1Sprites);
-    fields.required("classIcon", classIcon).required("hitIcon", hitIcon);
+    fields.required("classIcon", classIcon).required("hitIcon", hitIcon)("classNameText", classNameText);
 }
 
 namespace {
@@ -126,6 +128,8 @@ void letter(const std::vector<Ref<Image>>& images, const std::vector<Ref<Sprite>
 void FishHit0UI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
     FishHitUIBase::startIn(fishClass, target);
     placeInsideScreen(classIcon, hitIcon);
+    if (classNameText)
+        classNameText->setText(getFishClassText(fishClass));
     const auto entry = findAnimTex(AppDef::convFishClassIdToFishHitClassId(fishClass));
     if (!entry)
         return;
@@ -151,12 +155,14 @@ void FishHit1UI::describe(Fields& fields) {
     FishHitUIBase::describe(fields);
     fields("textImage", textImage)("textSprites", textSprites);
     fields("hitTextImage", hitTextImage)("hitTextSprites", hitTextSprites);
-    fields.required("classIcon", classIcon).required("hitIcon", hitIcon);
+    fields.required("classIcon", classIcon).required("hitIcon", hitIcon)("classNameText", classNameText);
 }
 
 void FishHit1UI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
     FishHitUIBase::startIn(fishClass, target);
     placeInsideScreen(classIcon, hitIcon);
+    if (classNameText)
+        classNameText->setText(getFishClassText(fishClass));
     const auto entry = findAnimTex(AppDef::convFishClassIdToFishHitClassId(fishClass));
     if (!entry)
         return;

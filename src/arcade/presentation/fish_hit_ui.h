@@ -10,6 +10,7 @@
 
 namespace tide {
 
+class FwRichTextUI;
 class Image;
 class Sprite;
 
@@ -77,6 +78,7 @@ private:
     std::vector<Ref<Sprite>> text1Sprites;
     Ref<SceneObject> classIcon;
     Ref<SceneObject> hitIcon;
+    Ref<FwRichTextUI> classNameText;  ///< The class's name in the player's language.
 };
 
 /// The cut-in of a monster.
@@ -100,6 +102,7 @@ private:
     std::vector<Ref<Sprite>> hitTextSprites;
     Ref<SceneObject> classIcon;
     Ref<SceneObject> hitIcon;
+    Ref<FwRichTextUI> classNameText;  ///< The class's name in the player's language.
 };
 
 /// "Snapped!": the line was cut.
