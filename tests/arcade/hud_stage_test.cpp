@@ -5,6 +5,7 @@
 #include "arcade/hud/stage/monster_mission_effect_ui.h"
 #include "arcade/hud/stage/play_banners.h"
 #include "arcade/hud/stage/remain_time_ui.h"
+#include "arcade/hud/stage/rod_confirm_ui.h"
 #include "arcade/hud/stage/seat_notices.h"
 #include "arcade/hud/stage/special_time_ui.h"
 #include "arcade/hud/stage/stage_fade_ui.h"
@@ -12,7 +13,9 @@
 #include "arcade/hud/stage/tips_icon_ui.h"
 #include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "data/catalogue.h"
+#include "engine/core/problems.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/medal_messages.h"
@@ -47,6 +50,12 @@ TEST(RemainTimeDigits, AreFullWidthAndRightAlignedInThreePlaces) {
     for (const auto& c : cases)
         EXPECT_EQ(remainTimeDigits(c.seconds), c.expected) << c.seconds;
     EXPECT_EQ(ConvertToFullWidth("a1 -"), "\uFF11\u3000");
+
+    // Counting down to a moment leaves whole days out, and stops at it.
+    const int64_t now = TimeSpan::fromDays(400).ticks;
+    EXPECT_EQ(secondsUntil(now, now + TimeSpan::fromSeconds(3725).ticks), 3725);
+    EXPECT_EQ(secondsUntil(now, now + TimeSpan::fromDays(2).ticks + TimeSpan::fromSeconds(5).ticks), 5);
+    EXPECT_EQ(secondsUntil(now, now - TimeSpan::fromSeconds(5).ticks), 0);
 }
 
 TEST(ArcadeDigits, TakeTheirSheetAndStyleFromTheNumberType) {
@@ -293,6 +302,39 @@ TEST_F(StageOverlays, TheMissionBoardLeavesInTheOrderAskedAndOnlyOnce) {
     board->startOutBoard();
     runFrames(2);
     EXPECT_TRUE(board->isEnd());
+}
+
+TEST_F(StageOverlays, ARodOutsideTheSixShowsNoNameAndBreaksNothing) {
+    const auto confirm = make<MobileRodConfirmSelectUI>("layouts/hud_stage/widgets/RodConfirm");
+    const auto name = confirm->getSceneObject()->find("Plate/Name")->getComponent<FwTextUIBase>();
+    const auto icon = confirm->getSceneObject()->find("Plate/Rod")->getComponent<Image>();
+    confirm->setSelectRod(AppDef::RodType::Super);
+    EXPECT_FALSE(name->getText().empty());
+    const auto rods = {AppDef::RodType::Monster, AppDef::RodType::Invalid, AppDef::RodType::NotSelect};
+    for (const AppDef::RodType rod : rods) {
+        confirm->setSelectRod(rod);
+        EXPECT_EQ(name->getText(), "") << enumName(rod);
+    }
+    EXPECT_FALSE(icon->sprite);
+
+    // A cancel button that has no rod yet can still be toned down.
+    const auto cancel =
+        show(R"({rect: {}, components: [{type: "MobileRodCancelButtonUI"}]})")->getComponent<MobileRodCancelButtonUI>();
+    cancel->changeTone(false);
+    cancel->changeRod(AppDef::RodType::Devil, 30, false);
+    EXPECT_EQ(cancel->getRodType(), AppDef::RodType::Devil);
+}
+
+TEST_F(StageOverlays, SpecialTimeWithoutItsPartsStillTellsTheSeatToGoOn) {
+    using State = AppSpetialTimeUIStateMessage::SpecialTimeState;
+    const auto show = this->show(R"({rect: {}, components: [{type: "SpecialTimeUIController"}]})")
+                          ->getComponent<SpecialTimeUIController>();
+    EXPECT_EQ(Problems::take().size(), 5u);
+    const auto states = record(&AppSpetialTimeUIStateMessage::specialTimeState);
+    show->startSPTime(false);
+    show->endSPTime();
+    runFrames(2);
+    EXPECT_EQ(*states, (std::vector{State::SPTimeStartProductEnd, State::SPTimeEnd}));
 }
 
 }  // namespace

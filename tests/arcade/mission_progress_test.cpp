@@ -82,7 +82,8 @@ TEST_F(MissionProgress, TheMonstersMissionJoinsOnceItOpensButNeverOnTheTreasureS
 }
 
 TEST_F(MissionProgress, AnEventStageRaisesTheRewardToTheNextWholeMedal) {
-    fill<DataTableIngameEventType>(R"({"id": "Mission", "reset_time": 6, "min_num": 1, "max_num": 1, "reward_rate": 1.5})");
+    fill<DataTableIngameEventType>(
+        R"({"id": "Mission", "reset_time": 6, "min_num": 1, "max_num": 1, "reward_rate": 1.5})");
     fill<DataTableIngameEvent>(R"({"stage_id": "Sango", "weight": 100})");
     auto& events = *Manager::getIngameEventManager();
     events.isEventSet();

@@ -30,6 +30,7 @@
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "player_data/tutorial_manager.h"
+#include "services/adverts/ad_window_ui.h"
 #include "ui/overlays/mask_ui.h"
 #include "ui/ui_def.h"
 #include "ui/ui_input_def.h"
@@ -424,7 +425,7 @@ void FishingArcadeUISceneController::loadOverlays() {
             instantiate<SkillButtonUI>(Res::SkillButton, _fishPosObjectUIByFrontUI->getPosObject(Pos::SkillButton));
     }
     _userMedalUI = instantiate<MobileUserMedalUI>(Res::UserRank, CanvasType::FrontMost);
-    _adWindowUI = instantiate<FwUIBase>(Res::AdWindow, CanvasType::FrontMost);
+    _adWindowUI = instantiate<AdWindowUI>(Res::AdWindow, CanvasType::FrontMost);
 
     _playerSkillUI = instantiate<PlayerSkillUI>(Res::Skill, CanvasType::Front);
     if ((_playerSPSkillEffectUI = instantiate<PlayerSkillEffectUI>(Res::SPSkillEffect, CanvasType::FrontMost)))

@@ -12,6 +12,7 @@
 
 namespace tide {
 
+class AdWindowUI;
 class AlertUIController;
 class CountLimitUI;
 class FishDamageUI;
@@ -286,7 +287,7 @@ private:
     Ref<ReelButtonUI> _reelButtonUI;
     Ref<SkillButtonUI> _skillButtonUI;
     Ref<MobileUserMedalUI> _userMedalUI;
-    Ref<FwUIBase> _adWindowUI;
+    Ref<AdWindowUI> _adWindowUI;
     Ref<MissionUI> _missionUI;
     Ref<MaboroshiKeyholeUI> _maboroshiKeyholeUI;
     Ref<MobileFishingMonsterMissionEffectUI> _mobileFishingMonsterMissionStartUI;

@@ -35,6 +35,7 @@
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/missions/mission_progress_param.h"
 #include "player_data/tutorial_manager.h"
+#include "services/adverts/ad_window_ui.h"
 
 namespace tide {
 
@@ -428,8 +429,19 @@ void Scene::callbackResultEnded() {
 
 void Scene::callbackAdWindowUI(AppAdWindowUIMessage& message) {
     using Kind = AppAdWindowUIMessage::MsgType;
-    // The play's advert window is not one of its parts yet: the offers close as though no advert was watched, which
-    // is the answer that they wait for.
+    if (const Ref<AdWindowUI> window = _adWindowUI) {
+        switch (message.msgType) {
+            case Kind::ReliefIn:
+                window->forceResumePause();
+                window->reliefStartIn(AdWindowUI::Scene::Ingame);
+                break;
+            case Kind::ExtendIn: window->extendStartIn(message.stageId == ArcadeStageId::Otakara); break;
+            case Kind::AddMedal: window->startAddMedal(); break;
+            default: break;
+        }
+        return;
+    }
+    // Without the window the offers close as though no advert was watched, which is the answer that they wait for.
     if (message.msgType == Kind::ExtendIn)
         AppAdWindowUIMessage(Kind::ExtendGameEnd).send();
     else if (message.msgType == Kind::ReliefIn)

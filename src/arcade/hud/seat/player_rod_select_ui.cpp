@@ -496,6 +496,11 @@ void PlayerRodTabUI::startOut() {
     }
 }
 
+void PlayerRodTabUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
 void PlayerRodTabUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_rodTabImage", _rodTabImage).required("_rodTabSprites", _rodTabSprites);

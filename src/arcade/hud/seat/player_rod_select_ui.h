@@ -203,6 +203,8 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    void processInitialize() override;
+
     Ref<Image> _rodTabImage;
     RodSprites _rodTabSprites;
     RodSprites _goldRodTabSprites;

@@ -296,6 +296,12 @@ void PlayerSpecialGaugeEffectUI::processAwake() {
     _stateCtrl.registerState(State::Wait, {this, &PlayerSpecialGaugeEffectUI::stateWait});
 }
 
+void PlayerSpecialGaugeEffectUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setUpdateFlag(UpdateType::Update, true);
+    setSceneObjectActive(false);
+}
+
 void PlayerSpecialGaugeEffectUI::processUpdate() {
     FwAnimUIBase::processUpdate();
     _stateCtrl.update();

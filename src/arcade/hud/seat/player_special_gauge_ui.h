@@ -116,6 +116,7 @@ private:
     TIDE_MEMBER_ENUM(State, int32_t, Start, Wait, End);
 
     void processAwake() override;
+    void processInitialize() override;
     void processUpdate() override;
     void stateWait();
 
