@@ -66,6 +66,16 @@ TEST_F(TitleFlow, RefusingTheTermsWarnsAndWaitsForAnotherStart) {
                               "until button Agree", "expect texts has \"Before you set sail\""}));
 }
 
+TEST_F(TitleFlow, ClosingTheTermsReturnsToTheTitleWithoutAWarning) {
+    for (const char* close : {"tap Close", "back"}) {
+        drive::Driver driver;
+        ASSERT_TRUE(play(driver, ToTheTerms));
+        EXPECT_TRUE(play(driver, {close, "until button Start", "wait 20", "expect texts lacks \"Not yet!\"",
+                                  "expect texts lacks \"Before you set sail\""}))
+            << close;
+    }
+}
+
 TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
     drive::Driver driver(options());
     ASSERT_TRUE(play(driver, ToTheTerms));
