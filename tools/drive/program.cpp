@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.h"
 #include "drive/driver.h"
 #include "engine/platform/command_line.h"
 
@@ -21,6 +22,7 @@ struct Arguments {
     std::string size = "1280x720";
     std::string clock = "2027-01-01T12:00:00";
     bool render = false;
+    std::string screen;
     std::string script;
 
     std::optional<int> read(const std::vector<std::string>& words) {
@@ -32,6 +34,7 @@ struct Arguments {
         line.addOption("--size", size, "The screen's size (1280x720)");
         line.addOption("--clock", clock, "The date and time at the start (2027-01-01T12:00:00)");
         line.addFlag("--render", render, "Draw every frame");
+        line.addOption("--screen", screen, "Open on this screen, such as Showcase");
         line.addOption("script", script, "A file of commands (standard input)");
         return line.parse(words);
     }
@@ -83,7 +86,15 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
     const std::optional<HeadlessOptions> options = arguments.toOptions();
     if (!options)
         return refuse("expected --seed NUMBER, --size WIDTHxHEIGHT and --clock YYYY-MM-DDTHH:MM:SS");
-    Driver driver(*options);
+    bool isScreenKnown = true;
+    const auto start = [&] {
+        startGame();
+        if (!arguments.screen.empty())
+            isScreenKnown = startOnScreen(arguments.screen);
+    };
+    Driver driver(*options, start);
+    if (!isScreenKnown)
+        return refuse("there is no screen called " + arguments.screen);
     driver.session().engine().setRendering(arguments.render);
     return driver.runScript(script.is_open() ? script : input, output) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
