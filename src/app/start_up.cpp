@@ -43,6 +43,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
+    ShowcaseSceneDirector::registerIn(directors);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
@@ -58,6 +59,8 @@ std::vector<ResidentContent::Entry> permanentResidents() {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
         {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
         {SystemPopupHost::resources(), SystemPopupHost::create},
+        {SystemPopupHost::resources(), SystemPopupHost::create},
+        {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
     };
 }
 
@@ -65,6 +68,8 @@ void addServices(SceneObject& root) {
     root.addComponent<TapEffect>();
     root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
+    root.addComponent<SystemPopupHost>();
+    root.addComponent<CmnMessageHost>();
     root.addComponent<WebRequestManager>();
     root.addComponent<AppReviewUtility>();
     LocalPushNotification::initialize();

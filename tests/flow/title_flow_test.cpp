@@ -66,11 +66,21 @@ TEST_F(TitleFlow, RefusingTheTermsWarnsAndWaitsForAnotherStart) {
                               "until button Agree", "expect texts has \"Before you set sail\""}));
 }
 
+TEST_F(TitleFlow, ClosingTheTermsReturnsToTheTitleWithoutAWarning) {
+    for (const char* close : {"tap Close", "back"}) {
+        drive::Driver driver;
+        ASSERT_TRUE(play(driver, ToTheTerms));
+        EXPECT_TRUE(play(driver, {close, "until button Start", "wait 20", "expect texts lacks \"Not yet!\"",
+                                  "expect texts lacks \"Before you set sail\""}))
+            << close;
+    }
+}
+
 TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
     drive::Driver driver(options());
     ASSERT_TRUE(play(driver, ToTheTerms));
     EXPECT_TRUE(
-        play(driver, {"fail web on", "tap Privacy", "until text \"Lost the line\"", "wait 20", "tap Button1", "wait 20",
+        play(driver, {"fail web on", "tap Privacy", "until text \"Connection error\"", "wait 20", "tap Button1", "wait 20",
                       "until screen Title 900", "until button Start", "expect texts lacks \"Before you set sail\""}));
 }
 

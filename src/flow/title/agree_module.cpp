@@ -2,12 +2,15 @@
 
 #include "engine/platform/platform.h"
 #include "engine/platform/services/adverts.h"
+#include "engine/platform/services/reports.h"
 #include "engine/platform/settings.h"
-#include "services/attribution_controller.h"
+#include "services/marketing_reports.h"
 
 namespace tide::AgreeModule {
 
 void AgreeModuleSet::SetAdGDPR(const ConsentAgreementInfo& info) {
+    // The reports record only with the player's leave, so that comes first, and the consent event with it.
+    platform().reports().setConsent(info._isAnalysis);
     AttributionController::setGDPR(info._isAd, info._isAnalysis, info._isPointProgram);
     platform().adverts().setConsent(info._isPointProgram);
 }

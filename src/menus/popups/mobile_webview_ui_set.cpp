@@ -11,7 +11,8 @@
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
-#include "menus/popups/network_error_popup.h"
+#include "messages/system/advert_messages.h"
+#include "services/web_request_manager.h"
 
 namespace tide {
 
@@ -177,7 +178,8 @@ void MobileWebviewUISet::onPageError(int code, const std::string& /*message*/) {
     if (code == CancelledLoad || !_onPageErrorReceived)
         return;
     closeWebView();
-    openNetworkErrorPopup();
+    // Its answer also takes any advert away, and goes back to the title.
+    WebRequestManager::openNetworkErrorPopup(Action::unowned(AppAdManagerMessage::sendMsg_setupCloseAll));
 }
 
 void MobileWebviewUISet::openInBrowser(const std::string& rawText, const std::string& prefix) {
