@@ -43,7 +43,6 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
-    ShowcaseSceneDirector::registerIn(directors);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
@@ -75,8 +74,6 @@ void addServices(SceneObject& root) {
     LocalPushNotification::initialize();
     AttributionController::initialize();
     AnalyticsController::initialize();
-    root.addComponent<SystemPopupHost>();
-    root.addComponent<CmnMessageHost>();
 }
 
 }  // namespace tide::StartUp
