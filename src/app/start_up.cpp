@@ -58,8 +58,6 @@ std::vector<ResidentContent::Entry> permanentResidents() {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
         {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
         {SystemPopupHost::resources(), SystemPopupHost::create},
-        {SystemPopupHost::resources(), SystemPopupHost::create},
-        {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
     };
 }
 
