@@ -79,9 +79,9 @@ TEST_F(TitleFlow, ClosingTheTermsReturnsToTheTitleWithoutAWarning) {
 TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
     drive::Driver driver(options());
     ASSERT_TRUE(play(driver, ToTheTerms));
-    EXPECT_TRUE(
-        play(driver, {"fail web on", "tap Privacy", "until text \"Connection error\"", "wait 20", "tap Button1", "wait 20",
-                      "until screen Title 900", "until button Start", "expect texts lacks \"Before you set sail\""}));
+    EXPECT_TRUE(play(
+        driver, {"fail web on", "tap Privacy", "until text \"Connection error\"", "wait 20", "tap Button1", "wait 20",
+                 "until screen Title 900", "until button Start", "expect texts lacks \"Before you set sail\""}));
 }
 
 TEST_F(TitleFlow, TheBackKeyAsksToLeaveAndCanBeAskedAgain) {
