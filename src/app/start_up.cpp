@@ -1,7 +1,10 @@
 #include "app/start_up.h"
 
 #include "debug/showcase_scene_director.h"
+#include "flow/directors/app_scene_directors.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
+#include "menus/popups/cmn_message_ui.h"
+#include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
@@ -33,6 +36,12 @@ Ref<SceneObject> setupAdvertLayer(const FwAssetRequestPack& pack) {
 
 void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
+    directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
+    directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
+    directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
+    directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
+    directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
+    directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
     ShowcaseSceneDirector::registerIn(directors);
 }
 
@@ -47,6 +56,7 @@ std::vector<ResidentContent::Entry> localisedResidents() {
 std::vector<ResidentContent::Entry> permanentResidents() {
     return {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
+        {SystemPopupHost::resources(), SystemPopupHost::create},
         {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
     };
 }
@@ -55,6 +65,8 @@ void addServices(SceneObject& root) {
     root.addComponent<TapEffect>();
     root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
+    root.addComponent<SystemPopupHost>();
+    root.addComponent<CmnMessageHost>();
     root.addComponent<WebRequestManager>();
     root.addComponent<AppReviewUtility>();
     LocalPushNotification::initialize();
