@@ -73,9 +73,10 @@ public:
             case AutoplayGoal::Kind::Screen: return currentScreen() == _goal.screen && !isScreenCovered();
             case AutoplayGoal::Kind::TutorialDone: return isTutorialDone();
             case AutoplayGoal::Kind::Result: {
-                // The result is over once the play has handed its end back, and has left its screen.
+                // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
-                return _hasPlayed && (!stage || stage->getState() == StageManager::State::gameEnd);
+                return _hasPlayed && (!stage || (stage->getState() == StageManager::State::gameEnd &&
+                                                 stage->getPhase() >= StageManager::GameEndReportedPhase));
             }
         }
         return false;
@@ -92,6 +93,8 @@ public:
             _session.wait();
             return;
         }
+        if (const auto advert = firstButton([](const SeenButton& seen) { return seen.name == "AdvertClose"; }))
+            return _session.tap(advert->position);
         if (!seat || isScreenCovered())
             return void(pressAnyOf(GoOnWords));
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)
