@@ -126,6 +126,8 @@ public:
     const ArcadePlayerInfo* getArcadePlayerInfo(int playerIndex) const;
     FishPayout::PayoutRates getPayoutRates(int playerIndex) const;
     int32_t calcHitCatchPercent(const THitFish* hitFish, ArcadeRodId rod, int playerIndex) const;
+    /// Whether an attack of that family lands the fish. A hooked shoal is worth its fish still on the line.
+    bool randomSpecialCatchFlag(THitFish* hitFish, ArcadeRodSpecialTypeId specialType);
     /// Whether a key fish is on the water or its line is active.
     bool isKeyFishAppearing() const;
     void setKeyFishForceEscapeFlag(bool flag);

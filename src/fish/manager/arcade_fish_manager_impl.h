@@ -45,7 +45,8 @@ void ArcadeFishManager<S, H>::callbackLoadFinish() {
 template <class S, class H>
 void ArcadeFishManager<S, H>::processOnDestroy() {
     Base::processOnDestroy();
-    FishRandom::unsetSeed();
+    if (FishManagerData::liveFishManagerCount() == 0)
+        FishRandom::unsetSeed();
 }
 
 // Setting a stage up.
@@ -713,6 +714,28 @@ int32_t ArcadeFishManager<S, H>::calcHitCatchPercent(const H* hitFish, ArcadeRod
 }
 
 template <class S, class H>
+bool ArcadeFishManager<S, H>::randomSpecialCatchFlag(H* hitFish, ArcadeRodSpecialTypeId specialType) {
+    if (hitFish->isShoalParent()) {
+        const auto medalsOf = [&](const H* fish) {
+            return FishPayout::calcFishStorageMedal(getStageFishEntryParameter(fish->_stageFishEntryId),
+                                                    fish->_scoreRate, isTutorialPlay());
+        };
+        hitFish->_storageMedal = medalsOf(hitFish);
+        const auto& children = hitFish->getShoalChildren();
+        const int remaining = std::min<int>(hitFish->getShoalChildRemainCount(), static_cast<int>(children.size()));
+        // The children are hooked fish that this manager made.
+        for (int index = 0; index < remaining; ++index)
+            hitFish->_storageMedal += medalsOf(static_cast<const H*>(children[index]));
+    }
+    const auto* parameter = FishParameterTable::instance().getFishParameter(hitFish->getFishIdByUint());
+    if (!parameter)
+        return false;
+    const int32_t percent = FishPayout::calcSpecialCatchPercent(parameter->fishClassId, hitFish->_storageMedal,
+                                                                specialType, getPayoutRates(hitFish->_playerIndex));
+    return FishPayout::randomCatchFlag(percent);
+}
+
+template <class S, class H>
 void ArcadeFishManager<S, H>::getFishLengthAndWeightRange(const H* hitFish, int& lengthMin, int& lengthMax,
                                                           int& weightMin, int& weightMax) {
     Base::getFishLengthAndWeightRange(hitFish, lengthMin, lengthMax, weightMin, weightMax);
@@ -772,11 +795,7 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
         const auto* special = DataTableArcadeRodSpecial::find(ArcadeRodSpecialId{static_cast<uint32_t>(message.skill)});
         const auto type = special ? special->special_type : ArcadeRodSpecialTypeId::Invalid;
         if (!fish->_catchFlag) {
-            const auto* parameter = FishParameterTable::instance().getFishParameter(fish->getFishIdByUint());
-            const auto fishClass = parameter ? parameter->fishClassId : FishClassId::Invalid;
-            const int32_t percent = FishPayout::calcSpecialCatchPercent(fishClass, fish->_storageMedal, type,
-                                                                        getPayoutRates(fish->_playerIndex));
-            fish->_catchFlag = FishPayout::randomCatchFlag(percent);
+            fish->_catchFlag = randomSpecialCatchFlag(fish, type);
             if (fish->_catchFlag)
                 fish->catchAllow();
         }

@@ -1,6 +1,7 @@
 #include "fish/manager/fish_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/types.h"
 
@@ -24,6 +25,14 @@ FishShoal& FishManagerBridge::getFishShoal() {
 
 void FishManagerBridge::processOnDestroy() {
     FishManagerBridgeBase::processOnDestroy();
+    for (const auto& light : _fishLightModelPool)
+        if (light)
+            light->destroySelfSceneObject();
+    for (const auto& light : _ankoLightModelPool)
+        if (light)
+            light->destroySelfSceneObject();
+    _fishLightModelPool.clear();
+    _ankoLightModelPool.clear();
     if (_fishShoal)
         _fishShoal->destroy();
     _fishShoal.reset();
@@ -252,6 +261,90 @@ void FishManager::processOnDestroy() {
 
 namespace tide {
 
+template <class Light>
+Ref<Light> FishManager::borrowLight(std::vector<Ref<Light>>& pool, FishAttachModelLoader::ModelType type) {
+    Ref<Light> light;
+    while (!light && !pool.empty()) {
+        light = pool.back();
+        pool.pop_back();
+    }
+    if (!light) {
+        light = _fishAttachModelLoader.instantiate<Light>(type, ModelLayerType::Main);
+        if (!light)
+            return nullptr;
+    }
+    light->setSceneObjectActive(true);
+    light->reset();
+    _fishAttachModelList.push_back(light);
+    return light;
+}
+
+template <class Light>
+void FishManager::returnLight(std::vector<Ref<Light>>& pool, Ref<Light> light) {
+    if (!light)
+        return;
+    light->setSceneObjectActive(false);
+    std::erase(_fishAttachModelList, Ref<FishAttachModel>(light));
+    if (std::ranges::find(pool, light) == pool.end())
+        pool.push_back(light);
+}
+
+void FishManager::borrowSwimFishLights(SwimFish* swimFish, const FishParameter* fishParameter) {
+    const auto bridge = _fishManagerBridge.as<FishManagerBridge>();
+    if (!bridge || !fishParameter)
+        return;
+    using Color = FishLightModel::ColorType;
+    using Size = FishLightModel::SizeType;
+    std::optional<std::pair<Color, Size>> look;
+    switch (fishParameter->fishClassId) {
+        case FishClassId::GOLD:
+        case FishClassId::KAPPA:
+        case FishClassId::KAPPA_ITEM:
+        case FishClassId::OTAKARA:
+        case FishClassId::SHACHIHOKO:
+        case FishClassId::TONKACHI: look = {Color::Gold, Size::Normal}; break;
+        case FishClassId::GOLD_MONSTER:
+        case FishClassId::GOLD_LEGEND:
+        case FishClassId::GOLD_MABOROSI:
+        case FishClassId::GOLD_LUMOTTO:
+        case FishClassId::GOLD_BERILLO: look = {Color::Gold, Size::Large}; break;
+        case FishClassId::KEY: look = {Color::Red, Size::Normal}; break;
+        default: break;
+    }
+    if (look)
+        if (const auto light =
+                borrowLight(bridge->getFishLightModelPool(), FishAttachModelLoader::ModelType::FishLight)) {
+            light->setColorType(look->first);
+            light->setSizeType(look->second);
+            swimFish->setFishLightModel(light);
+        }
+    if (FishManagerData::isLanternFish(fishParameter->id))
+        swimFish->setAnkoLightModel(
+            borrowLight(bridge->getAnkoLightModelPool(), FishAttachModelLoader::ModelType::AnkoLight));
+}
+
+void FishManager::returnSwimFishLights(SwimFish* swimFish) {
+    const auto bridge = _fishManagerBridge.as<FishManagerBridge>();
+    if (!bridge)
+        return;
+    returnLight(bridge->getFishLightModelPool(), swimFish->setFishLightModel(nullptr));
+    const auto lantern = swimFish->getAnkoLightModel();
+    swimFish->setAnkoLightModel(nullptr);
+    returnLight(bridge->getAnkoLightModelPool(), lantern);
+}
+
+void FishManager::updateLights(float deltaTime) {
+    for (const auto& light : std::vector(_fishAttachModelList))
+        if (light)
+            light->update(deltaTime);
+}
+
+void FishManager::lateUpdateLights(float deltaTime) {
+    for (const auto& light : std::vector(_fishAttachModelList))
+        if (light)
+            light->lateUpdate(deltaTime);
+}
+
 Ref<FishManager::Bridge> FishManager::safeAddFishManagerBridge() {
     return object().safeAddComponent<FishManagerBridge>();
 }
@@ -263,13 +356,43 @@ FishShoal* FishManager::shoal() const {
 
 void FishManager::processLoad() {
     ArcadeFishManager::processLoad();
+    const FishAttachModelLoader::ModelType lights[] = {FishAttachModelLoader::ModelType::FishLight,
+                                                       FishAttachModelLoader::ModelType::AnkoLight};
+    _fishAttachModelLoader.load(lights);
     if (FishShoal* school = shoal())
         school->load();
 }
 
 bool FishManager::processLoadWait() {
     const FishShoal* school = shoal();
-    return ArcadeFishManager::processLoadWait() && (!school || school->isLoadFinish());
+    return ArcadeFishManager::processLoadWait() && (!school || school->isLoadFinish()) &&
+           _fishAttachModelLoader.isLoadFinish();
+}
+
+void FishManager::callbackLoadFinish() {
+    // The lights are made once and kept by the bridge from stage to stage.
+    if (const auto bridge = _fishManagerBridge.as<FishManagerBridge>()) {
+        using Type = FishAttachModelLoader::ModelType;
+        auto& lights = bridge->getFishLightModelPool();
+        while (static_cast<int>(lights.size()) < FishManagerData::FISH_LIGHT_COUNT_MAX) {
+            const auto light =
+                _fishAttachModelLoader.instantiate<FishLightModel>(Type::FishLight, ModelLayerType::Main);
+            if (!light)
+                break;
+            light->setLocalPosition(PARKED_POSITION);
+            lights.push_back(light);
+        }
+        auto& lanterns = bridge->getAnkoLightModelPool();
+        while (static_cast<int>(lanterns.size()) < FishManagerData::ANKO_LIGHT_COUNT_MAX) {
+            const auto light =
+                _fishAttachModelLoader.instantiate<AnkoLightModel>(Type::AnkoLight, ModelLayerType::Main);
+            if (!light)
+                break;
+            light->setLocalPosition(PARKED_POSITION);
+            lanterns.push_back(light);
+        }
+    }
+    ArcadeFishManager::callbackLoadFinish();
 }
 
 bool FishManager::processPreparation() {

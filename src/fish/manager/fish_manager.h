@@ -6,6 +6,8 @@
 #include "fish/manager/arcade_fish_manager.h"
 #include "fish/manager/fish_model_loader.h"
 #include "fish/model/fish_animation_loader.h"
+#include "fish/model/fish_attach_model_loader.h"
+#include "fish/model/fish_light_model.h"
 #include "fish/units/fish_shadow_model.h"
 #include "fish/units/fish_shoal.h"
 #include "fish/units/hit_fish.h"
@@ -17,12 +19,16 @@ namespace tide {
 class FishManagerBridge final : public FishManagerBridgeBase<SwimFish, HitFish> {
 public:
     FishShoal& getFishShoal();
+    std::vector<Ref<FishLightModel>>& getFishLightModelPool() { return _fishLightModelPool; }
+    std::vector<Ref<AnkoLightModel>>& getAnkoLightModelPool() { return _ankoLightModelPool; }
 
 protected:
     void processOnDestroy() override;
 
 private:
     std::unique_ptr<FishShoal> _fishShoal;
+    std::vector<Ref<FishLightModel>> _fishLightModelPool;
+    std::vector<Ref<AnkoLightModel>> _ankoLightModelPool;
 };
 
 /// The fish of an arcade stage, with the game's swimming and hooked fish and their models. Before play it loads the
@@ -34,6 +40,11 @@ public:
     static void prepareFishIds(std::span<const FishId> fishIds, std::vector<FishId>& fishModelIds,
                                std::vector<FishShadowId>& fishShadowIds);
 
+    /// What an angler can see of the swimming fish now.
+    std::vector<const SwimFishModel*> getSwimFishList() const {
+        return {getSwimFishes().begin(), getSwimFishes().end()};
+    }
+
     /// How many models wait in the pools now, for tests and the driver.
     int getPooledFishModelCount() const;
     int getPooledShadowModelCount() const;
@@ -41,6 +52,7 @@ public:
 protected:
     void processLoad() override;
     bool processLoadWait() override;
+    void callbackLoadFinish() override;
     bool processPreparation() override;
     void processInitialize() override;
     void processOnDestroy() override;
@@ -71,6 +83,16 @@ private:
     void borrowHitFishModel(HitFish* hitFish, const FishParameter* fishParameter) override;
     void returnHitFishModel(HitFish* hitFish) override;
 
+    // The lights: gold over gold fish, red over the key fish, and the lure of the lantern fish.
+    template <class Light>
+    Ref<Light> borrowLight(std::vector<Ref<Light>>& pool, FishAttachModelLoader::ModelType type);
+    template <class Light>
+    void returnLight(std::vector<Ref<Light>>& pool, Ref<Light> light);
+    void borrowSwimFishLights(SwimFish* swimFish, const FishParameter* fishParameter) override;
+    void returnSwimFishLights(SwimFish* swimFish) override;
+    void updateLights(float deltaTime) override;
+    void lateUpdateLights(float deltaTime) override;
+
     // The shoal.
     Ref<Bridge> safeAddFishManagerBridge() override;
     FishShoal* shoal() const;
@@ -94,6 +116,8 @@ private:
     FishModelLoader _fishModelLoader;
     FishShadowModelLoader _fishShadowModelLoader;
     FishAnimationLoader _fishAnimationLoader;
+    FishAttachModelLoader _fishAttachModelLoader;
+    std::vector<Ref<FishAttachModel>> _fishAttachModelList;  ///< The lights lent out.
     ModelPool _fishModelPoolTable;
     ModelPool _fishShadowModelPoolTable;
     FishModelRequests _modelCreateRequests;

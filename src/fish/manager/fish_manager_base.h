@@ -231,6 +231,12 @@ protected:
     virtual void borrowHitFishModel(THitFish* hitFish, const FishParameter* fishParameter) = 0;
     virtual void returnHitFishModel(THitFish* hitFish) = 0;
 
+    // The lights that ride with some swimming fish, lent by the derived manager.
+    virtual void borrowSwimFishLights(TSwimFish*, const FishParameter*) {}
+    virtual void returnSwimFishLights(TSwimFish*) {}
+    virtual void updateLights(float /*deltaTime*/) {}
+    virtual void lateUpdateLights(float /*deltaTime*/) {}
+
     // The shoal, where the stage has one.
     virtual bool isShoalAppearing() const { return false; }
     virtual bool isInShoalHitRange(Vec3 /*position*/) const { return false; }

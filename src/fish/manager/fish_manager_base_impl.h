@@ -9,6 +9,7 @@ void FishManagerBase<S, H>::processAwake() {
     FwScriptBase::processAwake();
     setScriptKind(ScriptKind::SceneProcess);
     _areas = FishManagerData::calcFishAreas(16.f / 9.f);
+    ++FishManagerData::liveFishManagerCount();
     _fishManagerBridge = safeAddFishManagerBridge();
     listen(&FishManagerBase::callbackUkiFishingMessage);
     listen(&FishManagerBase::callbackNetStateMessage);
@@ -117,7 +118,8 @@ void FishManagerBase<S, H>::processOnDestroy() {
         removeFishAll();
     _swimFishList.clear();
     _hitFishList.clear();
-    FishParameterTable::instance().clear();
+    if (--FishManagerData::liveFishManagerCount() == 0)
+        FishParameterTable::instance().clear();
 }
 
 template <class S, class H>
@@ -135,6 +137,7 @@ void FishManagerBase<S, H>::updateFish(float deltaTime) {
     for (H* fish : std::vector(_hitFishList))
         fish->update(deltaTime);
     updateShoal(deltaTime);
+    updateLights(deltaTime);
 }
 
 template <class S, class H>
@@ -145,6 +148,7 @@ void FishManagerBase<S, H>::lateUpdateFish(float deltaTime) {
         fish->lateUpdate(deltaTime);
     lateUpdateShoal(deltaTime);
     updateSwimHeight();
+    lateUpdateLights(deltaTime);
 }
 
 template <class S, class H>
@@ -186,6 +190,7 @@ S* FishManagerBase<S, H>::addSwimFish(FishId fishId) {
     borrowSwimFishModel(fish, parameter);
     if (parameter)
         fish->setFishClassScale(getFishClassScale(parameter->fishClassId));
+    borrowSwimFishLights(fish, parameter);
     fish->reset();
     fish->_aimUkiPlayerIndex = -1;
     return fish;
@@ -195,6 +200,7 @@ template <class S, class H>
 void FishManagerBase<S, H>::removeSwimFish(S* swimFish) {
     fishAimUkiCancel(swimFish);
     swimFish->setEnd();
+    returnSwimFishLights(swimFish);
     returnSwimFishModel(swimFish);
     std::erase(_swimFishList, swimFish);
     _fishManagerBridge->getSwimFishPool().give(swimFish);

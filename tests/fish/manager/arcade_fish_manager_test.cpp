@@ -145,11 +145,13 @@ std::string_view stateName(AppFishStateMessage::State state) {
 class ArcadeFishManagerTest : public GameTest {
 protected:
     static constexpr uint32_t Sango = 0x03000001, Bluehole = 0x03010001, Ruins = 0x03020001, Ship = 0x03030001;
+    static constexpr uint32_t DeepSeaWithGreat = 0x03040000, DeepSeaWithout = 0x03040001;
 
     ArcadeFishManagerTest() {
         DataTableArcadeStagePattern::slot().initFromJson(
-            fmt::format(R"({{"records": [{{"id": {}}}, {{"id": {}}}, {{"id": {}}}, {{"id": {}}}]}})", Sango, Bluehole,
-                        Ruins, Ship));
+            fmt::format(R"({{"records": [{{"id": {}}}, {{"id": {}}}, {{"id": {}}}, {{"id": {}}}, {{"id": {}}},
+                {{"id": {}}}]}})",
+                        Sango, Bluehole, Ruins, Ship, DeepSeaWithGreat, DeepSeaWithout));
         DataTableArcade::slot().initFromJson(R"({"records": [{"medal_rate": 1, "payout_rate": 1.1,
             "cpu_payout_rate": 0.6, "notice_radius": 30, "notice_interval": 0.5, "hit_lot_interval": 0.05,
             "pick_duration_max": 0.3, "uki_aim_fish_count_max": 4, "fish_shadow_hit_count_max": 3,
@@ -164,12 +166,15 @@ protected:
                                          {Kind::NML, 0, 20, 10, 100, Ship}});
         FishTablesFixture::setSpecies({{FishId::kakr00, Kind::NML, 4, 6},
                                        {FishId::nple00, Kind::GREAT, 40, 60},
-                                       {FishId::keyf00, Kind::KEY, 10, 10}});
+                                       {FishId::keyf00, Kind::KEY, 10, 10},
+                                       {FishId::tati00, Kind::GREAT, 40, 60, FishShadowId{0}, FishClassId::GREAT}});
         FishTablesFixture::setEntries({{FishId::kakr00, 10, -1, -1, Sango},
                                        {FishId::nple00, 10, -1, -1, Sango},
                                        {FishId::kakr00, 10, -1, -1, Bluehole},
                                        {FishId::keyf00, 10, -1, -1, Ruins},
-                                       {FishId::kakr00, 10, -1, -1, Ship}});
+                                       {FishId::kakr00, 10, -1, -1, Ship},
+                                       {FishId::tati00, 10, -1, -1, DeepSeaWithGreat},
+                                       {FishId::kakr00, 10, -1, -1, DeepSeaWithout}});
         EXPECT_TRUE(bootInto());
         listen<AppFishStateMessage>([this](AppFishStateMessage& message) {
             reports.push_back(
@@ -193,9 +198,10 @@ protected:
         FwMessagingSystemManager::attachListener<Message>(Callback<void(Message&)>::unowned(handler));
     }
 
-    Ref<TestFishManager> startStage(uint32_t pattern) {
+    Ref<TestFishManager> startStage(uint32_t pattern, std::vector<FishId> withheld = {}) {
         auto manager = SceneObject::create("Stage")->addComponent<TestFishManager>();
         manager->setRandomSeed(42);
+        manager->addNotAppearFish(withheld);
         manager->load(ArcadeStageId{pattern & ~0xFFu});
         runFrames(3);
         return manager;
@@ -356,6 +362,53 @@ TEST_F(ArcadeFishManagerTest, AppearPointsStayBookedAndBigFishKeepTheirNeighbour
     EXPECT_NE(free, 3);
     EXPECT_EQ(manager->useAppearPointIndex(false, false, free), free);
     EXPECT_FLOAT_EQ(manager->getAppearPointReuseRemainingTime(free), 20);
+}
+
+TEST_F(ArcadeFishManagerTest, AnAttackDrawsItsEffectAndTakesTheLengthOfItsBlow) {
+    auto manager = startStage(Bluehole);
+    manager->startNormalFishTime();
+    runFrames(2);
+    auto uki = castFloat();
+    runFrames(60);
+    ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    auto* hooked = manager->getHitFishes().front();
+    hooked->_catchFlag = true;  // Granted already: the attack draws no catch, only its effect among the landings.
+    AppUkiFightMessage attack(0, uki, 1, AppDef::SkillType::Normal, AppUkiFightMessage::StateType::Skill, false);
+    attack.send();
+    EXPECT_EQ(attack.result, 30) << "half a second of blow, in frames";
+    EXPECT_LE(static_cast<int>(attack.skill), static_cast<int>(AppDef::SkillType::Critical));
+    EXPECT_TRUE(hooked->_catchFlag);
+    EXPECT_EQ(hooked->_criticalFlag, attack.skill == AppDef::SkillType::Critical);
+}
+
+TEST_F(ArcadeFishManagerTest, AStagePrefersAPatternWhoseGreatFishCanCome) {
+    EXPECT_EQ(rawId(startStage(DeepSeaWithGreat)->getStagePatternId()), DeepSeaWithGreat);
+    // With its great fish withheld, a pattern ranks below one that has none.
+    EXPECT_EQ(rawId(startStage(DeepSeaWithGreat, {FishId::tati00})->getStagePatternId()), DeepSeaWithout);
+}
+
+TEST_F(ArcadeFishManagerTest, EachShadowKindSwimsInItsOwnSlabAndTheSlabsCloseUp) {
+    auto manager = startStage(Bluehole);
+    auto* first = manager->addSwimFish(FishId::kakr00);
+    auto* second = manager->addSwimFish(FishId::kakr00);
+    auto* great = manager->addSwimFish(FishId::nple00);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(first->swimHeight, -251);
+    EXPECT_FLOAT_EQ(second->swimHeight, -253);
+    EXPECT_FLOAT_EQ(great->swimHeight, -258) << "below the ordinary fish, in a slab of 8";
+    first->setEnd();
+    runFrames(2);
+    EXPECT_FLOAT_EQ(second->swimHeight, -251);
+    EXPECT_FLOAT_EQ(great->swimHeight, -256);
+}
+
+TEST_F(ArcadeFishManagerTest, TheNextStagesManagerKeepsWhatItSetUpWhenTheLastOneGoes) {
+    startStage(Bluehole)->destroySelfSceneObject();
+    auto next = SceneObject::create("Stage")->addComponent<TestFishManager>();
+    next->load(ArcadeStageId::Sango);
+    runFrames(3);
+    EXPECT_TRUE(FishRandom::isSeeded());
+    EXPECT_TRUE(FishParameterTable::instance().isCached(FishId::nple00));
 }
 
 }  // namespace tide

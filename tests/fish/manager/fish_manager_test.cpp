@@ -40,6 +40,12 @@ TEST_F(FishManagerTest, TheReefLoadsItsModelsBeforePlayAndFillsTheWater) {
     EXPECT_EQ(manager->getPooledShadowModelCount() + static_cast<int>(fish.size()), shadows)
         << "every shadow on the water came from the pool";
     EXPECT_EQ(manager->getLastTime(), 180);
+
+    // The golden puffer comes towards the middle, with a gold glow over it.
+    runSeconds(45);
+    const auto golden = std::ranges::find(fish, FishId::hugu54, &SwimFish::getFishIdByUint);
+    ASSERT_NE(golden, fish.end());
+    EXPECT_TRUE((*golden)->getFishLightModel());
     EXPECT_EQ(manager->getExtensionTime(), 60);
 }
 

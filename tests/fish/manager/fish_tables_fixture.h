@@ -43,6 +43,7 @@ struct Species {
     int medalMin = 4;
     int medalMax = 6;
     FishShadowId shadow = FishShadowId{0};
+    FishClassId fishClass = FishClassId::SMALL;
 };
 
 inline void setSpecies(const std::vector<Species>& species) {
@@ -50,9 +51,9 @@ inline void setSpecies(const std::vector<Species>& species) {
     for (const auto& fish : species)
         rows += fmt::format(
             R"({}{{"id": {}, "label": "{}", "stage_shadow_id": {}, "shadow_id": {}, "strage_medal_min": {},
-               "strage_medal_max": {}, "model_scale": 1}})",
+               "strage_medal_max": {}, "model_scale": 1, "class_id": {}}})",
             rows.empty() ? "" : ",", rawId(fish.id), enumName(fish.id), rawId(fish.kind), rawId(fish.shadow),
-            fish.medalMin, fish.medalMax);
+            fish.medalMin, fish.medalMax, rawId(fish.fishClass));
     DataTableFish::slot().initFromJson(fmt::format(R"({{"records": [{}]}})", rows));
 }
 

@@ -92,7 +92,8 @@ void ReelButtonUI::callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t /*b
 
 void ReelButtonUI::addReelHandlePower(float ratio, bool isStrong) {
     _handleDegree += ratio * -RotationDegree;
-    setLocalRotation(glm::angleAxis(glm::radians(_handleDegree), Vec3(0, 0, 1)));
+    // The handle turns; the face and its label stay upright.
+    _reelHandleImage->getSceneObject()->setLocalRotation(glm::angleAxis(glm::radians(_handleDegree), Vec3(0, 0, 1)));
     _reelHandleTimer.initTimer(HandleTurnTime);
     if (_strongEffObj)
         _strongEffObj->setActive(isStrong);

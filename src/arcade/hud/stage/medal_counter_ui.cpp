@@ -319,6 +319,10 @@ void MobileUserMedalUI::setUserTextUpdate(int num) {
     _medalText->setText(medalsText(num));
 }
 
+void MobileUserMedalUI::setUserTextCountUpdate(int /*num*/) {
+    setUserTextUpdate(_targetValue);
+}
+
 const std::string& MobileUserMedalUI::getMedalText() const {
     return _medalText->getText();
 }

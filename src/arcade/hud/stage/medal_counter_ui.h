@@ -119,6 +119,8 @@ public:
     void userTextUpdate();
     void userTextUpdateTutorial();
     void setUserTextUpdate(int num);
+    /// Shows the total that a change is heading for; `num`, the change still to show, leaves the number alone.
+    void setUserTextCountUpdate(int num);
 
     // Changes already made to the balance.
     void startCountUpText(int amount);
@@ -129,6 +131,7 @@ public:
     void setMedalGetEffectAndAddMedal(Vec3 startPos, Vec3 endPos, bool isSkill, int medalNum, bool isLayerHigh);
     void setMedalGetEffectActive(bool isOn);
     void medalGetEffect();
+    void medalCountUpAnimation() { playAnimation(AnimId::Up); }
     void playEmphasizeEfect();
     void setIsTutorialMedalUpdate(bool isOn) { _isTutorialMedalUpdate = isOn; }
 

@@ -5,6 +5,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/util/fw_date_timer.h"
 
 namespace tide {
 
@@ -41,6 +42,13 @@ std::string ConvertToFullWidth(std::string_view halfWidthStr) {
     return wide;
 }
 
+int secondsUntil(int64_t nowTicks, int64_t momentTicks) {
+    const TimeSpan left{momentTicks - nowTicks};
+    if (left.ticks <= 0)
+        return 0;
+    return left.hours() * 3600 + left.minutes() * 60 + left.seconds();
+}
+
 std::string remainTimeDigits(int seconds) {
     return ConvertToFullWidth(fmt::format("{:>3}", seconds));
 }
@@ -56,6 +64,7 @@ void RemainTimeUI::onInStart(const InParam& inParam) {
     if (getCurrentAnimIndex() == static_cast<int>(AnimId::In) && inParam._type == _type && isSameRecord)
         return;
     _type = inParam._type;
+    _binaryStartTime = inParam._BinaryStartTime;
     _stageTimerParam = inParam._stageTimerParam;
     _prevTimeSecond = 0;
     playAnimation(AnimId::In);
@@ -81,6 +90,15 @@ void RemainTimeUI::updateTimeByParam(bool isForce) {
         return;
     setText(TextType::Content, localText(TextGameMobile::Mobile_RemainCount_Remain, remainTimeDigits(seconds)));
     _prevTimeSecond = seconds;
+}
+
+void RemainTimeUI::updateTime() {
+    if (_type != Mode::StageTime) {
+        setText(TextType::Content, "");
+        return;
+    }
+    const int seconds = secondsUntil(FwDateTimer::Now().ticks(), _binaryStartTime);
+    setText(TextType::Content, localText(TextGameMobile::Mobile_RemainCount_Remain, remainTimeDigits(seconds)));
 }
 
 void RemainTimeUI::setText(TextType type, std::string_view text) {

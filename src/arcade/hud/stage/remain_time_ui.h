@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/ui/fw_in_out_ui_base.h"
@@ -20,7 +21,11 @@ enum class RemainTimeMode { StageTime, Count };
 struct RemainTimeInParam : FwUIInParam {
     std::shared_ptr<StageTimerParam> _stageTimerParam;
     RemainTimeMode _type = RemainTimeMode::StageTime;
+    int64_t _BinaryStartTime = 0;  ///< A moment to count down to, in ticks of the date.
 };
+
+/// Whole seconds from now until a moment, days left out; 0 once it has come.
+int secondsUntil(int64_t nowTicks, int64_t momentTicks);
 
 /// The time pill: the stage's seconds left, redrawn whenever they change. A Start takes the stage's new record.
 class RemainTimeUI final : public FwInOutUIBase<RemainTimeInParam, FwUIOutParam> {
@@ -31,6 +36,9 @@ public:
     using OutParam = FwUIOutParam;
 
     void updateTimeByParam(bool isForce);
+    /// Counts down to the start time instead of following the stage.
+    void updateTime();
+    void SetTime(const InParam& inParam) { _binaryStartTime = inParam._BinaryStartTime; }
     void setDisp(bool isDisp) { setSceneObjectActive(isDisp); }
     void setText(TextType type, std::string_view text);
     const std::string& getText() const;
@@ -49,6 +57,7 @@ private:
 
     std::array<Ref<FwTextUIBase>, 1> _textUIs;
     Mode _type = Mode::Count;
+    int64_t _binaryStartTime = 0;
     std::shared_ptr<StageTimerParam> _stageTimerParam;
     int _prevTimeSecond = 0;
 };

@@ -409,6 +409,11 @@ void SpecialTimeUIController::startSPTime(bool isSkip) {
             _spTextUI->startIn();
     } else if (_spGetUI) {
         _spGetUI->startIn();
+    } else {
+        // Without its opening the show goes straight to its ring and caption, and the seat still hears that it may go
+        // on.
+        callbackGet2Start();
+        callbackGetEnd();
     }
     _stateCtrl.changeState(State::In);
 }

@@ -18,6 +18,7 @@ void TipsIconParameter::describe(Fields& fields) {
 }
 
 void TipsIconParameterGroup::describe(Fields& fields) {
+    Asset::describe(fields);
     fields("_tipsIconParams", _tipsIconParams);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/ids/stage_ids.h"
+#include "engine/assets/assets.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/util/fw_timer.h"
 #include "ui/panels/app_anim_ui_base.h"
@@ -26,7 +27,7 @@ struct TipsIconParameter {
 };
 
 /// One entry for each tip, in the order of the tips.
-class TipsIconParameterGroup final : public Object {
+class TipsIconParameterGroup final : public Asset {
 public:
     const TipsIconParameter* getTipsIconParam(ArcadeTipsId tipsType) const;
 
