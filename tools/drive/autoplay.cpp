@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/game.h"
 #include "drive/session.h"
@@ -117,13 +118,21 @@ private:
         return false;
     }
 
-    /// The strip offers the rods from the cheapest up.
+    /// The cheapest rod on the strip: each shows what a cast with it costs.
     void pickRod() {
-        const auto rod = firstButton([](const SeenButton& button) {
-            return (contains(button.name, "Rod") || contains(button.name, "rod")) && !contains(button.name, "Cancel");
-        });
-        if (rod)
-            _session.tap(rod->position);
+        std::optional<SeenButton> cheapest;
+        int lowest = std::numeric_limits<int>::max();
+        for (const SeenButton& button : seeButtons()) {
+            if (!contains(button.name, "rod") && !contains(button.name, "Rod"))
+                continue;
+            const int cost = static_cast<int>(parseInteger(button.text).value_or(std::numeric_limits<int>::max()));
+            if (!cheapest || cost < lowest) {
+                cheapest = button;
+                lowest = cost;
+            }
+        }
+        if (cheapest)
+            _session.tap(cheapest->position);
         else
             _session.wait();
     }
