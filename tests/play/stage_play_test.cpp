@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/tables/play/ingame_mission_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
@@ -8,12 +9,29 @@
 #include "messages/play/game_end_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "player_data/ingame_result_data.h"
+#include "player_data/missions/ingame_event_manager.h"
+#include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 
 namespace tide {
 namespace {
+
+/// The medals that the play's missions have paid out.
+int missionRewards(ArcadeStageId stage) {
+    const IngameMissionManager& missions = *AppSaveDataManager::getIngameMissionManager();
+    const IngameEventManager& events = *AppSaveDataManager::getIngameEventManager();
+    int paid = 0;
+    for (const auto* list : {&missions.getIngameMissionList(), &missions.getIngameMonsterMissionList()}) {
+        for (const auto& mission : *list) {
+            if (mission->_isGetReward)
+                paid += static_cast<int>(events.getMissionRewardNum(stage, mission->_table->get_medal));
+        }
+    }
+    return paid;
+}
 
 /// A play of the coral reef, from the driver's --stage.
 class StagePlayTest : public testing::Test {
@@ -70,6 +88,16 @@ TEST_F(StagePlayTest, RunsOutOfTimeIntoItsResultAndReportsTheEnd) {
     ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 60 * 60 * 20));
     EXPECT_EQ(reportedEnd(), ResultType::GamePlayEnd);
     EXPECT_TRUE(stage()->IsMonsterStage()) << "the monster event came before the finish";
+}
+
+TEST_F(StagePlayTest, AutoplayEndsWithTheMedalsOfTheRecord) {
+    const int start = AppSaveDataManager::GetMobileComSaveData()->getMedalNum();
+    ASSERT_TRUE(driver.run("autoplay until result")["ok"].asBool());
+    const IngameResultData& record = *AppSaveDataManager::getIngameResultData();
+    EXPECT_GT(record.GetFishGetMedal(), 0) << "a few fish were landed";
+    // Charges, payouts and advert rewards are all in the record; mission rewards are paid beside it.
+    EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getMedalNum(),
+              start + record.GetTotalMedal() + missionRewards(ArcadeStageId::Sango));
 }
 
 }  // namespace
