@@ -147,7 +147,7 @@ void StageManager::PopupResultUpdate() {
             setFishStageTimeRunning(false);
             _popupState = 1;
             // The seats and the loading card hear these messages too: only the window itself makes the offer.
-            if (World::get().findComponent<AdWindowUI>()) {
+            if (!World::get().findComponents<AdWindowUI>(true).empty()) {
                 AppAdWindowUIMessage(AppAdWindowUIMessage::MsgType::ExtendIn, _stageIdx).send();
             } else {
                 // Without the advert window there is nothing to offer: the play goes to its result.
