@@ -2,6 +2,7 @@
 
 #include "debug/showcase_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
+#include "flow/fishing/app_fishing_arcade_scene_director.h"
 #include "menus/popups/cmn_message_ui.h"
 #include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
@@ -34,13 +35,14 @@ Ref<SceneObject> setupAdvertLayer(const FwAssetRequestPack& pack) {
 }  // namespace
 
 void addDirectors(FwSceneDirectorDef& directors) {
+    directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
+    ShowcaseSceneDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
-    ShowcaseSceneDirector::registerIn(directors);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
@@ -54,8 +56,8 @@ std::vector<ResidentContent::Entry> localisedResidents() {
 std::vector<ResidentContent::Entry> permanentResidents() {
     return {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
-        {SystemPopupHost::resources(), SystemPopupHost::create},
         {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
+        {SystemPopupHost::resources(), SystemPopupHost::create},
     };
 }
 
