@@ -56,6 +56,22 @@ TEST_F(HudRoutingTest, HoldsItsSeatsToTheMachineAndPlaysTheFirstStageForNone) {
     }
 }
 
+TEST(HudScene, LoadsTheBannersAndTheMenuOnlyOutsideTheTutorialAndItsWindowsOnlyInIt) {
+    using Res = Scene::ResType;
+    const struct {
+        Res part;
+        bool inTutorial, outside;
+    } cases[] = {{Res::PlayerMain, true, true},          {Res::TutorialHandUI, true, true},
+                 {Res::FishGetMissionClear, true, true}, {Res::Mission, false, true},
+                 {Res::GameEndPopupOpen, false, true},   {Res::InGameStart, false, true},
+                 {Res::InGameFinish, false, true},       {Res::TutorialWindow, true, false},
+                 {Res::TutorialChapterUI, true, false},  {Res::TutorialSkipButton, true, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Scene::isPartOfMode(c.part, true), c.inTutorial) << enumName(c.part);
+        EXPECT_EQ(Scene::isPartOfMode(c.part, false), c.outside) << enumName(c.part);
+    }
+}
+
 TEST_F(HudRoutingTest, EndsThePhantomsKeyholeAtOnceWhenThereIsNone) {
     note<AppMaboroshiKeyholeUIStateMessage>("keyhole end");
     AppMaboroshiKeyholeUICtrlMessage ask(0);
