@@ -18,6 +18,23 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Scene = FishingArcadeUISceneController;
 
+TEST(PlayMailboxes, HoldNothingBeforeTheFirstSendAndTheLastKindAfterIt) {
+    EXPECT_FALSE(AppInGameStartUIMessage::isEnd());
+    EXPECT_FALSE(AppInGameStartUIMessage::isFishingInEnd());
+    EXPECT_FALSE(AppInGameFinishUIMessage::isFinishEnd());
+
+    // A home presentation ends with no play to hear it: the mailbox keeps that until the next stage starts.
+    AppInGameStartUIMessage::sendMsg_setupStateEnded();
+    EXPECT_TRUE(AppInGameStartUIMessage::isFishingInEnd());
+    AppInGameStartUIMessage::sendMsg_setupRequestIn();
+    EXPECT_FALSE(AppInGameStartUIMessage::isFishingInEnd());
+
+    const AppArcadeResultUIMessage unset;
+    EXPECT_EQ(unset.getMessageType(), AppArcadeResultUIMessage::MsgType::Count);
+    EXPECT_EQ(unset.getStageId(), ArcadeStageId::Invalid);
+    EXPECT_EQ(AppCountLimitUIEndMessage::sendMsg_setupEnd().msgType, AppCountLimitUIEndMessage::MsgType::End);
+}
+
 /// The routing of a scene whose parts could not be made: whoever waits on a part is still answered.
 class HudRoutingTest : public ScriptTest {
 protected:
