@@ -24,7 +24,6 @@ void ArcadeFishManager<S, H>::processAwake() {
 template <class S, class H>
 void ArcadeFishManager<S, H>::processLoad() {
     Base::processLoad();
-    SoundAcc::loadSE({SoundSe::arc_st_se_00_005, SoundSe::arc_st_se_00_012_01});
     _fishShadowSettingsAssetRequest.setup({{FISH_SHADOW_SETTINGS_ASSET_PATH}});
 }
 

@@ -5,11 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
 #include "fish/manager/fish_manager_bridge.h"
 #include "fish/manager/fish_manager_data.h"
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/manager/fish_random.h"
+#include "framework/media/render/particles/fw_particle_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/script/fw_script_base.h"
 #include "messages/hud/seat_messages.h"
@@ -102,6 +104,20 @@ public:
     void resetAppearPointReuseTime() { std::ranges::fill(_appearPointReuseRemainingTimes, 0.f); }
     float getAppearPointReuseRemainingTime(int index) const { return _appearPointReuseRemainingTimes[index]; }
 
+    // The effects of the fight that the fish play.
+    static constexpr ParticleId FISHING_MAIN_PARTICLES[] = {
+        ParticleId::Splash0,        ParticleId::Splash1,        ParticleId::SplashLens0,    ParticleId::SplashLens1,
+        ParticleId::SplashLens2,    ParticleId::Faint,          ParticleId::FishTwinkle0_G, ParticleId::FishTwinkle1_G,
+        ParticleId::FishTwinkle1_R, ParticleId::FishTwinkle2_P, ParticleId::FishTwinkle2_G, ParticleId::FishHit};
+    static void setFishingMainParticleDrawFlag(bool isDraw) {
+        for (ParticleId particle : FISHING_MAIN_PARTICLES)
+            ParticleAcc::setDrawFlagByParticleId(particle, isDraw);
+    }
+    static void stopFishingMainParticle(bool isClear) {
+        for (ParticleId particle : FISHING_MAIN_PARTICLES)
+            ParticleAcc::stopParticleByParticleId(particle, isClear);
+    }
+
     /// The reel input of a frame as a rate of 0 .. 1.
     static float calcReelPowerRate(float inputReelPower) {
         return std::clamp(inputReelPower, 0.f, INPUT_REEL_POWER_MAX) * 0.5f;
@@ -143,6 +159,7 @@ protected:
 
     // The life cycle.
     void processAwake() override;
+    void processLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;

@@ -18,6 +18,37 @@ void FishManagerBase<S, H>::processAwake() {
 }
 
 template <class S, class H>
+void FishManagerBase<S, H>::processLoad() {
+    FwScriptBase::processLoad();
+    // The effects of a fight; those of attacks too.
+    static constexpr ParticleId particles[] = {ParticleId::Splash0,
+                                               ParticleId::Splash1,
+                                               ParticleId::SplashLens0,
+                                               ParticleId::SplashLens1,
+                                               ParticleId::SplashLens2,
+                                               ParticleId::Faint,
+                                               ParticleId::SkillHit0,
+                                               ParticleId::SkillHit1,
+                                               ParticleId::SkillHit2,
+                                               ParticleId::SkillHit3,
+                                               ParticleId::SkillHit_Ult,
+                                               ParticleId::FishTwinkle0_G,
+                                               ParticleId::FishTwinkle1_G,
+                                               ParticleId::FishTwinkle1_R,
+                                               ParticleId::FishTwinkle2_P,
+                                               ParticleId::FishTwinkle2_G,
+                                               ParticleId::FishHit,
+                                               ParticleId::SkillHit2_Lightning,
+                                               ParticleId::SkillHit3_Lightning,
+                                               ParticleId::SkillHit_Sp0,
+                                               ParticleId::SkillHit_Sp1,
+                                               ParticleId::SkillHit_Sp2,
+                                               ParticleId::SkillHit_Sp3};
+    ParticleAcc::load(particles);
+    SoundAcc::loadSE({SoundSe::arc_st_se_00_005, SoundSe::arc_st_se_00_012_01});
+}
+
+template <class S, class H>
 bool FishManagerBase<S, H>::processLoadWait() {
     if (isFishLoading()) {
         advanceFishLoad();
@@ -118,6 +149,8 @@ void FishManagerBase<S, H>::processOnDestroy() {
         removeFishAll();
     _swimFishList.clear();
     _hitFishList.clear();
+    if (FwParticleManager::Instance())
+        stopFishingMainParticle(true);
     if (--FishManagerData::liveFishManagerCount() == 0)
         FishParameterTable::instance().clear();
 }
