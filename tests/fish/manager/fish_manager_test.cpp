@@ -11,6 +11,12 @@ namespace {
 class FishManagerTest : public GameTest {
 protected:
     FishManagerTest() { EXPECT_TRUE(bootInto()); }
+    // The test's floats have no model of their own: the one problem that may come up.
+    ~FishManagerTest() override {
+        for (const std::string& problem : Problems::take())
+            if (problem.find("float_abpack") == std::string::npos)
+                ADD_FAILURE() << "problem: " << problem;
+    }
 
     Ref<FishManager> loadStage(ArcadeStageId stage, uint32_t seed = 1) {
         auto manager = SceneObject::create("Stage")->addComponent<FishManager>();
@@ -47,6 +53,30 @@ TEST_F(FishManagerTest, TheReefLoadsItsModelsBeforePlayAndFillsTheWater) {
     ASSERT_NE(golden, fish.end());
     EXPECT_TRUE((*golden)->getFishLightModel());
     EXPECT_EQ(manager->getExtensionTime(), 60);
+}
+
+// The reef's balance: a float cast beside a shadow is bitten within a few seconds.
+TEST_F(FishManagerTest, ACastNearAShadowIsBittenWithinAFewSeconds) {
+    auto manager = loadStage(ArcadeStageId::Sango, 5);
+    manager->startNormalFishTime();
+    runSeconds(5);
+    int hits = 0;
+    FwMessagingSystemManager::attachListener<AppFishStateMessage>(Callback<void(AppFishStateMessage&)>::unowned(
+        [&](AppFishStateMessage& message) { hits += message.state == AppFishStateMessage::State::Hit; }));
+    for (int cast = 0; cast < 5; ++cast) {
+        ASSERT_FALSE(manager->getSwimFishes().empty());
+        const Vec3 near = manager->getSwimFishes().front()->getPosition() + Vec3{1, 0, 0};
+        auto uki = SceneObject::create("Float")->addComponent<UkiUnit>();
+        uki->setLocalPosition({near.x, 0, near.z});
+        uki->setCanEat(true);
+        AppUkiFishingMessage(0, uki, AppUkiFishingMessage::StateType::Move, AppDef::RodType::Normal).send();
+        EXPECT_TRUE(runUntil([&] { return hits > cast; }, 60 * 6)) << "cast " << cast;
+        AppUkiFishingMessage(0, uki, AppUkiFishingMessage::StateType::PutAway).send();
+        manager->forceDisappearFish();
+        manager->startNormalFishTime();
+        uki->destroySelfSceneObject();
+        runSeconds(2);
+    }
 }
 
 }  // namespace tide
