@@ -18,6 +18,7 @@
 #include "messages/system/application_messages.h"
 #include "player_data/save/app_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "services/web_api/web_http.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
@@ -53,6 +54,7 @@ void AppManager::processAwakeApp() {
 void AppManager::processPreLoadApp() {
     _localisedResidents.load();
     _permanentResidents.load();
+    addComponent<WebAPI::WebHttp>();
     DataTableCatalogue::loadAllData();
     FwMwDef::loadAcfFile();
 }
@@ -61,7 +63,7 @@ bool AppManager::processPreLoadWaitApp() {
     if (FwDataTableLoader::Instance()->isLoadFinish() && !DataTableCatalogue::isStartUpDataLoaded())
         Application::fail("Its tables are damaged. Start it with ./run, which bakes them again.");
     return DataTableCatalogue::isStartUpDataLoaded() && _localisedResidents.isLoaded() &&
-           _permanentResidents.isLoaded();
+           _permanentResidents.isLoaded() && WebAPI::WebHttp::Instance()->isScriptReady();
 }
 
 void AppManager::processLoadApp() {

@@ -3,6 +3,11 @@
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
+#include "services/adverts/ad_manager.h"
+#include "services/local_push_notification.h"
+#include "services/marketing_reports.h"
+#include "services/platform_bridges.h"
+#include "services/web_request_manager.h"
 #include "ui/loading/loading_screens.h"
 #include "ui/overlays/half_fade.h"
 #include "ui/overlays/tap_effect.h"
@@ -15,6 +20,11 @@ Ref<SceneObject> setupColorData(const FwAssetRequestPack& pack) {
     if (const Ref<ColorDB> colors = pack.getMainAsset<ColorDB>(0))
         ColorDB::initializeInstance(colors);
     return nullptr;
+}
+
+Ref<SceneObject> setupAdvertLayer(const FwAssetRequestPack& pack) {
+    const Ref<AdUI> layer = pack.instantiateUI<AdUI>(0, CanvasType::FrontMost);
+    return layer ? Ref<SceneObject>(&layer->object()) : nullptr;
 }
 
 }  // namespace
@@ -32,6 +42,7 @@ std::vector<ResidentContent::Entry> localisedResidents() {
 std::vector<ResidentContent::Entry> permanentResidents() {
     return {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
+        {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
     };
 }
 
@@ -39,6 +50,11 @@ void addServices(SceneObject& root) {
     root.addComponent<TapEffect>();
     root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
+    root.addComponent<WebRequestManager>();
+    root.addComponent<AppReviewUtility>();
+    LocalPushNotification::initialize();
+    AttributionController::initialize();
+    AnalyticsController::initialize();
 }
 
 }  // namespace tide::StartUp

@@ -4,17 +4,42 @@
 #include "engine/platform/platform.h"
 #include "player_data/save_data.h"
 
-namespace tide::MobileVibrationUtility {
+namespace tide {
+
+TIDE_TYPE(VibrationAnimationEvent);
+
+namespace MobileVibrationUtility {
+
+namespace {
+
+bool isEnabled() {
+    const OptionComSaveData* options = AppSaveDataManager::GetOptionComSaveData();
+    return options && options->getVibrationFlag();
+}
+
+}  // namespace
 
 void vibration(playMode mode) {
     constexpr std::array Milliseconds{250, 1000, 250, 5, 500, 1000, 2000};
-    vibrationTime(Milliseconds.at(static_cast<size_t>(mode)));
+    const auto index = static_cast<size_t>(mode);
+    if (index < Milliseconds.size() && isEnabled() && platform().device().canVibrate())
+        platform().device().vibrate(Milliseconds[index]);
 }
 
 void vibrationTime(int milliseconds) {
-    const OptionComSaveData* options = AppSaveDataManager::GetOptionComSaveData();
-    if (options && options->getVibrationFlag())
+    if (isEnabled())
         platform().device().vibrate(milliseconds);
 }
 
-}  // namespace tide::MobileVibrationUtility
+}  // namespace MobileVibrationUtility
+
+void VibrationAnimationEvent::vibrate(float seconds) {
+    MobileVibrationUtility::vibrationTime(static_cast<int>(seconds * 1000));
+}
+
+void VibrationAnimationEvent::onAnimationEvent(const AnimationEvent& event) {
+    if (event.call == "vibrate")
+        vibrate(event.number);
+}
+
+}  // namespace tide

@@ -12,6 +12,7 @@
 #include "framework/script/fw_script_manager.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "support/engine_test.h"
+#include "support/script_runner.h"
 
 namespace tide {
 
@@ -49,22 +50,6 @@ protected:
         for (float step = 1; step <= 10; ++step)
             touchMove(glm::mix(from, to, step / 10));
     }
-
-private:
-    /// Stands in for the application root.
-    class ScriptRunner final : public Component {
-        void onAwake() override { requestFrameCalls(); }
-        void onUpdate() override {
-            FwGameTime::update();
-            FwScriptManager::Instance().registerReserveScript();
-            FwScriptManager::Instance().updateScriptPrepare();
-            FwScriptManager::Instance().callUpdate(UpdateType::Update);
-        }
-        void onLateUpdate() override {
-            FwScriptManager::Instance().callUpdate(UpdateType::LateUpdate);
-            FwScriptManager::Instance().callUpdate(UpdateType::LastUpdate);
-        }
-    };
 };
 
 }  // namespace tide

@@ -47,8 +47,8 @@ void FishLightModelBase::processAwake() {
     cloneAllMaterial();
     for (FwRendererController& controller : _rendererList) {
         const Ref<Material> first = controller.getSharedMaterial(0);
-        if (first && first->hasProperty(Property::TintColor))
-            _defaultAlpha = first->getColor(Property::TintColor).a;
+        if (first && first->hasProperty(SHADER_COLOR_PROPERTY_ID))
+            _defaultAlpha = first->getColor(SHADER_COLOR_PROPERTY_ID).a;
     }
 }
 
@@ -92,15 +92,15 @@ void FishLightModelBase::updateAlpha() {
     const float alpha = calcAlpha();
     for (FwRendererController& controller : _rendererList) {
         for (int slot = 0; slot < controller.getSharedMaterialCount(); ++slot)
-            controller.setColor(slot, Property::TintColor,
-                                controller.getColor(slot, Property::TintColor).withAlpha(alpha));
+            controller.setColor(slot, SHADER_COLOR_PROPERTY_ID,
+                                controller.getColor(slot, SHADER_COLOR_PROPERTY_ID).withAlpha(alpha));
     }
 }
 
 void FishLightModelBase::setTextureOfAll(const Ref<Texture>& texture) {
     for (FwRendererController& controller : _rendererList) {
         for (int slot = 0; slot < controller.getSharedMaterialCount(); ++slot)
-            controller.setMainTexture(slot, texture);
+            controller.setTexture(slot, FishLightModel::SHADER_TEXTURE_PROPERTY_ID, texture);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/shader.h"
 #include "fish/model/fish_attach_model.h"
 
 namespace tide {
@@ -11,6 +12,7 @@ class FishLightModelBase : public FishAttachModel {
 public:
     /// The fade that owners ask for, in seconds.
     static constexpr float FADE_DURATION = 0.5f;
+    static constexpr PropertyId SHADER_COLOR_PROPERTY_ID = Property::TintColor;
 
     /// Fades to shown or hidden over the duration; at once when it is 0.
     void setVisible(bool visibleFlag, float fadeDuration);
@@ -45,6 +47,7 @@ public:
     TIDE_MEMBER_ENUM(ColorType, int32_t, Gold, Red);
     TIDE_MEMBER_ENUM(SizeType, int32_t, Normal, Large, Small);
     static constexpr std::string_view COLOR_TEXTURE_NAME_FORMAT = "TexFcm_FishLight{}";
+    static constexpr PropertyId SHADER_TEXTURE_PROPERTY_ID = Property::MainTex;
 
     FishLightModel();
 
@@ -67,6 +70,7 @@ public:
         float _min, _max;
     };
     static constexpr std::string_view COLOR_TEXTURE_NAME_FORMAT = "Tex_AnkoLight{}";
+    static constexpr PropertyId SHADER_TEXTURE_PROPERTY_ID = Property::MainTex;
     static constexpr float BLINK_LIGHT_CYCLE = 2.0f;
     static constexpr std::array<Range, 2> BLINK_LIGHT_ALPHA_RANGE_ARRAY{{{0.35f, 0.45f}, {0.35f, 0.6f}}};
     static constexpr float DAMAGE_SCALE_CYCLE = 0.1667f;

@@ -7,12 +7,13 @@
 #include "engine/core/types.h"
 #include "fish/model/fish_math.h"
 #include "fish/model/lumotto_model_face_control.h"
-#include "fish/model/vibration_animation_event.h"
 #include "framework/script/fw_game_time.h"
+#include "services/mobile_vibration_utility.h"
 
 namespace tide {
 
 using namespace FishMath;
+using Clip = FishAnimationType;
 
 TIDE_TYPE(FishModel);
 
@@ -21,18 +22,6 @@ namespace {
 /// The mascot fish, `lumo00` to `lumo05`, and the two that follow them.
 bool isLumottoId(uint32_t id) {
     return (id >= 0x30000F7 && id <= 0x30000FC) || id == 0x30000FF || id == 0x3000100;
-}
-
-std::optional<FishAnimationType> replacementOf(FishAnimationType type) {
-    using enum FishAnimationType;
-    switch (type) {
-        case Battle1b: return Battle1;
-        case Battle2b: return Battle2;
-        case CatchBoss: return Catch;
-        case HitLb: return HitL;
-        case HitRb: return HitR;
-        default: return std::nullopt;
-    }
 }
 
 float distanceXZ(Vec2 v) {
@@ -117,7 +106,8 @@ bool FishModel::forceResumePause() {
 FishAnimationType FishModel::checkReplaceAnimationType(FishAnimationType type) const {
     if (_fishAnimationClipList && (*_fishAnimationClipList)[type])
         return type;
-    return replacementOf(type).value_or(FishAnimationType::Invalid);
+    const auto* found = std::ranges::find(ReplaceFishAnimationType, type, &std::pair<Clip, Clip>::first);
+    return found == std::end(ReplaceFishAnimationType) ? FishAnimationType::Invalid : found->second;
 }
 
 void FishModel::playAnimation(FishAnimationType type, RootMotionType rootMotionType, float time) {
@@ -352,10 +342,8 @@ void FishModel::setSwimHeight(float height) {
     _swimHeight = height;
     if (moved && _particleParentList) {
         for (auto& [handle, joint] : *_particleParentList) {
-            if (joint) {
-                joint->setFixHeight(height);
+            if (joint)
                 joint->update();
-            }
         }
     }
 }
@@ -388,6 +376,11 @@ uint32_t FishModel::playAttachParticle(ParticleId particleId, std::string_view p
     const Ref<FishModelJoint> joint =
         createJoint(parentNodeName, fixHeight, position, rotationY, scale, posAdjustType, rotAdjustType);
     const uint32_t handle = ParticleAcc::playParticleByParticleId(particleId, &joint->object(), true, true);
+    if (handle == ParticleAcc::InvalidHandle) {
+        // Nothing plays, so nothing would ever stop it and take the joint away.
+        joint->destroySelfSceneObject();
+        return handle;
+    }
     if (!_particleParentList)
         _particleParentList.emplace();
     (*_particleParentList)[handle] = joint;

@@ -25,6 +25,13 @@ public:
     /// Degrees a second by which an aim may pull a turn clip.
     static constexpr float AIM_TURN_ANGULAR_VELOCITY_MAX = 120;
     static constexpr uint32_t InvalidModelId = 0xFFFFFFFF;
+    /// What stands in for a clip that a set lacks.
+    static constexpr std::pair<FishAnimationType, FishAnimationType> ReplaceFishAnimationType[] = {
+        {FishAnimationType::Battle1b, FishAnimationType::Battle1},
+        {FishAnimationType::Battle2b, FishAnimationType::Battle2},
+        {FishAnimationType::CatchBoss, FishAnimationType::Catch},
+        {FishAnimationType::HitLb, FishAnimationType::HitL},
+        {FishAnimationType::HitRb, FishAnimationType::HitR}};
 
     /// The clip that stands in for one that a set lacks: Invalid when there is none.
     FishAnimationType checkReplaceAnimationType(FishAnimationType type) const;

@@ -17,13 +17,6 @@ constexpr std::string_view FishSortingLayer = "Normal";
 
 }  // namespace
 
-PropertyId FishModelBase::getShaderPropertyId(ShaderPropertyType type) {
-    static constexpr std::array<PropertyId, 6> Ids{Property::BaseColor,  Property::RimColor,
-                                                   Property::RimPower,   Property::EmissionColor,
-                                                   Property::Glossiness, Property::GlossMapScale};
-    return Ids[toIndex(type)];
-}
-
 void FishModelBase::processAwake() {
     FwModelBase::processAwake();
     setSortingLayer(FishSortingLayer);
@@ -177,7 +170,9 @@ void FishModelBase::updateMaterial() {
         Color tint = albedo._changed ? albedo._color : Color{};
         if (alpha._changed)
             tint.a = alpha._value;
-        forEachSlot([&](FwRendererController& c, int slot) { c.setColor(slot, Property::BaseColor, tint); });
+        forEachSlot([&](FwRendererController& c, int slot) {
+            c.setColor(slot, SHADER_PROPERTY_IDS[toIndex(ShaderPropertyType::Color)], tint);
+        });
         albedo._dirtyFlag = alpha._dirtyFlag = false;
     }
     if (rimColor._dirtyFlag) {

@@ -26,7 +26,11 @@ public:
     static constexpr std::string_view UKI_POSISION_BONE_NAME = "pos_uki";
     static constexpr std::string_view BONE_ROOT_NAME = "Reference";
 
-    static PropertyId getShaderPropertyId(ShaderPropertyType type);
+    /// By shader property type.
+    static constexpr std::array<PropertyId, 6> SHADER_PROPERTY_IDS{Property::BaseColor,  Property::RimColor,
+                                                                   Property::RimPower,   Property::EmissionColor,
+                                                                   Property::Glossiness, Property::GlossMapScale};
+    static PropertyId getShaderPropertyId(ShaderPropertyType type) { return SHADER_PROPERTY_IDS[toIndex(type)]; }
 
     /// Takes the request's materials, among which the variants are found by name.
     void setup(const FwAssetRequest* assetRequest);

@@ -10,8 +10,6 @@ TIDE_TYPE(LumottoModelFaceControl);
 
 namespace {
 
-constexpr std::string_view FaceBoneStem = "bone_trans_FACE";
-
 void collectFaces(const SceneObject& object, std::vector<Ref<SceneObject>>& faces) {
     for (int i = 0; i < object.getChildCount(); ++i) {
         const Ref<SceneObject> child = object.getChild(i);
@@ -24,8 +22,9 @@ void collectFaces(const SceneObject& object, std::vector<Ref<SceneObject>>& face
 }  // namespace
 
 bool LumottoModelFaceControl::isFaceBoneName(std::string_view name) {
-    for (size_t at = name.find(FaceBoneStem); at != std::string_view::npos; at = name.find(FaceBoneStem, at + 1)) {
-        const size_t digit = at + FaceBoneStem.size();
+    for (size_t at = name.find(LUMOTTO_FACE_BONE_NAME_PATTERN); at != std::string_view::npos;
+         at = name.find(LUMOTTO_FACE_BONE_NAME_PATTERN, at + 1)) {
+        const size_t digit = at + LUMOTTO_FACE_BONE_NAME_PATTERN.size();
         if (digit < name.size() && std::isdigit(static_cast<unsigned char>(name[digit])))
             return true;
     }

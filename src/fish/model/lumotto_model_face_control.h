@@ -10,6 +10,8 @@ namespace tide {
 /// that should show forward, and this shows that one alone, each frame after the animation.
 class LumottoModelFaceControl final : public FwScriptBase {
 public:
+    /// A face's name holds this, followed by a digit.
+    static constexpr std::string_view LUMOTTO_FACE_BONE_NAME_PATTERN = "bone_trans_FACE";
     static constexpr float FACE_BONE_SHOW_LOCAL_POSITION_Z = 0.13f;
     static constexpr float FACE_BONE_HIDE_LOCAL_POSITION_Z = 0.1f;
 

@@ -1,6 +1,8 @@
 #include "fish/model/fish_model.h"
 #include "fish/model/lumotto_model_face_control.h"
 
+#include "data/particles/particle_acc.h"
+#include "engine/assets/labels.h"
 #include "engine/render/material.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
@@ -184,6 +186,66 @@ TEST_F(FishModelTest, OnlyTheMascotsGetAFaceControlAndOnlyOne) {
     model->setModelId(0x30000F7);
     model->setModelId(0x30000F7);
     EXPECT_EQ(model->object().getComponents<LumottoModelFaceControl>().size(), 1u);
+}
+
+TEST_F(FishModelTest, AnEffectThatCannotPlayLeavesNoJointBehind) {
+    const Ref<FishModel> model = spawnDrivenFish({});
+    const uint32_t handle = model->playAttachParticle(ParticleId{0x1000005}, "bone_FISH_BASE", -130, {}, 0, 1,
+                                                      FishModel::AdjustType::Parent, FishModel::AdjustType::Parent);
+    EXPECT_EQ(handle, ParticleAcc::InvalidHandle);
+    runFrames(1);
+    EXPECT_FALSE(model->object().findChildRecursion(FishModelJoint::SCENE_OBJECT_NAME));
+    model->stopAttachParticleAll(true);
+}
+
+/// The first T of a pack of fish.
+template <class T>
+Ref<T> fromFishPack(const std::string& pack) {
+    for (const NamedObject& asset : Labels::load("download/_res_/model/" + pack + "_abpack"))
+        if (const Ref<T> found = asset.object.as<T>())
+            return found;
+    return nullptr;
+}
+
+// The whole way from the baked clips: a clownfish on the common gait turns about, and a swim bends it in place.
+TEST_F(FishModelTest, ABakedFishTurnsAboutOnItsTurnClipAndSwimsOnTheSpot) {
+    const Ref<SceneObject> original = fromFishPack<SceneObject>("fish/kakr00");
+    const Ref<FishAnimationClipList> clips = fromFishPack<FishAnimationClipList>("animation/nml");
+    ASSERT_TRUE(original && clips);
+    // Root motion is in body lengths, scaled as the model stands in its layer.
+    const Ref<SceneObject> layer = SceneObject::create("Layer");
+    const Ref<FishModel> model = original->instantiate(layer)->addComponent<FishModel>();
+    model->setFishAnimationClipList(clips);
+    model->setUpdateFlag(false);
+    for (int frame = 0; frame < 10 && !model->isScriptReady(); ++frame)
+        runFrames(1);
+    ASSERT_TRUE(model->isScriptReady());
+
+    const struct {
+        Clip clip;
+        float yaw;
+    } turns[] = {{Clip::TurnR180, 180}, {Clip::TurnL45, -45}, {Clip::TurnR45, 45}};
+    for (const auto& turn : turns) {
+        model->setRotation(NoRotation);
+        const Vec3 middle = model->getFishBasePosition();
+        const float halfLength = glm::distance(model->getUkiPosition(), middle);
+        model->playAnimation(turn.clip, RootMotionType::Turn);
+        const int frames = int(std::ceil(model->getAnimationLength(turn.clip) * 60)) + 2;
+        for (int frame = 0; frame < frames; ++frame) {
+            Time::advance(1.f / 60);
+            Animator::advanceAll();
+            model->lateUpdate(1.f / 60);
+        }
+        EXPECT_NEAR(FishMath::wrapAngle(FishMath::yawOf(model->getRotation()) - turn.yaw), 0, 2) << enumName(turn.clip);
+        EXPECT_LT(FishMath::distanceXZ(model->getFishBasePosition(), middle), 0.1f * halfLength)
+            << enumName(turn.clip) << ": it turns about its middle";
+    }
+
+    const Vec3 before = model->getPosition();
+    model->playAnimation(Clip::SwimB, RootMotionType::Normal);
+    for (int frame = 0; frame < 90; ++frame)
+        model->lateUpdate(1.f / 60);
+    EXPECT_TRUE(isNear(model->getPosition(), before)) << "a swim is travel that its owner gives it";
 }
 
 }  // namespace

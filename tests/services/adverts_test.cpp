@@ -1,0 +1,130 @@
+#include "engine/platform/failure_switches.h"
+#include "engine/web/web_view.h"
+#include "messages/popup/popup_messages.h"
+#include "messages/system/advert_messages.h"
+#include "services/adverts/ad_manager.h"
+#include "services/adverts/app_open_ad.h"
+#include "services/adverts/loading_ad_ui.h"
+#include "support/game_test.h"
+
+namespace tide {
+namespace {
+
+TEST(AdManager, CountsItsLoadingDotsEveryHalfSecond) {
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {{0, "Now Loading."},
+                 {0.49f, "Now Loading."},
+                 {0.5f, "Now Loading.."},
+                 {1.0f, "Now Loading..."},
+                 {1.5f, "Now Loading."}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AdManager::loadingText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(AdLoadingAnimationText, RevealsOneMoreCharacterEachStepAndStartsAgain) {
+    std::vector<int> shown;
+    for (int step = 0; step < 6; ++step)
+        shown.push_back(AdLoadingAnimationText::visibleAfter(step, 2, 5));
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 2, 3}));
+}
+
+TEST(AppOpenAdUI, PutsTheAdvertsFrameInScreenPixelsFromTheTop) {
+    // A frame 800 x 400 about the centre of a 1600 x 900 canvas, on a 1280 x 720 screen.
+    const std::array<Vec3, 4> corners{Vec3(-400, -200, 0), Vec3(-400, 200, 0), Vec3(400, 200, 0), Vec3(400, -200, 0)};
+    const Rect frame = AppOpenAdUI::frameInScreen(corners, {1280, 720}, {1600, 900});
+    EXPECT_FLOAT_EQ(frame.x, 320);
+    EXPECT_FLOAT_EQ(frame.y, 200);
+    EXPECT_FLOAT_EQ(frame.width, 640);
+    EXPECT_FLOAT_EQ(frame.height, 320);
+}
+
+/// The real game, with its advert layer, and a hand that answers popups.
+class AdvertsTest : public GameTest {
+protected:
+    AdvertsTest() {
+        EXPECT_TRUE(bootInto());
+        EXPECT_TRUE(runUntil([] { return AdManager::Instance() && AdManager::Instance()->isScriptReady(); }));
+        FwMessagingSystemManager::attachListener<AppMobileCommonPopupUICtrlMessage>(
+            {AdManager::Instance().get(),
+             [this](AppMobileCommonPopupUICtrlMessage& message) { popups.push_back(message.popupParam); }});
+        FwMessagingSystemManager::attachListener<AppAdWindowUIMessage>(
+            {AdManager::Instance().get(), [this](AppAdWindowUIMessage& message) {
+                 if (message.msgType == AppAdWindowUIMessage::MsgType::FinishPlayAd)
+                     events.push_back("finish");
+             }});
+    }
+
+    Callback<void(AdResult)> recorder() {
+        return {AdManager::Instance().get(),
+                [this](AdResult result) { events.push_back(result == AdResult::Success ? "success" : "failed"); }};
+    }
+    static AdManager& adverts() { return *AdManager::Instance(); }
+
+    /// Taps the advert's own close button once it shows.
+    bool closeAdvert() {
+        const auto closeButton = [] {
+            for (const Ref<WebView>& card : WebViews::shown())
+                for (const WebPage::Link& link : card->visibleLinks())
+                    if (link.id == "AdvertClose")
+                        return std::optional(link.position);
+            return std::optional<Vec2>();
+        };
+        if (!runUntil([&] { return closeButton().has_value(); }, 600))
+            return false;
+        tap(*closeButton());
+        return true;
+    }
+
+    std::vector<PopupParam> popups;
+    std::vector<std::string> events;
+};
+
+TEST_F(AdvertsTest, AWatchedAdvertPaysOnceAndTheCallerHearsFirst) {
+    adverts().startAd(AdId::MedalCharge, recorder(), true, true, true);
+    EXPECT_EQ(adverts().getState(), AdManager::State::AdLoading);
+    // A second start while one runs is refused at once and leaves the first alone.
+    adverts().startAd(AdId::Roulette, recorder(), true, true, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed"}));
+    events.clear();
+
+    ASSERT_TRUE(closeAdvert());
+    ASSERT_TRUE(runUntil([&] { return adverts().getState() == AdManager::State::AdWait; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"success", "finish"}));
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(AdvertsTest, AnAdvertThatCannotLoadShowsOneErrorAndFailsOnce) {
+    headless().failures().set(Service::Adverts, true);
+    adverts().startAd(AdId::Reward00, recorder(), false, true, true);
+    ASSERT_TRUE(runUntil([&] { return !popups.empty(); }, 120));
+    EXPECT_EQ(adverts().getState(), AdManager::State::DispError);
+    EXPECT_TRUE(events.empty()) << "the caller waits for the player's answer";
+
+    popups[0].action();
+    runFrames(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed", "finish"}));
+    runSeconds(31);
+    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(adverts().getState(), AdManager::State::AdWait);
+}
+
+TEST_F(AdvertsTest, NoAdvertFailsAtOnce) {
+    adverts().startAd(AdId::Invalid, recorder(), false, true, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed"}));
+    EXPECT_EQ(adverts().getState(), AdManager::State::AdWait);
+}
+
+TEST_F(AdvertsTest, CloseAllAbortsWithoutAnAnswer) {
+    adverts().startAd(AdId::Reward00, recorder(), false, true, true);
+    runFrames(2);
+    AppAdManagerMessage::sendMsg_setupCloseAll();
+    runSeconds(2);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(adverts().getState(), AdManager::State::AdWait);
+}
+
+}  // namespace
+}  // namespace tide
