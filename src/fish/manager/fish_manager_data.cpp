@@ -1,5 +1,6 @@
 #include "fish/manager/fish_manager_data.h"
 
+#include "engine/core/global.h"
 #include "tackle/uki_unit.h"
 
 namespace tide::FishManagerData {
@@ -38,6 +39,13 @@ const std::array<AppearPoint, APPEAR_POINT_COUNT> APPEAR_POINTS = {{
     {{-9, 4}, true},     {{-5, 2.5f}, false}, {{0, 2.5f}, false},   {{5, 2.5f}, false}, {{5, 0}, false},
     {{5, -2.5f}, false}, {{0, -2.5f}, false}, {{-5, -2.5f}, false}, {{-5, 0}, false},   {{0, 0}, false},
 }};
+
+int& liveFishManagerCount() {
+    struct Count {
+        int value = 0;
+    };
+    return global<Count>().value;
+}
 
 bool UkiInfo::isHitEnabled() const {
     if (hitFlag || shoalPicking || !ukiUnit)

@@ -116,6 +116,10 @@ private:
     int32_t _suspendCount = 0;
 };
 
+/// How many fish managers are alive. A stage's manager may go at the end of the frame in which the next stage's was
+/// made, and must not then clear what the new one has set up.
+int& liveFishManagerCount();
+
 }  // namespace FishManagerData
 
 }  // namespace tide
