@@ -82,7 +82,7 @@ public:
     /// Every swimming fish flees.
     void goAwayFishes();
     bool getFishExists() const { return !_swimFishList.empty() || isHittingFishExists(); }
-    bool isHittingFishExists() const { return !_hitFishList.empty() || isShoalAppearing(); }
+    bool isHittingFishExists() const { return !_hitFishList.empty() || hasPerformanceFish() || isShoalAppearing(); }
     const std::vector<TSwimFish*>& getSwimFishes() const { return _swimFishList; }
     const std::vector<THitFish*>& getHitFishes() const { return _hitFishList; }
     const std::vector<UkiInfo>& getUkiInfos() const { return _ukiInfoList; }
@@ -253,6 +253,15 @@ protected:
     virtual void returnSwimFishLights(TSwimFish*) {}
     virtual void updateLights(float /*deltaTime*/) {}
     virtual void lateUpdateLights(float /*deltaTime*/) {}
+
+    // The presentation fish of the stage's event performances, kept by the derived manager.
+    virtual bool hasPerformanceFish() const { return false; }
+    virtual void updatePerformanceFish(float /*deltaTime*/) {}
+    virtual void lateUpdatePerformanceFish(float /*deltaTime*/) {}
+    /// Gives the presentation fish that are (or are not) shadows their heights from `height` down.
+    virtual void layPerformanceFish(bool /*shadows*/, float& /*height*/) {}
+    virtual bool removeEndedPerformanceFish() { return false; }
+    virtual void removeAllPerformanceFish() {}
 
     // The shoal, where the stage has one.
     virtual bool isShoalAppearing() const { return false; }

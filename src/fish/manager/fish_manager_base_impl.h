@@ -169,6 +169,7 @@ void FishManagerBase<S, H>::updateFish(float deltaTime) {
         fish->update(deltaTime);
     for (H* fish : std::vector(_hitFishList))
         fish->update(deltaTime);
+    updatePerformanceFish(deltaTime);
     updateShoal(deltaTime);
     updateLights(deltaTime);
 }
@@ -179,6 +180,7 @@ void FishManagerBase<S, H>::lateUpdateFish(float deltaTime) {
         fish->lateUpdate(deltaTime);
     for (H* fish : std::vector(_hitFishList))
         fish->lateUpdate(deltaTime);
+    lateUpdatePerformanceFish(deltaTime);
     lateUpdateShoal(deltaTime);
     updateSwimHeight();
     lateUpdateLights(deltaTime);
@@ -193,6 +195,7 @@ void FishManagerBase<S, H>::updateSwimHeight() {
                 fish->setSwimHeight(height - layer.thickness / 2);
                 height -= layer.thickness;
             }
+    layPerformanceFish(false, height);
     height = SHADOW_FISH_SWIM_HEIGHT_TOP;
     for (const auto& layer : FISH_STAGE_SHADOW_LAYERS) {
         if (layer.kind == FishStageShadowId::SHOAL && isShoalAppearing()) {
@@ -205,6 +208,7 @@ void FishManagerBase<S, H>::updateSwimHeight() {
                 height -= layer.thickness;
             }
     }
+    layPerformanceFish(true, height);
 }
 
 template <class S, class H>
@@ -284,6 +288,7 @@ bool FishManagerBase<S, H>::tryRemoveEndFish() {
             endedHit.push_back(fish);
     for (auto it = endedHit.rbegin(); it != endedHit.rend(); ++it, removed = true)
         removeHitFish(*it);
+    removed = removeEndedPerformanceFish() || removed;
     return removed;
 }
 
@@ -293,6 +298,7 @@ void FishManagerBase<S, H>::removeFishAll() {
         removeSwimFish(_swimFishList.front());
     while (!_hitFishList.empty())
         removeHitFish(_hitFishList.front());
+    removeAllPerformanceFish();
 }
 
 template <class S, class H>
