@@ -227,11 +227,6 @@ TEST_F(ArcadeFishManagerTest, LoadsAndKeepsOneFishForEachActiveLine) {
     EXPECT_EQ(manager->getStartTimeGreat(), 5);
     EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::NORMAL), Color::rgb(0x0a3b44)) << "the reef's own tint";
     EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::GOLD), Color::rgb(0xffffff));
-
-    // Without a performance for its monster, the event never waits for one.
-    manager->startPerformance(FishManagerData::MonsterStageType::Monster, true);
-    EXPECT_TRUE(manager->isPerformanceEnd());
-    EXPECT_TRUE(manager->isPerformanceMonsterMission());
     manager->startNormalFishTime();
     runFrames(2);
     EXPECT_EQ(manager->getSwimFishes().size(), 2u);
@@ -409,6 +404,14 @@ TEST_F(ArcadeFishManagerTest, TheNextStagesManagerKeepsWhatItSetUpWhenTheLastOne
     runFrames(3);
     EXPECT_TRUE(FishRandom::isSeeded());
     EXPECT_TRUE(FishParameterTable::instance().isCached(FishId::nple00));
+}
+
+TEST_F(ArcadeFishManagerTest, WithoutAPerformanceTheMonsterEventNeverWaits) {
+    auto manager = startStage(Bluehole);
+    manager->startPerformance(FishManagerData::MonsterStageType::Monster, true);
+    EXPECT_TRUE(manager->isPerformanceEnd());
+    EXPECT_TRUE(manager->isPerformanceMonsterMission());
+    EXPECT_FLOAT_EQ(manager->getPerformanceDuration(AppDef::StagePhase::Monster), 0);
 }
 
 }  // namespace tide
