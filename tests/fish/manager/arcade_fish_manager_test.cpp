@@ -8,6 +8,7 @@
 #include "data/tables/play/arcade_tables.h"
 #include "fish/manager/arcade_fish_manager.h"
 #include "fish_tables_fixture.h"
+#include "player_data/tutorial_manager.h"
 #include "support/game_test.h"
 
 namespace tide {
@@ -412,6 +413,18 @@ TEST_F(ArcadeFishManagerTest, WithoutAPerformanceTheMonsterEventNeverWaits) {
     EXPECT_TRUE(manager->isPerformanceEnd());
     EXPECT_TRUE(manager->isPerformanceMonsterMission());
     EXPECT_FLOAT_EQ(manager->getPerformanceDuration(AppDef::StagePhase::Monster), 0);
+}
+
+TEST_F(ArcadeFishManagerTest, ALessonsFishPaysTheTopOfItsRange) {
+    TutorialManager::Instance()->setTutorialMode(true);
+    auto manager = startStage(Bluehole);
+    manager->startNormalFishTime();
+    runFrames(2);
+    castFloat();
+    runFrames(60);
+    ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    EXPECT_EQ(manager->getHitFishes().front()->_storageMedal, 6);
+    TutorialManager::Instance()->setTutorialMode(false);
 }
 
 }  // namespace tide
