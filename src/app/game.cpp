@@ -21,6 +21,17 @@ void startGame() {
     World::get().loadScene(*entryScene->root(), World::LoadMode::Single);
 }
 
+bool startOnScreen(std::string_view name) {
+    const Ref<FwAppManager> root = FwAppManager::Instance();
+    if (!root)
+        return false;
+    const std::optional<FwSceneDirectorType> type = root->getSceneDirectorDef().findByName(name);
+    if (!type)
+        return false;
+    root->setSceneDirectorTypeForGameStart(*type);
+    return true;
+}
+
 std::string currentScreen() {
     const Ref<FwAppManager> root = FwAppManager::Instance();
     if (!root || !root->isDirectorExist())

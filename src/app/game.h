@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tide {
 
 /// Loads the entry scene into the running engine; its application root does the rest over the next frames.
 void startGame();
+/// Makes the screen of this name the first, in place of the start-up screen: for developers' screens such as
+/// "Showcase". False, changing nothing, when no screen has that name. Call it straight after startGame().
+bool startOnScreen(std::string_view name);
 
 // What the game is doing, for whoever watches it from outside.
 /// "Title", "Home", ...; empty while there is no screen.

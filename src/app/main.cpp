@@ -16,7 +16,7 @@ int failWith(const std::string& reason) {
     return EXIT_FAILURE;
 }
 
-int play(const DesktopOptions& options) {
+int play(const DesktopOptions& options, const std::string& firstScreen) {
     DesktopPlatform desktop(options);
     if (!desktop.window().error().empty())
         return failWith(desktop.window().error());
@@ -27,6 +27,8 @@ int play(const DesktopOptions& options) {
     Engine engine(desktop);
     engine.setRendering(true);
     startGame();
+    if (!firstScreen.empty() && !startOnScreen(firstScreen))
+        return failWith("There is no screen called " + firstScreen + ".");
     while (engine.isRunning())
         engine.runFrame();
     return Application::failure().empty() ? EXIT_SUCCESS : failWith(Application::failure());
@@ -36,17 +38,19 @@ int run(const std::vector<std::string>& arguments) {
     std::string dataDir;
     std::string settingsFile;
     std::string size = "1280x720";
+    std::string firstScreen;
     CommandLine commandLine("tidecast", "Tidecast, a medal fishing game.");
     commandLine.addOption("--data-dir", dataDir, "Where the save is kept ($XDG_DATA_HOME/tidecast)");
     commandLine.addOption("--settings", settingsFile, "A JSON file that overrides single settings");
     commandLine.addOption("--size", size, "The window's size at the start (1280x720)");
+    commandLine.addOption("--screen", firstScreen, "For developers: open on this screen, such as Showcase");
     if (const std::optional<int> status = commandLine.parse(arguments))
         return *status;
 
     DesktopOptions options{dataDir, settingsFile};
     if (!parseScreenSize(size, options.width, options.height))
         return failWith("--size takes a width and a height, such as 1280x720.");
-    return play(options);
+    return play(options, firstScreen);
 }
 
 }  // namespace

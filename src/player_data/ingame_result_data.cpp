@@ -2,6 +2,9 @@
 
 #include "data/tables/play/arcade_rod_tables.h"
 #include "data/tables/play/ingame_mission_tables.h"
+#include "player_data/packs/ranking_save_data.h"
+#include "player_data/save/app_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
 
 namespace tide {
 namespace {
@@ -19,6 +22,9 @@ int medalsOf(const std::vector<Log>& logs) {
 void IngameResultData::Setup(ArcadeStageId stageId) {
     Reset();
     _stage_id = stageId;
+    AppSaveData* save = AppSaveDataManager::getAppSaveData();
+    const RankingSaveData* ranking = save ? save->getRankingData() : nullptr;
+    _highScoreBeforePlay = ranking ? ranking->GetHighScore(stageId) : 0;
 }
 
 void IngameResultData::Reset() {

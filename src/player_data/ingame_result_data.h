@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/ids/fish_id.h"
@@ -14,11 +15,14 @@ class IngameResultData {
 public:
     using Rank = ScoreRank;
 
-    /// Starts the record of a play.
+    /// Starts the record of a play, and notes the stage's best score as it stood before it.
     void Setup(ArcadeStageId stageId);
     /// Empties the logs and keeps the stage.
     void Reset();
     ArcadeStageId getStageId() const { return _stage_id; }
+    /// The best score of the play's first stage before this play, which the end of the play may already have raised;
+    /// none when no play was set up.
+    std::optional<int64_t> getHighScoreBeforePlay() const { return _highScoreBeforePlay; }
 
     // Logging.
     /// A catch, and with it the cost of its rod.
@@ -56,6 +60,7 @@ private:
     std::vector<RodCostLog> _rodCostLogs;
     std::vector<AttackLog> _attackLogs;
     ArcadeStageId _stage_id{};
+    std::optional<int64_t> _highScoreBeforePlay;
 };
 
 }  // namespace tide

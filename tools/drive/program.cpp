@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.h"
 #include "drive/driver.h"
+#include "drive/stage_start.h"
 #include "engine/platform/command_line.h"
 
 namespace tide::drive {
@@ -20,7 +22,9 @@ struct Arguments {
     std::string seed = "1";
     std::string size = "1280x720";
     std::string clock = "2027-01-01T12:00:00";
+    std::string stage;
     bool render = false;
+    std::string screen;
     std::string script;
 
     std::optional<int> read(const std::vector<std::string>& words) {
@@ -32,6 +36,8 @@ struct Arguments {
         line.addOption("--size", size, "The screen's size (1280x720)");
         line.addOption("--clock", clock, "The date and time at the start (2027-01-01T12:00:00)");
         line.addFlag("--render", render, "Draw every frame");
+        line.addOption("--stage", stage, "Start in a play of this stage, on a save past the tutorial");
+        line.addOption("--screen", screen, "Open on this screen, such as Showcase");
         line.addOption("script", script, "A file of commands (standard input)");
         return line.parse(words);
     }
@@ -83,8 +89,20 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
     const std::optional<HeadlessOptions> options = arguments.toOptions();
     if (!options)
         return refuse("expected --seed NUMBER, --size WIDTHxHEIGHT and --clock YYYY-MM-DDTHH:MM:SS");
-    Driver driver(*options);
+    bool isScreenKnown = true;
+    const auto start = [&] {
+        startGame();
+        if (!arguments.screen.empty())
+            isScreenKnown = startOnScreen(arguments.screen);
+    };
+    Driver driver(*options, start);
+    if (!isScreenKnown)
+        return refuse("there is no screen called " + arguments.screen);
     driver.session().engine().setRendering(arguments.render);
+    if (!arguments.stage.empty()) {
+        if (const std::string reason = startInStage(driver.session(), arguments.stage); !reason.empty())
+            return refuse(reason);
+    }
     return driver.runScript(script.is_open() ? script : input, output) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -39,6 +39,11 @@ std::string_view FwSceneDirectorDef::getName(FwSceneDirectorType type) const {
     return screen ? screen->name : "";
 }
 
+std::optional<FwSceneDirectorType> FwSceneDirectorDef::findByName(std::string_view name) const {
+    const auto found = std::ranges::find(_screens, name, &Screen::name);
+    return found == _screens.end() ? std::nullopt : std::optional(found->type);
+}
+
 Ref<FwSceneDirectorBase> FwSceneDirectorDef::addSceneDirectorComponent(
     SceneObject& host, const FwSceneDirectorInitParam::Ptr& param) const {
     const Screen* screen = find(param->getSceneDirectorType());

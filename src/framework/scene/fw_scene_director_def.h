@@ -25,6 +25,7 @@ public:
     bool contains(FwSceneDirectorType type) const { return find(type) != nullptr; }
     /// Empty for a screen without a class.
     std::string_view getName(FwSceneDirectorType type) const;
+    std::optional<FwSceneDirectorType> findByName(std::string_view name) const;
     /// Makes the director that the parameters ask for and gives them to it; null, with a problem, when there is none.
     Ref<FwSceneDirectorBase> addSceneDirectorComponent(SceneObject& host,
                                                        const FwSceneDirectorInitParam::Ptr& param) const;

@@ -26,6 +26,19 @@ struct AppHalfFadeMessage final : FwMessage {
     static void sendMsg_setupRequestAllHide() { AppHalfFadeMessage(MsgType::RequestAllHide).send(); }
 };
 
+/// Dims the play behind the dark mask, or takes it away.
+struct AppDarkMaskUICtrlMessage final : FwMessage {
+    enum class CtrlType { In, Out, ForceEnd };
+
+    CtrlType ctrlType;
+
+    explicit AppDarkMaskUICtrlMessage(CtrlType ctrlType) : ctrlType(ctrlType) {}
+
+    static void sendMsg_setupIn() { AppDarkMaskUICtrlMessage(CtrlType::In).send(); }
+    static void sendMsg_setupOut() { AppDarkMaskUICtrlMessage(CtrlType::Out).send(); }
+    static void sendMsg_setupForceEnd() { AppDarkMaskUICtrlMessage(CtrlType::ForceEnd).send(); }
+};
+
 /// The dark mask has finished fading.
 struct AppDarkMaskUIStateMessage final : FwMessage {
     enum class State { InEnd, OutEnd };

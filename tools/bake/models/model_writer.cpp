@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include "engine/core/value.h"
 #include "engine/render/gltf/space.h"
 #include "engine/serial/json.h"
@@ -51,6 +53,42 @@ void appendWord(Bytes& out, size_t word) {
 
 void padToWord(Bytes& bytes, uint8_t filler) {
     bytes.resize((bytes.size() + 3) / 4 * 4, filler);
+}
+
+/// A vertex's skinning as a file holds it.
+struct Influence {
+    std::array<uint8_t, 4> joints{};
+    Vec4 weights{0};
+};
+
+Influence influencesOf(const ShapeVertex& vertex, const std::vector<NodeId>& bones) {
+    // The weight of each distinct bone, heaviest first.
+    std::vector<std::pair<uint8_t, float>> sums;
+    for (size_t i = 0; i < vertex.bones.size(); ++i) {
+        const auto found = std::ranges::lower_bound(bones, vertex.bones[i]);
+        if (vertex.weights[int(i)] <= 0 || found == bones.end() || *found != vertex.bones[i])
+            continue;
+        const auto joint = uint8_t(found - bones.begin());
+        const auto same = std::ranges::find(sums, joint, &std::pair<uint8_t, float>::first);
+        if (same == sums.end())
+            sums.emplace_back(joint, vertex.weights[int(i)]);
+        else
+            same->second += vertex.weights[int(i)];
+    }
+    std::ranges::stable_sort(sums, std::greater<>(), &std::pair<uint8_t, float>::second);
+    if (sums.empty())
+        sums.emplace_back(0, 1.f);
+    float total = 0;
+    for (const auto& [joint, weight] : sums)
+        total += weight;
+    Influence influence;
+    size_t slot = 0;
+    for (const auto& [joint, weight] : sums) {
+        influence.joints[slot] = joint;
+        influence.weights[int(slot)] = weight / total;
+        ++slot;
+    }
+    return influence;  // The empty slots name joint 0 with no weight.
 }
 
 std::vector<NodeId> bonesOf(const std::vector<ModelWriter::Part>& parts) {
@@ -232,17 +270,11 @@ private:
         attribute("TEXCOORD_0", "VEC2", &ShapeVertex::uv);
         attribute("COLOR_0", "VEC4", [](const ShapeVertex& v) { return gltf::toLinear(v.color); });
         if (!bones.empty()) {
-            const auto jointsOf = [&](const ShapeVertex& v) {
-                std::array<uint8_t, 4> joints{};
-                for (size_t i = 0; i < joints.size(); ++i)
-                    joints[i] = uint8_t(std::ranges::lower_bound(bones, v.bones[i]) - bones.begin());
-                return joints;
-            };
-            attribute("JOINTS_0", "VEC4", jointsOf, Scalar::UnsignedByte);
-            attribute("WEIGHTS_0", "VEC4", [](const ShapeVertex& v) {
-                const float sum = glm::dot(v.weights, Vec4(1));
-                return sum > 0 ? v.weights / sum : Vec4(1, 0, 0, 0);
-            });
+            // Standard readers want each vertex's weights to sum to one over distinct joints.
+            const auto influences = mapped(vertices, [&](const ShapeVertex& v) { return influencesOf(v, bones); });
+            attributes.set("JOINTS_0", addAccessor(mapped(influences, &Influence::joints), "VEC4", Target::Vertices,
+                                                   Scalar::UnsignedByte));
+            attributes.set("WEIGHTS_0", addAccessor(mapped(influences, &Influence::weights), "VEC4", Target::Vertices));
         }
         return Members{{"attributes", attributes},
                        {"indices", addAccessor(part.shape.indices, "SCALAR", Target::Indices, Scalar::UnsignedInt)},
@@ -250,8 +282,12 @@ private:
     }
 
     size_t addSkin(const std::vector<NodeId>& bones) {
-        const auto bindPoses =
-            mapped(bones, [&](NodeId bone) { return gltf::mirrored(glm::inverse(_model.restMatrix(bone))); });
+        const auto bindPoses = mapped(bones, [&](NodeId bone) {
+            Mat4 inverse = gltf::mirrored(glm::inverse(_model.restMatrix(bone)));
+            // An affine matrix's last row is exact, however the inverse rounded it.
+            inverse = glm::row(inverse, 3, Vec4(0, 0, 0, 1));
+            return inverse;
+        });
         return add("skins", Members{{"joints", Value::Array(bones.begin(), bones.end())},
                                     {"inverseBindMatrices", addAccessor(bindPoses, "MAT4", Target::None)}});
     }

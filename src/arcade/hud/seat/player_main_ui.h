@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "framework/media/assets/fw_asset_request_pack.h"
+#include "framework/script/fw_state_controller.h"
+#include "framework/ui/fw_anim_ui_base.h"
+#include "messages/hud/hud_params.h"
+
+namespace tide {
+
+class FangGetUI;
+class FishGetUIController;
+class FwTextUIBase;
+class MobileRodConfirmSelectUI;
+class PlayerGoldFloatTabUI;
+class PlayerNetUI;
+class PlayerRodSelectUI;
+class PlayerRodTabUI;
+
+class AppFishStateMessage;
+struct AppFangGetUICtrlMessage;
+struct AppFangGetUIStateMessage;
+struct AppFishingPlayerRodSelectUIMessage;
+struct AppGoldFloatGetUICtrlMessage;
+struct AppGoldFloatTabUICtrlMessage;
+struct AppJewelGetUICtrlMessage;
+struct AppNetStateMessage;
+struct AppRodSelectUICtrlMessage;
+struct AppRodSelectUIStateMessage;
+struct AppStageFadeUIStateMessage;
+
+/// One seat's display: the strip of rods and the tab of the chosen rod, the stock of gold floats, and the net with
+/// the catch that it lands. It is where a landed fish is handed over to the catch presentation.
+///
+/// The scene makes it hidden; the ShowUI seat command shows it, and a stage fade-in hides it again.
+class PlayerMainUI final : public FwAnimUIBase {
+public:
+    TIDE_MEMBER_ENUM(AnimId, int32_t, RodSelectIn, RodSelectOut);
+    TIDE_MEMBER_ENUM(PrefabType, int32_t, Net, FishGet, FangGet, RodSelectConfirm, Count);
+    TIDE_MEMBER_ENUM(PosObjType, int32_t, Low, High, Credit, Count);
+    TIDE_MEMBER_ENUM(TextType, int32_t, SkillMedalNum, Count);
+
+    // Called by the scene.
+    void initScript(int playerIndex, bool isCPU);
+    void startIn();
+    void startOut();
+    void startRodSelectAnimation() { playAnimation(AnimId::RodSelectIn); }
+    /// Shows the seat's stock of gold floats afresh.
+    void resetStation(const StationResetParam& param);
+    /// Shows or hides the button that confirms the rod.
+    void setActiveRodSelect(bool isActive);
+    /// The rods' icons, by rod type, on the tutorial canvas.
+    std::map<int, Vec2> getRodButtonPosList() const;
+    void setText(TextType type, std::string_view text);
+    void setRodCancelButtonEnable(bool /*enable*/) {}
+
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    int getPlayerIndex() const { return _selfPlayerIndex; }
+    Ref<PlayerRodSelectUI> getRodSelectUI() const { return _rodSelectUI; }
+    Ref<PlayerNetUI> getNetUI() const { return _netUI; }
+    Ref<PlayerGoldFloatTabUI> getGoldFloatTabUI() const { return _goldFloatTabUI; }
+    Ref<PlayerRodTabUI> getRodTabUI() const { return _rodTabUI; }
+
+    void describe(Fields& fields) override;
+
+private:
+    TIDE_MEMBER_ENUM(State, int32_t, In, Stay, Out, End);
+
+    void processAwake() override;
+    void processPreLoad() override;
+    bool processPreLoadWait() override { return _assetRequestPack.isDone(); }
+    void processLoad() override;
+    bool processLoadWait() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void processOnDestroy() override;
+    void callbackActiveChanged(bool /*isActive*/) override {}
+
+    void stateIn(int step);
+    void stateOut(int step);
+
+    void startRodSelectInAnimation();
+    void startRodSelectOutAnimation();
+    void startOutForAdWindow();
+    /// Hands a landed fish to the net and, once it is in, to the catch presentation.
+    void startFishGet(const AppFishStateMessage& message);
+
+    void callbackRodSelectUICtrl(AppRodSelectUICtrlMessage& message);
+    void callbackRodSelectUIState(AppRodSelectUIStateMessage& message);
+    void callbackFishState(AppFishStateMessage& message);
+    void callbackNetState(AppNetStateMessage& message);
+    void callbackStageFadeUIState(AppStageFadeUIStateMessage& message);
+    void callbackFangGetUICtrl(AppFangGetUICtrlMessage& message);
+    void callbackFangGetUIState(AppFangGetUIStateMessage& message);
+    void callbackGoldFloatGetUICtrl(AppGoldFloatGetUICtrlMessage& message);
+    void callbackGoldFloatTabUICtrl(AppGoldFloatTabUICtrlMessage& message);
+    void callbackFishingPlayerRodSelectUI(AppFishingPlayerRodSelectUIMessage& message);
+    void callbackJewelGetUICtrl(AppJewelGetUICtrlMessage& message);
+
+    std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabObjects;
+    std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
+    std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
+    Ref<SceneObject> _mainObject;
+    Ref<PlayerRodSelectUI> _rodSelectUI;
+    Ref<PlayerRodTabUI> _rodTabUI;
+    Ref<PlayerGoldFloatTabUI> _goldFloatTabUI;
+    Ref<PlayerNetUI> _netUI;
+    Ref<FishGetUIController> _fishGetUICtrl;
+    Ref<FangGetUI> _fangGetUI;
+    FwStateController<State> _stateCtrl{State::End};
+    int _selfPlayerIndex = 0;
+    bool _isCPU = false;
+    FwAssetRequestPack _assetRequestPack;
+    Ref<MobileRodConfirmSelectUI> _rodSelectConfirmUI;
+};
+
+}  // namespace tide

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+
+#include "data/tutorial_step.h"
+#include "framework/script/fw_state_controller.h"
+#include "framework/ui/fw_ui_button.h"
+#include "framework/util/fw_timer.h"
+#include "messages/hud/button_messages.h"
+#include "messages/hud/special_messages.h"
+#include "messages/hud/ultra_stone_messages.h"
+#include "ui/panels/app_anim_ui_base.h"
+
+namespace tide {
+
+class CanvasGroup;
+class FwPlayableAnimator;
+class FwTextUIBase;
+class Image;
+class Sprite;
+
+/// The round reel button. The seat reels while it is held; each turn of the reel turns its handle. A press and a
+/// release go out as its own message, which the seat hears.
+class ReelButtonUI final : public AppAnimUIBase {
+public:
+    static constexpr float RotationDegree = 20;  ///< Degrees for each unit of reel speed.
+    static constexpr float ReelAlpha = 0.4f;     ///< While the reel stands still.
+
+    void startIn() { setSceneObjectActive(true); }
+    void startOut() { setSceneObjectActive(false); }
+    void addReelHandlePower(float ratio, bool isStrong);
+    /// In the tutorial only, a disabled button ignores touches.
+    void setReelButtonEnable(bool enable) { isReelButtonEnable = enable; }
+    void callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t buttonId);
+
+    void describe(Fields& fields) override;
+
+    bool isReelButtonEnable = true;
+
+private:
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+
+    Ref<Image> _reelHandleImage;
+    std::array<Ref<Sprite>, 2> _reelHandleSprites;  ///< At rest, turning.
+    Ref<SceneObject> _strongEffObj;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<FwUIButton> _buttonEvent;
+    Ref<Image> _buttonImage;
+    FwTimer _reelHandleTimer;
+    float _handleDegree = 40;
+    AppFishingReelButtonUIMessage _reelButtonMsg{AppFishingReelButtonUIMessage::MsgType::StateReleased};
+    TutorialStep _tutorialStep = TutorialStep::Count;
+};
+
+/// The round skill button, with a label for a normal, a special-time and an ultra skill, and what each costs.
+class SkillButtonUI final : public AppAnimUIBase {
+public:
+    enum class AnimId { Activated, Idle };
+    enum class TextImage { Normal, SP, Ultra, Count };
+    enum class BackImage { Normal, Ultra, Count };
+
+    void startIn() { setSceneObjectActive(true); }
+    void startOut() { setSceneObjectActive(false); }
+    void callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t buttonId);
+    /// The glow always plays to its end.
+    void playAnimation(AnimId animId);
+    void setUseSkillMedalText(TextImage type, int num);
+
+    void describe(Fields& fields) override;
+
+private:
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void callbackSkillButtonUIMessage(AppFishingSkillButtonUIMessage& message);
+    void callbackSpecialTimeUICtrlMessage(AppSpetialTimeUICtrlMessage& message);
+    void callbackUltraSkillUICtrlMessage(AppUltraSkillUICtrlMessage& message);
+    void showText(TextImage type);
+
+    Ref<FwUIButton> _buttonEvent;
+    Ref<Image> _buttonImage;
+    Ref<FwPlayableAnimator> _playableSkillButtonAnimator;
+    std::array<Ref<Image>, 3> _textsImage;
+    std::array<Ref<Image>, 2> _backImage;
+    Ref<Image> _SkillTextsImage;
+    std::array<Ref<FwTextUIBase>, 3> _useSkillMedalText;
+    AppFishingSkillButtonUIMessage _skillButtonMsg{AppFishingSkillButtonUIMessage::MsgType::StateReleased};
+    TutorialStep _tutorialStep = TutorialStep::Count;
+};
+
+/// Shown inside the special gauge when it is full: a ring of the special time left.
+class PlayerSpecialGaugeMaxUI final : public AppAnimUIBase {
+public:
+    void startAnimation(bool isFishing);
+    /// It stays on the out clip's last frame until it is started again or ended.
+    void outAnimation();
+    void end();
+    void stopLastFrameAnimation() { stopAnimationLastFrame(); }
+    void setSpGaugeFill(float value);
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { Start, Stay, TimeUpdate, End };
+    enum class AnimId { In, Out };
+
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateStart();
+
+    FwStateSimpleController<State> _stateCtrl{State::End};
+    Ref<Image> _spGauge;
+    Ref<FwPlayableAnimator> _spGaugeLoopAnim;
+    bool _isFishing = false;
+};
+
+/// Shown inside the ultra-stone board when it is full, with the ultra skills left.
+class PlayerUltraGaugeMaxUI final : public AppAnimUIBase {
+public:
+    void startAnimation();
+    /// It hides itself once the out clip has played.
+    void outAnimation();
+    void end();
+    void stopLastFrameAnimation() { stopAnimationLastFrame(); }
+    void setRemainCount(int count);
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { Start, Stay, TextUpdate, End };
+    enum class AnimId { In, Out };
+
+    void processAwake() override;
+    bool processLoadWait() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateStart();
+    void stateEnd();
+
+    FwStateSimpleController<State> _stateCtrl{State::End};
+    Ref<FwTextUIBase> _remainCount;
+};
+
+}  // namespace tide

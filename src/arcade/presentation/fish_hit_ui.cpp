@@ -1,0 +1,268 @@
+#include "arcade/presentation/fish_hit_ui.h"
+
+#include "data/app_def.h"
+#include "data/tables/fish/fish_class_tables.h"
+#include "data/text/fish_class_text.h"
+#include "engine/core/problems.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/image.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_ui_manager.h"
+#include "messages/tutorial/tutorial_messages.h"
+
+namespace tide {
+
+TIDE_TYPE(FishHit0UI);
+TIDE_TYPE(FishHit1UI);
+TIDE_TYPE(FishHitFailedUI);
+TIDE_TYPE(FishHitVorsyaUI);
+TIDE_TYPE(FishHitUIController);
+
+Vec2 SafeAreaClamp::clamp(Vec2 position, Vec2 size) const {
+    const Vec2 low = safeAreaPosition / screenSize;
+    const Vec2 high = (safeAreaPosition + safeAreaSize) / screenSize;
+    const Vec2 max = reference * (high - 0.5f) - size / 2.f;
+    const Vec2 min = size / 2.f - reference * (0.5f - low);
+    // Upper bound first, then the lower, so that the lower wins when they cross.
+    return {std::max(min.x, std::min(max.x, position.x)), std::max(min.y, std::min(max.y, position.y))};
+}
+
+// The base.
+
+void FishHitUIBase::processAwake() {
+    FwAnimUIBase::processAwake();
+    stateCtrl.registerState(State::In, {this, [this] { stateIn(); }});
+    stateCtrl.registerState(State::End, {this, [this] { stateEnd(); }});
+}
+
+void FishHitUIBase::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void FishHitUIBase::startIn(FishClassId, Ref<SceneObject> target) {
+    setSceneObjectActive(true);
+    attachTarget = target;
+    stateCtrl.changeState(State::In);
+    updateFollowPosition();
+}
+
+void FishHitUIBase::updateFollowPosition() {
+    if (!attachTarget)
+        return;
+    setPosition(attachTarget->getPosition());
+    setLocalPositionZ(0);
+}
+
+void FishHitUIBase::setUISize(const RectTransform& first, const RectTransform& second) {
+    const Vec2 a = first.getSizeDelta();
+    const Vec2 b = second.getSizeDelta();
+    height = a.y + b.y;
+    width = a.x > b.x ? a.x : b.x;
+}
+
+void FishHitUIBase::setResetupPos(float x, float y) {
+    const Ref<RectTransform> canvas = FwUIManager::Instance()->getCanvasRect(CanvasType::Front);
+    const Rect safe = Screen::safeArea();
+    const SafeAreaClamp area{canvas ? canvas->getSize() : Vec2(1600, 900), safe.min(), safe.size(), Screen::size()};
+    const Vec2 clamped = area.clamp({x, y}, {width, height});
+    setPosX = clamped.x;
+    setPosY = clamped.y;
+}
+
+void FishHitUIBase::placeInsideScreen(Ref<SceneObject> first, Ref<SceneObject> second) {
+    if (first && second && first->rect() && second->rect())
+        setUISize(*first->rect(), *second->rect());
+    const Vec3 local = getLocalPosition();
+    setResetupPos(local.x, local.y);
+    setLocalPosition(Vec3(setPosX, setPosY, 0));
+}
+
+void FishHitUIBase::stateIn() {
+    if (isPlayingAnimation())
+        return;
+    stateCtrl.changeState(State::End);
+    attachTarget = nullptr;
+    setSceneObjectActive(false);
+}
+
+// The ordinary cut-in.
+
+std::optional<FishHit0UI::AnimTexPack> FishHit0UI::findAnimTex(FishHitClassId hitClass) {
+    switch (hitClass) {
+        case FishHitClassId::NORMAL: return AnimTexPack{AnimId::Hit0, TexType::Normal};
+        case FishHitClassId::SUPER: return AnimTexPack{AnimId::Hit0, TexType::Super};
+        case FishHitClassId::GOLD: return AnimTexPack{AnimId::Hit0, TexType::Gold};
+        case FishHitClassId::GREAT: return AnimTexPack{AnimId::Hit0, TexType::Great};
+        case FishHitClassId::OTAKARA: return AnimTexPack{AnimId::Hit0, TexType::Otakara};
+        case FishHitClassId::KAPPA: return AnimTexPack{AnimId::Hit0, TexType::Kappa};
+        default: return std::nullopt;
+    }
+}
+
+void FishHit0UI::describe(Fields& fields) {
+    FishHitUIBase::describe(fields);
+    fields("text0Image", text0Image)("text1Image", text1Image);
+    fields("text0Sprites", text0Sprites)("text1Sprites", text1Sprites);
+    fields.required("classIcon", classIcon).required("hitIcon", hitIcon)("classNameText", classNameText);
+}
+
+namespace {
+
+/// Sets each image to the sprite of the type, and shows it only when there is one.
+void letter(const std::vector<Ref<Image>>& images, const std::vector<Ref<Sprite>>& sprites, size_t index,
+            bool setsActive) {
+    const Ref<Sprite> sprite = index < sprites.size() ? sprites[index] : nullptr;
+    for (const auto& image : images) {
+        if (!image)
+            continue;
+        image->sprite = sprite;
+        if (setsActive)
+            image->getSceneObject()->setActive(static_cast<bool>(sprite));
+    }
+}
+
+}  // namespace
+
+void FishHit0UI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
+    FishHitUIBase::startIn(fishClass, target);
+    placeInsideScreen(classIcon, hitIcon);
+    if (classNameText)
+        classNameText->setText(getFishClassText(fishClass));
+    const auto entry = findAnimTex(AppDef::convFishClassIdToFishHitClassId(fishClass));
+    if (!entry)
+        return;
+    letter(text0Image, text0Sprites, toIndex(entry->texType), true);
+    letter(text1Image, text1Sprites, toIndex(entry->texType), true);
+    playAnimation(entry->animId);
+}
+
+// The monster's cut-in.
+
+std::optional<FishHit1UI::AnimTexPack> FishHit1UI::findAnimTex(FishHitClassId hitClass) {
+    switch (hitClass) {
+        case FishHitClassId::MONSTER: return AnimTexPack{AnimId::Hit2, TexType::Monster};
+        case FishHitClassId::GOLD_MONSTER: return AnimTexPack{AnimId::Hit2, TexType::MonsterGold};
+        case FishHitClassId::LEGEND: return AnimTexPack{AnimId::Hit2, TexType::Legend};
+        case FishHitClassId::GOLD_LEGEND: return AnimTexPack{AnimId::Hit2, TexType::LegendGold};
+        case FishHitClassId::MABOROSI: return AnimTexPack{AnimId::Hit2, TexType::Maboroshi};
+        default: return std::nullopt;
+    }
+}
+
+void FishHit1UI::describe(Fields& fields) {
+    FishHitUIBase::describe(fields);
+    fields("textImage", textImage)("textSprites", textSprites);
+    fields("hitTextImage", hitTextImage)("hitTextSprites", hitTextSprites);
+    fields.required("classIcon", classIcon).required("hitIcon", hitIcon)("classNameText", classNameText);
+}
+
+void FishHit1UI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
+    FishHitUIBase::startIn(fishClass, target);
+    placeInsideScreen(classIcon, hitIcon);
+    if (classNameText)
+        classNameText->setText(getFishClassText(fishClass));
+    const auto entry = findAnimTex(AppDef::convFishClassIdToFishHitClassId(fishClass));
+    if (!entry)
+        return;
+    letter(textImage, textSprites, toIndex(entry->texType), false);
+    letter(hitTextImage, hitTextSprites, toIndex(entry->texType), false);
+    playAnimation(entry->animId);
+}
+
+// The cut line.
+
+void FishHitFailedUI::describe(Fields& fields) {
+    FishHitUIBase::describe(fields);
+    fields.required("icon", icon).required("text", text);
+}
+
+void FishHitFailedUI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
+    FishHitUIBase::startIn(fishClass, target);
+    placeInsideScreen(icon, text);
+    if (fishClass == FishClassId::Invalid)
+        playAnimation(AnimId::Failed);
+}
+
+// The cut-in that follows the float.
+
+void FishHitVorsyaUI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
+    FishHitUIBase::startIn(fishClass, target);
+    updateTargetPos(true);
+    playAnimation(AnimId::FishHitVorsya);
+    targetingTime = 0.35f;
+    targetOffsetX = 0;
+}
+
+void FishHitVorsyaUI::stateIn() {
+    FishHitUIBase::stateIn();
+    updateTargetPos(false);
+}
+
+void FishHitVorsyaUI::updateTargetPos(bool isFirst) {
+    if ((!isFirst && targetingTime <= 0) || !attachTarget)
+        return;
+    const Vec3 at = attachTarget->getPosition();
+    if (targetOffsetX == 0)
+        targetOffsetX = at.x > 0 ? -3.f : 3.f;
+    setPosition(at + Vec3(targetOffsetX, 0, 0));
+    setLocalPositionZ(0);
+    targetingTime -= FwGameTime::getDeltaTime();
+}
+
+// The director.
+
+void FishHitUIController::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("prefabs", prefabs);
+}
+
+void FishHitUIController::processAwake() {
+    FwAnimUIBase::processAwake();
+    stateCtrl.registerState(State::Producting, {this, &FishHitUIController::stateProducting});
+    stateCtrl.registerState(State::End, {this, &FishHitUIController::stateEnd});
+}
+
+void FishHitUIController::processLoad() {
+    FwAnimUIBase::processLoad();
+    for (size_t i = 0; i < prefabs.size(); ++i)
+        fishHitUIs[i] = FwUIManager::Instance()->instantiate<FishHitUIBase>(prefabs[i], this);
+}
+
+bool FishHitUIController::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && isScriptsReady(fishHitUIs);
+}
+
+void FishHitUIController::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setUpdateFlag(UpdateType::Update, true);
+}
+
+Ref<FishHitUIBase> FishHitUIController::getFishHitUI(FishClassId fishClass) const {
+    if (fishClass == FishClassId::Invalid)
+        return fishHitUIs[toIndex(HitType::Failed)];
+    const DataRecordFishClass* row = DataTableFishClass::find(fishClass);
+    if (!row)
+        return nullptr;
+    return fishHitUIs[toIndex(row->is_monster ? HitType::Monster : HitType::Normal)];
+}
+
+void FishHitUIController::start(FishClassId fishClass, Ref<SceneObject> attachTarget) {
+    currentHitUI = getFishHitUI(fishClass);
+    if (currentHitUI)
+        currentHitUI->startIn(fishClass, attachTarget);
+    else
+        Problems::report("the hook cut-in has nothing to show for fish class {}", enumName(fishClass));
+    stateCtrl.changeState(State::Producting);
+}
+
+void FishHitUIController::stateProducting() {
+    // A fish that has nothing to show ends at once, and the lesson that waits for the cut-in still goes on.
+    if (currentHitUI && !currentHitUI->isEnd())
+        return;
+    AppMobileTutorialStepMessage::sendMsg_setup(TutorialStep::Phase1_4_2_fish_hit_wait);
+    stateCtrl.changeState(State::End);
+}
+
+}  // namespace tide

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "data/ids/fish_class_ids.h"
+#include "framework/script/fw_state_controller.h"
+#include "framework/ui/fw_anim_ui_base.h"
+
+namespace tide {
+
+class FwRichTextUI;
+class Image;
+class Sprite;
+
+/// Where a cut-in of a given size may stand inside the safe area, in canvas units from the centre. The lower bound wins
+/// when the two cross.
+struct SafeAreaClamp {
+    Vec2 reference;         ///< The canvas's size in units.
+    Vec2 safeAreaPosition;  ///< Its lower left corner, in pixels from the bottom left.
+    Vec2 safeAreaSize;
+    Vec2 screenSize;
+
+    Vec2 clamp(Vec2 position, Vec2 size) const;
+};
+
+/// A "Hit!" cut-in, placed at the float and held inside the screen. It plays its clip once and hides.
+class FishHitUIBase : public FwAnimUIBase {
+public:
+    enum class State { In, End };
+    static constexpr float ANCHOR_MID = 0.5f;
+
+    virtual void startIn(FishClassId fishClass, Ref<SceneObject> target);
+    bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }
+    void updateFollowPosition();
+    /// The size is the two rectangles stacked: their heights summed, the wider width.
+    void setUISize(const RectTransform& first, const RectTransform& second);
+    void setResetupPos(float x, float y);
+    Vec3 getResetupPos() const { return {setPosX, setPosY, 0}; }
+    Ref<SceneObject> getAttouchTarget() const { return attachTarget; }
+
+protected:
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override { stateCtrl.update(); }
+    virtual void stateIn();
+    virtual void stateEnd() {}
+    /// Measures, then keeps the cut-in inside the safe area.
+    void placeInsideScreen(Ref<SceneObject> first, Ref<SceneObject> second);
+
+    FwStateSimpleController<State> stateCtrl{State::End};
+    Ref<SceneObject> attachTarget;
+    float width = 0;
+    float height = 0;
+    float setPosX = 0;
+    float setPosY = 0;
+};
+
+/// The cut-in of an ordinary fish, lettered by its class.
+class FishHit0UI final : public FishHitUIBase {
+public:
+    enum class AnimId { Hit0, Hit1 };
+    enum class TexType { Normal, Super, Gold, Great, Otakara, Kappa, Count };
+    struct AnimTexPack {
+        AnimId animId;
+        TexType texType;
+    };
+    static std::optional<AnimTexPack> findAnimTex(FishHitClassId hitClass);
+
+    void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
+    void describe(Fields& fields) override;
+
+private:
+    std::vector<Ref<Image>> text0Image;
+    std::vector<Ref<Image>> text1Image;
+    std::vector<Ref<Sprite>> text0Sprites;
+    std::vector<Ref<Sprite>> text1Sprites;
+    Ref<SceneObject> classIcon;
+    Ref<SceneObject> hitIcon;
+    Ref<FwRichTextUI> classNameText;  ///< The class's name in the player's language.
+};
+
+/// The cut-in of a monster.
+class FishHit1UI final : public FishHitUIBase {
+public:
+    enum class AnimId { Hit2 };
+    enum class TexType { Monster, MonsterGold, Legend, LegendGold, Maboroshi, Count };
+    struct AnimTexPack {
+        AnimId animId;
+        TexType texType;
+    };
+    static std::optional<AnimTexPack> findAnimTex(FishHitClassId hitClass);
+
+    void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
+    void describe(Fields& fields) override;
+
+private:
+    std::vector<Ref<Image>> textImage;
+    std::vector<Ref<Sprite>> textSprites;
+    std::vector<Ref<Image>> hitTextImage;
+    std::vector<Ref<Sprite>> hitTextSprites;
+    Ref<SceneObject> classIcon;
+    Ref<SceneObject> hitIcon;
+    Ref<FwRichTextUI> classNameText;  ///< The class's name in the player's language.
+};
+
+/// "Snapped!": the line was cut.
+class FishHitFailedUI final : public FishHitUIBase {
+public:
+    enum class AnimId { Failed };
+
+    void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
+    void describe(Fields& fields) override;
+
+private:
+    Ref<SceneObject> icon;
+    Ref<SceneObject> text;
+};
+
+/// A cut-in that follows the float for a moment, a little toward the middle of the screen.
+class FishHitVorsyaUI final : public FishHitUIBase {
+public:
+    enum class AnimId { FishHitVorsya };
+
+    void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
+
+private:
+    void stateIn() override;
+    void updateTargetPos(bool isFirst);
+
+    float targetingTime = 0;
+    float targetOffsetX = 0;
+};
+
+/// Directs the cut-ins of one seat: a hooked fish gets the normal or the monster one, a cut line the failure one. In
+/// a layout: `{use: "layouts/presentation/fish_hit"}`.
+class FishHitUIController final : public FwAnimUIBase {
+public:
+    enum class PrefabType { Hit0, Hit1, Failed, Count };
+    enum class HitType { Normal, Monster, Failed, Count };
+    enum class State { Producting, End };
+
+    /// FishClassId::Invalid for a cut line.
+    void start(FishClassId fishClass, Ref<SceneObject> attachTarget);
+    Ref<FishHitUIBase> getFishHitUI(FishClassId fishClass) const;
+    void forceEnd() {}
+    bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }
+
+    void describe(Fields& fields) override;
+
+private:
+    void processAwake() override;
+    void processLoad() override;
+    bool processLoadWait() override;
+    void processInitialize() override;
+    void processUpdate() override { stateCtrl.update(); }
+    void stateProducting();
+    void stateEnd() {}
+
+    std::array<Ref<FishHitUIBase>, toIndex(PrefabType::Count)> prefabs;
+    FwStateSimpleController<State> stateCtrl{State::End};
+    std::array<Ref<FishHitUIBase>, toIndex(HitType::Count)> fishHitUIs;
+    Ref<FishHitUIBase> currentHitUI;
+};
+
+}  // namespace tide

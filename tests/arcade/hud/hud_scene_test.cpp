@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "arcade/hud/scene/fishing_arcade_ui_scene_controller.h"
+#include "engine/core/problems.h"
+#include "messages/home/home_layout_messages.h"
+#include "messages/hud/flow_messages.h"
+#include "messages/hud/mission_messages.h"
+#include "messages/hud/seat_messages.h"
+#include "messages/hud/stage_overlay_messages.h"
+#include "messages/system/advert_messages.h"
+#include "support/script_test.h"
+
+namespace tide {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Scene = FishingArcadeUISceneController;
+
+/// The routing of a scene whose parts could not be made: whoever waits on a part is still answered.
+class HudRoutingTest : public ScriptTest {
+protected:
+    HudRoutingTest() { Problems::setEcho(false); }
+    ~HudRoutingTest() override { Problems::setEcho(true); }
+
+    template <class Message>
+    void note(std::string words) {
+        FwMessagingSystemManager::attachListener<Message>(
+            {_ear.get(), [this, words](Message&) { _heard.push_back(words); }});
+    }
+
+    Ref<Scene> _scene = spawn<Scene>("HUD");
+    Ref<SceneObject> _ear = SceneObject::create("Ear");
+    std::vector<std::string> _heard;
+};
+
+TEST_F(HudRoutingTest, HoldsItsSeatsToTheMachineAndPlaysTheFirstStageForNone) {
+    const struct {
+        ArcadeStageId stage;
+        int stations, players;
+        ArcadeStageId expectedStage;
+        int expectedPlayers, expectedComs;
+    } cases[] = {
+        {ArcadeStageId::Invalid, 1, 1, ArcadeStageId::Sango, 1, 0},
+        {ArcadeStageId::Otakara, 1, 1, ArcadeStageId::Otakara, 1, 0},
+        {ArcadeStageId::Sango, 4, 1, ArcadeStageId::Sango, 1, 0},   // one seat, in the layout of up to three
+        {ArcadeStageId::Sango, 1, 0, ArcadeStageId::Sango, 1, -1},  // no player counts as two: still no machine seat
+    };
+    for (const auto& c : cases) {
+        _scene->initSceneController(c.stage, c.stations, c.players);
+        EXPECT_EQ(_scene->getStageId(), c.expectedStage);
+        EXPECT_EQ(_scene->getPlayerCount(), c.expectedPlayers);
+        EXPECT_EQ(_scene->getStationPosType(), 0);
+        EXPECT_EQ(_scene->getComCount(), c.expectedComs);
+    }
+}
+
+TEST_F(HudRoutingTest, EndsThePhantomsKeyholeAtOnceWhenThereIsNone) {
+    note<AppMaboroshiKeyholeUIStateMessage>("keyhole end");
+    AppMaboroshiKeyholeUICtrlMessage ask(0);
+    ask.totalAnimationLength = 5;
+    ask.send();
+    EXPECT_EQ(ask.totalAnimationLength, 0);
+    EXPECT_THAT(_heard, ElementsAre("keyhole end"));
+    EXPECT_EQ(_scene->getUIState(), Scene::UIState::Ready);
+    EXPECT_THAT(Problems::take(), Contains(HasSubstr("keyhole")));
+}
+
+TEST_F(HudRoutingTest, AnswersEveryHandshakeOfThePlayWithoutItsBanners) {
+    AppInGameStartUIMessage::sendMsg_setupRequestIn();
+    EXPECT_TRUE(AppInGameStartUIMessage::isEnd());
+    AppInGameStartUIMessage::sendMsg_setupRequestFishingIn();
+    EXPECT_TRUE(AppInGameStartUIMessage::isFishingInEnd());
+    EXPECT_EQ(_scene->getUIState(), Scene::UIState::Fishing);
+    AppInGameFinishUIMessage::sendMsg_setupRequestIn();
+    EXPECT_TRUE(AppInGameFinishUIMessage::isFinishEnd());
+}
+
+TEST_F(HudRoutingTest, LetsThePlayGoOnWithoutItsPresentationsAndOffers) {
+    note<AppAlertUIStateMessage>("alert");
+    note<AppStageSignalUIStateMessage>("signal end");
+    FwMessagingSystemManager::attachListener<AppStageFadeUIStateMessage>(
+        {_ear.get(), [this](AppStageFadeUIStateMessage& m) {
+             _heard.push_back("fade " + std::to_string(static_cast<int>(m.fadeState)));
+         }});
+    FwMessagingSystemManager::attachListener<AppAdWindowUIMessage>(
+        {_ear.get(), [this](AppAdWindowUIMessage& m) {
+             _heard.push_back("advert " + std::to_string(static_cast<int>(m.msgType)));
+         }});
+    note<AppFishGetMissionClearUIMessage>("mission clear");
+    note<AppArcadeResultUIMessage>("result");
+
+    AppAlertUICtrlMessage(AppAlertUICtrlMessage::AlertType::Monster).send();
+    AppStageSignalUICtrlMessage(AppStageSignalUICtrlMessage::SignalType::Start).send();
+    AppStageFadeUICtrlMessage().send();
+    AppAdWindowUIMessage(AppAdWindowUIMessage::MsgType::ExtendIn, ArcadeStageId::Sango).send();
+    AppFishGetMissionClearUIMessage::sendMsg_setupStart({});
+    AppArcadeResultUIMessage::sendMsg_setupStart(ArcadeStageId::Sango);
+
+    // The scene heard each first, so its answer comes before the ask reaches the later listener.
+    const std::string extendIn = std::to_string(static_cast<int>(AppAdWindowUIMessage::MsgType::ExtendIn));
+    const std::string noAdvert = std::to_string(static_cast<int>(AppAdWindowUIMessage::MsgType::ExtendGameEnd));
+    EXPECT_THAT(_heard, ElementsAre("alert", "alert", "signal end", "fade 0", "fade 1", "fade 2", "advert " + noAdvert,
+                                    "advert " + extendIn, "mission clear", "mission clear", "result", "result"));
+    EXPECT_THAT(Problems::take(), Contains(HasSubstr("result screen")));
+}
+
+TEST_F(HudRoutingTest, CountsItsInputLocksAndNeverBelowNone) {
+    using Lock = AppHomeScreenUICtrlMessage;
+    Lock::sendMsg_AddProhibitInputCount();
+    Lock::sendMsg_AddProhibitInputCount();
+    EXPECT_FALSE(Lock::sendMsg_IsInputable());
+    for (int i = 0; i < 3; ++i)
+        Lock::sendMsg_SubProhibitInputCount();
+    EXPECT_EQ(_scene->getProhibitInputCounter(), 0);
+    EXPECT_TRUE(Lock::sendMsg_IsInputable());
+}
+
+TEST_F(HudRoutingTest, RefusesSeatCommandsForASeatItDoesNotHold) {
+    AppPlayerUICtrlMessage ask(1, AppPlayerUICtrlMessage::CtrlType::GetUIRodPosition);
+    ask.playerUIRodWorldPos = Vec3(7);
+    ask.send();
+    EXPECT_EQ(ask.playerUIRodWorldPos, Vec3(7));
+}
+
+}  // namespace
+}  // namespace tide
