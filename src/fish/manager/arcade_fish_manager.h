@@ -193,6 +193,9 @@ protected:
     void updatePerformance(float deltaTime);
     const PerformanceStageParameter* currentPerformance() const;
 
+    /// Brings a presentation fish on, `elapsed` seconds into its own timeline.
+    virtual void placePerformanceFish(const PerformanceStageFishParameter& /*placement*/,
+                                      const PerformanceFishParameter& /*fish*/, float /*elapsed*/) {}
     virtual void setShoalGoldExist(bool /*flag*/) {}
     virtual void setShoalFishShadowAlbedoColor(Color /*normal*/, Color /*gold*/) {}
 

@@ -24,7 +24,6 @@ void ArcadeFishManager<S, H>::processAwake() {
 template <class S, class H>
 void ArcadeFishManager<S, H>::processLoad() {
     Base::processLoad();
-    SoundAcc::loadSE({SoundSe::arc_st_se_00_005, SoundSe::arc_st_se_00_012_01});
     _fishShadowSettingsAssetRequest.setup({{FISH_SHADOW_SETTINGS_ASSET_PATH}});
 }
 
@@ -383,6 +382,13 @@ void ArcadeFishManager<S, H>::updatePerformance(float deltaTime) {
     if (!performance || !_performanceStarted)
         return;
     _fishPerformanceTimer.update(deltaTime);
+    if (const auto* placements = performance->getPerformanceStageFishParameters())
+        for (const auto& placement : *placements)
+            if (_fishPerformanceTimer.isNow(placement.getTiming()))
+                if (const auto* fish =
+                        _performanceParameterTable.getPerformanceFishParameter(placement.getPerformanceFishId()))
+                    placePerformanceFish(placement, *fish,
+                                         _fishPerformanceTimer.getElapsedTime() - placement.getTiming());
     if (const auto* particles = performance->getPerformanceStageParticleParameters())
         for (const auto& particle : *particles)
             if (_fishPerformanceTimer.isNow(particle.getTiming())) {
@@ -871,10 +877,19 @@ void ArcadeFishManager<S, H>::updateFishShadowColor() {
 template <class S, class H>
 FishModelRequests ArcadeFishManager<S, H>::calcFishModelRequest() const {
     const auto fishIds = getAllFishIds();
+    // Every placement of both performances gets a model of its own.
+    std::vector<FishId> performanceFish;
+    for (auto phase : {AppDef::StagePhase::Monster, AppDef::StagePhase::Gold})
+        if (const auto* performance = _performanceParameterTable.getPerformanceStageParameter(phase))
+            if (const auto* placements = performance->getPerformanceStageFishParameters())
+                for (const auto& placement : *placements)
+                    if (const auto* fish =
+                            _performanceParameterTable.getPerformanceFishParameter(placement.getPerformanceFishId()))
+                        performanceFish.push_back(fish->getFishId());
     return tide::calcFishModelRequest(
         _timetable, [this](int index) { return getAnyCaseStageFishEntryParameterList(index); },
         _entries.getArcadeStageFishEntryParameterList(FishStageShadowId::SHOAL), fishIds, getUkiAimFishCountMax(),
-        GOLDEN_UKI_COUNT_MAX);
+        GOLDEN_UKI_COUNT_MAX, performanceFish);
 }
 
 }  // namespace tide
