@@ -5,6 +5,7 @@
 #include "fish/model/fish_math.h"
 #include "fish/units/hit_fish.h"
 #include "fish_units_fixture.h"
+#include "player_data/tutorial_manager.h"
 #include "support/near.h"
 
 namespace tide {
@@ -226,6 +227,34 @@ TEST_F(HitFishTest, AFishWithoutAModelStillFightsToTheEnd) {
     EXPECT_EQ(Problems::take().size(), 1u);
     EXPECT_LT(fightUntil(fish, State::Battle), 5) << "no bite to watch";
     EXPECT_LT(fightUntil(fish, State::End, 2, 600), 600) << "and its loss still comes";
+}
+
+TEST_F(HitFishTest, TheTutorialGrantsTheCatchAndDecidesTheEscapes) {
+    const struct {
+        TutorialFlg flags;
+        bool escapes;
+        const char* what;
+    } cases[] = {{{._isNotEscape = true}, false, "no escape, even without reeling"},
+                 {{._isEscape = true}, true, "an escape as soon as the fight starts"},
+                 {{._isNotEscape = true, ._isEscape = true}, false, "forbidding wins"}};
+    for (const auto& c : cases) {
+        HitFish fish;
+        hook(fish, false);
+        fish.setTutorialFlg(c.flags);
+        fish.setForceEscapeFlag(true);
+        EXPECT_EQ(fish.getForceEscapeFlag(), !c.flags.isNotEscape()) << c.what;
+        fish.setForceEscapeFlag(false);
+        fightUntil(fish, State::Battle);
+        fightUntil(fish, State::Count, 0, 200);
+        EXPECT_EQ(fish.getEscapeFlag(), c.escapes) << c.what;
+    }
+
+    const Ref<TutorialManager> tutorial = spawn<TutorialManager>();
+    runFrames(1);
+    tutorial->setTutorialMode(true);
+    HitFish fish;
+    hook(fish, false);
+    EXPECT_TRUE(fish.isCatchAllowed()) << "a tutorial fish can always be landed";
 }
 
 }  // namespace
