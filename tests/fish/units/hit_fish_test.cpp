@@ -257,5 +257,72 @@ TEST_F(HitFishTest, TheTutorialGrantsTheCatchAndDecidesTheEscapes) {
     EXPECT_TRUE(fish.isCatchAllowed()) << "a tutorial fish can always be landed";
 }
 
+class HitShoalTest : public HitFishTest {
+protected:
+    /// A parent and three children, hooked with the parent's mouth `distance` from the angler's end of the line.
+    void hookShoal(bool catchAllowed, int catchCount, float distance) {
+        for (HitFish* fish : all()) {
+            fish->setParameter(keep<FishParameter>(fishRow(FishClassId::SMALL, FishStageShadowId::SHOAL)), nullptr);
+            lend(*fish);
+            fish->setBattleArea({-20, -20, 40, 40});
+            fish->reset();
+            fish->setPosition(Home + Vec3(0, 0, distance));
+        }
+        parent.setUkiHitShoal(Home, catchAllowed, {&children[0], &children[1], &children[2]}, catchCount);
+    }
+
+    std::array<HitFish*, 4> all() { return {&parent, &children[0], &children[1], &children[2]}; }
+
+    void reelShoal(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            parent.setReelPullPower(2);
+            for (HitFish* fish : all())
+                step(*fish);
+        }
+    }
+
+    int escaped() {
+        int count = 0;
+        for (HitFish& child : children)
+            count += child.getCurrentState() == State::Escape;
+        return count;
+    }
+
+    HitFish parent;
+    std::array<HitFish, 3> children;
+};
+
+TEST_F(HitShoalTest, NearTheAnglerAShoalThatMayNotBeLandedLosesEveryFishAtOnce) {
+    hookShoal(false, 4, 2);
+    reelShoal(31);
+    ASSERT_EQ(parent.getCurrentState(), State::Escape) << "children first, then the parent itself";
+    EXPECT_EQ(escaped(), 3);
+}
+
+TEST_F(HitShoalTest, AGrantedShoalLosesItsSurplusAsTheReelGainsLineAndLandsTheRestInRows) {
+    hookShoal(true, 2, 10);
+    for (HitFish& child : children)
+        EXPECT_EQ(child.getShoalType(), HitFishBase::ShoalType::Child);
+    reelShoal(31);
+    ASSERT_EQ(parent.getCurrentState(), State::Battle);
+    EXPECT_EQ(parent.getShoalChildRemainCount(), 2) << "the first surplus fish goes with the first line gained";
+    EXPECT_EQ(children[2].getCurrentState(), State::Escape);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FLOAT_EQ(children[k].getPosition().x, parent.getPosition().x) << "the rest follow the parent";
+        EXPECT_FLOAT_EQ(children[k].getPosition().z, parent.getPosition().z);
+    }
+
+    const Ref<SceneObject> net = SceneObject::create("Net");
+    parent.setCatch(net, 0);
+    EXPECT_EQ(parent.getShoalChildRemainCount(), 1) << "only as many as are landed stay";
+    EXPECT_EQ(children[1].getCurrentState(), State::Escape);
+    reelShoal(2);
+    EXPECT_EQ(children[0].getCurrentState(), State::Battle);
+    reelShoal(2);
+    EXPECT_EQ(children[0].getCurrentState(), State::Catch) << "a twentieth of a second after its parent";
+    parent.setCatchEnd();
+    EXPECT_TRUE(children[0].isEnd());
+}
+
 }  // namespace
 }  // namespace tide
