@@ -200,7 +200,7 @@ protected:
     virtual void setShoalFishShadowAlbedoColor(Color /*normal*/, Color /*gold*/) {}
 
     /// Tutorial plays pay the top of each range.
-    virtual bool isTutorialPlay() const { return false; }
+    virtual bool isTutorialPlay() const;
     virtual float getFishShadowModelScale(FishId fishId) const;
 
     std::set<FishId> _notAppearFishIds;

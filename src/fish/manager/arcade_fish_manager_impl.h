@@ -10,6 +10,7 @@
 #include "fish/model/fish_define.h"
 #include "framework/util/fw_random.h"
 #include "player_data/rules/app_arcade_element.h"
+#include "player_data/tutorial_manager.h"
 #include "services/mobile_vibration_utility.h"
 #include "tackle/line_skill_ctrl.h"
 
@@ -520,6 +521,12 @@ bool ArcadeFishManager<S, H>::isFishAppearingById(FishId fishId) const {
 }
 
 template <class S, class H>
+bool ArcadeFishManager<S, H>::isTutorialPlay() const {
+    const auto tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->isTutorialMode();
+}
+
+template <class S, class H>
 float ArcadeFishManager<S, H>::getFishShadowModelScale(FishId fishId) const {
     auto& table = FishParameterTable::instance();
     const auto* fish = table.getFishParameter(fishId);
@@ -622,7 +629,8 @@ template <class S, class H>
 float ArcadeFishManager<S, H>::getUkiNoticeSqrDistance(const S* fish, int playerIndex) const {
     if (!balance())
         return Base::getUkiNoticeSqrDistance(fish, playerIndex);
-    return balance()->notice_radius * balance()->notice_radius;
+    const float radius = balance()->notice_radius * FishDefine::BASE_SCALE();
+    return radius * radius;
 }
 
 template <class S, class H>
@@ -811,6 +819,9 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
         if (critical)
             fish->setCriticalFlag();
         message.skill = static_cast<AppDef::SkillType>(rawId(drawn));
+        // The lesson on attacks always shows the critical hit.
+        if (isTutorialPlay() && TutorialManager::Instance()->getTutorialStep() == TutorialStep::Phase2_2_3_msg)
+            message.skill = AppDef::SkillType::Critical;
         message.result = static_cast<int>(std::ceil(fish->getSpecialDamageAnimationLength(message.skill) * 60.f));
         fish->setSpecialDamage(message.skill, message.isSPTime);
     }

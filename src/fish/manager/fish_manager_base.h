@@ -11,6 +11,7 @@
 #include "fish/manager/fish_manager_data.h"
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/manager/fish_random.h"
+#include "fish/model/fish_define.h"
 #include "framework/media/render/particles/fw_particle_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/script/fw_script_base.h"
@@ -201,7 +202,8 @@ protected:
     // The balance of the lotteries.
     virtual float getUkiNoticeInterval() const { return DEFAULT_UKI_NOTICE_INTERVAL; }
     virtual float getUkiNoticeSqrDistance(const TSwimFish*, int) const {
-        return DEFAULT_UKI_NOTICE_DISTANCE * DEFAULT_UKI_NOTICE_DISTANCE;
+        const float distance = DEFAULT_UKI_NOTICE_DISTANCE * FishDefine::BASE_SCALE();
+        return distance * distance;
     }
     virtual bool randomUkiNotice(const TSwimFish*, int) { return randomPercent(DEFAULT_UKI_NOTICE_PERCENT); }
     virtual float getUkiHitLotInterval() const { return DEFAULT_UKI_HIT_LOT_INTERVAL; }

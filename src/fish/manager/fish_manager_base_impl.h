@@ -2,13 +2,17 @@
 
 // The bodies of FishManagerBase's members, kept apart from its manual.
 
+#include "engine/platform/screen.h"
+
 namespace tide {
 
 template <class S, class H>
 void FishManagerBase<S, H>::processAwake() {
     FwScriptBase::processAwake();
     setScriptKind(ScriptKind::SceneProcess);
-    _areas = FishManagerData::calcFishAreas(16.f / 9.f);
+    // The water spans the screen, whatever its shape.
+    const float height = static_cast<float>(Screen::height());
+    _areas = FishManagerData::calcFishAreas(height > 0 ? static_cast<float>(Screen::width()) / height : 16.f / 9.f);
     ++FishManagerData::liveFishManagerCount();
     _fishManagerBridge = safeAddFishManagerBridge();
     listen(&FishManagerBase::callbackUkiFishingMessage);
