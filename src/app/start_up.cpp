@@ -1,6 +1,10 @@
 #include "app/start_up.h"
 
 #include "debug/showcase_scene_director.h"
+#include "flow/directors/app_scene_directors.h"
+#include "flow/fishing/app_fishing_arcade_scene_director.h"
+#include "menus/popups/cmn_message_ui.h"
+#include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
@@ -31,7 +35,14 @@ Ref<SceneObject> setupAdvertLayer(const FwAssetRequestPack& pack) {
 }  // namespace
 
 void addDirectors(FwSceneDirectorDef& directors) {
+    directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
     ShowcaseSceneDirector::registerIn(directors);
+    directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
+    directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
+    directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
+    directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
+    directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
+    directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
@@ -46,6 +57,7 @@ std::vector<ResidentContent::Entry> permanentResidents() {
     return {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
         {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
+        {SystemPopupHost::resources(), SystemPopupHost::create},
     };
 }
 
@@ -53,6 +65,8 @@ void addServices(SceneObject& root) {
     root.addComponent<TapEffect>();
     root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
+    root.addComponent<SystemPopupHost>();
+    root.addComponent<CmnMessageHost>();
     root.addComponent<WebRequestManager>();
     root.addComponent<AppReviewUtility>();
     LocalPushNotification::initialize();

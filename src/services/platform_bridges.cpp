@@ -5,7 +5,13 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/services/reports.h"
 #include "engine/platform/storage.h"
+#include "engine/render/camera.h"
+#include "framework/media/movie/fw_movie_base.h"
+#include "framework/media/movie/fw_movie_manager.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
 #include "framework/system/fw_lang.h"
+#include "framework/system/fw_layer.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/option_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -108,6 +114,34 @@ std::string SecondsToString(int64_t unixSeconds) {
 }
 
 }  // namespace BuildTimestampInfo
+
+Ref<FwMovieBase> MovieUtility::createMovie() {
+    const Ref<FwMovieManager> movies = FwMovieManager::Instance();
+    return movies ? movies->createMovie(static_cast<int>(FwLayer::Layer::FwMain)) : nullptr;
+}
+
+void MovieUtility::setDefaultSetting(Ref<FwMovieBase> movie, bool isLoop, Vec3 /*position*/, Vec3 /*rotation*/) {
+    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
+    if (!movie || !cameras)
+        return;
+    movie->setLoopPlaying(isLoop);
+    const Camera& camera = *cameras->getFwCamera(CameraType::Main)->getCamera();
+    // Just inside the far plane, facing the camera, as large as the view there.
+    const float distance = camera.farClipPlane * 0.99f;
+    const float height = camera.orthographic ? camera.orthographicSize * 2
+                                             : 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    SceneObject& quad = movie->object();
+    quad.setPosition(camera.object().getPosition() + camera.object().getRotation() * Vec3(0, 0, distance));
+    quad.setRotation(camera.object().getRotation());
+    quad.setLocalScale(Vec3(height * camera.aspect(), height, 1));
+}
+
+void MovieUtility::playMovie(Ref<FwMovieBase> movie) {
+    if (!movie)
+        return;
+    movie->playMovie();
+    movie->resumeMovie();
+}
 
 void AppReviewUtility::processAwake() {
     FwScriptSingletonBase::processAwake();

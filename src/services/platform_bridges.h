@@ -7,6 +7,7 @@
 
 #include "data/ids/home_ids.h"
 #include "engine/core/callback.h"
+#include "engine/core/math.h"
 #include "framework/script/fw_script_singleton_base.h"
 
 // Small bridges between the game and the device.
@@ -78,6 +79,18 @@ std::string GetFilePath();
 std::string SecondsToString(int64_t unixSeconds);
 
 }  // namespace BuildTimestampInfo
+
+class FwMovieBase;
+
+/// A movie behind everything the main camera sees. Nothing in the game uses it; the play's backdrops have their own.
+namespace MovieUtility {
+
+Ref<FwMovieBase> createMovie();
+/// Stretches the movie over the far plane of the main camera. The place and turn are not used.
+void setDefaultSetting(Ref<FwMovieBase> movie, bool isLoop, Vec3 position = {}, Vec3 rotation = {});
+void playMovie(Ref<FwMovieBase> movie);
+
+}  // namespace MovieUtility
 
 /// Asks the store, once in the player's life, to invite a review.
 class AppReviewUtility final : public FwScriptSingletonBase<AppReviewUtility> {

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "fish/model/fish_animation_clip.h"
+#include "fish/model/fish_model.h"
 
 namespace tide::bake {
 namespace {
@@ -100,6 +101,33 @@ TEST_F(BakedFishTest, EveryMotionHasTheClipsThatFishWaitForAndTurnsThatTurn) {
         }
         for (const auto& [type, degrees] : turns)
             EXPECT_NEAR((*clips)[type]->calcTotalRotateAngleY(), degrees, 0.1f) << enumName(type);
+    }
+}
+
+// The monsters shake the phone as they strike; nothing else does.
+TEST_F(BakedFishTest, OnlyAMonstersStrikeShakesThePhoneAndForAMomentThatIsFelt) {
+    for (const auto& fish : DataTableFish::getAllRecord()) {
+        const Ref<FishAnimationClip> strike = (*clipsOf(fish.motion_id))[Clip::HitR];
+        const auto& events = strike->getAnimationClip()->events();
+        const bool shakes = std::ranges::any_of(events, [](const AnimationEvent& event) {
+            return event.call == "vibrate" && event.number >= 0.1f && event.number <= 1;
+        });
+        EXPECT_EQ(shakes, isVibratingFishModel(rawId(fish.id))) << fish.label;
+    }
+}
+
+// Drawing is by CPU on many machines: a fish that swims by the dozen must stay light, and only a monster may be heavy.
+TEST_F(BakedFishTest, EveryFishStaysWithinItsTriangleBudget) {
+    for (const auto& fish : DataTableFish::getAllRecord()) {
+        const Ref<SceneObject> model = loadFromPack<SceneObject>("fish/" + fish.label);
+        if (!model)
+            continue;
+        size_t triangles = 0;
+        for (const auto& skin : model->getComponentsInChildren<SkinnedMeshRenderer>(true))
+            triangles += skin->sharedMesh->geometry().indices.size() / 3;
+        const bool isMonster =
+            fish.stage_shadow_id == FishStageShadowId::MONS || fish.stage_shadow_id == FishStageShadowId::GMONS;
+        EXPECT_LE(triangles, isMonster ? 5000u : 2400u) << fish.label;
     }
 }
 

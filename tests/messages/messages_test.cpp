@@ -4,6 +4,7 @@
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/play/bg_movie_messages.h"
+#include "messages/play/fish_manager_demand_message.h"
 #include "messages/play/fish_state_message.h"
 
 namespace tide {
@@ -20,6 +21,29 @@ TEST(Messages, AQuestionIsAnsweredInPlaceOrKeepsItsDefault) {
     FwMessagingSystemManager::attachListener<AppHomeScreenUICtrlMessage>(
         {&screen, [](auto& message) { message.prohibitInputCounter = 1; }});
     EXPECT_FALSE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable());
+}
+
+TEST(Messages, AFishManagerDemandThatNobodyAnswersKeepsItsNeutralAnswers) {
+    using Demand = AppFishManagerDemandMessage;
+    Demand fresh;
+    EXPECT_EQ(fresh.getDemandType(), Demand::DemandType::ShowAlert);
+    EXPECT_EQ(fresh.getMedalCount(), -1);
+
+    Demand medals;
+    medals.setMedalCount(7);
+    medals.setupMedalCountMessage();
+    medals.send();
+    EXPECT_EQ(medals.getMedalCount(), -1);
+    Demand keyFish;
+    keyFish.setupKeyFishForceEscapeFlagMessage(true);
+    keyFish.setupKeyFishAppearingMessage();
+    keyFish.send();
+    EXPECT_FALSE(keyFish.getKeyFishAppearing());
+
+    Demand bonus;
+    bonus.setupUpdateBonusFishMessage({FishId::akae00, FishId::akae01});
+    for (const auto& [index, fish] : {std::pair{-1, FishId::Invalid}, {1, FishId::akae01}, {2, FishId::Invalid}})
+        EXPECT_EQ(bonus.getBonusFishId(index), fish) << index;
 }
 
 TEST(Messages, TheStartHandshakeRemembersItsLastStepUntilTheNextPlay) {

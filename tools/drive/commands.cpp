@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/game.h"
+#include "drive/autoplay.h"
 #include "drive/game_state.h"
 #include "drive/session.h"
 #include "drive/sight.h"
@@ -262,6 +263,34 @@ Answer shot(Session& session, Arguments arguments) {
     return Graphics::capture(Engine::draw).savePng(arguments[0]) ? success() : failure("cannot write " + arguments[0]);
 }
 
+/// A whole play takes some minutes of the game's time.
+constexpr int AutoplayPatience = 60 * 60 * 30;
+
+Answer autoplayUntil(Session& session, Arguments arguments) {
+    if (arguments.size() < 2 || arguments[0] != "until")
+        return {};
+    AutoplayGoal goal;
+    size_t next = 2;
+    if (arguments[1] == "screen" && arguments.size() >= 3) {
+        goal = {AutoplayGoal::Kind::Screen, arguments[2]};
+        next = 3;
+    } else if (arguments[1] == "result") {
+        goal.kind = AutoplayGoal::Kind::Result;
+    } else if (arguments[1] == "tutorial-done") {
+        goal.kind = AutoplayGoal::Kind::TutorialDone;
+    } else {
+        return {};
+    }
+    if (arguments.size() > next + 1)
+        return {};
+    const auto patience = arguments.size() == next + 1 ? toCount(arguments[next]) : AutoplayPatience;
+    if (!patience)
+        return {};
+    if (const std::string reason = autoplay(session, goal, *patience); !reason.empty())
+        return failureInView(reason);
+    return success();
+}
+
 Answer quit(Session& session, Arguments arguments) {
     return sendEvent<LifeCycleEvent::Quit>(session, arguments);
 }
@@ -286,6 +315,7 @@ constexpr Command Commands[] = {
     {"state", "", state, false},
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png", shot},
+    {"autoplay", "until screen NAME|result|tutorial-done [FRAMES]", autoplayUntil},
     {"quit", "", quit, false},
 };
 

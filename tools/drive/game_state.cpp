@@ -5,6 +5,8 @@
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "play/seat/player_unit.h"
+#include "play/stage/stage_manager.h"
 
 namespace tide::drive {
 namespace {
@@ -24,14 +26,42 @@ Value describeButtons() {
     return buttons;
 }
 
+/// The seat's states, by their number.
+constexpr std::string_view SeatStateNames[] = {"Normal",      "Event",        "EventUltra", "Unctrl",
+                                               "Init",        "RodNotSelect", "RodSelect",  "RodConfirmThrow",
+                                               "AngleThrow2", "Reel",         "FirstInit"};
+
+std::string seatStateName(PlayerUnit::State state) {
+    const auto index = static_cast<size_t>(state);
+    return index < std::size(SeatStateNames) ? std::string(SeatStateNames[index]) : std::to_string(index);
+}
+
+/// What a player of the running play can see of it: the stage, its state and phase, the time left and the seat.
+void describePlay(Value::Members& state) {
+    const Ref<StageManager> stage = World::get().findComponent<StageManager>();
+    if (!stage)
+        return;
+    state.emplace_back("stage", std::string(enumName(stage->getStageID())));
+    state.emplace_back("stageState", std::string(enumName(stage->getState())));
+    state.emplace_back("stagePhase", std::string(enumName(stage->getStagePhase())));
+    state.emplace_back("timeLeft", stage->getRemainingTime());
+    if (const PlayerUnit* seat = stage->getPlayerUnit(0)) {
+        state.emplace_back("seatState", seatStateName(seat->getState()));
+        state.emplace_back("seatMedals", seat->getCoinCount());
+        state.emplace_back("hooked", seat->isHooking());
+    }
+}
+
 }  // namespace
 
 Value describeState() {
-    return Value::Members{{"frame", Time::frameCount()},       {"screen", currentScreen()},
-                          {"covered", isScreenCovered()},      {"medals", playerMedals()},
-                          {"tutorialDone", isTutorialDone()},  {"objects", World::get().countObjects()},
-                          {"texts", listOf(seeTexts())},       {"buttons", describeButtons()},
-                          {"loading", listOf(stillLoading())}, {"problems", listOf(Problems::all())}};
+    Value::Members state{{"frame", Time::frameCount()},       {"screen", currentScreen()},
+                         {"covered", isScreenCovered()},      {"medals", playerMedals()},
+                         {"tutorialDone", isTutorialDone()},  {"objects", World::get().countObjects()},
+                         {"texts", listOf(seeTexts())},       {"buttons", describeButtons()},
+                         {"loading", listOf(stillLoading())}, {"problems", listOf(Problems::all())}};
+    describePlay(state);
+    return state;
 }
 
 }  // namespace tide::drive

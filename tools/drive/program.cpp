@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "drive/driver.h"
+#include "drive/stage_start.h"
 #include "engine/platform/command_line.h"
 
 namespace tide::drive {
@@ -21,6 +22,7 @@ struct Arguments {
     std::string seed = "1";
     std::string size = "1280x720";
     std::string clock = "2027-01-01T12:00:00";
+    std::string stage;
     bool render = false;
     std::string screen;
     std::string script;
@@ -34,6 +36,7 @@ struct Arguments {
         line.addOption("--size", size, "The screen's size (1280x720)");
         line.addOption("--clock", clock, "The date and time at the start (2027-01-01T12:00:00)");
         line.addFlag("--render", render, "Draw every frame");
+        line.addOption("--stage", stage, "Start in a play of this stage, on a save past the tutorial");
         line.addOption("--screen", screen, "Open on this screen, such as Showcase");
         line.addOption("script", script, "A file of commands (standard input)");
         return line.parse(words);
@@ -96,6 +99,10 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
     if (!isScreenKnown)
         return refuse("there is no screen called " + arguments.screen);
     driver.session().engine().setRendering(arguments.render);
+    if (!arguments.stage.empty()) {
+        if (const std::string reason = startInStage(driver.session(), arguments.stage); !reason.empty())
+            return refuse(reason);
+    }
     return driver.runScript(script.is_open() ? script : input, output) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

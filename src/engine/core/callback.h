@@ -110,6 +110,11 @@ public:
     bool empty() const {
         return !any([](const Listener& held) { return static_cast<bool>(held); });
     }
+    /// Whether a live listener passes the test.
+    template <class Test>
+    bool anyListener(Test test) const {
+        return any([&](const Listener& held) { return held && test(held); });
+    }
 
     void operator()(Args... args) const {
         if (const auto walked = _entries) {

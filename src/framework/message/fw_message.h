@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <type_traits>
 #include <typeinfo>
 
@@ -54,6 +56,22 @@ public:
     static bool detachListener(const Callback<void(Message&)>& handler) {
         Channel* channel = find(typeid(Message));
         return channel && static_cast<ChannelOf<Message>*>(channel)->handlers.remove(handler);
+    }
+
+    /// Whether anyone listens for the class now: a panel that a sender waits for may not be there.
+    template <class Message>
+    static bool hasListener() {
+        const Channel* channel = find(typeid(Message));
+        return channel && !static_cast<const ChannelOf<Message>*>(channel)->handlers.empty();
+    }
+
+    /// The same, leaving out the handlers of these owners: whether anybody else would hear a message.
+    template <class Message>
+    static bool hasListenerBesides(std::span<const Object* const> owners) {
+        const Channel* channel = find(typeid(Message));
+        return channel && static_cast<const ChannelOf<Message>*>(channel)->handlers.anyListener([&](const auto& held) {
+            return std::ranges::find(owners, held.getOwner().get()) == owners.end();
+        });
     }
 
     /// Nothing is delivered from here on: the application is quitting.

@@ -10,6 +10,8 @@ struct AppTitleBackKeyCtrlMessage final : FwMessage {
 
     MsgType msgType = MsgType::SetBackKey;
 
+    void setupSetBackKey() { msgType = MsgType::SetBackKey; }
+
     static void sendMsg_SetBackKey() { AppTitleBackKeyCtrlMessage().send(); }
 };
 
@@ -21,7 +23,12 @@ struct AppTitleLogoUICtrlMessage final : FwMessage {
 
     explicit AppTitleLogoUICtrlMessage(MsgType msgType) : msgType(msgType) {}
 
+    void setupDisplay() { msgType = MsgType::Display; }
+    void setupStartLogin() { msgType = MsgType::StartLogin; }
+
     static void sendMsg_SetStartLogin() { AppTitleLogoUICtrlMessage(MsgType::StartLogin).send(); }
+    /// Shows the title's buttons again.
+    static void sendMsg_setupDisplay() { AppTitleLogoUICtrlMessage(MsgType::Display).send(); }
 };
 
 /// The title was tapped.

@@ -35,10 +35,56 @@ struct AppMobileCommonPopupUICtrlMessage final : FwMessage {
     bool isLocalHTML = true;
     bool isUIScriptReady = false;       ///< Answer of IsUIScriptReady.
     bool isWebviewScriptReady = false;  ///< Answer of IsWebviewPopup.
+    bool _isForceResumePause = false;   ///< Carried, but no popup reads it.
+    bool _isSetButtonText = false;
 
     explicit AppMobileCommonPopupUICtrlMessage(CtrlType ctrlType = CtrlType::None, PopupParam popupParam = {},
                                                bool isScroll = false)
         : ctrlType(ctrlType), popupParam(std::move(popupParam)), isScroll(isScroll) {}
+
+    // Setting a message up as one kind.
+    void setupStartPopup(PopupParam param) { set(CtrlType::StartPopup, std::move(param)); }
+    void setupContinueEndPopup() { set(CtrlType::ContinueEndPopup); }
+    void setupEndPopup() { set(CtrlType::EndPopup); }
+    void setupIsWebviewPopup() { set(CtrlType::IsWebviewPopup); }
+    void setupStartWebviewPopup(PopupParam param) { set(CtrlType::StartWebviewPopup, std::move(param)); }
+    void setupEndWebviewPopup() { set(CtrlType::EndWebviewPopup); }
+    void setupEndWebviewPopupCallback() { set(CtrlType::EndWebviewPopupCallback); }
+    void setupIsUIScriptReady() {
+        set(CtrlType::IsUIScriptReady);
+        isUIScriptReady = false;
+    }
+    /// A text for one button of a popup that this message starts.
+    void setupStartPopupButtonText(int index, std::string text) {
+        _isSetButtonText = true;
+        buttonSetTextList[index] = std::move(text);
+    }
+
+    CtrlType getCtrlType() const { return ctrlType; }
+    const PopupParam& getPopupParam() const { return popupParam; }
+    bool isSetButtonText() const { return _isSetButtonText; }
+    void SetIsForceResumePause(bool flag) { _isForceResumePause = flag; }
+    bool isForceResumePause() const { return _isForceResumePause; }
+    void setIsUIScriptReady(bool flag) { isUIScriptReady = flag; }
+    void setIsWebViewScriptReady(bool flag) { isWebviewScriptReady = flag; }
+
+    /// The button texts in index order, up to the first gap.
+    std::vector<std::string> getPopupButtonTextList() const {
+        std::vector<std::string> texts;
+        for (const auto& [index, text] : buttonSetTextList) {
+            if (index != static_cast<int>(texts.size()))
+                break;
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
+    /// The popups tell that a web page has closed.
+    static void sendMsg_EndWebviewPopupCallback() {
+        AppMobileCommonPopupUICtrlMessage message;
+        message.setupEndWebviewPopupCallback();
+        message.send();
+    }
 
     static void startPopupIn(PopupParam param, bool isScroll = false) {
         AppMobileCommonPopupUICtrlMessage(CtrlType::StartPopup, std::move(param), isScroll).send();
@@ -61,6 +107,12 @@ struct AppMobileCommonPopupUICtrlMessage final : FwMessage {
     }
     static bool IsUIScriptReady() {
         return ask(AppMobileCommonPopupUICtrlMessage(CtrlType::IsUIScriptReady)).isUIScriptReady;
+    }
+
+private:
+    void set(CtrlType type, PopupParam param = {}) {
+        ctrlType = type;
+        popupParam = std::move(param);
     }
 };
 

@@ -16,6 +16,7 @@ struct PopupParam {
     /// Normal popups belong to the screen; the system popup survives screen changes.
     enum class Mode { Normal, System };
     enum class TitleImage { ServiceTerms, GlobalConsent, None };
+    using WebEventListener = Callback<void(WebViewEventType, int, const std::string&)>;
 
     ButtonType buttontype = ButtonType::OK;
     bool isCloseButton = false;
@@ -24,7 +25,7 @@ struct PopupParam {
     Callback<void()> action{};        ///< Runs once the popup has closed on OK or Yes.
     Callback<void()> cancelAction{};  ///< Runs once it has closed in any other way.
     Mode mode = Mode::Normal;
-    Callback<void(WebViewEventType, int, const std::string&)> onEvent{};  ///< Web pages only.
+    WebEventListener onEvent{};  ///< Web pages only.
     bool disableBackButton = false;
     TitleImage titleImage = TitleImage::None;  ///< Web pages only.
     std::string buttonTextOK{};                ///< Empty for the usual word.

@@ -1,5 +1,7 @@
 #include "messages/system/advert_messages.h"
 #include "play/seat/player_unit.h"
+
+#include "engine/core/problems.h"
 #include "play/seat/tutorial_queries.h"
 #include "tackle/line_ctrl.h"
 #include "tackle/uki_unit.h"
@@ -43,8 +45,14 @@ void PlayerUnit::driveRodNotSelect() {
                 return;
             break;
         case Phase::Wait:
-            if (!MsgStartRod())
+            if (!MsgStartRod()) {
+                // Without the strip of rods there is nothing to choose from: the seat waits, but lets the stage take
+                // control, so that the play still runs to its end.
+                Problems::report("the seat has no strip of rods to offer");
+                if (_ukiNotThrow)
+                    changeState(State::Unctrl);
                 return;
+            }
             if (!isFrontTips(TipsPack::Kind::Advice))
                 changeTipsIdx();
             checkDelayRewardCoin();

@@ -1,5 +1,7 @@
 // content/models/fish/: the model, view box and sprite of each species, the shadows, and the sets of clips.
 
+#include <fmt/format.h>
+
 #include <cctype>
 
 #include "bake/fish/fish_models.h"
@@ -9,6 +11,7 @@
 #include "engine/core/strings.h"
 #include "engine/serial/field_values.h"
 #include "engine/serial/json.h"
+#include "fish/model/fish_model_names.h"
 
 namespace tide::bake::fish {
 namespace {
@@ -16,7 +19,8 @@ namespace {
 const std::string ShoalShadow = "SHOAL";
 /// The sprite set that every screen loads beside its stage's.
 const std::string CommonSpriteSet = "other";
-const std::vector<std::string> SharedCode{"tools/bake/models", "tools/bake/art/atlas.cpp"};
+const std::vector<std::string> SharedCode{"tools/bake/models", "tools/bake/art/atlas.cpp",
+                                          "src/fish/model/fish_model_names.h"};
 
 std::string packLabel(const std::string& name) {
     return "download/_res_/model/" + toLowerAscii(name) + "_abpack";
@@ -39,11 +43,33 @@ std::string spritePathOf(const std::string& species) {
     return "art/fish/" + species;
 }
 
+/// A fish without a point that the game looks up would hang where it waits for it.
+void checkBones(Job& job, const DesignSource& source, const ModelWriter& model,
+                std::span<const std::string_view> bones = FishModelNames::REQUIRED_BONES) {
+    for (const std::string_view bone : bones) {
+        if (!model.hasNode(bone))
+            job.error(source.file, source.name, fmt::format("its model has no \"{}\"", bone));
+    }
+}
+
+/// A set without a clip that a fish plays would leave that fish waiting for it to end.
+void checkClips(Job& job, const DesignSource& source, const Value& clipList) {
+    for (const FishAnimationType type : FishModelNames::REQUIRED_CLIPS) {
+        bool found = false;
+        for (const Value& element : clipList["_elements"].items())
+            found |= element["_type"].asString() == enumName(type);
+        if (!found)
+            job.error(source.file, source.name, fmt::format("its motions have no clip \"{}\"", enumName(type)));
+    }
+}
+
 void bakeSpecies(Job& job, const DesignSource& source) {
     const Design design = source.read(job);
     if (job.failed())
         return;
-    writeModel(job, modelPathOf(design.name), makeFishModel(design), packLabel("fish/" + design.name), design.name);
+    const ModelWriter model = makeFishModel(design);
+    checkBones(job, source, model);
+    writeModel(job, modelPathOf(design.name), model, packLabel("fish/" + design.name), design.name);
 
     const std::string boxPath = "models/fish/views/" + design.name;
     const Value box = makeViewBox(design);
@@ -55,8 +81,11 @@ void bakeShadow(Job& job, const DesignSource& source) {
     const Design design = source.read(job);
     if (job.failed())
         return;
-    writeModel(job, "models/fish/shadows/" + toLowerAscii(design.name) + ".glb",
-               design.name == ShoalShadow ? makeShoalShadowModel(design) : makeShadowModel(design),
+    const ModelWriter model = design.name == ShoalShadow ? makeShoalShadowModel(design) : makeShadowModel(design);
+    checkBones(job, source, model,
+               design.name == ShoalShadow ? std::span(FishModelNames::REQUIRED_SHOAL_BONES)
+                                          : std::span(FishModelNames::REQUIRED_BONES));
+    writeModel(job, "models/fish/shadows/" + toLowerAscii(design.name) + ".glb", model,
                packLabel("fishshadow/fish_" + design.name), "FISH_" + design.name);
 }
 
@@ -70,6 +99,7 @@ void bakeMotion(Job& job, const DesignSource& source) {
     const std::string path = "models/fish/motions/" + toLowerAscii(source.name);
     const std::string label = packLabel("animation/" + source.name);
     const MotionSet set = makeMotionSet(gait, capitalised(source.name), path + ".glb");
+    checkClips(job, source, set.clipList);
     writeModel(job, path + ".glb", set.skeleton, label);
     job.writeJson(path + ".json", set.clipList);
     job.label({label, "FAnimList_" + capitalised(source.name), set.clipList["type"].asString(), path});

@@ -234,7 +234,7 @@ public:
             }
         }
         if (_gait.isMonster && _action.shakeAt)
-            clip.events.push_back({*_action.shakeAt * _length, "vibrate", "0.4"});
+            clip.events.push_back({.time = *_action.shakeAt * _length, .name = "vibrate", .number = 0.4f});
         return clip;
     }
 

@@ -337,7 +337,8 @@ private:
 
     void addClip(const ModelClip& clip) {
         const Value::Array events = mapped(clip.events, [](const ModelClip::Event& event) {
-            return Value(Members{{"time", event.time}, {"name", event.name}, {"text", event.text}});
+            return Value(
+                Members{{"time", event.time}, {"name", event.name}, {"text", event.text}, {"number", event.number}});
         });
         Value animation =
             Members{{"name", clip.name},
@@ -370,6 +371,10 @@ ModelClip& ModelClip::animate(NodeId node, const std::function<Pose(float)>& pos
 NodeId ModelWriter::addNode(std::string name, NodeId parent, const Pose& pose) {
     _nodes.push_back({std::move(name), parent, pose});
     return NodeId(_nodes.size()) - 1;
+}
+
+bool ModelWriter::hasNode(std::string_view name) const {
+    return std::ranges::any_of(_nodes, [&](const Node& node) { return node.name == name; });
 }
 
 NodeId ModelWriter::addBone(std::string name, NodeId parent, Vec3 position) {

@@ -44,11 +44,12 @@ struct ModelClip {
         NodeId node;
         std::vector<Key> keys;
     };
-    /// Delivered as the event `name`, with `text` as its argument.
+    /// Delivered as the event `name`, with `text` and `number` as its arguments.
     struct Event {
         float time;
         std::string name;
         std::string text{};
+        float number = 0;
     };
 
     std::string name;
@@ -72,6 +73,8 @@ public:
 
     /// A bone, an attachment point or a group. Clips and the game find nodes by name: keep names unique.
     NodeId addNode(std::string name, NodeId parent = NoNode, const Pose& pose = {});
+    /// Whether a node of that name has been added.
+    bool hasNode(std::string_view name) const;
     /// The same, unturned, at a position in the model's space.
     NodeId addBone(std::string name, NodeId parent, Vec3 position);
     MaterialId addMaterial(ModelMaterial material);

@@ -349,7 +349,8 @@ private:
         clip->setLength(extras["length"].asFloat());
         clip->setLooping(extras["loop"].asBool());
         for (const Value& event : extras["events"].items())
-            clip->addEvent({event["time"].asFloat(), event["name"].asString(), event["text"].asString()});
+            clip->addEvent({event["time"].asFloat(), event["name"].asString(), event["text"].asString(),
+                            event["number"].asFloat()});
         for (const tinygltf::AnimationChannel& channel : animation.channels)
             if (const auto* sampler = at(animation.samplers, channel.sampler, "sampler"))
                 addTrack(channel, *sampler, *clip);

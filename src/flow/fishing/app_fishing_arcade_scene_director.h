@@ -1,0 +1,50 @@
+#pragma once
+
+#include "messages/play/game_end_messages.h"
+#include "messages/screens/app_scene_director_base.h"
+
+namespace tide {
+
+class CommonUISceneController;
+class FishingArcadeSceneController;
+class FishingArcadeUISceneController;
+
+/// The screen of a play. It loads the play's scenes, hands its parameters to their controllers, records the score when
+/// the stage says how the play ends, and then leaves for home, or for the start when the language is to change.
+class AppFishingArcadeSceneDirector final : public AppSceneDirectorBase {
+public:
+    using ResultType = tide::ResultType;
+
+    /// How the play ended, as the stage reported it last.
+    struct ResultParam {
+        int stageIndex = -1;
+        ResultType _gameEndType = ResultType::None;
+    };
+
+    /// A play that counts: neither from the developer pages nor a lesson.
+    bool isNormalStart() const;
+    const ResultParam& getResultParam() const { return resultParam; }
+
+private:
+    void processAwake() override;
+    void processLoad() override;
+    bool processLoadWait() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void processOnDestroy() override;
+    void callbackConnectedSceneController(Ref<FwSceneControllerBase> controller) override;
+
+    void startStage();
+    void endStage(bool isStageEnd);
+    void ResultParamInit() { resultParam = {}; }
+    void callbackGameMainEndMessage(AppGameMainEndMessage& message);
+    void callbackAppGameCommunicationMessage(AppGameCommunicationMessage& message);
+
+    std::shared_ptr<AppFishingArcadeSceneDirectorInitParam> initParam;
+    Ref<FishingArcadeSceneController> _fishingArcadeSceneController;
+    Ref<CommonUISceneController> _commonUISceneController;
+    Ref<FishingArcadeUISceneController> _fishingArcadeUISceneController;
+    ResultParam resultParam;
+};
+
+}  // namespace tide

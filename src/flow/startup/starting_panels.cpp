@@ -1,0 +1,168 @@
+#include "flow/startup/starting_panels.h"
+
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_starting.h"
+#include "engine/ui/image.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_ui_manager.h"
+#include "player_data/save_data.h"
+#include "ui/loading/loading_parts.h"
+
+namespace tide {
+
+TIDE_TYPE(StartingBGUI);
+TIDE_TYPE(StartingPurchaseCautionUI);
+TIDE_TYPE(StartingLogoUI);
+TIDE_TYPE(StartingAutoSaveUI);
+
+namespace {
+
+/// The caution asks for a parent's consent only where the law of the Japanese text needs it.
+TextGameStarting cautionText() {
+    const OptionComSaveData* options = AppSaveDataManager::GetOptionComSaveData();
+    return options && options->isJapanese() ? TextGameStarting::Mobile_StartingCaution
+                                            : TextGameStarting::mobile_StartingCaution_WithoutParentalConsent;
+}
+
+}  // namespace
+
+void StartingBGUI::startIn() {
+    setSceneObjectActive(true);
+    _stateCtrl.changeState(State::Stay);
+}
+
+void StartingBGUI::startOut() {
+    setSceneObjectActive(false);
+    stopAnimation();
+    _stateCtrl.changeState(State::End);
+}
+
+void StartingBGUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void StartingBGUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void StartingPurchaseCautionUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_textUIs", _textUIs);
+}
+
+void StartingPurchaseCautionUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::In, {this, &StartingPurchaseCautionUI::stateIn});
+    _stateCtrl.registerState(State::Out, {this, &StartingPurchaseCautionUI::stateOut});
+}
+
+bool StartingPurchaseCautionUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs);
+}
+
+void StartingPurchaseCautionUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    _textUIs[toIndex(TextType::CautionContent)]->setText(localText(cautionText()));
+    setSceneObjectActive(false);
+}
+
+void StartingPurchaseCautionUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void StartingPurchaseCautionUI::startIn() {
+    setSceneObjectActive(true);
+    _stateCtrl.changeState(State::In);
+    playAnimation(AnimId::In);
+}
+
+void StartingPurchaseCautionUI::startOut() {
+    _stateCtrl.changeState(State::Out);
+    playAnimation(AnimId::Out);
+}
+
+void StartingPurchaseCautionUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void StartingPurchaseCautionUI::stateOut() {
+    if (isPlayingAnimation())
+        return;
+    _stateCtrl.changeState(State::End);
+    setSceneObjectActive(false);
+}
+
+void StartingLogoUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_logoImage", _logoImage)("_logoSprites", _logoSprites);
+}
+
+void StartingLogoUI::startIn() {
+    setSceneObjectActive(true);
+    changeLogo(0);
+    _stateCtrl.changeState(State::Stay);
+}
+
+void StartingLogoUI::changeLogo(int logoType) {
+    if (logoType >= 0 && logoType < static_cast<int>(_logoSprites.size()))
+        _logoImage->sprite = _logoSprites[logoType];
+}
+
+void StartingLogoUI::startOut() {
+    setSceneObjectActive(false);
+    stopAnimation();
+    _stateCtrl.changeState(State::End);
+}
+
+void StartingLogoUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void StartingLogoUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void StartingAutoSaveUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_prefabObjects", _prefabObjects).required("_posObjects", _posObjects);
+    fields("_textUIs", _textUIs);
+}
+
+void StartingAutoSaveUI::processLoad() {
+    FwAnimUIBase::processLoad();
+    _iconUI = FwUIManager::Instance()->instantiate<AutoSavingIconUI>(_prefabObjects[0], _posObjects[0]);
+}
+
+bool StartingAutoSaveUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && (!_iconUI || _iconUI->isScriptReady()) && isScriptsReady(_textUIs);
+}
+
+void StartingAutoSaveUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void StartingAutoSaveUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void StartingAutoSaveUI::startIn() {
+    setSceneObjectActive(true);
+    _stateCtrl.changeState(State::Stay);
+    if (_iconUI)
+        _iconUI->startIn();
+}
+
+void StartingAutoSaveUI::startOut() {
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+}  // namespace tide

@@ -1,0 +1,158 @@
+#include "fish/manager/fish_manager.h"
+#include "messages/play/fish_manager_demand_message.h"
+#include "messages/play/stage_mng_info_ai_message.h"
+#include "play/stage/stage_manager.h"
+#include "player_data/rules/app_arcade_element.h"
+#include "player_data/rules/app_game_open_data.h"
+#include "player_data/rules/gold_monster.h"
+#include "player_data/save/app_save_data_manager.h"
+
+// The stage's fish manager. Without one there are no fish: every wait for them is over, and the stage runs on its
+// default times.
+namespace tide {
+
+namespace {
+
+using StageFishManager = FishManager;
+using GameFlow = StageFishManager::GameFlow;
+
+GameFlow flowOf(StageManager::StageFlow flow) {
+    switch (flow) {
+        case StageManager::StageFlow::Grate: return GameFlow::Grate;
+        case StageManager::StageFlow::Monster: return GameFlow::Monster;
+        case StageManager::StageFlow::GameEnd: return GameFlow::GameEnd;
+        default: return GameFlow::Normal;
+    }
+}
+
+StageFishManager* fishOf(const Ref<Component>& manager) {
+    return manager ? dynamic_cast<StageFishManager*>(manager.get()) : nullptr;
+}
+
+}  // namespace
+
+void StageManager::createFishMng() {
+    if (fishOf(_fishMng))
+        return;
+    const Ref<StageFishManager> fish = addComponent<StageFishManager>();
+    _fishMng = fish;
+    fish->setRandomSeed(std::exchange(_fishSeed, 0xFFFFFFFF));
+    if (!AppArcadeElement::canUseMaboroshiStage(_stageIdx)) {
+        const StageFishManager::NotAppearFishType key[] = {StageFishManager::NotAppearFishType::Key};
+        fish->addNotAppearFish(key);
+    }
+    if (const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData()) {
+        const std::vector<FishId> withheld = open->getNotAppearFishIdList();
+        fish->addNotAppearFish(withheld);
+    }
+    fish->load(_stageIdx);
+}
+
+void StageManager::delFishMng() {
+    if (StageFishManager* fish = fishOf(_fishMng)) {
+        fish->forceDisappearFish();
+        fish->destroyComponent();
+    }
+    _fishMng = nullptr;
+}
+
+bool StageManager::isLoadingFishManager() const {
+    const StageFishManager* fish = fishOf(_fishMng);
+    return fish && fish->isLoading();
+}
+
+void StageManager::freeFish() {
+    if (StageFishManager* fish = fishOf(_fishMng))
+        fish->disperseFishes();
+}
+
+bool StageManager::isFreeFish() const {
+    const StageFishManager* fish = fishOf(_fishMng);
+    return !fish || !fish->getFishExists();
+}
+
+void StageManager::forceDeleteFish() {
+    if (StageFishManager* fish = fishOf(_fishMng))
+        fish->forceDisappearFish();
+}
+
+void StageManager::setFishStageTimeRunning(bool isRunning) {
+    if (StageFishManager* fish = fishOf(_fishMng))
+        fish->setStageTimeUpdateFlag(isRunning);
+}
+
+void StageManager::startFishTime(bool isMonster, bool isGold) {
+    StageFishManager* fish = fishOf(_fishMng);
+    if (!fish)
+        return;
+    if (isMonster)
+        fish->startMonsterFishTime(isGold, _isExtendTime);
+    else
+        fish->startNormalFishTime();
+}
+
+void StageManager::setFishStageTime(float seconds) {
+    if (StageFishManager* fish = fishOf(_fishMng))
+        fish->setStageTime(seconds);
+}
+
+void StageManager::setFishStageGameFlow(StageFlow flow) {
+    if (StageFishManager* fish = fishOf(_fishMng))
+        fish->SetStageGameFlow(flowOf(flow));
+}
+
+float StageManager::getFishGameFlowTime(StageFlow flow) const {
+    const StageFishManager* fish = fishOf(_fishMng);
+    return fish ? fish->GetStageGameFlowTime(flowOf(flow)) : 0;
+}
+
+void StageManager::extendFishTime() {
+    if (StageFishManager* fish = fishOf(_fishMng))
+        fish->setExtensionTime();
+}
+
+void StageManager::startEventFish(bool isShortStart) {
+    if (StageFishManager* fish = fishOf(_fishMng)) {
+        fish->startPerformance(_stagePhase == AppDef::StagePhase::Gold ? FishManagerData::MonsterStageType::Gold
+                                                                       : FishManagerData::MonsterStageType::Monster,
+                               isShortStart);
+    }
+}
+
+bool StageManager::isBackEventFish() const {
+    // A script that has ended, or that has no mission mark, counts as having passed it: the event must go on.
+    const StageFishManager* fish = fishOf(_fishMng);
+    return !fish || fish->isPerformanceMonsterMission() || fish->isPerformanceEnd();
+}
+
+bool StageManager::isFinishEventFish() const {
+    const StageFishManager* fish = fishOf(_fishMng);
+    return !fish || fish->isPerformanceEnd();
+}
+
+void StageManager::setForcaEscapeKeyFishFlag(bool isOn) {
+    AppFishManagerDemandMessage(AppFishManagerDemandMessage::DemandType::KeyFishForceEscapeFlag, isOn).send();
+}
+
+std::optional<StageManager::FishTimes> StageManager::readFishTimes() const {
+    const StageFishManager* fish = fishOf(_fishMng);
+    if (!fish || fish->isLoading())
+        return std::nullopt;
+    return FishTimes{fish->getStartTimeGreat(), fish->getStartTimeMonster(), fish->getLastTime(),
+                     fish->getExtensionTime()};
+}
+
+bool StageManager::callbackStageMngInfoAIMessage(AppStageMngInfoAIMessage& message) {
+    const StageFishManager* fish = fishOf(_fishMng);
+    if (fish && message.style == AppStageMngInfoAIMessage::Style::SwimFishList && message.fishList.empty()) {
+        for (const SwimFish* swimming : fish->getSwimFishes())
+            message.fishList.push_back(swimming);
+    }
+    return true;
+}
+
+bool StageManager::CalcGoldMonsterAppear(ArcadeStageId stageId) {
+    return tide::CalcGoldMonsterAppear(stageId);
+}
+
+}  // namespace tide

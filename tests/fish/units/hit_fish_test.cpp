@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "data/tables/fish/fish_battle_tables.h"
+#include "engine/core/problems.h"
+#include "fish/model/fish_math.h"
+#include "fish/units/hit_fish.h"
+#include "fish_units_fixture.h"
+#include "support/near.h"
+
+namespace tide {
+namespace {
+
+using State = HitFishBase::StateType;
+const Vec3 Home{0, 0, -8};
+const Vec3 Toward{0, 0, -1};  // from the fish toward the angler
+const Vec3 Aside{1, 0, 0};    // the line's side, to the right of the way toward the angler
+
+TEST(HitFishRules, TheStrongerSideOfTheTugGainsLine) {
+    const float fishVelocity = 0.5f, reelVelocity = 0.25f;
+    const struct {
+        const char* what;
+        float fish, reel;
+        Vec3 heading, pull;
+        float weight;
+        Vec3 fishMove, reelMove;
+    } cases[] = {
+        {"a stronger fish swimming away gains what the reel cannot hold", 2, 1, -Toward, -Toward, 1,
+         Toward * (-fishVelocity * 0.5f), Vec3(0)},
+        {"a stronger reel draws a fish swimming away", 1, 2, -Toward, -Toward, 1, Vec3(0),
+         Toward * (0.5f * reelVelocity)},
+        {"a fish pulling across the line only moves aside", 1, 0, Aside, Aside, 1, Aside * fishVelocity, Vec3(0)},
+        {"a stunned fish is drawn straight in, lighter than its weight", 0, 1, -Toward, -Toward, 0.8f, Vec3(0),
+         Toward * (reelVelocity / 0.8f)},
+        {"a fish heading against its pull swims only across it", 1, 0, Toward, -Toward, 1, Vec3(0), Vec3(0)},
+    };
+    for (const auto& c : cases) {
+        const auto moves = HitFishBase::calcBattleMoves(c.fish, c.reel, c.heading, c.pull, Toward, fishVelocity,
+                                                        reelVelocity, c.weight);
+        EXPECT_TRUE(isNear(moves.fish, c.fishMove)) << c.what;
+        EXPECT_TRUE(isNear(moves.reel, c.reelMove)) << c.what;
+        EXPECT_EQ(moves.advantaged, c.reel < c.fish) << c.what;
+    }
+}
+
+TEST(HitFishRules, TheReelTurnsAFishFastAndBrakesToStopOnTheLine) {
+    EXPECT_FLOAT_EQ(HitFishBase::calcPullRotateDeltaAngle(90, 1.f / 60), 4.5f);
+    EXPECT_FLOAT_EQ(HitFishBase::calcPullRotateDeltaAngle(-90, 1.f / 60), -4.5f);
+    EXPECT_FLOAT_EQ(HitFishBase::calcPullRotateDeltaAngle(10, 1), 10) << "it never overshoots";
+    float left = 10, time = 0;
+    while (left > 1e-4f && time < 1) {
+        left -= HitFishBase::calcPullRotateDeltaAngle(left, 1.f / 600);
+        time += 1.f / 600;
+    }
+    EXPECT_NEAR(time, 0.157f, 0.01f);
+    EXPECT_NEAR(left, 0, 1e-4f);
+}
+
+TEST(HitFishRules, ALandedShoalLiesInTheNetInRows) {
+    const auto offsets = HitFishBase::calcShoalCatchOffsets(5, 1);
+    const Vec3 expected[] = {{0.0784f, 0, -0.0375f},
+                             {-0.0476f, 0, -0.0375f},
+                             {0.1414f, 0, 0.0375f},
+                             {0.0154f, 0, 0.0375f},
+                             {-0.1106f, 0, 0.0375f}};
+    ASSERT_EQ(offsets.size(), 5u);
+    for (size_t i = 0; i < offsets.size(); ++i)
+        EXPECT_TRUE(isNear(offsets[i], expected[i])) << i;
+    const auto pair = HitFishBase::calcShoalCatchOffsets(2, 2);
+    EXPECT_TRUE(isNear(pair[0], Vec3{2 * 0.0784f, 0, 0}));
+}
+
+TEST(HitFishRules, DamageFlickersDarkAtTheEndsOfEachCycleAndGlowsInTheMiddle) {
+    const struct {
+        float time, grey, rim;
+    } cases[] = {{0, 0.3f, 0}, {0.165f, 1, 0.15f}, {0.04125f, 0.65f, 0}, {0.33f, 0.3f, 0}};
+    for (const auto& c : cases) {
+        const auto [grey, rim] = HitFishBase::calcDamageMaterial(c.time);
+        EXPECT_NEAR(grey, c.grey, 1e-4f) << c.time;
+        EXPECT_NEAR(rim, c.rim, 1e-4f) << c.time;
+    }
+}
+
+class HitFishTest : public FishUnitsTest {
+protected:
+    HitFishTest() {
+        // Ordinary fish fight between 1 and 6 s, and one that may not be landed gets away after 3 s.
+        DataTableArcadeFishClass::slot().initFromJson(
+            R"({"records": [{"id": 0, "fish_class_id": 1, "fish_battle_type_id": 0}]})");
+        DataTableArcadeFishBattleTime::slot().initFromJson(R"({"records": [
+            {"id": 0, "fish_battle_type_id": 0, "fish_battle_time_type_id": 0, "time": 3, "percent": 1},
+            {"id": 1, "fish_battle_type_id": 0, "fish_battle_time_type_id": 1, "time": 1, "percent": 1},
+            {"id": 2, "fish_battle_type_id": 0, "fish_battle_time_type_id": 2, "time": 6, "percent": 1}]})");
+    }
+
+    void hook(HitFish& fish, bool catchAllowed) {
+        if (!fish.getFishModel()) {
+            fish.setParameter(keep<FishParameter>(fishRow(FishClassId::NORMAL)), nullptr);
+            lend(fish);
+            fish.setBattleArea({-10, -10, 20, 20});
+        }
+        fish.reset();
+        fish.setPosition({0, 0, 0});
+        fish.setUkiHit(Home, catchAllowed, false);
+    }
+
+    /// Runs frames while the angler reels, until the fish reaches a state.
+    int fightUntil(HitFish& fish, State state, float reel = 2, int limit = 1200) {
+        int frames = 0;
+        for (; frames < limit && fish.getCurrentState() != state; ++frames) {
+            fish.setReelPullPower(reel);
+            step(fish);
+        }
+        return frames;
+    }
+};
+
+TEST_F(HitFishTest, AFishThatMayNotBeLandedGetsAwayWhenItsTimeIsUp) {
+    HitFish fish;
+    hook(fish, false);
+    EXPECT_EQ(fish.getCurrentState(), State::Hit);
+    fightUntil(fish, State::Battle);
+    bool everLandable = false;
+    int frames = 0;
+    for (; frames < 600 && fish.getCurrentState() != State::PreEscape; ++frames) {
+        everLandable |= fish.isCatchEnabled();
+        fish.setReelPullPower(2);
+        step(fish);
+    }
+    EXPECT_FALSE(everLandable);
+    EXPECT_NEAR(frames / 60.f, 3, 0.1f) << "its escape time";
+    fightUntil(fish, State::Escape);
+    EXPECT_TRUE(fish.isEscape()) << "the loss is known before the escape has played";
+    fightUntil(fish, State::End);
+    EXPECT_TRUE(fish.isEnd());
+}
+
+TEST_F(HitFishTest, AGrantedFishMayBeLandedOnlyAfterItsShortestFight) {
+    HitFish fish;
+    hook(fish, true);
+    fightUntil(fish, State::Battle);
+    EXPECT_FALSE(fish.isCatchEnabled());
+    fightUntil(fish, State::Count, 2, 59);
+    EXPECT_FALSE(fish.isCatchEnabled()) << "a second has not passed";
+    fightUntil(fish, State::Count, 2, 2);
+    EXPECT_TRUE(fish.isCatchEnabled());
+
+    fish.setForceEscapeFlag(true);
+    EXPECT_FALSE(fish.isCatchEnabled()) << "a forced escape is never landed";
+}
+
+TEST_F(HitFishTest, TheReelDrawsTheFishInAndTwoSecondsWithoutReelingLoseIt) {
+    HitFish fish;
+    hook(fish, true);
+    fightUntil(fish, State::Battle);
+    const float before = FishMath::distanceXZ(fish.getUkiPosition(), Home);
+    fightUntil(fish, State::Count, 2, 60);
+    EXPECT_LT(FishMath::distanceXZ(fish.getUkiPosition(), Home), before - 0.1f);
+
+    const int idle = fightUntil(fish, State::PreEscape, 0, 600);
+    EXPECT_NEAR(idle / 60.f, 2, 0.1f);
+    EXPECT_TRUE(fish.getEscapeFlag());
+}
+
+TEST_F(HitFishTest, ASkillStunsTheFishOnceAndItWakesToFightOn) {
+    HitFish fish;
+    hook(fish, true);
+    fightUntil(fish, State::Battle);
+    EXPECT_TRUE(fish.isSpecialEnabled());
+    fish.setSpecialDamage(AppDef::SkillType::Normal, false);
+    EXPECT_EQ(fish.getCurrentState(), State::Damage);
+    EXPECT_FALSE(fish.isCatchTiming());
+    fish.setSpecialDamage(AppDef::SkillType::Hard, false);
+    EXPECT_EQ(fish.getCurrentState(), State::Damage) << "a second skill during the damage is ignored";
+
+    const int damage = fightUntil(fish, State::Count, 2, 40);
+    EXPECT_EQ(damage, 40);
+    const State after = static_cast<State>(fish.getCurrentState());
+    EXPECT_TRUE(after == State::Stun || after == State::WakeUp);
+    if (after == State::Stun) {
+        EXPECT_TRUE(fish.isCatchTiming()) << "a stunned fish can be landed";
+        EXPECT_FALSE(fish.isSpecialEnabled()) << "for half a second after a damage";
+    }
+    EXPECT_LE(fightUntil(fish, State::Battle, 2, 300), 300);
+    EXPECT_EQ(fish.getCurrentState(), State::Battle);
+}
+
+TEST_F(HitFishTest, APooledFishStartsItsNextFightWithNothingRunning) {
+    HitFish fish;
+    hook(fish, true);
+    fightUntil(fish, State::Battle);
+    fightUntil(fish, State::Count, 2, 30);
+    fish.setCatch(nullptr, 0);
+    fish.setCatchEnd();
+    ASSERT_TRUE(fish.isEnd());
+
+    // The next bite: while the fish is still in its bite, no fight time passes.
+    hook(fish, false);
+    fightUntil(fish, State::Count, 2, 20);
+    ASSERT_EQ(fish.getCurrentState(), State::Hit);
+    EXPECT_EQ(fish.getBattleElapsedTime(), 0);
+}
+
+TEST_F(HitFishTest, ALandedFishMovesIntoTheNetAndLeavesItsOwnHeightWhenReset) {
+    HitFish fish;
+    hook(fish, true);
+    fish.setSwimHeight(-150);
+    fightUntil(fish, State::Battle);
+    const Ref<SceneObject> net = SceneObject::create("Net");
+    net->setPosition({3, -20, -6});
+    fish.setCatch(net, 2);
+    EXPECT_EQ(fish.getCurrentState(), State::Catch);
+    step(fish, 20);
+    EXPECT_TRUE(isNear(fish.getPosition(), Vec3{3, -20 + 2 * 20, -6}));
+    step(fish, 120);
+    EXPECT_EQ(fish.getCurrentState(), State::Catch) << "it lies in the net until the net is emptied";
+    fish.reset();
+    EXPECT_FLOAT_EQ(fish.getPosition().y, -150);
+}
+
+TEST_F(HitFishTest, AFishWithoutAModelStillFightsToTheEnd) {
+    Problems::setEcho(false);
+    HitFish fish;
+    fish.setParameter(keep<FishParameter>(fishRow(FishClassId::NORMAL)), nullptr);
+    fish.reset();
+    fish.setUkiHit(Home, false, false);
+    EXPECT_EQ(Problems::take().size(), 1u);
+    EXPECT_LT(fightUntil(fish, State::Battle), 5) << "no bite to watch";
+    EXPECT_LT(fightUntil(fish, State::End, 2, 600), 600) << "and its loss still comes";
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "engine/platform/headless/temporary_folder.h"
+#include "engine/platform/services/adverts.h"
+#include "flow/startup/starting_scene_controller.h"
+#include "flow/title/title_scene_controller.h"
+
+namespace tide {
+namespace {
+
+/// Plays lines of driver commands, and fails at the first that does not succeed.
+testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const Value answer = driver.run(line);
+        if (!answer["ok"].asBool())
+            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
+    }
+    return testing::AssertionSuccess();
+}
+
+const std::vector<std::string> ToTheTerms = {"until screen Title 900", "until button Start", "tap Start",
+                                             "until button Agree"};
+
+class TitleFlow : public testing::Test {
+protected:
+    HeadlessOptions options() const { return {.dataDir = _folder.path()}; }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(TitleFlow, AsksNothingAgainOnASecondLaunch) {
+    {
+        drive::Driver first(options());
+        ASSERT_TRUE(play(first, ToTheTerms));
+        ASSERT_TRUE(play(
+            first, {"tap Agree", "until button Button2", "tap Button2", "until text \"Now loading…\" 120", "quit"}));
+    }
+    drive::Driver second(options());
+    EXPECT_TRUE(play(
+        second, {"until screen Title 900", "until button Start", "tap Start", "until text \"Now loading…\" 120",
+                 "expect texts lacks \"Before you set sail\"", "expect texts lacks \"Adverts for you?\"", "quit"}));
+}
+
+TEST_F(TitleFlow, KeepsARefusalOfAdvertsChosenForThePlayer) {
+    {
+        drive::Driver first(options());
+        ASSERT_TRUE(play(first, ToTheTerms));
+        ASSERT_TRUE(
+            play(first, {"tap Agree", "until button Button1", "tap Button1", "until text \"Now loading…\" 120"}));
+        EXPECT_FALSE(first.session().platform().adverts().hasConsent());
+        ASSERT_TRUE(play(first, {"quit"}));
+    }
+    // The terms, already agreed, imply consent; the player's own answer must win over them at every launch.
+    drive::Driver second(options());
+    ASSERT_TRUE(
+        play(second, {"until screen Title 900", "until button Start", "tap Start", "until text \"Now loading…\" 120"}));
+    EXPECT_FALSE(second.session().platform().adverts().hasConsent());
+}
+
+TEST_F(TitleFlow, RefusingTheTermsWarnsAndWaitsForAnotherStart) {
+    drive::Driver driver(options());
+    ASSERT_TRUE(play(driver, ToTheTerms));
+    EXPECT_TRUE(play(driver, {"tap Button1", "until text \"Not yet!\"", "until button Button1", "tap Button1",
+                              "until button Start", "expect texts lacks \"Before you set sail\"", "tap Start",
+                              "until button Agree", "expect texts has \"Before you set sail\""}));
+}
+
+TEST_F(TitleFlow, ClosingTheTermsReturnsToTheTitleWithoutAWarning) {
+    for (const char* close : {"tap Close", "back"}) {
+        drive::Driver driver;
+        ASSERT_TRUE(play(driver, ToTheTerms));
+        EXPECT_TRUE(play(driver, {close, "until button Start", "wait 20", "expect texts lacks \"Not yet!\"",
+                                  "expect texts lacks \"Before you set sail\""}))
+            << close;
+    }
+}
+
+TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
+    drive::Driver driver(options());
+    ASSERT_TRUE(play(driver, ToTheTerms));
+    EXPECT_TRUE(play(
+        driver, {"fail web on", "tap Privacy", "until text \"Connection error\"", "wait 20", "tap Button1", "wait 20",
+                 "until screen Title 900", "until button Start", "expect texts lacks \"Before you set sail\""}));
+}
+
+TEST_F(TitleFlow, TheBackKeyAsksToLeaveAndCanBeAskedAgain) {
+    drive::Driver driver(options());
+    EXPECT_TRUE(
+        play(driver, {"until screen Title 900", "until button Start", "back", "until text \"Leave the harbour?\"",
+                      "until button Button1", "back", "wait 20", "expect texts lacks \"Leave the harbour?\"", "back",
+                      "until text \"Leave the harbour?\""}));
+}
+
+TEST(StartingLanguage, TakesFiveLanguagesFromTheDeviceAndAsksForAnyOther) {
+    using enum FwLang::Lang;
+    const struct {
+        const char* device;
+        std::optional<std::pair<FwLang::Lang, FwLang::Lang>> expected;
+    } cases[] = {{"en", {{AmericanEnglish, AmericanEnglish}}},
+                 {"en-GB", {{AmericanEnglish, AmericanEnglish}}},
+                 {"ja", {{Japanese, Japanese}}},
+                 {"ko", {{Korean, AmericanEnglish}}},
+                 {"zh-Hans", {{SimplifiedChinese, AmericanEnglish}}},
+                 {"zh-Hant", {{TraditionalChinese, AmericanEnglish}}},
+                 {"zh_TW", {{TraditionalChinese, AmericanEnglish}}},
+                 {"fr", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& c : cases) {
+        const auto languages = languagesOfDevice(c.device);
+        ASSERT_EQ(languages.has_value(), c.expected.has_value()) << c.device;
+        if (languages) {
+            EXPECT_EQ(languages->text, c.expected->first) << c.device;
+            EXPECT_EQ(languages->voice, c.expected->second) << c.device;
+        }
+    }
+}
+
+TEST(StartingLanguage, TheBackKeyWhileThePopupComesInChoosesNothing) {
+    drive::Driver driver({.language = "fr"});
+    EXPECT_TRUE(play(
+        driver, {"until text \"Language · 言語 · 언어 · 语言\" 900", "back", "wait 30", "back", "until button English",
+                 "tap Button1", "wait 30", "expect screen == Starting", "expect buttons has English"}));
+}
+
+TEST(StartingLanguage, TheLastLanguagePickedBeforeOkIsTheOneThatLoads) {
+    drive::Driver driver({.language = "fr"});
+    EXPECT_TRUE(play(driver, {"until button English 900", "tap English", "wait 2", "tap 日本語", "wait 2", "tap 한국어",
+                              "wait 2", "tap Button1", "until screen Title 900", "expect texts has \"클라우드\""}));
+}
+
+TEST(StartingCaution, LeavesAtTheFirstTouchOnceInOrByItselfAfterFourSeconds) {
+    const auto frameOfTitle = [](bool isTouched) {
+        drive::Driver driver;
+        EXPECT_TRUE(play(driver, {"until text \"Tap to continue\" 900", "wait 20"}));
+        if (isTouched)
+            EXPECT_TRUE(play(driver, {"tap 640 360"}));
+        EXPECT_TRUE(play(driver, {"until screen Title 900"}));
+        return driver.run("state")["frame"].asInteger();
+    };
+    const int64_t touched = frameOfTitle(true);
+    const int64_t waited = frameOfTitle(false);
+    // Four seconds, less the frames that the touch came after.
+    EXPECT_GT(waited - touched, 80) << touched << " " << waited;
+}
+
+TEST(TitleHandOver, PlaysTheTutorialStageOfAnUnfinishedFishingPhase) {
+    const struct {
+        bool isFirstTutorial;
+        TutorialPhase phase;
+        std::optional<ArcadeStageId> stage;
+    } cases[] = {{true, TutorialPhase::Phase1, ArcadeStageId::tutorial1},
+                 {true, TutorialPhase::Phase4, ArcadeStageId::tutorial4},
+                 {true, TutorialPhase::Phase5, std::nullopt},
+                 {true, TutorialPhase::Invalid, std::nullopt},
+                 {false, TutorialPhase::Phase1, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tutorialStageOfPhase(c.isFirstTutorial, c.phase), c.stage)
+            << c.isFirstTutorial << " " << int(c.phase);
+}
+
+}  // namespace
+}  // namespace tide

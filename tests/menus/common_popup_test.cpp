@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "data/catalogue.h"
+#include "engine/scene/template.h"
+#include "framework/input/fw_input_manager.h"
+#include "menus/popups/mobile_common_popup_ui.h"
+#include "menus/popups/mobile_webview_ui_set.h"
+#include "support/ui_test.h"
+
+namespace tide {
+namespace {
+
+class CommonPopup : public UiTest {
+protected:
+    CommonPopup() {
+        DataTableCatalogue::loadNow();
+        SceneObject::create("Input")->addComponent<FwInputManager>();
+        const auto layout = Assets::load<Template>("layouts/menus/common_popups/Pf_Mobile_CmnPopup_AB_Common");
+        popup = ui().instantiate<MobileCommonPopupUI>(layout->root(), CanvasType::FrontMost);
+        EXPECT_TRUE(runUntil([this] { return popup->isScriptReady(); }));
+    }
+
+    void open(PopupParam::ButtonType kind, std::string yes = "", std::string no = "") {
+        popup->startPopupWindow({.buttontype = kind,
+                                 .action = {popup, [this] { outcome += "decide "; }},
+                                 .cancelAction = {popup, [this] { outcome += "cancel "; }},
+                                 .buttonTextOK = std::move(yes),
+                                 .buttonTextCancel = std::move(no)});
+    }
+    std::vector<std::string> buttonTexts() const {
+        std::vector<std::string> texts;
+        for (const ReachableButton& button : reachableButtons())
+            texts.push_back(button.text);
+        return texts;
+    }
+    void tapButton(std::string_view text) {
+        for (const ReachableButton& button : reachableButtons()) {
+            if (button.text == text)
+                return tap(button.center);
+        }
+        ADD_FAILURE() << "no button " << text;
+    }
+
+    Ref<MobileCommonPopupUI> popup;
+    std::string outcome;
+};
+
+TEST_F(CommonPopup, TheBackKeyDecidesOnOkAndCancelsYesOrNoEvenWhileComingIn) {
+    const struct {
+        PopupParam::ButtonType kind;
+        const char* expected;
+    } cases[] = {{PopupParam::ButtonType::OK, "decide "}, {PopupParam::ButtonType::YesNo, "cancel "}};
+    for (const auto& c : cases) {
+        outcome.clear();
+        open(c.kind);
+        pressBack();
+        pressBack();
+        runSeconds(1);
+        EXPECT_EQ(outcome, c.expected) << int(c.kind);
+        EXPECT_TRUE(popup->isEnd());
+    }
+}
+
+TEST_F(CommonPopup, RunsItsActionOnlyOnceItHasGoneOut) {
+    open(PopupParam::ButtonType::YesNo);
+    runSeconds(1);
+    tapButton("Yes");
+    EXPECT_EQ(outcome, "");
+    EXPECT_TRUE(popup->isSceneObjectActive());
+    runSeconds(1);
+    EXPECT_EQ(outcome, "decide ");
+    EXPECT_FALSE(popup->isSceneObjectActive());
+}
+
+TEST_F(CommonPopup, AnActionMayOpenTheSamePopupAgain) {
+    popup->startPopupWindow(
+        {.action = {popup, [this] {
+                        outcome += "first ";
+                        popup->startPopupWindow({.action = {popup, [this] { outcome += "second "; }}});
+                    }}});
+    runSeconds(1);
+    tapButton("OK");
+    runSeconds(1);
+    EXPECT_EQ(outcome, "first ");
+    EXPECT_TRUE(popup->isStay());
+    tapButton("OK");
+    runSeconds(1);
+    EXPECT_EQ(outcome, "first second ");
+}
+
+TEST_F(CommonPopup, OffersNoButtonWhileComingInAndNamesItsButtonsWithTheSystemsWords) {
+    open(PopupParam::ButtonType::YesNo);
+    runFrames(1);
+    EXPECT_TRUE(buttonTexts().empty());
+    runSeconds(1);
+    EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"No", "Yes"}));
+    tapButton("No");
+    runSeconds(1);
+    open(PopupParam::ButtonType::YesNo, "Go", "Stay");
+    runSeconds(1);
+    EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"Stay", "Go"}));
+    tapButton("Stay");
+    runSeconds(1);
+    open(PopupParam::ButtonType::OK, "Go", "Stay");
+    runSeconds(1);
+    EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(outcome, "cancel cancel ");
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+class WebviewSet : public UiTest {
+protected:
+    WebviewSet() {
+        const Ref<SceneObject> area = show(R"({"name": "Page", "rect": {"size": [800, 500]}})", CanvasType::System);
+        set = area->addComponent<MobileWebviewUISet>();
+        runFrames(2);
+    }
+
+    Ref<MobileWebviewUISet> set;
+};
+
+TEST_F(WebviewSet, ShowsABundledPageAndDropsOneThatArrivesAfterClosing) {
+    set->openWebView("Privacy/Privacy_iOS14_en.html", "", true, true, false);
+    set->closeWebView();
+    runFrames(3);
+    EXPECT_TRUE(WebViews::shown().empty());
+
+    set->openWebView("Privacy/Privacy_iOS14_en.html", "", true, true, false);
+    runFrames(3);
+    ASSERT_EQ(WebViews::shown().size(), 1u);
+    EXPECT_THAT(WebViews::shown()[0]->visibleTexts(), testing::Contains("Advertising Notice"));
+}
+
+TEST_F(WebviewSet, RefusesAPageOutsideItsFolder) {
+    Problems::setEcho(false);
+    set->openWebView("../savedata", "", true, true, false);
+    runFrames(3);
+    EXPECT_THAT(Problems::take(), testing::ElementsAre(testing::HasSubstr("outside the game's pages")));
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,192 @@
+#include "drive/autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/game.h"
+#include "drive/session.h"
+#include "drive/sight.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
+#include "messages/play/stage_mng_info_ai_message.h"
+#include "play/seat/player_unit.h"
+#include "play/stage/stage_manager.h"
+
+namespace tide::drive {
+namespace {
+
+using SeatState = PlayerUnit::State;
+
+/// A player does not touch every frame: a glance, a move, a glance.
+constexpr int ThinkFrames = 6;
+/// How far the thumb rubs the reel, in pixels, and how often it turns.
+constexpr float RubPixels = 14;
+constexpr int RubFrames = 3;
+
+/// Any of these words in a button's name or text: what a player presses to say no, or to go on.
+constexpr std::string_view DeclineWords[] = {"No", "Decline", "Skip", "GameEnd", "Close", "Cancel"};
+constexpr std::string_view GoOnWords[] = {"Ok", "OK", "Next", "Home", "Continue", "Close", "Tap"};
+
+bool mentions(const SeenButton& button, std::span<const std::string_view> words) {
+    return std::ranges::any_of(
+        words, [&](std::string_view word) { return contains(button.name, word) || contains(button.text, word); });
+}
+
+std::optional<SeenButton> firstButton(const std::function<bool(const SeenButton&)>& test) {
+    for (const SeenButton& button : seeButtons()) {
+        if (test(button))
+            return button;
+    }
+    return std::nullopt;
+}
+
+/// Where the thumb goes for a place on the water.
+std::optional<Vec2> onScreen(Vec3 water) {
+    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
+    const Ref<FwCamera> camera = cameras ? cameras->getFwCamera(CameraType::Main) : nullptr;
+    if (!camera)
+        return std::nullopt;
+    return flipped(Vec2(camera->worldToScreenPoint(water)));
+}
+
+/// A shadow near the middle, where a cast lands easily; the middle itself when no fish swims.
+Vec3 castTarget(int cast) {
+    AppStageMngInfoAIMessage shadows;
+    shadows.send();
+    shadows.areaCheckList(4, 3);
+    if (shadows.getFishListCount() > 0) {
+        const auto* fish = shadows.fishList[static_cast<size_t>(cast) % shadows.fishList.size()];
+        return fish->getFishBasePosition();
+    }
+    return {std::sin(float(cast)) * 1.5f, 0, 1};
+}
+
+class Player {
+public:
+    Player(Session& session, const AutoplayGoal& goal) : _session(session), _goal(goal) {}
+
+    bool isGoalReached() const {
+        switch (_goal.kind) {
+            case AutoplayGoal::Kind::Screen: return currentScreen() == _goal.screen && !isScreenCovered();
+            case AutoplayGoal::Kind::TutorialDone: return isTutorialDone();
+            case AutoplayGoal::Kind::Result: {
+                // The play is over once it has handed its end back to its screen.
+                const Ref<StageManager> stage = World::get().findComponent<StageManager>();
+                return _hasPlayed && (!stage || (stage->getState() == StageManager::State::gameEnd &&
+                                                 stage->getPhase() >= StageManager::GameEndReportedPhase));
+            }
+        }
+        return false;
+    }
+
+    void step() {
+        const Ref<StageManager> stage = World::get().findComponent<StageManager>();
+        _hasPlayed |= stage && stage->getState() == StageManager::State::normal;
+        const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
+        if (seat && seat->getState() == SeatState::Reel && seat->isHooking())
+            return reel();
+        releaseReel();
+        if (++_frame % ThinkFrames != 0) {
+            _session.wait();
+            return;
+        }
+        if (const auto advert = firstButton([](const SeenButton& seen) { return seen.name == "AdvertClose"; }))
+            return _session.tap(advert->position);
+        if (!seat || isScreenCovered())
+            return void(pressAnyOf(GoOnWords));
+        if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)
+            return void(pressAnyOf(DeclineWords) || pressAnyOf(GoOnWords));
+        switch (seat->getState()) {
+            case SeatState::RodNotSelect:
+            case SeatState::RodSelect: return pickRod();
+            case SeatState::RodConfirmThrow: return cast();
+            default: _session.wait();
+        }
+    }
+
+private:
+    bool pressAnyOf(std::span<const std::string_view> words) {
+        if (const auto button = firstButton([&](const SeenButton& seen) { return mentions(seen, words); })) {
+            _session.tap(button->position);
+            return true;
+        }
+        _session.wait();
+        return false;
+    }
+
+    /// The cheapest rod on the strip: each shows what a cast with it costs.
+    void pickRod() {
+        std::optional<SeenButton> cheapest;
+        int lowest = std::numeric_limits<int>::max();
+        for (const SeenButton& button : seeButtons()) {
+            if (!contains(button.name, "rod") && !contains(button.name, "Rod"))
+                continue;
+            const int cost = static_cast<int>(parseInteger(button.text).value_or(std::numeric_limits<int>::max()));
+            if (!cheapest || cost < lowest) {
+                cheapest = button;
+                lowest = cost;
+            }
+        }
+        if (cheapest)
+            _session.tap(cheapest->position);
+        else
+            _session.wait();
+    }
+
+    void cast() {
+        if (const std::optional<Vec2> place = onScreen(castTarget(_casts++)))
+            _session.tap(*place);
+        else
+            _session.wait();
+    }
+
+    /// Holds the reel and rubs it, as a thumb does.
+    void reel() {
+        const auto button = firstButton([](const SeenButton& seen) { return contains(seen.name, "Reel"); });
+        if (!button) {
+            _session.wait();
+            return;
+        }
+        if (!_session.isDown()) {
+            _session.down(button->position);
+            return;
+        }
+        const float side = (++_rub / RubFrames) % 2 == 0 ? RubPixels : -RubPixels;
+        _session.move(button->position + Vec2(side, 0));
+    }
+
+    void releaseReel() {
+        if (_session.isDown())
+            _session.up();
+    }
+
+    Session& _session;
+    AutoplayGoal _goal;
+    int _frame = 0;
+    int _casts = 0;
+    int _rub = 0;
+    bool _hasPlayed = false;
+};
+
+}  // namespace
+
+std::string autoplay(Session& session, const AutoplayGoal& goal, int maxFrames) {
+    Player player(session, goal);
+    const int64_t start = Time::frameCount();
+    while (!player.isGoalReached()) {
+        if (Time::frameCount() - start >= maxFrames)
+            return "the goal was not reached within " + std::to_string(maxFrames) + " frames";
+        if (!session.engine().isRunning())
+            return "the game has quit";
+        player.step();
+    }
+    if (session.isDown())
+        session.up();
+    return {};
+}
+
+}  // namespace tide::drive

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/value.h"
+
+namespace tide::drive {
+
+class Session;
+
+/// What the simple player plays towards.
+struct AutoplayGoal {
+    enum class Kind { Screen, Result, TutorialDone };
+
+    Kind kind = Kind::Result;
+    std::string screen;  ///< For Kind::Screen.
+};
+
+/// Plays like a plain player, by touch alone, until the goal is reached or `maxFrames` have passed: it reads what the
+/// play tells, picks the cheapest rod it can pay for, casts at a shadow, holds and rubs the reel while a fish fights,
+/// declines the offers of adverts and closes the result. An empty answer means that the goal was reached.
+std::string autoplay(Session& session, const AutoplayGoal& goal, int maxFrames);
+
+}  // namespace tide::drive

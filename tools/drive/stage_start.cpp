@@ -1,0 +1,48 @@
+#include "drive/stage_start.h"
+
+#include "app/game.h"
+#include "drive/session.h"
+#include "engine/core/named_enum.h"
+#include "framework/scene/fw_scene_director_message.h"
+#include "messages/screens/director_params.h"
+#include "player_data/ingame_result_data.h"
+#include "player_data/missions/ingame_mission_manager.h"
+#include "player_data/rules/app_arcade_element.h"
+#include "player_data/rules/gold_monster.h"
+#include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
+
+namespace tide::drive {
+namespace {
+
+/// The boot and the first screen take far fewer.
+constexpr int BootFrames = 3600;
+
+}  // namespace
+
+std::string startInStage(Session& session, const std::string& stageName) {
+    const std::optional<ArcadeStageId> stage = parseEnum<ArcadeStageId>(stageName);
+    if (!stage || !AppArcadeElement::isValidArcadeStageID(*stage))
+        return "there is no stage \"" + stageName + "\"";
+    if (!session.waitUntil([] { return !currentScreen().empty() && !isScreenCovered(); }, BootFrames))
+        return "the game does not reach its first screen";
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial)
+        return "the game keeps no tutorial";
+    tutorial->setTutorialStep(TutorialStep::Phase9_end);
+    tutorial->setTutorialMode(false);
+    AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
+    // What choosing the stage at home does: the gold monster is drawn, the missions are drawn and the record starts.
+    const bool hasGoldMonster = CalcGoldMonsterAppear(*stage);
+    if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager()) {
+        missions->settingMissionLineup(*stage, hasGoldMonster);
+        missions->settingMonsterMissionLineup(*stage, hasGoldMonster);
+    }
+    if (IngameResultData* record = AppSaveDataManager::getIngameResultData())
+        record->Setup(*stage);
+    FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(
+        AppFishingArcadeSceneDirectorInitParamExp(*stage, hasGoldMonster));
+    return {};
+}
+
+}  // namespace tide::drive
