@@ -38,7 +38,7 @@ private:
 /// The fish of an arcade stage, with the game's swimming and hooked fish and their models. Before play it loads the
 /// stage's fish, shadows and motions, and makes as many models of each as the timetable can show at once; during play
 /// it only lends them out and takes them back.
-class FishManager final : public ArcadeFishManager<SwimFish, HitFish> {
+class FishManager : public ArcadeFishManager<SwimFish, HitFish> {
 public:
     /// The ids to load for a set of fish: models, shadows (not for shoal fish) and motions, each once.
     static void prepareFishIds(std::span<const FishId> fishIds, std::vector<FishId>& fishModelIds,
