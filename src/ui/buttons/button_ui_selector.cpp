@@ -29,6 +29,8 @@ void ButtonUISelector::initScript(IndexCallback callbackButtonSelect, IndexCallb
 
 void ButtonUISelector::registerButton(std::vector<Ref<ButtonUIBase>> buttons) {
     _buttonUIs = std::move(buttons);
+    // A new row starts a new choice: a push that finished for the last row is not one for this.
+    _stateCtrl.changeState(State::Select);
     _index.setIndexCount(static_cast<int>(_buttonUIs.size()));
     for (size_t i = 0; i < _buttonUIs.size(); ++i) {
         if (!_buttonUIs[i])

@@ -23,7 +23,7 @@ public:
 
     // Setting up.
     void initScript(IndexCallback callbackButtonSelect, IndexCallback callbackButtonClicked);
-    /// Numbers the buttons in this order and listens to them.
+    /// Numbers the buttons in this order, listens to them, and starts a new choice.
     void registerButton(std::vector<Ref<ButtonUIBase>> buttons);
     void removeAllButton() { _buttonUIs.clear(); }
     void setCtrlVertical(bool isVertical) { _isCtrlVertical = isVertical; }
@@ -52,7 +52,7 @@ public:
     // Deciding.
     /// Pushes the selected button and answers its number; -1 when there is none or it refuses.
     int decideButton();
-    /// The pushed button has finished its push. It stays so until the selector is made anew.
+    /// The pushed button has finished its push. It stays so until buttons are registered again.
     bool isPushed() const { return _stateCtrl.checkCurrentState(State::Pushed); }
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
