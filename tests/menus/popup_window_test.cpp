@@ -3,13 +3,15 @@
 #include "data/catalogue.h"
 #include "engine/scene/template.h"
 #include "framework/input/fw_input_manager.h"
+#include "menus/popups/mobile_maintenance_popup_ui.h"
 #include "menus/popups/popup_window_ui.h"
 #include "support/ui_test.h"
 
 namespace tide {
 namespace {
 
-using namespace Popups;
+using Popups::ButtonType, Popups::PopupContentParam, Popups::PopupTextContentParam, Popups::PopupResult,
+    Popups::PopupStatus;
 
 TEST(PopupContentParam, SelectsFirstTheButtonOfItsTypeAmongThoseShown) {
     const struct {
@@ -139,6 +141,54 @@ TEST_F(PopupWindow, AFollowingPopupKeepsTheWindowUpAndTheBackKeyChoosesTheLastBu
     runSeconds(1);
     pressBack();
     EXPECT_EQ(screenBackKeys, 1) << "the screen has its back key again";
+}
+
+class MaintenancePopup : public UiTest {
+protected:
+    MaintenancePopup() {
+        DataTableCatalogue::loadNow();
+        SceneObject::create("Input")->addComponent<FwInputManager>();
+        const auto layout = Assets::load<Template>("layouts/flow/title/Pf_Mobile_Mainte_ScreenD");
+        popup = ui().instantiate<MobileMaintenancePopupUI>(layout->root(), CanvasType::FrontMost);
+        EXPECT_TRUE(runUntil([this] { return popup->isScriptReady(); }));
+    }
+
+    void open(PopupParam::ButtonType kind) {
+        popup->setupStartPopup({.buttontype = kind,
+                                .titleText = "Harbour closed",
+                                .msgText = "We are mending the nets.",
+                                .action = {popup, [this] { heard.push_back(popup->getButtonResult()); }}});
+        runSeconds(1);
+    }
+    std::vector<std::string> buttonTexts() const {
+        std::vector<std::string> texts;
+        for (const ReachableButton& button : reachableButtons())
+            texts.push_back(button.text);
+        return texts;
+    }
+
+    Ref<MobileMaintenancePopupUI> popup;
+    std::vector<MobileMaintenancePopupUI::ButtonResult> heard;
+};
+
+TEST_F(MaintenancePopup, TellsWhichButtonWasPressedAndGivesTheBackKeyBack) {
+    using enum MobileMaintenancePopupUI::ButtonResult;
+    int screenBackKeys = 0;
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({popup, [&] { ++screenBackKeys; }});
+    open(PopupParam::ButtonType::YesNo);
+    EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"Notice", "OK"}));
+    for (const ReachableButton& button : reachableButtons()) {
+        if (button.text == "Notice")
+            tap(button.center);
+    }
+    runSeconds(1);
+    EXPECT_TRUE(popup->isPopupEnd());
+    open(PopupParam::ButtonType::YesNo);
+    pressBack();
+    runSeconds(1);
+    EXPECT_EQ(heard, (std::vector{Notice, OK}));
+    pressBack();
+    EXPECT_EQ(screenBackKeys, 1);
 }
 
 }  // namespace
