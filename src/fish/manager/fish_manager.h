@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "fish/manager/arcade_fish_manager.h"
@@ -11,6 +12,7 @@
 #include "fish/units/fish_shadow_model.h"
 #include "fish/units/fish_shoal.h"
 #include "fish/units/hit_fish.h"
+#include "fish/units/performance_fish.h"
 #include "fish/units/swim_fish.h"
 
 namespace tide {
@@ -21,6 +23,7 @@ public:
     FishShoal& getFishShoal();
     std::vector<Ref<FishLightModel>>& getFishLightModelPool() { return _fishLightModelPool; }
     std::vector<Ref<AnkoLightModel>>& getAnkoLightModelPool() { return _ankoLightModelPool; }
+    FishObjectPool<PerformanceFish>& getPerformanceFishPool() { return _performanceFishPool; }
 
 protected:
     void processOnDestroy() override;
@@ -29,12 +32,13 @@ private:
     std::unique_ptr<FishShoal> _fishShoal;
     std::vector<Ref<FishLightModel>> _fishLightModelPool;
     std::vector<Ref<AnkoLightModel>> _ankoLightModelPool;
+    FishObjectPool<PerformanceFish> _performanceFishPool;
 };
 
 /// The fish of an arcade stage, with the game's swimming and hooked fish and their models. Before play it loads the
 /// stage's fish, shadows and motions, and makes as many models of each as the timetable can show at once; during play
 /// it only lends them out and takes them back.
-class FishManager final : public ArcadeFishManager<SwimFish, HitFish> {
+class FishManager : public ArcadeFishManager<SwimFish, HitFish> {
 public:
     /// The ids to load for a set of fish: models, shadows (not for shoal fish) and motions, each once.
     static void prepareFishIds(std::span<const FishId> fishIds, std::vector<FishId>& fishModelIds,
@@ -82,6 +86,8 @@ private:
     void returnSwimFishModel(SwimFish* swimFish) override;
     void borrowHitFishModel(HitFish* hitFish, const FishParameter* fishParameter) override;
     void returnHitFishModel(HitFish* hitFish) override;
+    /// A lantern fish keeps its lure when it bites.
+    HitFish* swimToHitFish(SwimFish* swimFish) override;
 
     // The lights: gold over gold fish, red over the key fish, and the lure of the lantern fish.
     template <class Light>
@@ -92,6 +98,19 @@ private:
     void returnSwimFishLights(SwimFish* swimFish) override;
     void updateLights(float deltaTime) override;
     void lateUpdateLights(float deltaTime) override;
+
+    // The presentation fish: a full model and a silhouette each, which they switch between.
+    static constexpr int POOLING_PERFORMANCE_FISH_COUNT = 2;
+    PerformanceFish* addPerformanceFish(FishId fishId);
+    void removePerformanceFish(PerformanceFish* performanceFish);
+    void placePerformanceFish(const PerformanceStageFishParameter& placement, const PerformanceFishParameter& fish,
+                              float elapsed) override;
+    bool hasPerformanceFish() const override { return !_performanceFishList.empty(); }
+    void updatePerformanceFish(float deltaTime) override;
+    void lateUpdatePerformanceFish(float deltaTime) override;
+    void layPerformanceFish(bool shadows, float& height) override;
+    bool removeEndedPerformanceFish() override;
+    void removeAllPerformanceFish() override;
 
     // The shoal.
     Ref<Bridge> safeAddFishManagerBridge() override;
@@ -126,6 +145,8 @@ private:
     int _fishModelRequestCreateCount = 0;
     std::vector<Ref<FishModel>> _prepareModelList;
     FishManagerData::SuspendCounter _suspendCounter;
+    std::vector<PerformanceFish*> _performanceFishList;
+    mutable std::set<std::pair<bool, uint32_t>> _missingModels;
 };
 
 }  // namespace tide
