@@ -79,9 +79,9 @@ TEST_F(TitleFlow, ClosingTheTermsReturnsToTheTitleWithoutAWarning) {
 TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
     drive::Driver driver(options());
     ASSERT_TRUE(play(driver, ToTheTerms));
-    EXPECT_TRUE(
-        play(driver, {"fail web on", "tap Privacy", "until text \"Connection error\"", "wait 20", "tap Button1", "wait 20",
-                      "until screen Title 900", "until button Start", "expect texts lacks \"Before you set sail\""}));
+    EXPECT_TRUE(play(
+        driver, {"fail web on", "tap Privacy", "until text \"Connection error\"", "wait 20", "tap Button1", "wait 20",
+                 "until screen Title 900", "until button Start", "expect texts lacks \"Before you set sail\""}));
 }
 
 TEST_F(TitleFlow, TheBackKeyAsksToLeaveAndCanBeAskedAgain) {
@@ -121,6 +121,12 @@ TEST(StartingLanguage, TheBackKeyWhileThePopupComesInChoosesNothing) {
     EXPECT_TRUE(play(
         driver, {"until text \"Language · 言語 · 언어 · 语言\" 900", "back", "wait 30", "back", "until button English",
                  "tap Button1", "wait 30", "expect screen == Starting", "expect buttons has English"}));
+}
+
+TEST(StartingLanguage, TheLastLanguagePickedBeforeOkIsTheOneThatLoads) {
+    drive::Driver driver({.language = "fr"});
+    EXPECT_TRUE(play(driver, {"until button English 900", "tap English", "wait 2", "tap 日本語", "wait 2", "tap 한국어",
+                              "wait 2", "tap Button1", "until screen Title 900", "expect texts has \"클라우드\""}));
 }
 
 TEST(StartingCaution, LeavesAtTheFirstTouchOnceInOrByItselfAfterFourSeconds) {
