@@ -93,7 +93,6 @@ void HelpWindowCloseButtonUI::processUpdate() {
 
 void HelpWindowCloseButtonUI::startIn(bool isFirstTips) {
     setSceneObjectActive(true);
-    _button->startIn();
     if (_buttonAnim) {
         _buttonAnim->setAnimatorEnable(true);
         _buttonAnim->play(toIndex(AnimId::In));
@@ -103,12 +102,17 @@ void HelpWindowCloseButtonUI::startIn(bool isFirstTips) {
 }
 
 void HelpWindowCloseButtonUI::startOut() {
+    if (!isEnd())
+        _button->startOut();
     _stateCtrl.changeState(State::Out);
 }
 
 void HelpWindowCloseButtonUI::stateIn() {
-    if (!_buttonAnim || !_buttonAnim->isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
+    if (_buttonAnim && _buttonAnim->isPlayingAnimation())
+        return;
+    // Only now does the button take a press, so that it is never seen to refuse one.
+    _button->startIn();
+    _stateCtrl.changeState(State::Stay);
 }
 
 void HelpWindowCloseButtonUI::stateStay() {
@@ -386,13 +390,14 @@ void HelpWindowUI::prevPage() {
     SoundAcc::playSE(SoundSe::se_arcademenu_album_page);
 }
 
+// The window shows its pages at once, so an arrow pressed while it settles counts too.
 void HelpWindowUI::callbackRightButton() {
-    if (isStay())
+    if (isStay() || _stateCtrl.checkCurrentState(State::In))
         nextPage();
 }
 
 void HelpWindowUI::callbackLeftButton() {
-    if (isStay())
+    if (isStay() || _stateCtrl.checkCurrentState(State::In))
         prevPage();
 }
 
