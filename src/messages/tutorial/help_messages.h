@@ -21,8 +21,8 @@ struct AppTutorialCtrlMessage final : FwMessage {
 
     CtrlType ctrlType{};
     std::vector<HelpId> helpIds;
-    bool isForceHelpStart = false;  ///< Also show pages that have been read.
-    bool isMedalFade = true;        ///< Dim the medal counter meanwhile.
+    bool isForceHelpStart = false;            ///< Also show pages that have been read.
+    bool isMedalFade = true;                  ///< Dim the medal counter meanwhile.
     TextId storyTutorialTextId = 0xFFFFFFFF;  ///< For TutorialTextIn: the line to show.
     uint32_t questId = 0xFFFFFFFF;
 
