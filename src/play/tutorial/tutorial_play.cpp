@@ -6,6 +6,7 @@
 #include "messages/hud/medal_messages.h"
 #include "messages/hud/rod_select_messages.h"
 #include "messages/hud/seat_messages.h"
+#include "messages/hud/special_messages.h"
 #include "messages/hud/stage_overlay_messages.h"
 #include "messages/menus/menu_messages.h"
 #include "messages/play/fish_state_message.h"
@@ -64,6 +65,7 @@ TutorialPlay::TutorialPlay(TutorialPlayHost& host) : _host(host) {
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSkipButton);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUserMedalCtrl);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAlertState);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSpGauge);
 }
 
 TutorialPlay::~TutorialPlay() = default;
@@ -195,6 +197,8 @@ void TutorialPlay::startTutorial_Step() {
     switch (tutorial().getTutorialPhase()) {
         case TutorialPhase::Phase1: startTutorial_Phase1_Step(current); break;
         case TutorialPhase::Phase2: startTutorial_Phase2_Step(current); break;
+        case TutorialPhase::Phase3: startTutorial_Phase3_Step(current); break;
+        case TutorialPhase::Phase4: startTutorial_Phase4_Step(current); break;
         default: break;
     }
 }
@@ -203,6 +207,8 @@ void TutorialPlay::updateTutorial_Step() {
     switch (tutorial().getTutorialPhase()) {
         case TutorialPhase::Phase1: updateTutorial_Phase1_Step(step()); break;
         case TutorialPhase::Phase2: updateTutorial_Phase2_Step(step()); break;
+        case TutorialPhase::Phase3: updateTutorial_Phase3_Step(step()); break;
+        case TutorialPhase::Phase4: updateTutorial_Phase4_Step(step()); break;
         default: break;
     }
 }
@@ -211,6 +217,8 @@ void TutorialPlay::endTutorial_Step() {
     switch (tutorial().getTutorialPhase()) {
         case TutorialPhase::Phase1: endTutorial_Phase1_Step(step()); break;
         case TutorialPhase::Phase2: endTutorial_Phase2_Step(step()); break;
+        case TutorialPhase::Phase3: endTutorial_Phase3_Step(step()); break;
+        case TutorialPhase::Phase4: endTutorial_Phase4_Step(step()); break;
         default: break;
     }
 }
@@ -672,6 +680,327 @@ void TutorialPlay::endTutorial_Phase2_Step(Step current) {
         endHalfFade();
 }
 
+// The lessons of special time and of ultra stones. A first tutorial does not reach them: the second lesson ends it.
+
+void TutorialPlay::startEndTips() {
+    const std::vector<HelpId> pages = getTutorialHelp(tutorial().getTutorialPhase());
+    if (pages.empty())
+        return nextTutorialStep();  // a help that will never show must not be waited for
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(pages, true, true);
+}
+
+void TutorialPlay::waitTimerOnSmallStep() {
+    if (_smallStep == phase3CheckSmallStep && _tutorialWaitTimer.update())
+        _smallStep = phase3CheckSmallStep + 1;
+}
+
+void TutorialPlay::startTutorial_Phase3_Step(Step current) {
+    using enum TutorialStep;
+    switch (current) {
+        case Phase3_start:
+        case Phase3_1_1_msg:
+        case Phase3_3_2_msg: onSmallStep(); break;
+        case Phase3_1_2_play:
+            playerUI(AppPlayerUICtrlMessage::CtrlType::ShowSkillUI);
+            _host.setPlayerCtrl(true);
+            break;
+        case Phase3_2_1_msg:
+        case Phase3_5_msg:
+            _host.setPlayerCtrl(false);
+            onSmallStep();
+            break;
+        case Phase3_4_play:
+            _host.setPlayerCtrl(true);
+            onSmallStep();
+            break;
+        case Phase3_end_msg:
+            if (!replayTutorialEnd()) {
+                AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                messageIn(Window::sage_l, Text::Phase3_end);
+            }
+            break;
+        case Phase3_end_tips: startEndTips(); break;
+        case Phase3_end:
+            _host.setTutorialStage(ArcadeStageId::tutorial4);
+            _host.changeStateTutorialInit();
+            break;
+        default: break;
+    }
+}
+
+void TutorialPlay::updateTutorial_Phase3_Step(Step current) {
+    using enum TutorialStep;
+    if (!_smallUpdateFlg)
+        return;
+    switch (current) {
+        case Phase3_start:
+            switch (takeSmallStep()) {
+                case 0:
+                    _host.setPlayerCtrl(false);
+                    _host.pauseGame();
+                    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                    messageIn(Window::sage_l, Text::Phase3_start_1);
+                    break;
+                case 1:
+                    offSmallStep();
+                    nextTutorialStep();
+                    _host.resumeGame();
+                    AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase3_1_1_msg:
+            switch (takeSmallStep()) {
+                case 0: _tutorialStartUIStep = 0; break;
+                case 1:
+                    showSeatUI();
+                    startHalfFade(true);
+                    messageIn(Window::sage_l, Text::Phase3_1_1_1);
+                    break;
+                case 2: messageIn(Window::sage_l, Text::Phase3_1_1_3); break;
+                case 3:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase3_2_1_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeTutorialCanvas);
+                    messageIn(Window::scout_r, Text::Phase3_2_1_1);
+                    break;
+                case 1: messageIn(Window::scout_r, Text::Phase3_2_1_2); break;
+                case 2: messageIn(Window::sage_l, Text::Phase3_2_1_3); break;
+                case 3:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase3_3_2_msg:
+            waitTimerOnSmallStep();
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeMaxTutorialCanvas);
+                    _tutorialWaitTimer.initTimer(TutorialWaitTime);
+                    _smallStep = _preSmallStep = phase3CheckSmallStep;
+                    break;
+                case 2:
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::RevartSpGaugeMaxTutorialCanvas);
+                    messageIn(Window::captain_r, Text::Phase3_3_2_1);
+                    break;
+                case 3: messageIn(Window::sage_l, Text::Phase3_3_2_2); break;
+                case 4:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase3_4_play:
+            // Each frame: once the special time of the lesson is over, wait for the seat to stop, then a moment.
+            if (_smallStep == 0 && _host.isTutorialSpGaugeEnd()) {
+                _smallStep = _host.isSkillActive() ? 10 : 1;
+            } else if (_smallStep == 1) {
+                _host.setPlayerCtrl(false);
+                if (_host.isAllPlayerCtrl(false)) {
+                    _tutorialWaitTimer.initTimer(TutorialWaittimeSpGaugeEnd);
+                    _smallStep = 2;
+                }
+            } else if (_smallStep == 2 && _tutorialWaitTimer.update()) {
+                tutorial().setTutorialStep(Phase3_5_msg);
+            }
+            return;
+        case Phase3_5_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    dimWithCounter();
+                    _host.freeFish();
+                    messageIn(Window::sage_l, Text::Phase3_5_1_1);
+                    break;
+                case 1: messageIn(Window::sage_l, Text::Phase3_5_1_2); break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        default: return;
+    }
+}
+
+void TutorialPlay::endTutorial_Phase3_Step(Step current) {
+    if (current == Step::Phase3_2_1_msg) {
+        playerUI(AppPlayerUICtrlMessage::CtrlType::RevartSpGaugeTutorialCanvas);
+    } else if (current == Step::Phase3_end_tips) {
+        _host.resumeGame();
+        AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
+    }
+}
+
+void TutorialPlay::startTutorial_Phase4_Step(Step current) {
+    using enum TutorialStep;
+    switch (current) {
+        case Phase4_start:
+        case Phase4_2_2_msg:
+        case Phase4_3_2_msg:
+        case Phase4_5_1_msg: onSmallStep(); break;
+        case Phase4_1_1_msg:
+            onSmallStep();
+            tutorial().setFirstUltraSkill(false);
+            break;
+        case Phase4_1_2_play:
+            playerUI(AppPlayerUICtrlMessage::CtrlType::ShowSkillUI);
+            AppMobileTutorialFishMessage::sendMsg_setup(AppMobileTutorialFishMessage::MsgType::FishEscape);
+            break;
+        case Phase4_2_1_stone: _host.setPlayerCtrl(false); break;
+        case Phase4_2_3_allStone: playerUI(AppPlayerUICtrlMessage::CtrlType::AllUltraStoneGet); break;
+        case Phase4_3_1_ultra: _host.setPlayerCtrl(true); break;
+        case Phase4_4_1_play:
+            AppMobileTutorialFishMessage::sendMsg_setup(AppMobileTutorialFishMessage::MsgType::FishNotEscape);
+            break;
+        case Phase4_end_msg:
+            if (!replayTutorialEnd()) {
+                AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                messageIn(Window::elder_l, Text::Phase4_end);
+            }
+            break;
+        case Phase4_end_tips: startEndTips(); break;
+        case Phase4_end:
+            nextTutorialStep();
+            _host.endTutorialPlay();
+            break;
+        default: break;
+    }
+}
+
+void TutorialPlay::updateTutorial_Phase4_Step(Step current) {
+    using enum TutorialStep;
+    if (!_smallUpdateFlg)
+        return;
+    switch (current) {
+        case Phase4_start:
+            switch (takeSmallStep()) {
+                case 0:
+                    _host.setPlayerCtrl(false);
+                    dimWithCounter();
+                    messageIn(Window::elder_l, Text::Phase4_1_1_1);
+                    break;
+                case 1:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase4_1_1_msg:
+            switch (takeSmallStep()) {
+                case 0: _tutorialStartUIStep = 0; break;
+                case 1:
+                    showSeatUI();
+                    startHalfFade(true);
+                    messageIn(Window::elder_l, Text::Phase4_1_1_3);
+                    break;
+                case 2: messageIn(Window::elder_l, Text::Phase4_1_1_4); break;
+                case 3: messageIn(Window::elder_l, Text::Phase4_1_1_5); break;
+                case 4:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase4_2_2_msg:
+            if (_smallStep == 1 && _host.takeUltraStoneGetEffectEnd())
+                _smallStep = 2;
+            switch (takeSmallStep()) {
+                case 0:
+                    _host.setPlayerCtrl(false);
+                    _smallStep = _preSmallStep = 1;
+                    break;
+                case 2:
+                    startHalfFade(true);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetUltraStoneBoardTutorialCanvas);
+                    messageIn(Window::scout_r, Text::Phase4_2_2_1);
+                    break;
+                case 3: messageIn(Window::scout_r, Text::Phase4_2_2_2); break;
+                case 4: messageIn(Window::scout_r, Text::Phase4_2_2_3); break;
+                case 5: messageIn(Window::elder_l, Text::Phase4_2_2_4); break;
+                case 6:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(false);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase4_3_2_msg:
+            waitTimerOnSmallStep();
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetUltraStoneBoardTutorialCanvas);
+                    _tutorialWaitTimer.initTimer(TutorialWaitTime);
+                    _smallStep = _preSmallStep = phase3CheckSmallStep;
+                    break;
+                case 2:
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::RevartUltraStoneBoardTutorialCanvas);
+                    messageIn(Window::captain_r, Text::Phase4_3_2_1);
+                    break;
+                case 3: messageIn(Window::captain_r, Text::Phase4_3_2_2); break;
+                case 4: messageIn(Window::elder_l, Text::Phase4_3_2_3); break;
+                case 5:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase4_5_1_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    messageIn(Window::elder_l, Text::Phase4_5_1_1);
+                    break;
+                case 1: messageIn(Window::elder_l, Text::Phase4_5_1_2); break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        default: return;
+    }
+}
+
+void TutorialPlay::endTutorial_Phase4_Step(Step current) {
+    if (current == Step::Phase4_2_2_msg)
+        playerUI(AppPlayerUICtrlMessage::CtrlType::RevartUltraStoneBoardTutorialCanvas);
+    else if (current == Step::Phase4_end_tips)
+        endHalfFade();
+}
+
 // What the play tells the lesson.
 
 void TutorialPlay::callbackTutorialMessage(AppMobileTutorialMessage& message) {
@@ -737,6 +1066,20 @@ void TutorialPlay::callbackPlayUIAnimationEvent(AppPlayUIAnimationEventMessage& 
         nextTutorialStep();
     else if (message.msgType == Pf_FishDamage && isStep(Step::Phase2_2_3_msg))
         AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
+    else if ((message.msgType == Pf_Mobile_SPGauge_Up_ScreenF && isStep(Step::Phase3_1_2_not_play)) ||
+             (message.msgType == Pf_Mobile_SPGauge_Max_ScreenF && isStep(Step::Phase3_3_1_special)) ||
+             (message.msgType == Pf_UltStn && isStep(Step::Phase4_2_1_stone)) ||
+             (message.msgType == Pf_Mobile_UltraGauge_Max_ScreenF && isStep(Step::Phase4_2_3_allStone)))
+        nextTutorialStep();
+    else if (message.msgType == Pf_FishGetNameAndMedal && isStep(Step::Phase3_4_play) && _host.isTutorialSpGaugeEnd())
+        tutorial().setTutorialStep(Step::Phase3_5_msg);
+    else if (message.msgType == Pf_FishGetNameAndMedal && isStep(Step::Phase4_4_1_play) && !_host.isUltraSkillMax())
+        nextTutorialStep();
+}
+
+void TutorialPlay::callbackSpGauge(AppSpecialGaugeUICtrlMessage&) {
+    if (isStep(Step::Phase3_2_2_sp))
+        nextTutorialStep();
 }
 
 void TutorialPlay::callbackUserMedalState(AppUserMedalUIStateMessage& message) {
@@ -765,7 +1108,7 @@ void TutorialPlay::callbackTutorialHelpCtrl(AppTutorialCtrlMessage& message) {
         return;
     if (isStep(Step::Phase1_end_tips) && _smallUpdateFlg)
         nextSmallStep();
-    else if (isStep(Step::Phase2_end_tips))
+    else if (isStep(Step::Phase2_end_tips) || isStep(Step::Phase3_end_tips) || isStep(Step::Phase4_end_tips))
         nextTutorialStep();
 }
 

@@ -24,6 +24,7 @@ struct AppMobileTutorialSkipButtonUIMessage;
 struct AppMobileTutorialStepMessage;
 struct AppMobileTutorialUIMessage;
 struct AppPlayUIAnimationEventMessage;
+struct AppSpecialGaugeUICtrlMessage;
 struct AppTutorialCtrlMessage;
 struct AppUkiFishingMessage;
 struct AppUserMedalUICtrlMessage;
@@ -38,7 +39,7 @@ struct TutorialLesson {
 /// The lesson played on a stage, or null for any other stage.
 const TutorialLesson* tutorialLessonOf(ArcadeStageId stage);
 
-/// The script of the lessons that are plays: numbered steps that show the guides' words over a half fade, point at
+/// The script of the four lessons that are plays: numbered steps that show the guides' words over a half fade, point at
 /// the controls, decide when the seat may cast and which shadows swim, and move on with the taps and the events of
 /// the play. The stage manager owns it and runs it in its two tutorial states.
 class TutorialPlay final : public Object {
@@ -85,6 +86,16 @@ private:
     void startTutorial_Phase2_Step(TutorialStep step);
     void updateTutorial_Phase2_Step(TutorialStep step);
     void endTutorial_Phase2_Step(TutorialStep step);
+    void startTutorial_Phase3_Step(TutorialStep step);
+    void updateTutorial_Phase3_Step(TutorialStep step);
+    void endTutorial_Phase3_Step(TutorialStep step);
+    void startTutorial_Phase4_Step(TutorialStep step);
+    void updateTutorial_Phase4_Step(TutorialStep step);
+    void endTutorial_Phase4_Step(TutorialStep step);
+    /// Shows the lesson's help pages at its end, or goes on at once when it has none.
+    void startEndTips();
+    /// Waits on the small step 1 until the wait timer has run out, then goes to small step 2.
+    void waitTimerOnSmallStep();
 
     // Small steps: a script acts once on each, unless it acts every frame.
     void onSmallStep();
@@ -113,6 +124,7 @@ private:
     void callbackSkipButton(AppMobileTutorialSkipButtonUIMessage& message);
     void callbackUserMedalCtrl(AppUserMedalUICtrlMessage& message);
     void callbackAlertState(AppAlertUIStateMessage& message);
+    void callbackSpGauge(AppSpecialGaugeUICtrlMessage& message);
 
     TutorialPlayHost& _host;
     FwTimer _tutorialWaitTimer;
@@ -123,6 +135,7 @@ private:
     bool _smallUpdateFlg = false;
     int _smallStep = 0;
     int _preSmallStep = -1;
+    static constexpr int phase3CheckSmallStep = 1;
 };
 
 }  // namespace tide

@@ -32,6 +32,14 @@ public:
     /// The seat's panels, its medals and its gold-float box.
     virtual void showSeatUI(bool isShown) = 0;
     virtual void resetTutorialMedal() = 0;
+    virtual bool isAllPlayerCtrl(bool isControlled) const = 0;
+    /// The seat's special time of the lesson is over, and its end has been shown.
+    virtual bool isTutorialSpGaugeEnd() const = 0;
+    /// The seat has a fish on the line.
+    virtual bool isSkillActive() const = 0;
+    virtual bool isUltraSkillMax() const = 0;
+    /// Whether the effect of a new ultra stone has ended since last asked.
+    virtual bool takeUltraStoneGetEffectEnd() = 0;
 
     // The fish.
     virtual void freeFish() = 0;

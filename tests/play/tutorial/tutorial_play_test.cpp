@@ -45,6 +45,11 @@ struct FakeStage final : TutorialPlayHost {
     void setAppearShadowClass(FishStageShadowId) override {}
     bool isFishManagerReady() const override { return true; }
     void startFish() override {}
+    bool isAllPlayerCtrl(bool isControlled) const override { return isCasting == isControlled; }
+    bool isTutorialSpGaugeEnd() const override { return false; }
+    bool isSkillActive() const override { return false; }
+    bool isUltraSkillMax() const override { return false; }
+    bool takeUltraStoneGetEffectEnd() override { return true; }
 };
 
 class TutorialPlayTest : public GameTest, public Object {
@@ -145,6 +150,21 @@ TEST_F(TutorialPlayTest, AReplayStartsWithoutTheOpeningAndEndsAtTheLessonsLastWo
     frames(2);
     EXPECT_TRUE(stage.isEnded);
     EXPECT_EQ(tutorial->getTutorialStep(), Step::Phase1_end_msg);
+}
+
+// The third and fourth lessons have no help pages of their own: their end goes on without waiting for one.
+TEST_F(TutorialPlayTest, TheLaterLessonsEndWithoutWaitingForAHelpPage) {
+    start();
+    tutorial->setTutorialStep(Step::Phase3_end_tips);
+    frames(2);
+    EXPECT_EQ(stage.stage, ArcadeStageId::tutorial4);
+    EXPECT_EQ(stage.inits, 1);
+    EXPECT_FALSE(stage.isEnded);
+
+    tutorial->setTutorialStep(Step::Phase4_end_tips);
+    frames(3);
+    EXPECT_TRUE(stage.isEnded);
+    EXPECT_EQ(tutorial->getTutorialStep(), Step::Phase5_start);
 }
 
 TEST_F(TutorialPlayTest, ThePointingStepsMoveOnWithTheFloat) {
