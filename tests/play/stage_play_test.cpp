@@ -44,12 +44,14 @@ protected:
 
     static Ref<StageManager> stage() { return World::get().findComponent<StageManager>(); }
 
-    /// Closes the advert that follows a play, as a player does.
+    /// Closes the advert that follows a play, and the help pages that the play shows, as a player does.
     bool runUntil(const std::function<bool()>& condition, int frames = 20000) {
         return driver.session().waitUntil(
             [&] {
-                if (drive::findButton("AdvertClose"))
-                    driver.run("tap AdvertClose");
+                for (const char* button : {"AdvertClose", "Close", "Next", "TapScreen"}) {
+                    if (drive::findButton(button))
+                        driver.run(std::string("tap ") + button);
+                }
                 return condition();
             },
             frames);
@@ -93,7 +95,9 @@ TEST_F(StagePlayTest, RunsOutOfTimeIntoItsResultAndReportsTheEnd) {
 
 TEST_F(StagePlayTest, AKeyFishLandedEarlyOpensThePhantomStage) {
     AppSaveDataManager::GetArcadeComSaveData()->supplyStage(ArcadeStageId::Koori);
-    ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
+    // The first help of the play is read before the seat fishes.
+    ASSERT_TRUE(runUntil(
+        [] { return stage() && stage()->getState() == StageManager::State::normal && !drive::findButton("Close"); }));
     // What the seat says when it lands a key fish.
     AppStageMngInfoMessage(AppStageMngInfoMessage::InfoType::TryKeyFish, 0).send();
     ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMaboroshi; }, 600));
