@@ -178,6 +178,9 @@ void RouletteUI::statePushWaiting() {
 }
 
 void RouletteUI::startSpinning() {
+    // The light of the last Jackpot goes out with the next spin.
+    if (_rouletteBackEffUI)
+        _rouletteBackEffUI->setSceneObjectActive(false);
     playWheel(RouletteAnimId::Spin);
     AppBottomGuideUICtrlMessage::sendMsg_setupOut(AppBottomGuideUICtrlMessage::TargetType::Common);
     VoicePriorityPlayer::playVoice(SoundVoice::vo_arc_roulette_push);
