@@ -8,6 +8,7 @@
 #include "framework/util/fw_date_timer.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
+#include "services/local_push_notification.h"
 #include "support/ui_test.h"
 
 namespace tide {
@@ -62,6 +63,7 @@ protected:
         managers->addComponent<AppSaveDataManager>();
         managers->addComponent<TutorialManager>();
         AppSaveDataManager::getAppGameOpenData()->SetIsTutorialEnd(true);
+        LocalPushNotification::initialize();
         _listener = SceneObject::create("Listener");
         FwMessagingSystemManager::attachListener<AppHomeRouletteCtrlMessage>(
             {_listener, [this](AppHomeRouletteCtrlMessage& message) { _sent.push_back(message); }});
@@ -110,6 +112,11 @@ TEST_F(RouletteScreen, SpinsDoublesUpRefusesAndIsFreeAgainSixHoursLater) {
     const DateTime nextFree = save().getMedalRouletteEnableTime();
     EXPECT_NEAR((nextFree - FwDateTimer::Now()).totalSeconds(), 6 * 3600, 30);
     EXPECT_EQ(save().getMedalRouletteExecCount(), 0);
+    // The reminder is set for the new time, not for the one that the spin replaced.
+    const auto& reminders = headless().notifications().all();
+    ASSERT_FALSE(reminders.empty());
+    EXPECT_EQ(reminders.back().channel, "roulette");
+    EXPECT_NEAR((reminders.back().fireTime - nextFree).totalSeconds(), 0, 2);
 
     // The advert was watched: the double-up spins without a tap and leaves the wait alone.
     wheel->setDoubleUp(true);
