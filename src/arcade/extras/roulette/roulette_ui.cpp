@@ -2,6 +2,7 @@
 
 #include "arcade/extras/roulette/roulette_area.h"
 #include "arcade/extras/roulette/roulette_widgets.h"
+#include "data/particles/particle_acc.h"
 #include "data/sound/voice_priority_player.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -26,6 +27,10 @@ namespace {
 
 using Signal = RouletteSignalUI::SignalType;
 using CanvasPart = AppMobileTutorialCanvasCtrlMessage::PrefabType;
+
+/// The shower of coins over a win, richer with the rank.
+constexpr std::array<ParticleId, 4> MEDAL_GET_EFFECTS{ParticleId::RouletteGetMedal2, ParticleId::RouletteGetMedal1,
+                                                      ParticleId::RouletteGetMedal0, ParticleId::RouletteGetMedal0};
 
 bool isTutorialStep(TutorialStep step) {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
@@ -71,6 +76,11 @@ bool RouletteUI::processPreLoadWait() {
 void RouletteUI::processLoad() {
     FwAnimUIBase::processLoad();
     SoundAcc::loadSE({SoundSe::se_common_cast_decide});
+    ParticleAcc::load(MEDAL_GET_EFFECTS);
+}
+
+bool RouletteUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && ParticleAcc::isParticleLoadFinish();
 }
 
 void RouletteUI::processInitialize() {
@@ -320,6 +330,7 @@ void RouletteUI::startResult() {
 void RouletteUI::endResult() {
     const auto rank = static_cast<size_t>(shownRank());
     SoundAcc::playSE(MEDAL_GET_SE_IDS[rank]);
+    ParticleAcc::playParticleByParticleId(MEDAL_GET_EFFECTS[rank], Ref<SceneObject>(&object()), false, true);
     VoicePriorityPlayer::playVoice(_isDoubleUp ? MEDAL_GET_VOICE_IDS_BONUS[rank] : MEDAL_GET_VOICE_IDS[rank]);
     if (auto* save = AppSaveDataManager::GetMobileComSaveData()) {
         const auto after =

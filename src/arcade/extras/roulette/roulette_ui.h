@@ -103,6 +103,7 @@ private:
     void processAwake() override;
     bool processPreLoadWait() override;
     void processLoad() override;
+    bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
     void processOnDestroy() override;
