@@ -201,5 +201,30 @@ TEST_F(RouletteScreen, TheCountdownTellsTheTabOnceTheWaitIsOver) {
     EXPECT_TRUE(sent(MsgType::EnableRoulette));
 }
 
+TEST_F(RouletteScreen, TheGaugeHoldsAtNineTenthsUntilTheDrawHasAnswered) {
+    const auto wheel = make<RouletteUI>("layouts/roulette/roulette/Pf_Roulette");
+    const Ref<SceneObject> found = wheel->object().find("Gauge");
+    const Ref<RouletteGaugeUI> gauge = found ? found->getComponent<RouletteGaugeUI>() : nullptr;
+    ASSERT_TRUE(gauge);
+    gauge->startIn();
+    ASSERT_TRUE(runUntil([&] { return gauge->getFillAmount() > 0; }));
+    runSeconds(1.5f);
+    EXPECT_NEAR(gauge->getFillAmount(), 0.45f, 0.05f);
+    FwGameTime::setTimeScale(0);
+    const float held = gauge->getFillAmount();
+    runSeconds(1);
+    EXPECT_EQ(gauge->getFillAmount(), held);
+    FwGameTime::setTimeScale(1);
+    runSeconds(2);
+    EXPECT_FLOAT_EQ(gauge->getFillAmount(), 0.9f);
+    EXPECT_FALSE(gauge->isEnd());
+
+    AppRouletteGaugeCtrlMessage::sendMsg_setupEndConnecting();
+    runSeconds(0.25f);
+    EXPECT_NEAR(gauge->getFillAmount(), 0.95f, 0.02f);
+    EXPECT_TRUE(runUntil([&] { return gauge->isEnd(); }));
+    EXPECT_FLOAT_EQ(gauge->getFillAmount(), 1.0f);
+}
+
 }  // namespace
 }  // namespace tide
