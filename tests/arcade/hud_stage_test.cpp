@@ -13,6 +13,9 @@
 #include "arcade/hud/stage/tips_icon_ui.h"
 #include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "data/catalogue.h"
+#include "data/tables/fish/fish_tables.h"
+#include "data/tables/play/arcade_stage_tables.h"
+#include "data/tables/play/ingame_mission_tables.h"
 #include "engine/core/problems.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -20,6 +23,9 @@
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/medal_messages.h"
 #include "messages/hud/stage_overlay_messages.h"
+#include "player_data/missions/ingame_mission_manager.h"
+#include "player_data/missions/mission_progress_param.h"
+#include "player_data/save_data.h"
 #include "support/ui_test.h"
 
 #include <gmock/gmock.h>
@@ -289,6 +295,29 @@ TEST_F(StageOverlays, SpecialTimeReportsItsOpeningAndItsEndButNotAForcedEnd) {
 
 TEST_F(StageOverlays, TheMissionBoardLeavesInTheOrderAskedAndOnlyOnce) {
     const auto board = make<MissionUI>("layouts/hud_stage/missions/Pf_Mobile_Mission_List_ScreenF");
+    // A play without missions shows no board.
+    board->startIn();
+    runFrames(2);
+    EXPECT_TRUE(board->isEnd());
+
+    // Sango with one kind of fish, and two missions to draw.
+    const auto fill = [](auto& slot, std::string_view rows) {
+        slot.remove();
+        slot.initFromJson(fmt::format(R"({{"records": [{}]}})", rows));
+    };
+    fill(DataTableArcadeStagePattern::slot(), R"({"id": "Sango"})");
+    fill(DataTableFish::slot(), R"({"id": "akae00", "class_id": "NORMAL"})");
+    fill(DataTableArcadeStageFishEntry::slot(), R"({"stage_pattern_id": "Sango", "fish_id": "akae00"})");
+    fill(DataTableIngameMission::slot(), R"(
+        {"id": 1, "level": 0, "type": "FishNum", "condition_num": 3, "stage_id": "Sango", "stage_level": 1},
+        {"id": 2, "level": 1, "type": "SuccessContinueNum", "condition_num": 5, "stage_id": "Sango", "stage_level": 1})");
+    SceneObject::create("Managers")->addComponent<AppSaveDataManager>();
+    AppSaveDataManager::getIngameMissionManager()->settingMissionLineup(ArcadeStageId::Sango, false);
+    board->init(MissionProgressParamGroup::createMissionProgressParamGroup(ArcadeStageId::Sango));
+    const auto& plates = board->getBoardList()->getPlates();
+    ASSERT_FALSE(plates.empty());
+    EXPECT_FALSE(plates[0]->getText(MissionBoardUI::TextType::Missiontext).empty());
+    EXPECT_THAT(plates[0]->getText(MissionBoardUI::TextType::MissionProgress), testing::StartsWith("0/"));
     board->startIn();
     runFrames(2);
     EXPECT_TRUE(board->isStay());

@@ -1,6 +1,7 @@
 #include "arcade/menu/game_end_popup_open_btn.h"
 #include "arcade/menu/mobile_fishing_menu_ui.h"
 #include "arcade/presentation/alert_ui.h"
+#include "arcade/presentation/fish_get_class_name_ui.h"
 #include "arcade/presentation/fish_get_mission_clear_ui.h"
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_hit_ui.h"
@@ -161,6 +162,30 @@ TEST_F(Presentations, TheCatchChoosesItsWidgetByTheFishAndEndsWhenTheNetLetsGo) 
     }
 }
 
+TEST_F(Presentations, AMonstersBannerStandsOverItsAnchorOnTheScreenWhereverTheSeatIs) {
+    FwUIManager& ui = *FwUIManager::Instance();
+    const auto director = make<FishGetUIController>("layouts/presentation/fish_get", CanvasType::WorldFront);
+    director->initScript(director->getSceneObject(), UIDef::GettingMode::Arcade, 0);
+    const auto anchor = director->getSceneObject()->getChild(1)->find("ClassNamePos");
+    const auto banner = ui.getCanvasRect(CanvasType::System)
+                            ->getSceneObject()
+                            ->getComponentsInChildren<FishGetMonsterClassNameUI>(true);
+    ASSERT_TRUE(anchor);
+    ASSERT_EQ(banner.size(), 1u);
+    for (const Vec3 seat : {Vec3(0), Vec3(-400, -200, 0)}) {
+        director->setLocalPosition(seat);
+        director->start(FishGetParam(FishClassId::MONSTER, 300, {"Reef king"}, {1}, 200, 90000, 0, 0, "", false, 0,
+                                     FishId::Invalid));
+        runFrames(2);
+        const Vec2 wanted = ui.RectTransformWorldToScreenPoint(anchor->getPosition(), CanvasType::WorldFront);
+        const Vec2 shown = ui.RectTransformWorldToScreenPoint(banner.front()->getPosition(), CanvasType::System);
+        EXPECT_LT(glm::distance(wanted, shown), 2)
+            << seat.x << ": " << wanted.x << "," << wanted.y << " against " << shown.x << "," << shown.y;
+        director->forceEnd();
+        runFrames(60);
+    }
+}
+
 TEST_F(Presentations, ACatchOfAClassWithoutARowIsAProblemNotACrash) {
     const FishGetParam param(FishClassId::Invalid, 10, {}, {}, 1, 1, 0, 0, "", false, 0, FishId::Invalid);
     EXPECT_EQ(param.fishGetClassId, FishGetClassId::Invalid);
@@ -276,6 +301,18 @@ TEST_F(Presentations, EveryWayOutOfThePlaysMenuResumesAsOftenAsItPaused) {
     pressBack();  // the menu's own back key: Close
     EXPECT_TRUE(runUntil([&] { return !button->isMenuOpen(); }, 120));
     EXPECT_FALSE(FwGameTime::isPause());
+    EXPECT_TRUE(Problems::all().empty());
+
+    // A stage without cards still gets its menu, and so its way back to the play.
+    button->startIn(ArcadeStageId::Kodai);
+    runFrames(2);
+    pressBack();
+    EXPECT_TRUE(runUntil([&] { return button->isMenuOpen(); }, 300));
+    runSeconds(0.5f);
+    pressBack();
+    EXPECT_TRUE(runUntil([&] { return !button->isMenuOpen(); }, 120));
+    EXPECT_FALSE(FwGameTime::isPause());
+    EXPECT_EQ(Problems::take().size(), 1u);
 
     // Without a menu feature to open them, the options and the lessons give the play straight back.
     for (const auto answer : {MobileFishingMenuUI::ButtonId::Option, MobileFishingMenuUI::ButtonId::Help}) {

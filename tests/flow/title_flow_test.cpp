@@ -123,6 +123,12 @@ TEST(StartingLanguage, TheBackKeyWhileThePopupComesInChoosesNothing) {
                  "tap Button1", "wait 30", "expect screen == Starting", "expect buttons has English"}));
 }
 
+TEST(StartingLanguage, TheLastLanguagePickedBeforeOkIsTheOneThatLoads) {
+    drive::Driver driver({.language = "fr"});
+    EXPECT_TRUE(play(driver, {"until button English 900", "tap English", "wait 2", "tap 日本語", "wait 2", "tap 한국어",
+                              "wait 2", "tap Button1", "until screen Title 900", "expect texts has \"클라우드\""}));
+}
+
 TEST(StartingCaution, LeavesAtTheFirstTouchOnceInOrByItselfAfterFourSeconds) {
     const auto frameOfTitle = [](bool isTouched) {
         drive::Driver driver;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/game.h"
 #include "drive/session.h"
@@ -73,9 +74,10 @@ public:
             case AutoplayGoal::Kind::Screen: return currentScreen() == _goal.screen && !isScreenCovered();
             case AutoplayGoal::Kind::TutorialDone: return isTutorialDone();
             case AutoplayGoal::Kind::Result: {
-                // The result is over once the play has handed its end back, and has left its screen.
+                // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
-                return _hasPlayed && (!stage || stage->getState() == StageManager::State::gameEnd);
+                return _hasPlayed && (!stage || (stage->getState() == StageManager::State::gameEnd &&
+                                                 stage->getPhase() >= StageManager::GameEndReportedPhase));
             }
         }
         return false;
@@ -92,6 +94,8 @@ public:
             _session.wait();
             return;
         }
+        if (const auto advert = firstButton([](const SeenButton& seen) { return seen.name == "AdvertClose"; }))
+            return _session.tap(advert->position);
         if (!seat || isScreenCovered())
             return void(pressAnyOf(GoOnWords));
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)
@@ -114,13 +118,21 @@ private:
         return false;
     }
 
-    /// The strip offers the rods from the cheapest up.
+    /// The cheapest rod on the strip: each shows what a cast with it costs.
     void pickRod() {
-        const auto rod = firstButton([](const SeenButton& button) {
-            return (contains(button.name, "Rod") || contains(button.name, "rod")) && !contains(button.name, "Cancel");
-        });
-        if (rod)
-            _session.tap(rod->position);
+        std::optional<SeenButton> cheapest;
+        int lowest = std::numeric_limits<int>::max();
+        for (const SeenButton& button : seeButtons()) {
+            if (!contains(button.name, "rod") && !contains(button.name, "Rod"))
+                continue;
+            const int cost = static_cast<int>(parseInteger(button.text).value_or(std::numeric_limits<int>::max()));
+            if (!cheapest || cost < lowest) {
+                cheapest = button;
+                lowest = cost;
+            }
+        }
+        if (cheapest)
+            _session.tap(cheapest->position);
         else
             _session.wait();
     }

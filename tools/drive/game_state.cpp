@@ -26,6 +26,16 @@ Value describeButtons() {
     return buttons;
 }
 
+/// The seat's states, by their number.
+constexpr std::string_view SeatStateNames[] = {"Normal",      "Event",        "EventUltra", "Unctrl",
+                                               "Init",        "RodNotSelect", "RodSelect",  "RodConfirmThrow",
+                                               "AngleThrow2", "Reel",         "FirstInit"};
+
+std::string seatStateName(PlayerUnit::State state) {
+    const auto index = static_cast<size_t>(state);
+    return index < std::size(SeatStateNames) ? std::string(SeatStateNames[index]) : std::to_string(index);
+}
+
 /// What a player of the running play can see of it: the stage, its state and phase, the time left and the seat.
 void describePlay(Value::Members& state) {
     const Ref<StageManager> stage = World::get().findComponent<StageManager>();
@@ -36,7 +46,7 @@ void describePlay(Value::Members& state) {
     state.emplace_back("stagePhase", std::string(enumName(stage->getStagePhase())));
     state.emplace_back("timeLeft", stage->getRemainingTime());
     if (const PlayerUnit* seat = stage->getPlayerUnit(0)) {
-        state.emplace_back("seatState", static_cast<int>(seat->getState()));
+        state.emplace_back("seatState", seatStateName(seat->getState()));
         state.emplace_back("seatMedals", seat->getCoinCount());
         state.emplace_back("hooked", seat->isHooking());
     }

@@ -5,6 +5,8 @@
 #include "engine/core/named_enum.h"
 #include "framework/scene/fw_scene_director_message.h"
 #include "messages/screens/director_params.h"
+#include "player_data/ingame_result_data.h"
+#include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/rules/gold_monster.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -30,8 +32,16 @@ std::string startInStage(Session& session, const std::string& stageName) {
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
+    // What choosing the stage at home does: the gold monster is drawn, the missions are drawn and the record starts.
+    const bool hasGoldMonster = CalcGoldMonsterAppear(*stage);
+    if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager()) {
+        missions->settingMissionLineup(*stage, hasGoldMonster);
+        missions->settingMonsterMissionLineup(*stage, hasGoldMonster);
+    }
+    if (IngameResultData* record = AppSaveDataManager::getIngameResultData())
+        record->Setup(*stage);
     FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(
-        AppFishingArcadeSceneDirectorInitParamExp(*stage, CalcGoldMonsterAppear(*stage)));
+        AppFishingArcadeSceneDirectorInitParamExp(*stage, hasGoldMonster));
     return {};
 }
 

@@ -5,7 +5,9 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "data/text/labels/text_game_system.h"
 #include "engine/core/problems.h"
+#include "engine/core/strings.h"
 #include "framework/input/fw_input_manager.h"
+#include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/script/fw_game_time.h"
@@ -117,6 +119,11 @@ void GameEndPopupOpenBtn::statePopupOutWait() {
 void GameEndPopupOpenBtn::OpenPopupUI() {
     if (fishingMenuUI || isMenuRequested || stateCtrl.checkCurrentState(State::PopupWait))
         return;
+    // A menu that cannot come would leave the play paused for good.
+    if (const auto assets = FwAASManager::Instance(); assets && !assets->existsLabel(toLowerAscii(MenuPath))) {
+        Problems::report("the play's menu {} is missing", MenuPath);
+        return;
+    }
     AppOpenGameEndPopupMessage(AppOpenGameEndPopupMessage::State::OpenPopup).send();
     stateCtrl.changeState(State::PopupWait);
     if (newEffect && newEffect->isSceneObjectActive())

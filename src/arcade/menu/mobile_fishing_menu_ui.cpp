@@ -6,8 +6,10 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
+#include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "framework/input/fw_input_manager.h"
+#include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "player_data/packs/arcade_com_save_data.h"
@@ -308,8 +310,10 @@ void MobileFishingMenuUI::startIn(ArcadeStageId stage, Callback<void(ButtonId)> 
     stageId = stage;
     stateCtrl.changeState(State::Load);
     const std::string path = getMedalListPath(stageId, openLevelOf(stageId));
-    if (path.empty()) {
-        // The menu opens all the same, without the cards of the stage.
+    const auto assets = FwAASManager::Instance();
+    isListMissing = path.empty() || (assets && !assets->existsLabel(toLowerAscii(path)));
+    if (isListMissing) {
+        // The menu opens all the same, without the cards of the stage, so that the paused play can go on.
         Problems::report("the stage {} has no fish list for the play's menu", enumName(stageId));
         return;
     }
@@ -359,11 +363,12 @@ bool MobileFishingMenuUI::forceResumePause() {
 }
 
 void MobileFishingMenuUI::stateLoad() {
-    if (!medalList)
+    if (!medalList && !isListMissing)
         return;
     setSceneObjectActive(true);
     playAnimation(AnimId::In);
-    medalList->startIn(stageId);
+    if (medalList)
+        medalList->startIn(stageId);
     for (const auto& button : buttons)
         if (button)
             button->startIn();

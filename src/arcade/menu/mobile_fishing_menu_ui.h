@@ -149,6 +149,7 @@ private:
     Callback<void(ButtonId)> callback;
     ButtonId pressButton = ButtonId::Count;
     Ref<MobileFishingMenuMedalList> medalList;
+    bool isListMissing = false;  ///< The stage has no cards; the menu opens without them.
     FwAssetRequestPack assetRequestPack;
 };
 

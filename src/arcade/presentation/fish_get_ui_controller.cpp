@@ -156,6 +156,7 @@ void FishGetUIController::start(Ref<SceneObject>) {
     if (currentGetUI)
         currentGetUI->startIn(currentFishGetParam);
     stateCtrl.changeState(State::Producting);
+    playLightParticle();
     playFishGetSE(currentFishGetParam.fishClassId);
     if (gettingMode == UIDef::GettingMode::Arcade)
         playFishGetVoiceArcade(currentFishGetParam);
@@ -180,6 +181,19 @@ void FishGetUIController::stopLightParticle() {
         if (handle != ParticleAcc::InvalidHandle)
             ParticleAcc::stopParticle(std::exchange(handle, ParticleAcc::InvalidHandle), true);
     }
+}
+
+void FishGetUIController::playLightParticle() {
+    // The burst over the net grows with the prize: sparkles for a small fish, confetti for a monster.
+    stopLightParticle();
+    const auto index = toIndex(currentFishGetParam.fishGetClassId);
+    if (gettingMode != UIDef::GettingMode::Arcade || index >= FISHGET_LIGHT_PARTICLES.size())
+        return;
+    const Vec3 at = attachTarget ? attachTarget->getPosition() : getPosition();
+    for (size_t i = 0; i < lightParticleHandleIds.size(); ++i)
+        if (const ParticleId particle = FISHGET_LIGHT_PARTICLES[index][i]; particle != ParticleId::Invalid)
+            lightParticleHandleIds[i] = ParticleAcc::playParticleByParticleId(particle, at, fromEuler(90, 0, 0),
+                                                                              Vec3(1), FwLayer::Layer::FwFrontUI);
 }
 
 void FishGetUIController::stateProducting() {

@@ -33,7 +33,7 @@ public:
     static SoundVoice multiCatchVoice(int totalCount);
     /// The chink of the medals, louder for a larger prize.
     static SoundSe medalSE(int medal);
-    /// The light effects kept for each class: Invalid where a class has no second one.
+    /// The bursts of light over the net for each class, growing with the prize; Invalid where there is no second.
     static const std::array<std::array<ParticleId, 2>, FishGetClassCount> FISHGET_LIGHT_PARTICLES;
 
     void initScript(Ref<SceneObject> attachTarget, UIDef::GettingMode gettingMode, int playerIndex);
@@ -47,6 +47,8 @@ public:
     void forceEnd();
     bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }
     void stopLightParticle();
+    /// The light of the catch's class over the net; see FISHGET_LIGHT_PARTICLES.
+    void playLightParticle();
 
     // What the widgets call back.
     void callbackNameStart(bool isEffect0);

@@ -6,6 +6,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/format.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/media/render/particles/fw_particle.h"
@@ -291,6 +292,27 @@ void FishGetStationVorsyaUI::stateOut() {
 
 // What the two widgets share.
 
+namespace {
+
+/// Puts an object of a screen canvas over the point of the screen at which its anchor is seen, whatever canvas the
+/// anchor stands on.
+void placeOver(SceneObject& placed, const SceneObject& anchor) {
+    const Ref<Canvas> from = anchor.getComponentInParent<Canvas>();
+    const Ref<Camera> viewer = from ? from->rootCanvas().camera : nullptr;
+    const Ref<SceneObject> parent = placed.getParent();
+    const Ref<Canvas> to = parent ? parent->getComponentInParent<Canvas>() : nullptr;
+    const Ref<Camera> seer = to ? to->rootCanvas().camera : nullptr;
+    if (!viewer || !seer || !parent) {
+        placed.setPosition(anchor.getPosition());
+        return;
+    }
+    const Vec3 screen = viewer->worldToScreenPoint(anchor.getPosition());
+    if (const auto local = seer->screenPointToLocalPoint(*parent, Vec2(screen)))
+        placed.setLocalPosition(Vec3(*local, 0));
+}
+
+}  // namespace
+
 void FishGetWidgetBase::describe(Fields& fields) {
     FishGetUIBase::describe(fields);
     fields.required("commonUI", commonUI);
@@ -327,13 +349,21 @@ void FishGetWidgetBase::makeParts(Ref<FwAnimUIBase> congratulationPrefab, Ref<Sc
     const Ref<FishGetClassNameUIBase> banner =
         ui.instantiate<FishGetClassNameUIBase>(classNamePrefab, CanvasType::System);
     if (banner) {
-        if (classNamePos)
-            banner->setPosition(classNamePos->getPosition());
+        classNameAnchor = classNamePos;
+        placeBanners();
         banner->forceEnd();
         banner->initScript(gettingMode);
         banner->setHierarchyIndex(0);
         classNameUIs.push_back(banner);
     }
+}
+
+void FishGetWidgetBase::placeBanners() {
+    if (!classNameAnchor)
+        return;
+    for (const auto& banner : classNameUIs)
+        if (banner)
+            placeOver(banner->object(), *classNameAnchor);
 }
 
 bool FishGetWidgetBase::arePartsReady() {
@@ -416,6 +446,8 @@ bool FishGetGenericUI::processLoadWait() {
 
 void FishGetGenericUI::startIn(const FishGetParam& param) {
     show();
+    // The seat may have moved since the banner was made.
+    placeBanners();
     stateCtrl.changeState(State::In);
     if (!classNameUIs.empty()) {
         classNameUIs.front()->startIn(param);
@@ -489,6 +521,7 @@ bool FishGetMonsterUI::processLoadWait() {
 void FishGetMonsterUI::startIn(const FishGetParam& param) {
     fishGetParam = param;
     show();
+    placeBanners();
     stateCtrl.changeState(State::In);
     commonUI->startIn(param);
     if (congratulationUI)

@@ -193,6 +193,8 @@ protected:
     void makeParts(Ref<FwAnimUIBase> congratulationPrefab, Ref<SceneObject> congratulationPos,
                    Ref<FishGetClassNameUIBase> classNamePrefab, Ref<SceneObject> classNamePos);
     bool arePartsReady();
+    /// Over the anchor of the banners, as the screen shows it.
+    void placeBanners();
     /// Shows the widget and sets its stay by the fish's class.
     void begin(const FishGetParam& param);
     void endParts();
@@ -210,6 +212,7 @@ protected:
     int selfPlayerIndex = 0;
     Ref<FishGetCongratulationUI> congratulationUI;
     std::vector<Ref<FishGetClassNameUIBase>> classNameUIs;
+    Ref<SceneObject> classNameAnchor;
     Callback<void(bool)> callbackNameStart;
 };
 

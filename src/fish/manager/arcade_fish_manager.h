@@ -193,11 +193,14 @@ protected:
     void updatePerformance(float deltaTime);
     const PerformanceStageParameter* currentPerformance() const;
 
+    /// Brings a presentation fish on, `elapsed` seconds into its own timeline.
+    virtual void placePerformanceFish(const PerformanceStageFishParameter& /*placement*/,
+                                      const PerformanceFishParameter& /*fish*/, float /*elapsed*/) {}
     virtual void setShoalGoldExist(bool /*flag*/) {}
     virtual void setShoalFishShadowAlbedoColor(Color /*normal*/, Color /*gold*/) {}
 
     /// Tutorial plays pay the top of each range.
-    virtual bool isTutorialPlay() const { return false; }
+    virtual bool isTutorialPlay() const;
     virtual float getFishShadowModelScale(FishId fishId) const;
 
     std::set<FishId> _notAppearFishIds;

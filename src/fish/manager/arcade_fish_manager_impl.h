@@ -10,6 +10,7 @@
 #include "fish/model/fish_define.h"
 #include "framework/util/fw_random.h"
 #include "player_data/rules/app_arcade_element.h"
+#include "player_data/tutorial_manager.h"
 #include "services/mobile_vibration_utility.h"
 #include "tackle/line_skill_ctrl.h"
 
@@ -24,7 +25,6 @@ void ArcadeFishManager<S, H>::processAwake() {
 template <class S, class H>
 void ArcadeFishManager<S, H>::processLoad() {
     Base::processLoad();
-    SoundAcc::loadSE({SoundSe::arc_st_se_00_005, SoundSe::arc_st_se_00_012_01});
     _fishShadowSettingsAssetRequest.setup({{FISH_SHADOW_SETTINGS_ASSET_PATH}});
 }
 
@@ -383,6 +383,13 @@ void ArcadeFishManager<S, H>::updatePerformance(float deltaTime) {
     if (!performance || !_performanceStarted)
         return;
     _fishPerformanceTimer.update(deltaTime);
+    if (const auto* placements = performance->getPerformanceStageFishParameters())
+        for (const auto& placement : *placements)
+            if (_fishPerformanceTimer.isNow(placement.getTiming()))
+                if (const auto* fish =
+                        _performanceParameterTable.getPerformanceFishParameter(placement.getPerformanceFishId()))
+                    placePerformanceFish(placement, *fish,
+                                         _fishPerformanceTimer.getElapsedTime() - placement.getTiming());
     if (const auto* particles = performance->getPerformanceStageParticleParameters())
         for (const auto& particle : *particles)
             if (_fishPerformanceTimer.isNow(particle.getTiming())) {
@@ -514,6 +521,12 @@ bool ArcadeFishManager<S, H>::isFishAppearingById(FishId fishId) const {
 }
 
 template <class S, class H>
+bool ArcadeFishManager<S, H>::isTutorialPlay() const {
+    const auto tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->isTutorialMode();
+}
+
+template <class S, class H>
 float ArcadeFishManager<S, H>::getFishShadowModelScale(FishId fishId) const {
     auto& table = FishParameterTable::instance();
     const auto* fish = table.getFishParameter(fishId);
@@ -616,7 +629,8 @@ template <class S, class H>
 float ArcadeFishManager<S, H>::getUkiNoticeSqrDistance(const S* fish, int playerIndex) const {
     if (!balance())
         return Base::getUkiNoticeSqrDistance(fish, playerIndex);
-    return balance()->notice_radius * balance()->notice_radius;
+    const float radius = balance()->notice_radius * FishDefine::BASE_SCALE();
+    return radius * radius;
 }
 
 template <class S, class H>
@@ -805,6 +819,9 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
         if (critical)
             fish->setCriticalFlag();
         message.skill = static_cast<AppDef::SkillType>(rawId(drawn));
+        // The lesson on attacks always shows the critical hit.
+        if (isTutorialPlay() && TutorialManager::Instance()->getTutorialStep() == TutorialStep::Phase2_2_3_msg)
+            message.skill = AppDef::SkillType::Critical;
         message.result = static_cast<int>(std::ceil(fish->getSpecialDamageAnimationLength(message.skill) * 60.f));
         fish->setSpecialDamage(message.skill, message.isSPTime);
     }
@@ -871,10 +888,19 @@ void ArcadeFishManager<S, H>::updateFishShadowColor() {
 template <class S, class H>
 FishModelRequests ArcadeFishManager<S, H>::calcFishModelRequest() const {
     const auto fishIds = getAllFishIds();
+    // Every placement of both performances gets a model of its own.
+    std::vector<FishId> performanceFish;
+    for (auto phase : {AppDef::StagePhase::Monster, AppDef::StagePhase::Gold})
+        if (const auto* performance = _performanceParameterTable.getPerformanceStageParameter(phase))
+            if (const auto* placements = performance->getPerformanceStageFishParameters())
+                for (const auto& placement : *placements)
+                    if (const auto* fish =
+                            _performanceParameterTable.getPerformanceFishParameter(placement.getPerformanceFishId()))
+                        performanceFish.push_back(fish->getFishId());
     return tide::calcFishModelRequest(
         _timetable, [this](int index) { return getAnyCaseStageFishEntryParameterList(index); },
         _entries.getArcadeStageFishEntryParameterList(FishStageShadowId::SHOAL), fishIds, getUkiAimFishCountMax(),
-        GOLDEN_UKI_COUNT_MAX);
+        GOLDEN_UKI_COUNT_MAX, performanceFish);
 }
 
 }  // namespace tide

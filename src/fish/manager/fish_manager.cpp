@@ -405,6 +405,8 @@ bool FishManager::processPreparation() {
 void FishManager::processInitialize() {
     if (FishShoal* school = shoal())
         school->initialize();
+    if (const auto bridge = _fishManagerBridge.as<FishManagerBridge>())
+        bridge->getPerformanceFishPool().fill(POOLING_PERFORMANCE_FISH_COUNT);
     ArcadeFishManager::processInitialize();
 }
 
@@ -530,6 +532,87 @@ void FishManager::setShoalHit(UkiInfo& ukiInfo) {
     seat->countHit(FishStageShadowId::SHOAL, false);
     if (!seat->cpuFlag)
         MobileVibrationUtility::vibration(MobileVibrationUtility::playMode::BobfloatHit);
+}
+
+PerformanceFish* FishManager::addPerformanceFish(FishId fishId) {
+    const auto bridge = _fishManagerBridge.as<FishManagerBridge>();
+    if (!bridge)
+        return nullptr;
+    PerformanceFish* fish = bridge->getPerformanceFishPool().take();
+    _performanceFishList.push_back(fish);
+    const auto* parameter = FishParameterTable::instance().getFishParameter(fishId);
+    Ref<FishModel> model = borrowModel(_fishModelPoolTable, rawId(FishManagerData::getFishModelId(fishId)), false);
+    Ref<FishShadowModel> shadow;
+    if (parameter) {
+        shadow = borrowModel(_fishShadowModelPoolTable, rawId(parameter->fishShadowId), true).as<FishShadowModel>();
+        if (shadow) {
+            const Color tint = getCurrentFishShadowColor(parameter->fishClassId);
+            shadow->setAlbedo(tint.r, tint.g, tint.b, tint.a);
+        }
+    }
+    fish->setFishAndShadowFishModel(model, shadow);
+    // The stage's own vibrations are the seat's to play; a presentation fish asks for none of its own.
+    fish->CallbackPlayVibration = [](uint32_t) {};
+    fish->reset();
+    return fish;
+}
+
+void FishManager::removePerformanceFish(PerformanceFish* performanceFish) {
+    Ref<FishModel> model;
+    Ref<FishShadowModel> shadow;
+    performanceFish->getFishAndShadowFishModel(model, shadow);
+    performanceFish->setFishAndShadowFishModel(nullptr, nullptr);
+    returnModel(_fishModelPoolTable, model);
+    returnModel(_fishShadowModelPoolTable, shadow);
+    std::erase(_performanceFishList, performanceFish);
+    if (const auto bridge = _fishManagerBridge.as<FishManagerBridge>())
+        bridge->getPerformanceFishPool().give(performanceFish);
+}
+
+void FishManager::placePerformanceFish(const PerformanceStageFishParameter& placement,
+                                       const PerformanceFishParameter& fishParameter, float elapsed) {
+    PerformanceFish* fish = addPerformanceFish(fishParameter.getFishId());
+    if (!fish)
+        return;
+    const Vec3 at = fish->getLocalPosition();
+    fish->setLocalPosition(
+        {fishParameter.getPosX() + placement.getPosX(), at.y, fishParameter.getPosZ() + placement.getPosZ()});
+    fish->setRotation(angleAxis(fishParameter.getRotY() + placement.getRotY(), AxisUp));
+    fish->setFishScale(fishParameter.getModelScale());
+    fish->setPerformance(fishParameter.getAppearAnimationNumber(), &fishParameter, elapsed);
+}
+
+void FishManager::updatePerformanceFish(float deltaTime) {
+    for (PerformanceFish* fish : std::vector(_performanceFishList))
+        fish->update(deltaTime);
+}
+
+void FishManager::lateUpdatePerformanceFish(float deltaTime) {
+    for (PerformanceFish* fish : std::vector(_performanceFishList))
+        fish->lateUpdate(deltaTime);
+}
+
+void FishManager::layPerformanceFish(bool shadows, float& height) {
+    for (PerformanceFish* fish : _performanceFishList)
+        if (fish->isShadow() == shadows) {
+            fish->setSwimHeight(height - FishDefine::PERFORMANCE_FISH_LAYER_THICKNESS / 2);
+            height -= FishDefine::PERFORMANCE_FISH_LAYER_THICKNESS;
+        }
+}
+
+bool FishManager::removeEndedPerformanceFish() {
+    std::vector<PerformanceFish*> ended;
+    for (PerformanceFish* fish : _performanceFishList)
+        if (fish->isEnd())
+            ended.push_back(fish);
+    for (auto it = ended.rbegin(); it != ended.rend(); ++it)
+        removePerformanceFish(*it);
+    return !ended.empty();
+}
+
+void FishManager::removeAllPerformanceFish() {
+    while (!_performanceFishList.empty())
+        removePerformanceFish(_performanceFishList.front());
 }
 
 }  // namespace tide

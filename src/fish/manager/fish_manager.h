@@ -11,6 +11,7 @@
 #include "fish/units/fish_shadow_model.h"
 #include "fish/units/fish_shoal.h"
 #include "fish/units/hit_fish.h"
+#include "fish/units/performance_fish.h"
 #include "fish/units/swim_fish.h"
 
 namespace tide {
@@ -21,6 +22,7 @@ public:
     FishShoal& getFishShoal();
     std::vector<Ref<FishLightModel>>& getFishLightModelPool() { return _fishLightModelPool; }
     std::vector<Ref<AnkoLightModel>>& getAnkoLightModelPool() { return _ankoLightModelPool; }
+    FishObjectPool<PerformanceFish>& getPerformanceFishPool() { return _performanceFishPool; }
 
 protected:
     void processOnDestroy() override;
@@ -29,6 +31,7 @@ private:
     std::unique_ptr<FishShoal> _fishShoal;
     std::vector<Ref<FishLightModel>> _fishLightModelPool;
     std::vector<Ref<AnkoLightModel>> _ankoLightModelPool;
+    FishObjectPool<PerformanceFish> _performanceFishPool;
 };
 
 /// The fish of an arcade stage, with the game's swimming and hooked fish and their models. Before play it loads the
@@ -93,6 +96,19 @@ private:
     void updateLights(float deltaTime) override;
     void lateUpdateLights(float deltaTime) override;
 
+    // The presentation fish: a full model and a silhouette each, which they switch between.
+    static constexpr int POOLING_PERFORMANCE_FISH_COUNT = 2;
+    PerformanceFish* addPerformanceFish(FishId fishId);
+    void removePerformanceFish(PerformanceFish* performanceFish);
+    void placePerformanceFish(const PerformanceStageFishParameter& placement, const PerformanceFishParameter& fish,
+                              float elapsed) override;
+    bool hasPerformanceFish() const override { return !_performanceFishList.empty(); }
+    void updatePerformanceFish(float deltaTime) override;
+    void lateUpdatePerformanceFish(float deltaTime) override;
+    void layPerformanceFish(bool shadows, float& height) override;
+    bool removeEndedPerformanceFish() override;
+    void removeAllPerformanceFish() override;
+
     // The shoal.
     Ref<Bridge> safeAddFishManagerBridge() override;
     FishShoal* shoal() const;
@@ -126,6 +142,7 @@ private:
     int _fishModelRequestCreateCount = 0;
     std::vector<Ref<FishModel>> _prepareModelList;
     FishManagerData::SuspendCounter _suspendCounter;
+    std::vector<PerformanceFish*> _performanceFishList;
 };
 
 }  // namespace tide

@@ -5,11 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
 #include "fish/manager/fish_manager_bridge.h"
 #include "fish/manager/fish_manager_data.h"
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/manager/fish_random.h"
+#include "fish/model/fish_define.h"
+#include "framework/media/render/particles/fw_particle_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/script/fw_script_base.h"
 #include "messages/hud/seat_messages.h"
@@ -80,7 +83,7 @@ public:
     /// Every swimming fish flees.
     void goAwayFishes();
     bool getFishExists() const { return !_swimFishList.empty() || isHittingFishExists(); }
-    bool isHittingFishExists() const { return !_hitFishList.empty() || isShoalAppearing(); }
+    bool isHittingFishExists() const { return !_hitFishList.empty() || hasPerformanceFish() || isShoalAppearing(); }
     const std::vector<TSwimFish*>& getSwimFishes() const { return _swimFishList; }
     const std::vector<THitFish*>& getHitFishes() const { return _hitFishList; }
     const std::vector<UkiInfo>& getUkiInfos() const { return _ukiInfoList; }
@@ -101,6 +104,20 @@ public:
     }
     void resetAppearPointReuseTime() { std::ranges::fill(_appearPointReuseRemainingTimes, 0.f); }
     float getAppearPointReuseRemainingTime(int index) const { return _appearPointReuseRemainingTimes[index]; }
+
+    // The effects of the fight that the fish play.
+    static constexpr ParticleId FISHING_MAIN_PARTICLES[] = {
+        ParticleId::Splash0,        ParticleId::Splash1,        ParticleId::SplashLens0,    ParticleId::SplashLens1,
+        ParticleId::SplashLens2,    ParticleId::Faint,          ParticleId::FishTwinkle0_G, ParticleId::FishTwinkle1_G,
+        ParticleId::FishTwinkle1_R, ParticleId::FishTwinkle2_P, ParticleId::FishTwinkle2_G, ParticleId::FishHit};
+    static void setFishingMainParticleDrawFlag(bool isDraw) {
+        for (ParticleId particle : FISHING_MAIN_PARTICLES)
+            ParticleAcc::setDrawFlagByParticleId(particle, isDraw);
+    }
+    static void stopFishingMainParticle(bool isClear) {
+        for (ParticleId particle : FISHING_MAIN_PARTICLES)
+            ParticleAcc::stopParticleByParticleId(particle, isClear);
+    }
 
     /// The reel input of a frame as a rate of 0 .. 1.
     static float calcReelPowerRate(float inputReelPower) {
@@ -143,6 +160,7 @@ protected:
 
     // The life cycle.
     void processAwake() override;
+    void processLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
@@ -184,7 +202,8 @@ protected:
     // The balance of the lotteries.
     virtual float getUkiNoticeInterval() const { return DEFAULT_UKI_NOTICE_INTERVAL; }
     virtual float getUkiNoticeSqrDistance(const TSwimFish*, int) const {
-        return DEFAULT_UKI_NOTICE_DISTANCE * DEFAULT_UKI_NOTICE_DISTANCE;
+        const float distance = DEFAULT_UKI_NOTICE_DISTANCE * FishDefine::BASE_SCALE();
+        return distance * distance;
     }
     virtual bool randomUkiNotice(const TSwimFish*, int) { return randomPercent(DEFAULT_UKI_NOTICE_PERCENT); }
     virtual float getUkiHitLotInterval() const { return DEFAULT_UKI_HIT_LOT_INTERVAL; }
@@ -236,6 +255,15 @@ protected:
     virtual void returnSwimFishLights(TSwimFish*) {}
     virtual void updateLights(float /*deltaTime*/) {}
     virtual void lateUpdateLights(float /*deltaTime*/) {}
+
+    // The presentation fish of the stage's event performances, kept by the derived manager.
+    virtual bool hasPerformanceFish() const { return false; }
+    virtual void updatePerformanceFish(float /*deltaTime*/) {}
+    virtual void lateUpdatePerformanceFish(float /*deltaTime*/) {}
+    /// Gives the presentation fish that are (or are not) shadows their heights from `height` down.
+    virtual void layPerformanceFish(bool /*shadows*/, float& /*height*/) {}
+    virtual bool removeEndedPerformanceFish() { return false; }
+    virtual void removeAllPerformanceFish() {}
 
     // The shoal, where the stage has one.
     virtual bool isShoalAppearing() const { return false; }

@@ -2,19 +2,54 @@
 
 // The bodies of FishManagerBase's members, kept apart from its manual.
 
+#include "engine/platform/screen.h"
+
 namespace tide {
 
 template <class S, class H>
 void FishManagerBase<S, H>::processAwake() {
     FwScriptBase::processAwake();
     setScriptKind(ScriptKind::SceneProcess);
-    _areas = FishManagerData::calcFishAreas(16.f / 9.f);
+    // The water spans the screen, whatever its shape.
+    const float height = static_cast<float>(Screen::height());
+    _areas = FishManagerData::calcFishAreas(height > 0 ? static_cast<float>(Screen::width()) / height : 16.f / 9.f);
     ++FishManagerData::liveFishManagerCount();
     _fishManagerBridge = safeAddFishManagerBridge();
     listen(&FishManagerBase::callbackUkiFishingMessage);
     listen(&FishManagerBase::callbackNetStateMessage);
     listen(&FishManagerBase::callbackUki2FishPermissionMessage);
     listen(&FishManagerBase::callbackFishManagerDemandMessage);
+}
+
+template <class S, class H>
+void FishManagerBase<S, H>::processLoad() {
+    FwScriptBase::processLoad();
+    // The effects of a fight; those of attacks too.
+    static constexpr ParticleId particles[] = {ParticleId::Splash0,
+                                               ParticleId::Splash1,
+                                               ParticleId::SplashLens0,
+                                               ParticleId::SplashLens1,
+                                               ParticleId::SplashLens2,
+                                               ParticleId::Faint,
+                                               ParticleId::SkillHit0,
+                                               ParticleId::SkillHit1,
+                                               ParticleId::SkillHit2,
+                                               ParticleId::SkillHit3,
+                                               ParticleId::SkillHit_Ult,
+                                               ParticleId::FishTwinkle0_G,
+                                               ParticleId::FishTwinkle1_G,
+                                               ParticleId::FishTwinkle1_R,
+                                               ParticleId::FishTwinkle2_P,
+                                               ParticleId::FishTwinkle2_G,
+                                               ParticleId::FishHit,
+                                               ParticleId::SkillHit2_Lightning,
+                                               ParticleId::SkillHit3_Lightning,
+                                               ParticleId::SkillHit_Sp0,
+                                               ParticleId::SkillHit_Sp1,
+                                               ParticleId::SkillHit_Sp2,
+                                               ParticleId::SkillHit_Sp3};
+    ParticleAcc::load(particles);
+    SoundAcc::loadSE({SoundSe::arc_st_se_00_005, SoundSe::arc_st_se_00_012_01});
 }
 
 template <class S, class H>
@@ -118,6 +153,8 @@ void FishManagerBase<S, H>::processOnDestroy() {
         removeFishAll();
     _swimFishList.clear();
     _hitFishList.clear();
+    if (FwParticleManager::Instance())
+        stopFishingMainParticle(true);
     if (--FishManagerData::liveFishManagerCount() == 0)
         FishParameterTable::instance().clear();
 }
@@ -136,6 +173,7 @@ void FishManagerBase<S, H>::updateFish(float deltaTime) {
         fish->update(deltaTime);
     for (H* fish : std::vector(_hitFishList))
         fish->update(deltaTime);
+    updatePerformanceFish(deltaTime);
     updateShoal(deltaTime);
     updateLights(deltaTime);
 }
@@ -146,6 +184,7 @@ void FishManagerBase<S, H>::lateUpdateFish(float deltaTime) {
         fish->lateUpdate(deltaTime);
     for (H* fish : std::vector(_hitFishList))
         fish->lateUpdate(deltaTime);
+    lateUpdatePerformanceFish(deltaTime);
     lateUpdateShoal(deltaTime);
     updateSwimHeight();
     lateUpdateLights(deltaTime);
@@ -160,6 +199,7 @@ void FishManagerBase<S, H>::updateSwimHeight() {
                 fish->setSwimHeight(height - layer.thickness / 2);
                 height -= layer.thickness;
             }
+    layPerformanceFish(false, height);
     height = SHADOW_FISH_SWIM_HEIGHT_TOP;
     for (const auto& layer : FISH_STAGE_SHADOW_LAYERS) {
         if (layer.kind == FishStageShadowId::SHOAL && isShoalAppearing()) {
@@ -172,6 +212,7 @@ void FishManagerBase<S, H>::updateSwimHeight() {
                 height -= layer.thickness;
             }
     }
+    layPerformanceFish(true, height);
 }
 
 template <class S, class H>
@@ -251,6 +292,7 @@ bool FishManagerBase<S, H>::tryRemoveEndFish() {
             endedHit.push_back(fish);
     for (auto it = endedHit.rbegin(); it != endedHit.rend(); ++it, removed = true)
         removeHitFish(*it);
+    removed = removeEndedPerformanceFish() || removed;
     return removed;
 }
 
@@ -260,6 +302,7 @@ void FishManagerBase<S, H>::removeFishAll() {
         removeSwimFish(_swimFishList.front());
     while (!_hitFishList.empty())
         removeHitFish(_hitFishList.front());
+    removeAllPerformanceFish();
 }
 
 template <class S, class H>

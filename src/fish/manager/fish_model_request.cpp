@@ -52,13 +52,20 @@ RowModels modelsOf(const StageFishEntryList* entries) {
 FishModelRequests calcFishModelRequest(const ArcadeStageFishAppearTimerModule& timetable,
                                        const std::function<const StageFishEntryList*(int)>& entriesOfRow,
                                        const StageFishEntryList* shoalEntries, std::span<const FishId> allFishIds,
-                                       int aimFishCountMax, int goldenUkiCountMax) {
+                                       int aimFishCountMax, int goldenUkiCountMax,
+                                       std::span<const FishId> performanceFish) {
     auto& table = FishParameterTable::instance();
     Counters models, shadows;
     for (FishId fishId : allFishIds) {
         models.at(rawId(FishManagerData::getFishModelId(fishId)));
         if (const auto* fish = table.getFishParameter(fishId))
             shadows.at(rawId(fish->fishShadowId));
+    }
+
+    for (FishId fishId : performanceFish) {
+        models.add(rawId(FishManagerData::getFishModelId(fishId)), 1);
+        if (const auto* fish = table.getFishParameter(fishId))
+            shadows.add(rawId(fish->fishShadowId), 1);
     }
 
     const auto& rows = timetable.getArcadeStageFishAppearParameterArray();

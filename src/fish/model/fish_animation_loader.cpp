@@ -103,7 +103,14 @@ Ref<FishAnimationClipList> FishAnimationLoader::getFishAnimationClipList(FishMot
     const int index = indexOf(fishMotionId);
     if (!isLoadFinish() || index < 0)
         return nullptr;
-    return requests()->getMainAsset<FishAnimationClipList>(index);
+    const Ref<FishAnimationClipList> list = requests()->getMainAsset<FishAnimationClipList>(index);
+    if (!list) {
+        // Its fish swim without clips rather than wait for them.
+        const DataRecordFishMotion* record = DataTableFishMotion::find(fishMotionId);
+        Problems::report("fish motion {}: its pack holds no {}", record ? record->label : "?",
+                         record ? mainAssetNameOf(record->label) : "clip list");
+    }
+    return list;
 }
 
 Ref<AnimationClip> FishAnimationLoader::getAnimationClip(FishMotionId fishMotionId,

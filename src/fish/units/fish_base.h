@@ -91,6 +91,8 @@ public:
                                    std::function<float()> calcTargetAngleY, std::function<float()> calcTargetDistance);
     /// False without a model.
     bool isOneLoopAnimationEnd() const;
+    /// Whether the playing clip has run once; a fish without a model has nothing to wait for.
+    bool hasPlayedOnce() const { return !_fishModel || isOneLoopAnimationEnd(); }
     float getPlayingAnimationLength() const;
     float getPlayingAnimationTime() const;
     float getAnimationLength(FishAnimationType type) const;

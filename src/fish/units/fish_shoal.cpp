@@ -44,28 +44,35 @@ bool FishShoal::isLoadFinish() const {
 }
 
 bool FishShoal::preparing() {
-    // A slow machine still makes progress: one step a frame at least, then as many as fit under the frame rate.
     const float budget = 1 / std::max(FwQualitySettings::getCurrentTargetFrameRate(), 1.f);
+    return takePreparationSteps([this] { return prepareStep(); },
+                                [budget] { return FwGameTime::getFrameElapsedTime() >= budget; });
+}
+
+bool FishShoal::takePreparationSteps(const std::function<PrepareResult()>& step,
+                                     const std::function<bool()>& isOverBudget) {
+    // A slow machine still makes progress: one step a frame at least, then as many as fit under the frame rate.
     do {
-        const int before = _prepareStep;
-        if (prepareStep())
-            return true;
-        if (_prepareStep == before && (before == 0 || before == 30))
-            return false;  // waiting on something
-    } while (FwGameTime::getFrameElapsedTime() < budget);
+        switch (step()) {
+            case PrepareResult::Done: return true;
+            case PrepareResult::Waiting: return false;
+            case PrepareResult::Going: break;
+        }
+    } while (!isOverBudget());
     return false;
 }
 
-/// One piece of work of the preparation; true when all is made.
-bool FishShoal::prepareStep() {
+/// One piece of work of the preparation.
+FishShoal::PrepareResult FishShoal::prepareStep() {
+    using enum PrepareResult;
     switch (_prepareStep) {
         case 0:
             if (!isLoadFinish())
-                return false;
+                return Waiting;
             _fishShoalModelArray = {};
             _prepareFishShoalModelCreateCount = 0;
             _prepareStep = 10;
-            return false;
+            return Going;
         case 10:
             if (_prepareFishShoalModelCreateCount < FISH_SHOAL_MODEL_COUNT) {
                 _prepareFishShadowModelArray = {};
@@ -74,7 +81,7 @@ bool FishShoal::prepareStep() {
             } else {
                 _prepareStep = 30;
             }
-            return false;
+            return Going;
         case 20:
             if (_prepareFishShadowModelCreatedCount < FishShoalModel::ALL_FISH_COUNT) {
                 const Ref<FishShadowModel> fish = _assetRequestPack->safeInstantiateModelByMainAsset<FishShadowModel>(
@@ -87,12 +94,12 @@ bool FishShoal::prepareStep() {
                     Problems::report("the shoal's fish \"FISH_SHOAL\" cannot be made; the shoal swims without them");
                 }
                 _prepareFishShadowModelArray[static_cast<size_t>(_prepareFishShadowModelCreatedCount++)] = fish;
-                return false;
+                return Going;
             }
             _prepareFishLightModelArray = {};
             _prepareFishLightModelCreatedCount = 0;
             _prepareStep = 21;
-            return false;
+            return Going;
         case 21: {
             if (_prepareFishLightModelCreatedCount < FishShoalModel::GOLD_FISH_COUNT) {
                 const Ref<FishLightModel> light = _fishAttachModelLoader.instantiate<FishLightModel>(
@@ -102,7 +109,7 @@ bool FishShoal::prepareStep() {
                     _prepareModelList.push_back(Ref<FwScriptBase>(light.get()));
                 }
                 _prepareFishLightModelArray[static_cast<size_t>(_prepareFishLightModelCreatedCount++)] = light;
-                return false;
+                return Going;
             }
             const Ref<FishShoalModel> model = _assetRequestPack->safeInstantiateModelByMainAsset<FishShoalModel>(
                 AssetType::FishShoalModel, FISH_SHOAL_MODEL_LAYER);
@@ -128,15 +135,15 @@ bool FishShoal::prepareStep() {
             }
             _fishShoalModelArray[static_cast<size_t>(_prepareFishShoalModelCreateCount++)] = model;
             _prepareStep = 10;
-            return false;
+            return Going;
         }
         case 30:
             if (!modelPreparation())
-                return false;
+                return Waiting;
             setFishShadowAlbedoColor(_normalFishAlbedoColor, _goldFishAlbedoColor);
             _prepareStep = 40;
-            return true;
-        default: return true;
+            return Done;
+        default: return Done;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "fish/model/fish_attach_model_loader.h"
@@ -44,6 +45,12 @@ public:
     void initialize();
     void destroy();
 
+    /// What one piece of the preparation left: more to do, a wait for something, or the end.
+    enum class PrepareResult { Going, Waiting, Done };
+    /// Takes steps until one ends or waits, or the frame's time is up; always one at least. True at the end.
+    static bool takePreparationSteps(const std::function<PrepareResult()>& step,
+                                     const std::function<bool()>& isOverBudget);
+
     void reset();
     void update(float deltaTime);
     void lateUpdate(float deltaTime);
@@ -67,7 +74,7 @@ public:
 private:
     void enterStateAppear();
     void updateStateAppear(float deltaTime);
-    bool prepareStep();
+    PrepareResult prepareStep();
     bool modelPreparation();
     void updateSwimCourseCenterPosition();
 

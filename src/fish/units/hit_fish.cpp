@@ -1,13 +1,14 @@
 #include "fish/units/hit_fish.h"
 
+#include <algorithm>
 #include <limits>
 
-#include "data/tables/fish/fish_battle_tables.h"
 #include "data/tables/fish/fish_class_tables.h"
 #include "data/tables/play/arcade_tables.h"
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/model/fish_define.h"
 #include "fish/model/fish_math.h"
+#include "fish/shared/arcade_fish_battle_time_parameter.h"
 #include "framework/util/fw_random.h"
 #include "player_data/tutorial_manager.h"
 
@@ -21,18 +22,6 @@ bool isTutorialMode() {
 
 const DataRecordArcade* arcadeRow() {
     return DataTableArcade::getFirstRecord();
-}
-
-/// The times that the battle-time rows list for a class of fish and one kind of time, with their weights.
-std::vector<const DataRecordArcadeFishBattleTime*> battleTimes(FishClassId classId, HitFish::BattleTimeType type) {
-    const DataRecordArcadeFishClass* battleClass =
-        DataTableArcadeFishClass::findRecord(&DataRecordArcadeFishClass::fish_class_id, classId);
-    if (!battleClass)
-        return {};
-    const auto timeType = static_cast<ArcadeFishBattleTimeTypeId>(static_cast<int>(type));
-    return DataTableArcadeFishBattleTime::findAllRecord([&](const DataRecordArcadeFishBattleTime& row) {
-        return row.fish_battle_type_id == battleClass->fish_battle_type_id && row.fish_battle_time_type_id == timeType;
-    });
 }
 
 }  // namespace
@@ -153,26 +142,25 @@ void HitFish::setEscapeUnlessTutorialForbids() {
 // The battle timer.
 
 float HitFish::randomBattleTime(BattleTimeType type) const {
-    const auto rows = battleTimes(getFishClassId(), type);
+    std::vector<float> times;
     std::vector<int32_t> weights;
-    for (const auto* row : rows)
-        weights.push_back(row->percent);
+    ArcadeFishBattleTimeParameter::getBattleTimeArray(getFishClassId(), type, times, weights);
     const int index = randomIndex(weights);
-    return index < 0 ? 0 : rows[static_cast<size_t>(index)]->time;
+    return index < 0 ? 0 : times[static_cast<size_t>(index)];
 }
 
 float HitFish::getBattleTimeMin(BattleTimeType type) const {
-    float least = std::numeric_limits<float>::max();
-    for (const auto* row : battleTimes(getFishClassId(), type))
-        least = std::min(least, row->time);
-    return least;
+    std::vector<float> times;
+    std::vector<int32_t> weights;
+    ArcadeFishBattleTimeParameter::getBattleTimeArray(getFishClassId(), type, times, weights);
+    return times.empty() ? std::numeric_limits<float>::max() : *std::ranges::min_element(times);
 }
 
 float HitFish::getBattleTimeMax(BattleTimeType type) const {
-    float most = 0;
-    for (const auto* row : battleTimes(getFishClassId(), type))
-        most = std::max(most, row->time);
-    return most;
+    std::vector<float> times;
+    std::vector<int32_t> weights;
+    ArcadeFishBattleTimeParameter::getBattleTimeArray(getFishClassId(), type, times, weights);
+    return times.empty() ? 0 : *std::ranges::max_element(times);
 }
 
 void HitFish::resetBattleTimer() {

@@ -3,6 +3,7 @@
 #include "data/sound/sound_acc.h"
 #include "data/tables/fish/fish_class_tables.h"
 #include "data/tables/fish/fish_movement_tables.h"
+#include "engine/core/problems.h"
 #include "engine/scene/scene_object.h"
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/model/fish_light_model.h"
@@ -17,12 +18,6 @@ using Root = FishBase::RootMotionType;
 bool isTutorialMode() {
     const auto tutorial = TutorialManager::Instance();
     return tutorial && tutorial->isTutorialMode();
-}
-
-/// Skills that make the fish flicker; the others tint it grey for as long as the damage lasts.
-bool flickers(AppDef::SkillType type) {
-    const int value = static_cast<int>(type);
-    return (value >= 0 && value <= 3) || (value >= 8 && value <= 11);
 }
 
 }  // namespace
@@ -150,6 +145,9 @@ void HitFishBase::reset() {
 // The bite.
 
 void HitFishBase::setUkiHit(Vec3 ukiHomePosition, bool catchAllowed, bool forceHitFlag) {
+    // Unseen, the fight still runs and ends, so that the seat hears how it went.
+    if (!getFishModel())
+        Problems::report("the hooked fish {} has no model", rawId(getFishIdByUint()));
     _shoalType = ShoalType::NotShoal;
     _forceHitFlag = forceHitFlag;
     _catchAllowed = catchAllowed || isTutorialMode();
@@ -339,7 +337,7 @@ void HitFishBase::updateStateHit(float deltaTime) {
         _hitFlashElapsedTime += deltaTime;
         setRimLightPower(_hitFlashElapsedTime < HIT_FLASH_DURATION ? 1 - 2 * _hitFlashElapsedTime : 0);
     }
-    if (!isOneLoopAnimationEnd())
+    if (!hasPlayedOnce())
         return;
     resetRimLight();
     changeState(Battle);
@@ -403,13 +401,11 @@ void HitFishBase::enterStateDamage() {
             }
         }
     }
-    if (flickers(_damageSpecialType)) {
-        setTask(DamageMaterialAnimation, true);
-    } else {
+    if (isUltraDamage(_damageSpecialType)) {
         setTask(DamageMaterialAnimation, false);
-        setAlbedo(Color{ULTRA_DAMAGE_MATERIAL_BRIGHTNESS_RATE, ULTRA_DAMAGE_MATERIAL_BRIGHTNESS_RATE,
-                        ULTRA_DAMAGE_MATERIAL_BRIGHTNESS_RATE, 1});
-        setGlossinessRate(ULTRA_DAMAGE_MATERIAL_GLOSSINESS_RATE);
+        setUltraDamageMaterial();
+    } else {
+        setTask(DamageMaterialAnimation, true);
     }
     if (const Ref<AnkoLightModel> lantern = getAnkoLightModel())
         lantern->setDamageScaleFlag(true);
@@ -418,7 +414,7 @@ void HitFishBase::enterStateDamage() {
 }
 
 void HitFishBase::updateStateDamage(float) {
-    if (!isOneLoopAnimationEnd())
+    if (!hasPlayedOnce())
         return;
     changeState(calcForceWakeUp() ? WakeUp : Stun);
 }
@@ -429,10 +425,8 @@ void HitFishBase::exitStateDamage() {
         for (int task : {BattleMove, BattleAreaBounce, SpecialUseControl})
             setTask(task, true);
     }
-    if (!flickers(_damageSpecialType)) {
-        resetAlbedo();
-        resetGlossinessRate();
-    }
+    if (isUltraDamage(_damageSpecialType))
+        resetUltraDamageMaterial();
     if (const Ref<AnkoLightModel> lantern = getAnkoLightModel())
         lantern->setDamageScaleFlag(false);
 }
@@ -492,7 +486,7 @@ void HitFishBase::enterStateWakeUp() {
 }
 
 void HitFishBase::updateStateWakeUp(float) {
-    if (isOneLoopAnimationEnd())
+    if (hasPlayedOnce())
         changeState(Battle);
 }
 
@@ -525,7 +519,7 @@ void HitFishBase::updateStatePreEscape(float deltaTime) {
                 child->setShoalChildEscape();
             }
         }
-    } else if (_shoalType == ShoalType::NotShoal && isOneLoopAnimationEnd()) {
+    } else if (_shoalType == ShoalType::NotShoal && hasPlayedOnce()) {
         changeState(Escape);
     }
 }
@@ -543,7 +537,7 @@ void HitFishBase::enterStateEscape() {
 }
 
 void HitFishBase::updateStateEscape(float) {
-    if (isOneLoopAnimationEnd())
+    if (hasPlayedOnce())
         changeState(End);
 }
 
@@ -592,7 +586,7 @@ void HitFishBase::updateStateItemDropEscape(float deltaTime) {
         if (getFishIdByUint() == FishId{0x300004F})
             setNodeVisible(KAPPA_SKIRT_NODE_NAME, false);
     }
-    if (isOneLoopAnimationEnd())
+    if (hasPlayedOnce())
         changeState(End);
 }
 

@@ -277,8 +277,11 @@ protected:
     float calcMoveVelocityRate() const;
     float calcMoveVelocityChangeRate() const;
     virtual float getFishPullPower() const { return DEFAULT_PULL_POWER; }
-    float calcFishPullPower() const { return getFishPullPower() * (isStun() ? 0.f : 1.f); }
-    float calcReelPullPower() const;
+    /// A stunned fish cannot pull; the reel has no hold on a fish that is waking or about to get away.
+    float calcFishPullPowerRate() const { return isStun() ? 0.f : 1.f; }
+    float calcReelPullPowerRate() const;
+    float calcFishPullPower() const { return getFishPullPower() * calcFishPullPowerRate(); }
+    float calcReelPullPower() const { return _reelPullPower * calcReelPullPowerRate(); }
     virtual bool isForcePullAngle() const { return _escapeFlag; }
     virtual bool getBattlePullDirectionChangeEnabled() const { return true; }
     float getBattlePullAngle(BattlePullDirectionType type) const;
@@ -305,6 +308,8 @@ protected:
     void letSurplusChildrenEscape();
     float calcCatchSwimHeightPriority() const;
     float calcCatchFishModelScale() const;
+    /// The net's offsets are in thousandths of a tenth of the fish.
+    float convStoragePosition(int storagePosition) const;
 
     // Effects, sounds and animation.
     void playAwakeSplash();
@@ -313,6 +318,12 @@ protected:
     void playDamageParticle(SkillType damageSpecialType);
     void playDamageSpParticle(SkillType damageSpecialType);
     void playStunParticle();
+    ParticleId getStunParticleId() const { return ParticleId::Faint; }
+    ParticleId getBattleSplashParticleId() const;
+    float getBattleSplashParticleInterval() const { return BATTLE_SPLASH_PARTICLE_INTERVAL; }
+    void playBattleSplashParticle(std::string_view parentNodeName, Vec3 offset);
+    void setUltraDamageMaterial();
+    void resetUltraDamageMaterial();
     void stopStunParticle();
     static bool isUltraDamage(SkillType specialType);
     static FishAnimationType getDamageFishAnimationType(SkillType specialType);

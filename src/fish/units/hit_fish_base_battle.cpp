@@ -91,8 +91,8 @@ float HitFishBase::calcMoveVelocityChangeRate() const {
     return isState(WakeUp) || isState(PreEscape) ? WAKE_UP_MOVE_VELOCITY_RATE : 1;
 }
 
-float HitFishBase::calcReelPullPower() const {
-    return isState(WakeUp) || isState(PreEscape) ? 0 : _reelPullPower;
+float HitFishBase::calcReelPullPowerRate() const {
+    return isState(WakeUp) || isState(PreEscape) ? 0 : 1;
 }
 
 bool HitFishBase::isPullRotatable() const {

@@ -120,6 +120,10 @@ float HitFishBase::calcCatchSwimHeightPriority() const {
     return _catchNetTransform ? layer + _catchNetTransform->getPosition().y : layer;
 }
 
+float HitFishBase::convStoragePosition(int storagePosition) const {
+    return static_cast<float>(storagePosition) * STORAGE_POSITION_PARAMETER_SCALE * 0.1f * getFishModelScale();
+}
+
 float HitFishBase::calcCatchFishModelScale() const {
     float scale = getFishModelScale();
     if (_fishParameter)
@@ -174,14 +178,12 @@ void HitFishBase::updateStateCatch(float deltaTime) {
                       (time - length) + (length - getCatchAnimationLoopBackTime()));
     }
 
-    const float modelScale = getFishModelScale();
     const Vec3 offset = _shoalType == ShoalType::NotShoal ? Vec3{0} : _shoalCatchOffsetPosition;
-    const float unit = STORAGE_POSITION_PARAMETER_SCALE * 0.1f * modelScale;
     Vec3 targetPosition = offset;
     Quat targetRotation = NoRotation;
     if (_fishParameter) {
-        targetPosition.x -= static_cast<float>(_fishParameter->storagePositionX) * unit;
-        targetPosition.z -= static_cast<float>(_fishParameter->storagePositionZ) * unit;
+        targetPosition.x -= convStoragePosition(_fishParameter->storagePositionX);
+        targetPosition.z -= convStoragePosition(_fishParameter->storagePositionZ);
         targetRotation = angleAxis(static_cast<float>(_fishParameter->storageRotationZ), -AxisForward) *
                          angleAxis(static_cast<float>(_fishParameter->storageRotationX), -AxisRight) *
                          angleAxis(static_cast<float>(_fishParameter->storageRotationY), AxisUp);

@@ -117,8 +117,8 @@ void HitFishBase::playStunParticle() {
     if (_stunParticleHandleId != InvalidHandle)
         return;
     _stunParticleHandleId =
-        playAttachParticle(ParticleId::Faint, BATTLE_STUN_PARTICLE_NODE_NAME, TopHeight, Adjust::Parent, Adjust::World,
-                           isBossClass() ? BOSS_STUN_PARTICLE_SCALE : 1.f);
+        playAttachParticle(getStunParticleId(), BATTLE_STUN_PARTICLE_NODE_NAME, TopHeight, Adjust::Parent,
+                           Adjust::World, isBossClass() ? BOSS_STUN_PARTICLE_SCALE : 1.f);
 }
 
 void HitFishBase::stopStunParticle() {
@@ -134,7 +134,7 @@ Vec3 HitFishBase::randomPosition(float radius) const {
 }
 
 void HitFishBase::enableBattleSplash() {
-    _battleSplashParticleRemainingTime = BATTLE_SPLASH_PARTICLE_INTERVAL;
+    _battleSplashParticleRemainingTime = getBattleSplashParticleInterval();
 }
 
 void HitFishBase::updateBattleSplash(float deltaTime) {
@@ -142,18 +142,22 @@ void HitFishBase::updateBattleSplash(float deltaTime) {
         _battleSplashParticleRemainingTime -= deltaTime;
         return;
     }
-    _battleSplashParticleRemainingTime = BATTLE_SPLASH_PARTICLE_INTERVAL;
+    _battleSplashParticleRemainingTime = getBattleSplashParticleInterval();
     if (_shoalType != ShoalType::NotShoal)
         return;
+    for (const std::string& bone : _battleSplashParticleBoneNameArray)
+        playBattleSplashParticle(bone,
+                                 randomPosition(BATTLE_SPLASH_PARTICLE_POSITION_RADIUS * FishDefine::BASE_SCALE()));
+}
+
+ParticleId HitFishBase::getBattleSplashParticleId() const {
     const FishStageShadowId shadow = _fishParameter ? _fishParameter->fishStageShadowId : FishStageShadowId::Invalid;
-    const ParticleId splash = shadow == FishStageShadowId::NML || shadow == FishStageShadowId::SHOAL
-                                  ? ParticleId::Splash0
-                                  : ParticleId::Splash1;
-    for (const std::string& bone : _battleSplashParticleBoneNameArray) {
-        playParticle(splash, bone, TopHeight,
-                     randomPosition(BATTLE_SPLASH_PARTICLE_POSITION_RADIUS * FishDefine::BASE_SCALE()), 0,
-                     Adjust::Parent, Adjust::Parent);
-    }
+    return shadow == FishStageShadowId::NML || shadow == FishStageShadowId::SHOAL ? ParticleId::Splash0
+                                                                                  : ParticleId::Splash1;
+}
+
+void HitFishBase::playBattleSplashParticle(std::string_view parentNodeName, Vec3 offset) {
+    playParticle(getBattleSplashParticleId(), parentNodeName, TopHeight, offset, 0, Adjust::Parent, Adjust::Parent);
 }
 
 void HitFishBase::updatePlayShoalHitSe(float deltaTime) {
@@ -203,6 +207,17 @@ void HitFishBase::disableDamageMaterialAnimation() {
 }
 
 // Animation.
+
+void HitFishBase::setUltraDamageMaterial() {
+    setAlbedo(Color{ULTRA_DAMAGE_MATERIAL_BRIGHTNESS_RATE, ULTRA_DAMAGE_MATERIAL_BRIGHTNESS_RATE,
+                    ULTRA_DAMAGE_MATERIAL_BRIGHTNESS_RATE, 1});
+    setGlossinessRate(ULTRA_DAMAGE_MATERIAL_GLOSSINESS_RATE);
+}
+
+void HitFishBase::resetUltraDamageMaterial() {
+    resetAlbedo();
+    resetGlossinessRate();
+}
 
 bool HitFishBase::isUltraDamage(SkillType specialType) {
     const int value = static_cast<int>(specialType);

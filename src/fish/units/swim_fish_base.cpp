@@ -1,5 +1,6 @@
 #include "fish/units/swim_fish_base.h"
 
+#include "engine/core/problems.h"
 #include "engine/scene/scene_object.h"
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/model/fish_define.h"
@@ -72,6 +73,9 @@ SwimFishBase::SwimFishBase() {
 void SwimFishBase::setParameter(const FishParameter* fishParameter, const FishShadowParameter* fishShadowParameter) {
     _fishParameter = fishParameter;
     _fishShadowParameter = fishShadowParameter;
+    // Without its shadow row a fish keeps still where it appears, until its line ends.
+    if (fishParameter && !fishShadowParameter)
+        Problems::report("the fish {} has no shadow row", fishParameter->label);
 }
 
 Ref<FishLightModel> SwimFishBase::setFishLightModel(Ref<FishLightModel> model) {
@@ -233,6 +237,12 @@ void SwimFishBase::reset() {
 }
 
 void SwimFishBase::update(float deltaTime) {
+    if (!getFishModel() && !isEnd() && !_stateMachine.isCurrent(Standby)) {
+        // Nobody could see it, and it would never move on: it leaves, and the stage goes on without it.
+        Problems::report("the swimming fish {} has no model", _fishParameter ? _fishParameter->label : "without a row");
+        setEnd();
+        return;
+    }
     FishBase::update(deltaTime);
     _stateMachine.update(deltaTime);
     _taskController.update(deltaTime);
@@ -402,6 +412,10 @@ float SwimFishBase::calcUkiAimAngleY(Vec3 target) const {
     return glm::degrees(std::atan2(dx, dz) - std::atan2(y, std::sqrt(b - y * y)));
 }
 
+float SwimFishBase::calcUkiAimTurnTargetDistance() const {
+    return FishMath::distanceXZ(getSavedUkiPosition(), _ukiAimTurnTargetPosition);
+}
+
 std::array<Vec3, 4> SwimFishBase::getScreenCorners() const {
     const float x0 = _swimArea.x, x1 = _swimArea.x + _swimArea.width;
     const float z0 = _swimArea.y, z1 = _swimArea.y + _swimArea.height;
@@ -479,6 +493,22 @@ float SwimFishBase::randomSwimSpeedChangeDuration(SwimSpeedType type) const {
         case SwimSpeedType::High: return lasting(shadow.high_min_frame, shadow.high_max_add_frame);
     }
     return 0;
+}
+
+SwimFishBase::TurnType SwimFishBase::randomTurnType() {
+    return static_cast<TurnType>(random(6));
+}
+
+FishAnimationType SwimFishBase::randomGoAwayTurnFishAnimationType() {
+    return random(2) == 0 ? FishAnimationType::TurnL180 : FishAnimationType::TurnR180;
+}
+
+float SwimFishBase::getSwimDirectionChangeDuration() const {
+    return _fishShadowParameter ? static_cast<float>(_fishShadowParameter->turn_interval_frame) / 60 : 0;
+}
+
+float SwimFishBase::getCurveDuration() const {
+    return _fishShadowParameter ? static_cast<float>(_fishShadowParameter->curve_frame) / 60 : 0;
 }
 
 SwimFishBase::SwimDirectionChangeType SwimFishBase::randomSwimDirectionChangeType() const {

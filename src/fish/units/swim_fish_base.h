@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/ids/fish_id.h"
+#include "data/ids/fish_motion_id.h"
 #include "fish/units/fish_base.h"
 #include "fish/units/fish_state_machine.h"
 #include "fish/units/fish_task_controller.h"
@@ -136,6 +137,8 @@ public:
     FishId getFishIdByUint() const;
     bool isBossClass() const;
     const FishMotionParameter* getFishMotionParameter(bool isShadow) const;
+    /// Of the shadow row (isShadow) or of the fish row; Invalid without the row.
+    FishMotionId getFishMotionId(bool isShadow) const;
 
     // Movement.
     void setMoveAcceleration(float acceleration, float deceleration);
@@ -151,6 +154,8 @@ public:
     void saveUkiPosition();
     void removeSavedUkiPosition() { _ukiPositionSaved = false; }
     Vec3 getSavedUkiPosition() const;
+    /// Meaningful only while a point is saved.
+    Vec3 getSavedLocalUkiPosition() const { return _savedLocalUkiPosition; }
 
     // Direction.
     void startTurn(TurnType turnType);
@@ -159,6 +164,9 @@ public:
     TurnType getTurnType() const { return _turnType; }
     /// The yaw that puts the mouth on the target, turning about the fish-base point. Not wrapped.
     float calcUkiAimAngleY(Vec3 target) const;
+    // What steers the turn toward the float: the yaw of its target, and how far the mouth is from it.
+    float calcUkiAimTurnTargetAngleY() const { return calcUkiAimAngleY(_ukiAimTurnTargetPosition); }
+    float calcUkiAimTurnTargetDistance() const;
     /// Moves the fish back along its heading until the front of its bounds leaves the swim area.
     void setupPositionSwimAreaOutSide();
     std::array<Vec3, 4> getScreenCorners() const;
@@ -215,6 +223,10 @@ protected:
     float randomSwimSpeedChangeDuration(SwimSpeedType type) const;
     SwimDirectionChangeType randomSwimDirectionChangeType() const;
     float randomCurveAngle() const;
+    static TurnType randomTurnType();
+    static FishAnimationType randomGoAwayTurnFishAnimationType();
+    float getSwimDirectionChangeDuration() const;
+    float getCurveDuration() const;
 
     bool isDispAreaOut() const;
 

@@ -10,7 +10,6 @@ namespace tide {
 namespace {
 
 using Root = FishBase::RootMotionType;
-constexpr float Frames = 60;
 
 struct SwimSpeedSet {
     SwimFishBase::MoveType MoveType;
@@ -60,7 +59,7 @@ void SwimFishBase::enterStateAppear() {
 }
 
 void SwimFishBase::updateStateAppear(float) {
-    if (!isOneLoopAnimationEnd())
+    if (!hasPlayedOnce())
         return;
     if (_stopFlag || swimConditionalBranch() != SwimConditionalBranchResultType::StateChange)
         changeState(Swim);
@@ -83,7 +82,7 @@ void SwimFishBase::enterStateSwim() {
             crossFadeAnimation(type, Root::OriginStartPositionZ, ANIMATION_TRANSITION_DURATION);
         }
     }
-    _swimDirectionChangeRemainingTime = _fishShadowParameter ? _fishShadowParameter->turn_interval_frame / Frames : 0;
+    _swimDirectionChangeRemainingTime = getSwimDirectionChangeDuration();
     _swimSpeedChangeRemainingTime = randomSwimSpeedChangeDuration(_swimSpeedType);
     for (int task : {Move, Twinkle, Glow})
         _taskController.setTaskEnabled(task, true);
@@ -110,11 +109,10 @@ void SwimFishBase::updateStateSwim(float deltaTime) {
         _swimDirectionChangeRemainingTime = 0;
         if (branch != Result::Keep) {
             switch (randomSwimDirectionChangeType()) {
-                case SwimDirectionChangeType::Turn: startTurn(static_cast<TurnType>(random(6))); return;
+                case SwimDirectionChangeType::Turn: startTurn(randomTurnType()); return;
                 case SwimDirectionChangeType::Curve: changeState(Curve); return;
                 case SwimDirectionChangeType::None:
-                    _swimDirectionChangeRemainingTime =
-                        _fishShadowParameter ? _fishShadowParameter->turn_interval_frame / Frames : 0;
+                    _swimDirectionChangeRemainingTime = getSwimDirectionChangeDuration();
                     break;
             }
         }
@@ -141,7 +139,7 @@ void SwimFishBase::enterStateCurve() {
     _curveStartAngle = getYaw();
     _curveAngle = randomCurveAngle();
     _curveElapsedTime = 0;
-    _curveDuration = _fishShadowParameter ? _fishShadowParameter->curve_frame / Frames : 0;
+    _curveDuration = getCurveDuration();
     _curveEndAnimationTrigger = true;
     setMoveTargetVelocity(getMoveVelocity(MoveType::Curve));
     setAnimationSpeed(1);
@@ -193,7 +191,7 @@ void SwimFishBase::enterStateTurn() {
 }
 
 void SwimFishBase::updateStateTurn(float) {
-    if (!isOneLoopAnimationEnd())
+    if (!hasPlayedOnce())
         return;
     if (swimConditionalBranch() == SwimConditionalBranchResultType::StateChange)
         return;
@@ -241,13 +239,13 @@ void SwimFishBase::enterStateAimTurn() {
     setAnimationSpeed(1);
     crossFadeAimTurnAnimation(
         AIM_TURN_FISH_ANIMATION_TYPE_ARRAY[static_cast<size_t>(_aimTurnType)], Root::Turn,
-        ANIMATION_TRANSITION_DURATION, [this] { return calcUkiAimAngleY(_ukiAimTurnTargetPosition); },
-        [this] { return FishMath::distanceXZ(getSavedUkiPosition(), _ukiAimTurnTargetPosition); });
+        ANIMATION_TRANSITION_DURATION, [this] { return calcUkiAimTurnTargetAngleY(); },
+        [this] { return calcUkiAimTurnTargetDistance(); });
     _ukiAimDistance = FishMath::distanceXZ(getPosition(), _ukiAimPosition);
 }
 
 void SwimFishBase::updateStateAimTurn(float) {
-    if (!isOneLoopAnimationEnd())
+    if (!hasPlayedOnce())
         return;
     if (_ukiAiming && FishMath::distanceXZ(getPosition(), _ukiAimPosition) >
                           _ukiAimDistance + UKI_AIM_SURPLUS_DISTANCE * FishDefine::BASE_SCALE()) {
@@ -306,7 +304,7 @@ void SwimFishBase::enterStateDisappear() {
 }
 
 void SwimFishBase::updateStateDisappear(float) {
-    if (isDispAreaOut() || (!isBossClass() && isOneLoopAnimationEnd()))
+    if (isDispAreaOut() || (!isBossClass() && hasPlayedOnce()))
         changeState(End);
 }
 
@@ -318,7 +316,7 @@ void SwimFishBase::enterStateGoAway() {
         giveUpUki();
     resetMoveVelocity(0);
     setAnimationSpeed(GO_AWAY_TURN_ANIMATION_SPEED);
-    playAnimation(random(2) == 0 ? FishAnimationType::TurnL180 : FishAnimationType::TurnR180, Root::Turn);
+    playAnimation(randomGoAwayTurnFishAnimationType(), Root::Turn);
     _goAwayTurnFlag = true;
 }
 
@@ -327,7 +325,7 @@ void SwimFishBase::updateStateGoAway(float) {
         changeState(End);
         return;
     }
-    if (!_goAwayTurnFlag || !isOneLoopAnimationEnd())
+    if (!_goAwayTurnFlag || !hasPlayedOnce())
         return;
     _goAwayTurnFlag = false;
     resetMoveVelocity(GO_AWAY_MOVE_VELOCITY * MOVE_PARAMETER_SCALE * PARAMETER_SCALE *

@@ -1,5 +1,7 @@
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
 
+#include "arcade/hud/scene/fishing_arcade_ui_scene_controller.h"
+#include "menus/popups/common_ui_scene_controller.h"
 #include "messages/ui/overlay_messages.h"
 #include "play/stage/fishing_arcade_scene_controller.h"
 #include "player_data/ingame_result_data.h"
@@ -78,13 +80,16 @@ void AppFishingArcadeSceneDirector::processLoad() {
 }
 
 bool AppFishingArcadeSceneDirector::processLoadWait() {
-    return AppSceneDirectorBase::processLoadWait();
+    return AppSceneDirectorBase::processLoadWait() &&
+           (!_commonUISceneController || _commonUISceneController->isScriptLoadFinish());
 }
 
 void AppFishingArcadeSceneDirector::processInitialize() {
     AppSceneDirectorBase::processInitialize();
     FwQualitySettings::setQuality(FwQualitySettings::QualityLevel::Default);
     FwQualitySettings::setQuality(FwQualitySettings::QualityLevel::Fishing);
+    if (_commonUISceneController)
+        _commonUISceneController->initTreePriority();
     setUpdateFlag(UpdateType::Update, true);
 }
 
@@ -92,6 +97,13 @@ void AppFishingArcadeSceneDirector::callbackConnectedSceneController(Ref<FwScene
     if (const Ref<FishingArcadeSceneController> fishing = controller.as<FishingArcadeSceneController>()) {
         _fishingArcadeSceneController = fishing;
         fishing->initSceneStageInfo(initParam.get());
+    } else if (const Ref<FishingArcadeUISceneController> hud = controller.as<FishingArcadeUISceneController>()) {
+        _fishingArcadeUISceneController = hud;
+        if (initParam)
+            hud->initSceneController(initParam->jumpStage, AppDef::PlayerNumberMax, initParam->playerCount);
+    } else if (const Ref<CommonUISceneController> common = controller.as<CommonUISceneController>()) {
+        _commonUISceneController = common;
+        common->initSceneController(CommonUISceneController::HelpMode::Arcade);
     }
 }
 

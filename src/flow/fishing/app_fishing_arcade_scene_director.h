@@ -5,7 +5,9 @@
 
 namespace tide {
 
+class CommonUISceneController;
 class FishingArcadeSceneController;
+class FishingArcadeUISceneController;
 
 /// The screen of a play. It loads the play's scenes, hands its parameters to their controllers, records the score when
 /// the stage says how the play ends, and then leaves for home, or for the start when the language is to change.
@@ -40,6 +42,8 @@ private:
 
     std::shared_ptr<AppFishingArcadeSceneDirectorInitParam> initParam;
     Ref<FishingArcadeSceneController> _fishingArcadeSceneController;
+    Ref<CommonUISceneController> _commonUISceneController;
+    Ref<FishingArcadeUISceneController> _fishingArcadeUISceneController;
     ResultParam resultParam;
 };
 

@@ -50,6 +50,7 @@ void SystemPopupHost::processUpdate() {
     if (made && made->isScriptReady()) {
         FwUIManager::Instance()->registerCmnPopupSystemUI(made);
         made = nullptr;
+        setUpdateFlag(UpdateType::Update, false);
     }
 }
 

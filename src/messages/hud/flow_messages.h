@@ -23,6 +23,15 @@ struct AppInGameStartUIMessage final : FwMessage {
 
     MsgType msgType = MsgType::RequestIn;
 
+    void setupRequestIn() { msgType = MsgType::RequestIn; }
+    void setupRequestOut() { msgType = MsgType::RequestOut; }
+    void setupRequestUpdate() { msgType = MsgType::RequestUpdate; }
+    void setupRequestFishingIn() { msgType = MsgType::RequestFishingIn; }
+    void setupRequestTutorialChapterIn() { msgType = MsgType::RequestTutorialChapterIn; }
+    void setupRequestTutorialChapterEnded() { msgType = MsgType::RequestTutorialChapterEnded; }
+    void setupStateEnded() { msgType = MsgType::StateEnded; }
+    void setupRequestWait() { msgType = MsgType::RequestWait; }
+
     static void sendMsg_setupRequestIn() { post(MsgType::RequestIn); }
     static void sendMsg_setupRequestOut() { post(MsgType::RequestOut); }
     static void sendMsg_setupRequestUpdate() { post(MsgType::RequestUpdate); }
@@ -50,6 +59,13 @@ struct AppInGameFinishUIMessage final : FwMessage {
 
     MsgType msgType = MsgType::RequestIn;
 
+    void setupRequestIn() { msgType = MsgType::RequestIn; }
+    void setupRequestOut() { msgType = MsgType::RequestOut; }
+    void setupRequestUpdate() { msgType = MsgType::RequestUpdate; }
+    void setupRequestFinish() { msgType = MsgType::RequestFinishIn; }
+    void setupStateEnded() { msgType = MsgType::StateEnded; }
+    void setupRequestWait() { msgType = MsgType::RequestWait; }
+
     static void sendMsg_setupRequestIn() { post(MsgType::RequestIn); }
     static void sendMsg_setupStateWait() { post(MsgType::RequestWait); }
     static void sendMsg_setupStateEnded() { post(MsgType::StateEnded); }
@@ -70,7 +86,12 @@ struct AppCountLimitUIMessage final : FwMessage {
 
     MsgType msgType{};
 
-    explicit AppCountLimitUIMessage(MsgType msgType) : msgType(msgType) {}
+    explicit AppCountLimitUIMessage(MsgType msgType = MsgType::Reset) : msgType(msgType) {}
+
+    void setupReset() { msgType = MsgType::Reset; }
+    void setupPlayVoice() { msgType = MsgType::PlayVoice; }
+    void setupIn() { msgType = MsgType::In; }
+    void setupOut() { msgType = MsgType::Out; }
 
     static void sendMsg_setupReset() { AppCountLimitUIMessage(MsgType::Reset).send(); }
     static void sendMsg_setupPlayVoice() { AppCountLimitUIMessage(MsgType::PlayVoice).send(); }
@@ -84,10 +105,21 @@ struct AppCountLimitUIEndMessage final : FwMessage {
 
     MsgType msgType{};
 
-    explicit AppCountLimitUIEndMessage(MsgType msgType) : msgType(msgType) {}
+    explicit AppCountLimitUIEndMessage(MsgType msgType = MsgType::Start) : msgType(msgType) {}
 
-    static void sendMsg_setupStart() { AppCountLimitUIEndMessage(MsgType::Start).send(); }
-    static void sendMsg_setupEnd() { AppCountLimitUIEndMessage(MsgType::End).send(); }
+    void setupStart() { msgType = MsgType::Start; }
+    void setupEnd() { msgType = MsgType::End; }
+
+    /// Each sends a new message, and hands back what it sent.
+    static AppCountLimitUIEndMessage sendMsg_setupStart() { return post(MsgType::Start); }
+    static AppCountLimitUIEndMessage sendMsg_setupEnd() { return post(MsgType::End); }
+
+private:
+    static AppCountLimitUIEndMessage post(MsgType kind) {
+        AppCountLimitUIEndMessage message(kind);
+        message.send();
+        return message;
+    }
 };
 
 /// Shows or hides a timer that counts from a date.
@@ -97,8 +129,14 @@ struct AppTimerUIMessage final : FwMessage {
     MsgType msgType{};
     int64_t binaryStartTime = 0;
 
-    explicit AppTimerUIMessage(MsgType msgType, int64_t binaryStartTime = 0)
+    explicit AppTimerUIMessage(MsgType msgType = MsgType::RequestIn, int64_t binaryStartTime = 0)
         : msgType(msgType), binaryStartTime(binaryStartTime) {}
+
+    void setupRequestIn(int64_t startTime) {
+        msgType = MsgType::RequestIn;
+        binaryStartTime = startTime;
+    }
+    void setupRequestOut() { msgType = MsgType::RequestOut; }
 
     static void sendMsg_setupRequestIn(int64_t startTime) { AppTimerUIMessage(MsgType::RequestIn, startTime).send(); }
     static void sendMsg_setupRequestOut() { AppTimerUIMessage(MsgType::RequestOut).send(); }
@@ -106,13 +144,23 @@ struct AppTimerUIMessage final : FwMessage {
 
 /// Starts the result screen, and tells when it has closed.
 struct AppArcadeResultUIMessage final : FwMessage {
-    enum class MsgType { Start, Ended };
+    enum class MsgType { Start, Ended, Count };
 
-    MsgType type{};
+    /// Count until a setup: nobody acts on it.
+    MsgType type = MsgType::Count;
     ArcadeStageId stageId = ArcadeStageId::Invalid;
 
+    AppArcadeResultUIMessage() = default;
     explicit AppArcadeResultUIMessage(MsgType type, ArcadeStageId stageId = ArcadeStageId::Invalid)
         : type(type), stageId(stageId) {}
+
+    void setupStart(ArcadeStageId stage) {
+        type = MsgType::Start;
+        stageId = stage;
+    }
+    void setupEnded() { type = MsgType::Ended; }
+    MsgType getMessageType() const { return type; }
+    ArcadeStageId getStageId() const { return stageId; }
 
     static void sendMsg_setupStart(ArcadeStageId stage) { AppArcadeResultUIMessage(MsgType::Start, stage).send(); }
     static void sendMsg_setupEnded() { AppArcadeResultUIMessage(MsgType::Ended).send(); }

@@ -27,6 +27,15 @@ struct StationResetParam {
     std::shared_ptr<SPGaugeNormalizedValue> spTimeGaugeParam;
     SpecialGaugeColor spTimeGaugeColor = SpecialGaugeColor::Green;
 
+    void setMedalCount(int count) { medalCount = count; }
+    int getMedalCount() const { return medalCount; }
+    void setGoldFloatCount(int count) { goldFloatCount = count; }
+    int getGoldFloatCount() const { return goldFloatCount; }
+    void setUltraStoneCount(int count) { ultraStoneCount = count; }
+    int getUltraStoneCount() const { return ultraStoneCount; }
+    void setUltraSkillCount(int count) { ultraSkillCount = count; }
+    int getUltraSkillCount() const { return ultraSkillCount; }
+
     void setSpecialGauge(float ratio) {
         specialGaugeRatio = ratio;
         isSPTimePlaying = false;
@@ -36,6 +45,10 @@ struct StationResetParam {
         spTimeGaugeColor = color;
         isSPTimePlaying = true;
     }
+    float getSpecialGaugeRatio() const { return specialGaugeRatio; }
+    bool isSpecialTimePlaying() const { return isSPTimePlaying; }
+    const std::shared_ptr<SPGaugeNormalizedValue>& getSPTimeGaugeParam() const { return spTimeGaugeParam; }
+    SpecialGaugeColor getSPTimeGaugeColor() const { return spTimeGaugeColor; }
 };
 
 }  // namespace tide

@@ -14,7 +14,14 @@ struct AppMissionProgressUIMessage final : FwMessage {
 
     MsgType msgType{};
 
-    explicit AppMissionProgressUIMessage(MsgType msgType) : msgType(msgType) {}
+    explicit AppMissionProgressUIMessage(MsgType msgType = MsgType::RequestIn) : msgType(msgType) {}
+
+    void setupRequestIn() { msgType = MsgType::RequestIn; }
+    void setupRequestOut() { msgType = MsgType::RequestOut; }
+    void setupRequestUpdate() { msgType = MsgType::RequestUpdate; }
+    void setupStateEnded() { msgType = MsgType::StateEnded; }
+    void setupRequestOutBoard() { msgType = MsgType::RequestOutBoard; }
+    void setupRequestInMonster() { msgType = MsgType::RequestInMonster; }
 
     static void sendMsg_setupRequestIn() { AppMissionProgressUIMessage(MsgType::RequestIn).send(); }
     static void sendMsg_setupRequestOut() { AppMissionProgressUIMessage(MsgType::RequestOut).send(); }

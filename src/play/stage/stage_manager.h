@@ -15,6 +15,7 @@
 
 namespace tide {
 
+enum class AdResult;
 class ArcadeFishingCommentator;
 class BgMovieManager;
 class PlayerUnit;
@@ -51,6 +52,8 @@ public:
     enum class ALERTTBL { Monster = 0, Legend = 2, Lumotto = 4, SpaceArt = 6 };
     enum class ResSelType { Rank, Room, None };
     using AccumParam = StageAccumParam;
+    /// The phase of `gameEnd` from which the end has been reported to the screen.
+    static constexpr int GameEndReportedPhase = 3;
     /// Where the stage's fish clock is set to: its start, the great fish, the monster.
     enum class StageFlow { Normal, Grate, Monster, GameEnd };
 
@@ -195,7 +198,7 @@ private:
     void sendInitGoldFloatUltraStoneBoxUICtrlMessage();
     bool adLottery() const;
     void adInterstitialStart();
-    void onAdInterstitialEnded(bool isSuccess);
+    void onAdInterstitialEnded(AdResult result);
     void PopupResultUpdate();
     void PopupEndResultState();
     void PopupExtendTimeState();

@@ -1,6 +1,7 @@
 #include "data/sound/sound_acc.h"
 #include "data/tables/system/ad_tables.h"
 #include "engine/core/problems.h"
+#include "engine/scene/world.h"
 #include "framework/util/fw_random.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/gold_float_messages.h"
@@ -19,6 +20,8 @@
 #include "player_data/save/app_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
+#include "services/adverts/ad_manager.h"
+#include "services/adverts/ad_window_ui.h"
 
 namespace tide {
 
@@ -123,11 +126,13 @@ bool StageManager::adLottery() const {
 
 void StageManager::adInterstitialStart() {
     pauseGame();
-    // The game carries no advert network: the advert is over at once, as when one is not ready.
-    onAdInterstitialEnded(false);
+    const Ref<AdManager> adverts = AdManager::Instance();
+    if (!adverts)
+        return onAdInterstitialEnded(AdResult::Failed);
+    adverts->startAd(AdId::Interstitial00, {this, &StageManager::onAdInterstitialEnded}, false, true, true);
 }
 
-void StageManager::onAdInterstitialEnded(bool /*isSuccess*/) {
+void StageManager::onAdInterstitialEnded(AdResult /*result*/) {
     resumeGame();
     ++_phase;
 }
@@ -141,7 +146,8 @@ void StageManager::PopupResultUpdate() {
             sendTipsOut();
             setFishStageTimeRunning(false);
             _popupState = 1;
-            if (isHeardByPanels<AppAdWindowUIMessage>()) {
+            // The seats and the loading card hear these messages too: only the window itself makes the offer.
+            if (!World::get().findComponents<AdWindowUI>(true).empty()) {
                 AppAdWindowUIMessage(AppAdWindowUIMessage::MsgType::ExtendIn, _stageIdx).send();
             } else {
                 // Without the advert window there is nothing to offer: the play goes to its result.

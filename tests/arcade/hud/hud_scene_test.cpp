@@ -18,6 +18,23 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Scene = FishingArcadeUISceneController;
 
+TEST(PlayMailboxes, HoldNothingBeforeTheFirstSendAndTheLastKindAfterIt) {
+    EXPECT_FALSE(AppInGameStartUIMessage::isEnd());
+    EXPECT_FALSE(AppInGameStartUIMessage::isFishingInEnd());
+    EXPECT_FALSE(AppInGameFinishUIMessage::isFinishEnd());
+
+    // A home presentation ends with no play to hear it: the mailbox keeps that until the next stage starts.
+    AppInGameStartUIMessage::sendMsg_setupStateEnded();
+    EXPECT_TRUE(AppInGameStartUIMessage::isFishingInEnd());
+    AppInGameStartUIMessage::sendMsg_setupRequestIn();
+    EXPECT_FALSE(AppInGameStartUIMessage::isFishingInEnd());
+
+    const AppArcadeResultUIMessage unset;
+    EXPECT_EQ(unset.getMessageType(), AppArcadeResultUIMessage::MsgType::Count);
+    EXPECT_EQ(unset.getStageId(), ArcadeStageId::Invalid);
+    EXPECT_EQ(AppCountLimitUIEndMessage::sendMsg_setupEnd().msgType, AppCountLimitUIEndMessage::MsgType::End);
+}
+
 /// The routing of a scene whose parts could not be made: whoever waits on a part is still answered.
 class HudRoutingTest : public ScriptTest {
 protected:
@@ -53,6 +70,22 @@ TEST_F(HudRoutingTest, HoldsItsSeatsToTheMachineAndPlaysTheFirstStageForNone) {
         EXPECT_EQ(_scene->getPlayerCount(), c.expectedPlayers);
         EXPECT_EQ(_scene->getStationPosType(), 0);
         EXPECT_EQ(_scene->getComCount(), c.expectedComs);
+    }
+}
+
+TEST(HudScene, LoadsTheBannersAndTheMenuOnlyOutsideTheTutorialAndItsWindowsOnlyInIt) {
+    using Res = Scene::ResType;
+    const struct {
+        Res part;
+        bool inTutorial, outside;
+    } cases[] = {{Res::PlayerMain, true, true},          {Res::TutorialHandUI, true, true},
+                 {Res::FishGetMissionClear, true, true}, {Res::Mission, false, true},
+                 {Res::GameEndPopupOpen, false, true},   {Res::InGameStart, false, true},
+                 {Res::InGameFinish, false, true},       {Res::TutorialWindow, true, false},
+                 {Res::TutorialChapterUI, true, false},  {Res::TutorialSkipButton, true, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Scene::isPartOfMode(c.part, true), c.inTutorial) << enumName(c.part);
+        EXPECT_EQ(Scene::isPartOfMode(c.part, false), c.outside) << enumName(c.part);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/tables/play/arcade_tables.h"
 #include "fish/manager/arcade_fish_manager.h"
 #include "fish_tables_fixture.h"
+#include "player_data/tutorial_manager.h"
 #include "support/game_test.h"
 
 namespace tide {
@@ -227,11 +228,6 @@ TEST_F(ArcadeFishManagerTest, LoadsAndKeepsOneFishForEachActiveLine) {
     EXPECT_EQ(manager->getStartTimeGreat(), 5);
     EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::NORMAL), Color::rgb(0x0a3b44)) << "the reef's own tint";
     EXPECT_EQ(manager->getCurrentFishShadowColor(FishClassId::GOLD), Color::rgb(0xffffff));
-
-    // Without a performance for its monster, the event never waits for one.
-    manager->startPerformance(FishManagerData::MonsterStageType::Monster, true);
-    EXPECT_TRUE(manager->isPerformanceEnd());
-    EXPECT_TRUE(manager->isPerformanceMonsterMission());
     manager->startNormalFishTime();
     runFrames(2);
     EXPECT_EQ(manager->getSwimFishes().size(), 2u);
@@ -409,6 +405,26 @@ TEST_F(ArcadeFishManagerTest, TheNextStagesManagerKeepsWhatItSetUpWhenTheLastOne
     runFrames(3);
     EXPECT_TRUE(FishRandom::isSeeded());
     EXPECT_TRUE(FishParameterTable::instance().isCached(FishId::nple00));
+}
+
+TEST_F(ArcadeFishManagerTest, WithoutAPerformanceTheMonsterEventNeverWaits) {
+    auto manager = startStage(Bluehole);
+    manager->startPerformance(FishManagerData::MonsterStageType::Monster, true);
+    EXPECT_TRUE(manager->isPerformanceEnd());
+    EXPECT_TRUE(manager->isPerformanceMonsterMission());
+    EXPECT_FLOAT_EQ(manager->getPerformanceDuration(AppDef::StagePhase::Monster), 0);
+}
+
+TEST_F(ArcadeFishManagerTest, ALessonsFishPaysTheTopOfItsRange) {
+    TutorialManager::Instance()->setTutorialMode(true);
+    auto manager = startStage(Bluehole);
+    manager->startNormalFishTime();
+    runFrames(2);
+    castFloat();
+    runFrames(60);
+    ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    EXPECT_EQ(manager->getHitFishes().front()->_storageMedal, 6);
+    TutorialManager::Instance()->setTutorialMode(false);
 }
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/tables/fish/fish_performance_tables.h"
 #include "fish/manager/fish_manager.h"
 #include "support/game_test.h"
 
@@ -10,7 +11,18 @@ namespace {
 
 class FishManagerTest : public GameTest {
 protected:
-    FishManagerTest() { EXPECT_TRUE(bootInto()); }
+    /// `beforeBoot` may give tables rows of its own.
+    explicit FishManagerTest(void (*beforeBoot)() = nullptr) {
+        if (beforeBoot)
+            beforeBoot();
+        EXPECT_TRUE(bootInto());
+    }
+    // The test's floats have no model of their own: the one problem that may come up.
+    ~FishManagerTest() override {
+        for (const std::string& problem : Problems::take())
+            if (problem.find("float_abpack") == std::string::npos)
+                ADD_FAILURE() << "problem: " << problem;
+    }
 
     Ref<FishManager> loadStage(ArcadeStageId stage, uint32_t seed = 1) {
         auto manager = SceneObject::create("Stage")->addComponent<FishManager>();
@@ -47,6 +59,70 @@ TEST_F(FishManagerTest, TheReefLoadsItsModelsBeforePlayAndFillsTheWater) {
     ASSERT_NE(golden, fish.end());
     EXPECT_TRUE((*golden)->getFishLightModel());
     EXPECT_EQ(manager->getExtensionTime(), 60);
+}
+
+// The reef's balance: a float cast beside a shadow is bitten within a few seconds.
+TEST_F(FishManagerTest, ACastNearAShadowIsBittenWithinAFewSeconds) {
+    auto manager = loadStage(ArcadeStageId::Sango, 5);
+    manager->startNormalFishTime();
+    runSeconds(5);
+    int hits = 0;
+    FwMessagingSystemManager::attachListener<AppFishStateMessage>(Callback<void(AppFishStateMessage&)>::unowned(
+        [&](AppFishStateMessage& message) { hits += message.state == AppFishStateMessage::State::Hit; }));
+    for (int cast = 0; cast < 5; ++cast) {
+        ASSERT_FALSE(manager->getSwimFishes().empty());
+        const Vec3 near = manager->getSwimFishes().front()->getPosition() + Vec3{1, 0, 0};
+        auto uki = SceneObject::create("Float")->addComponent<UkiUnit>();
+        uki->setLocalPosition({near.x, 0, near.z});
+        uki->setCanEat(true);
+        AppUkiFishingMessage(0, uki, AppUkiFishingMessage::StateType::Move, AppDef::RodType::Normal).send();
+        EXPECT_TRUE(runUntil([&] { return hits > cast; }, 60 * 6)) << "cast " << cast;
+        AppUkiFishingMessage(0, uki, AppUkiFishingMessage::StateType::PutAway).send();
+        manager->forceDisappearFish();
+        manager->startNormalFishTime();
+        uki->destroySelfSceneObject();
+        runSeconds(2);
+    }
+}
+
+namespace {
+
+/// The reef with a monster performance of its own: the Reef King comes on at 1 s and opens its mission at 2 s.
+class FishPerformanceTest : public FishManagerTest {
+protected:
+    FishPerformanceTest() : FishManagerTest(&setRows) {}
+
+    static void setRows() {
+        const uint32_t sango = rawId(ArcadeStageId::Sango);
+        DataTableFishPerformanceStage::slot().initFromJson(
+            fmt::format(R"({{"records": [{{"id": 1, "stage_id": {}, "length": 4, "is_gold": false}}]}})", sango));
+        DataTableFishPerformanceStageFish::slot().initFromJson(R"({"records": [{"id": 1, "performance_stage_id": 1,
+            "timing": 1, "performance_fish_id": 7}]})");
+        DataTableFishPerformanceFish::slot().initFromJson(fmt::format(
+            R"({{"records": [{{"id": 7, "fish_id": {}, "animation_number": 1, "length": 3, "model_scale": 1}}]}})",
+            rawId(FishId::shrk00)));
+        DataTableFishPerformanceFishCommand::slot().initFromJson(R"({"records": [{"id": 1, "performance_fish_id": 7,
+            "timing": 1, "performance_fish_command_type_id": 11}]})");
+    }
+};
+
+}  // namespace
+
+TEST_F(FishPerformanceTest, TheMonstersPerformanceBringsItsFishAndOpensItsMissionOnTime) {
+    auto manager = loadStage(ArcadeStageId::Sango);
+    manager->startPerformance(FishManager::MonsterStageType::Monster);
+    EXPECT_FLOAT_EQ(manager->getPerformanceDuration(AppDef::StagePhase::Monster), 4);
+    runSeconds(0.5f);
+    EXPECT_FALSE(manager->isHittingFishExists());
+    EXPECT_FALSE(manager->isPerformanceMonsterMission());
+    runSeconds(1);
+    EXPECT_TRUE(manager->isHittingFishExists()) << "the Reef King came on";
+    EXPECT_FALSE(manager->isPerformanceMonsterMission());
+    runSeconds(1);
+    EXPECT_TRUE(manager->isPerformanceMonsterMission());
+    EXPECT_FALSE(manager->isPerformanceEnd());
+    runSeconds(2);
+    EXPECT_TRUE(manager->isPerformanceEnd());
 }
 
 }  // namespace tide

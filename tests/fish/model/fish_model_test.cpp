@@ -242,10 +242,18 @@ TEST_F(FishModelTest, ABakedFishTurnsAboutOnItsTurnClipAndSwimsOnTheSpot) {
     }
 
     const Vec3 before = model->getPosition();
+    const Ref<SceneObject> tail = model->getBone("bone_Spine3");
+    ASSERT_TRUE(tail);
     model->playAnimation(Clip::SwimB, RootMotionType::Normal);
-    for (int frame = 0; frame < 90; ++frame)
+    float swing = 0;
+    const Quat rest = tail->getLocalRotation();
+    for (int frame = 0; frame < 90; ++frame) {
+        runFrames(1);
         model->lateUpdate(1.f / 60);
+        swing = std::max(swing, angleBetween(tail->getLocalRotation() * AxisForward, rest * AxisForward));
+    }
     EXPECT_TRUE(isNear(model->getPosition(), before)) << "a swim is travel that its owner gives it";
+    EXPECT_GT(swing, 5) << "its tail beats";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/catalogue.h"
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
 #include "fish/performance/fish_performance_timer.h"
@@ -105,6 +106,26 @@ TEST_F(PerformanceParameterTableTest, TheMonstersMissionIsDueAtItsMarkOrOnceTher
     const PerformanceStageParameter* unmarked = ruins.getPerformanceStageParameter(Phase::Monster);
     EXPECT_FALSE(isMonsterMissionDue(unmarked, ruins, 8.9f));
     EXPECT_TRUE(isMonsterMissionDue(unmarked, ruins, 9));
+}
+
+// The monster of each stage opens its mission during its entrance, not only once the entrance is over.
+TEST(StagePerformances, EachMonstersEntranceOpensItsMissionBeforeItEnds) {
+    resetGlobals();
+    DataTableCatalogue::loadNow();
+    for (const ArcadeStageId stage : {ArcadeStageId::Sango}) {
+        PerformanceParameterTable table;
+        table.load(stage);
+        for (const Phase phase : {Phase::Monster, Phase::Gold}) {
+            const PerformanceStageParameter* show = table.getPerformanceStageParameter(phase);
+            ASSERT_TRUE(show && show->hasRow()) << enumName(stage) << " " << enumName(phase);
+            EXPECT_FALSE(isMonsterMissionDue(show, table, 0.5f)) << enumName(stage) << " " << enumName(phase);
+            EXPECT_TRUE(isMonsterMissionDue(show, table, show->getLength() - 0.5f))
+                << enumName(stage) << " " << enumName(phase);
+            for (const FishId fish : table.getPerformanceFishIds())
+                EXPECT_NE(fish, FishId::Invalid);
+        }
+    }
+    resetGlobals();
 }
 
 TEST(FishPerformanceTimer, TheFirstStepPassesEverythingUpToTheStartAndLaterStepsTheirOwnSpan) {

@@ -21,6 +21,26 @@ TEST(FishShoalModelRules, EveryTenthFishIsGolden) {
     EXPECT_EQ(FishShoalModel::fishPositionBoneName(29), "bone_root30");
 }
 
+TEST(FishShoalRules, PreparationTakesAStepEvenInAFrameThatIsOverItsTime) {
+    using Result = FishShoal::PrepareResult;
+    const struct {
+        bool overBudget;
+        std::vector<Result> steps;
+        int taken;
+        bool done;
+    } cases[] = {{true, {Result::Going, Result::Going}, 1, false},
+                 {false, {Result::Going, Result::Going, Result::Waiting, Result::Going}, 3, false},
+                 {false, {Result::Going, Result::Done, Result::Going}, 2, true},
+                 {true, {Result::Done}, 1, true}};
+    for (const auto& c : cases) {
+        size_t taken = 0;
+        const bool done =
+            FishShoal::takePreparationSteps([&] { return c.steps[taken++]; }, [&] { return c.overBudget; });
+        EXPECT_EQ(static_cast<int>(taken), c.taken);
+        EXPECT_EQ(done, c.done);
+    }
+}
+
 class FishShoalTest : public GameTest {
 protected:
     FishShoalTest() { EXPECT_TRUE(bootInto()); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/fish/fish_battle_tables.h"
+#include "engine/core/problems.h"
 #include "fish/model/fish_math.h"
 #include "fish/units/hit_fish.h"
 #include "fish_units_fixture.h"
@@ -214,6 +215,17 @@ TEST_F(HitFishTest, ALandedFishMovesIntoTheNetAndLeavesItsOwnHeightWhenReset) {
     EXPECT_EQ(fish.getCurrentState(), State::Catch) << "it lies in the net until the net is emptied";
     fish.reset();
     EXPECT_FLOAT_EQ(fish.getPosition().y, -150);
+}
+
+TEST_F(HitFishTest, AFishWithoutAModelStillFightsToTheEnd) {
+    Problems::setEcho(false);
+    HitFish fish;
+    fish.setParameter(keep<FishParameter>(fishRow(FishClassId::NORMAL)), nullptr);
+    fish.reset();
+    fish.setUkiHit(Home, false, false);
+    EXPECT_EQ(Problems::take().size(), 1u);
+    EXPECT_LT(fightUntil(fish, State::Battle), 5) << "no bite to watch";
+    EXPECT_LT(fightUntil(fish, State::End, 2, 600), 600) << "and its loss still comes";
 }
 
 }  // namespace

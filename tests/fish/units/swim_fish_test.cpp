@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/problems.h"
 #include "fish/model/fish_math.h"
 #include "fish/units/swim_fish.h"
 #include "fish_units_fixture.h"
@@ -177,6 +178,18 @@ TEST_F(SwimFishTest, AGoldFloatIsChasedOnceAndHeldUntilTheBite) {
     fish.setUkiLost();
     step(fish);
     EXPECT_EQ(fish.getCurrentState(), State::Disappear) << "a fish brought by the gold float leaves after it";
+}
+
+TEST_F(SwimFishTest, AFishWithoutAModelIsReportedAndLeavesAtOnce) {
+    Problems::setEcho(false);
+    SwimFish fish;
+    fish.setParameter(keep<FishParameter>(fishRow(FishClassId::NORMAL)), nullptr);
+    fish.reset();
+    fish.setAppear(0, 0, true, SwimFishBase::AppearAnimationType::UpFromCurrentPosition);
+    step(fish);
+    EXPECT_TRUE(fish.isEnd()) << "it would have waited for ever for a rise that cannot play";
+    const auto problems = Problems::take();
+    EXPECT_EQ(problems.size(), 2u) << "no shadow row, and no model";
 }
 
 }  // namespace

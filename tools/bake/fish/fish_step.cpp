@@ -44,8 +44,9 @@ std::string spritePathOf(const std::string& species) {
 }
 
 /// A fish without a point that the game looks up would hang where it waits for it.
-void checkBones(Job& job, const DesignSource& source, const ModelWriter& model) {
-    for (const std::string_view bone : FishModelNames::REQUIRED_BONES) {
+void checkBones(Job& job, const DesignSource& source, const ModelWriter& model,
+                std::span<const std::string_view> bones = FishModelNames::REQUIRED_BONES) {
+    for (const std::string_view bone : bones) {
         if (!model.hasNode(bone))
             job.error(source.file, source.name, fmt::format("its model has no \"{}\"", bone));
     }
@@ -80,8 +81,11 @@ void bakeShadow(Job& job, const DesignSource& source) {
     const Design design = source.read(job);
     if (job.failed())
         return;
-    writeModel(job, "models/fish/shadows/" + toLowerAscii(design.name) + ".glb",
-               design.name == ShoalShadow ? makeShoalShadowModel(design) : makeShadowModel(design),
+    const ModelWriter model = design.name == ShoalShadow ? makeShoalShadowModel(design) : makeShadowModel(design);
+    checkBones(job, source, model,
+               design.name == ShoalShadow ? std::span(FishModelNames::REQUIRED_SHOAL_BONES)
+                                          : std::span(FishModelNames::REQUIRED_BONES));
+    writeModel(job, "models/fish/shadows/" + toLowerAscii(design.name) + ".glb", model,
                packLabel("fishshadow/fish_" + design.name), "FISH_" + design.name);
 }
 

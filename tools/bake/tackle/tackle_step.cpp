@@ -128,7 +128,7 @@ void bakeFloatClips(Job& job) {
     writeModel(job, "models/tackle/float_clips.glb", model, "download/_res_/model/float/animation_abpack");
 }
 
-// The rod: a tapered blank along +z with wraps and a cork grip, bending at a joint two thirds of the way up.
+// The rod: a tapered blank along +y, which the game turns to lie up the water, with wraps and a cork grip.
 
 struct RodNodes {
     NodeId root;
@@ -139,8 +139,8 @@ struct RodNodes {
 RodNodes addRodNodes(ModelWriter& model, float length) {
     const NodeId reference = model.addNode("Reference");
     const NodeId root = model.addNode("bone_Root", reference);
-    return {root, model.addNode("Pos_Reel_Null", root, {{0, 0, length * 0.12f}}),
-            model.addNode("Rod_Trns_Jnt", root, {{0, 0, length * 0.6f}})};
+    return {root, model.addNode("Pos_Reel_Null", root, {{0, length * 0.12f, 0}}),
+            model.addNode("Rod_Trns_Jnt", root, {{0, length * 0.6f, 0}})};
 }
 
 void bakeRod(Job& job, const TackleLook& look) {
@@ -149,20 +149,20 @@ void bakeRod(Job& job, const TackleLook& look) {
     const RodNodes nodes = addRodNodes(model, length);
     const float base = length * 0.028f;
     Shape rod = Shape::tube(
-                    {{0, 0, 0}, {0, 0, length}}, [=](float at) { return base * (1 - 0.8f * at); }, 10)
+                    {{0, 0, 0}, {0, length, 0}}, [=](float at) { return base * (1 - 0.8f * at); }, 10)
                     .paint(look.blank);
     // The cork grip and the butt cap.
-    rod.append(Shape::tube({{0, 0, 0}, {0, 0, length * 0.1f}}, base * 1.5f, 12).paint(Color::rgb(0xd9b27a)));
+    rod.append(Shape::tube({{0, 0, 0}, {0, length * 0.1f, 0}}, base * 1.5f, 12).paint(Color::rgb(0xd9b27a)));
     rod.append(Shape::sphere(base * 1.6f, 12).paint(look.cap));
     for (int wrap = 1; wrap <= 5; ++wrap) {
         const float at = 0.2f + 0.16f * float(wrap - 1);
         rod.append(Shape::torus(base * (1 - 0.8f * at) * 1.5f, base * 0.35f, 12)
-                       .rotate({90, 0, 0})
-                       .move({0, 0, length * at})
+                       .move({0, length * at, 0})
                        .paint(wrap == 5 ? gold : look.cap));
     }
-    rod.append(Shape::sphere(base * 0.5f, 8).move({0, 0, length}).paint(gold));
-    rod.bindAlong({0, 0, 1}, {{nodes.root, length * 0.35f}, {nodes.bend, length * 0.8f}});
+    rod.append(Shape::sphere(base * 0.5f, 8).move({0, length, 0}).paint(gold));
+    // The game lowers the bending joint, so the blank follows the root alone.
+    rod.bindTo(nodes.root);
     model.addMesh("Mesh_Rod", {{rod, model.addMaterial({.name = fmt::format("Rod{}_mat", look.letter),
                                                         .color = white,
                                                         .glossiness = 0.7f,
@@ -178,7 +178,7 @@ void bakeRod(Job& job, const TackleLook& look) {
                       .move({drum * 1.4f, 0, 0})
                       .paint(look.reel);
     spool.append(Shape::tube({{0, 0, 0}, {drum * 1.4f, 0, 0}}, drum * 0.25f, 8).paint(look.blank));
-    spool.append(Shape::tube({{drum * 2.1f, 0, 0}, {drum * 2.1f, 0, drum * 1.1f}}, drum * 0.16f, 6).paint(gold));
+    spool.append(Shape::tube({{drum * 2.1f, 0, 0}, {drum * 2.1f, drum * 1.1f, 0}}, drum * 0.16f, 6).paint(gold));
     reel.addMesh("Mesh_Reel",
                  {{spool, reel.addMaterial(
                               {.name = fmt::format("Reel{}_mat", look.letter), .color = white, .glossiness = 0.9f})}});

@@ -323,7 +323,8 @@ void MissionUI::init(std::shared_ptr<MissionProgressParamGroup> group) {
 }
 
 void MissionUI::startIn() {
-    if (_stateCtrl.checkCurrentState(State::In) || isStay())
+    // A play without missions shows no board at all, rather than a title over nothing.
+    if (_stateCtrl.checkCurrentState(State::In) || isStay() || _boardList->getPlates().empty())
         return;
     setSceneObjectActive(true);
     _boardList->startIn();
@@ -335,6 +336,8 @@ void MissionUI::startIn() {
 }
 
 void MissionUI::startMonsterMissionIn() {
+    if (_boardList->getPlates().empty())
+        return;
     setSceneObjectActive(true);
     _boardList->startInMonster();
     _text->startIn(_isEvent);

@@ -279,6 +279,21 @@ Ref<SceneObject> FishingArcadeUISceneController::getRodPosObject(int playerIndex
     return _fishingPosObjectUI->getPosObject(RodPosObjects[_stationPosType][playerIndex]);
 }
 
+bool FishingArcadeUISceneController::isPartOfMode(ResType type, bool isTutorial) {
+    switch (type) {
+        case Res::GameEndPopupOpen:
+        case Res::RemainTime:
+        case Res::Mission:
+        case Res::InGameStart:
+        case Res::InGameLimitTimer:
+        case Res::InGameFinish: return !isTutorial;
+        case Res::TutorialWindow:
+        case Res::TutorialChapterUI:
+        case Res::TutorialSkipButton: return isTutorial;
+        default: return true;
+    }
+}
+
 void FishingArcadeUISceneController::reportMissingPart(ResType type) const {
     Problems::report("The play's HUD could not make its part {} from {}", enumName(type),
                      BASE_RESOURCE_DATA[toIndex(type)]._filePath);
@@ -346,7 +361,16 @@ void FishingArcadeUISceneController::processPreLoad() {
         // The keyhole rides with the parts, after any that a derived scene adds.
         _RESOURCE_DATA.push_back(KEYHOLE_RESOURCE_DATA);
     }
-    _assetRequestPack.setup(_RESOURCE_DATA);
+    _isTutorial = isTutorial();
+    std::vector<FwResourceLoadData> requested;
+    _packIndices.assign(_RESOURCE_DATA.size(), -1);
+    for (size_t record = 0; record < _RESOURCE_DATA.size(); ++record) {
+        if (record < toIndex(Res::Count) && !isPartOfMode(static_cast<ResType>(record), _isTutorial))
+            continue;
+        _packIndices[record] = static_cast<int>(requested.size());
+        requested.push_back(_RESOURCE_DATA[record]);
+    }
+    _assetRequestPack.setup(requested);
     ParticleAcc::load(PARTICLE_IDS);
     SoundAcc::loadSE(SE_IDS);
 }
@@ -357,7 +381,6 @@ bool FishingArcadeUISceneController::processPreLoadWait() {
 
 void FishingArcadeUISceneController::processLoad() {
     FwSceneControllerBase::processLoad();
-    _isTutorial = isTutorial();
 
     _fishingPosObjectUI = instantiate<FishingArcadePosObjectUI>(Res::FishingUIPos, CanvasType::WorldFront);
     _fishingPosObjectUIForWorldMain = instantiate<FishingArcadePosObjectUI>(Res::FishingUIPos, CanvasType::WorldMain);
@@ -374,7 +397,7 @@ void FishingArcadeUISceneController::processLoad() {
     loadModeParts();
 
     // The keyhole waits hidden beside the seats until the phantom event asks for it.
-    const size_t keyhole = _RESOURCE_DATA.size() - 1;
+    const int keyhole = packIndexOf(_RESOURCE_DATA.size() - 1);
     _maboroshiKeyholeUI =
         _assetRequestPack.instantiateUIByMainAsset<MaboroshiKeyholeUI>(keyhole, CanvasType::WorldFront, -1);
     if (!_maboroshiKeyholeUI)

@@ -131,14 +131,22 @@ public:
     Ref<SceneObject> getStationPosObject(int playerIndex) const;
     Ref<SceneObject> getRodPosObject(int playerIndex) const;
 
+    /// Whether the play makes a part in the tutorial, or outside it: some belong to one of them only, and are not
+    /// even loaded for the other.
+    static bool isPartOfMode(ResType type, bool isTutorial);
+
     // Making parts: by table index, on a canvas, under a parent or under an anchor of the WorldFront anchors.
     template <class T>
     Ref<T> instantiate(ResType type, CanvasType canvas) {
-        return checkMade<T>(type, _assetRequestPack.instantiateUIByMainAsset<T>(toIndex(type), canvas, -1));
+        const int loaded = packIndexOf(toIndex(type));
+        return checkMade<T>(type,
+                            loaded < 0 ? nullptr : _assetRequestPack.instantiateUIByMainAsset<T>(loaded, canvas, -1));
     }
     template <class T>
     Ref<T> instantiate(ResType type, Ref<SceneObject> parent) {
-        return checkMade<T>(type, _assetRequestPack.instantiateByMainAsset<T>(toIndex(type), parent, false));
+        const int loaded = packIndexOf(toIndex(type));
+        return checkMade<T>(type,
+                            loaded < 0 ? nullptr : _assetRequestPack.instantiateByMainAsset<T>(loaded, parent, false));
     }
     template <class T>
     Ref<T> instantiate(ResType type, PosType anchor) {
@@ -166,6 +174,8 @@ private:
         return made;
     }
     void reportMissingPart(ResType type) const;
+    /// Where a record of the table sits in the loaded pack; -1 for one that this mode does not load.
+    int packIndexOf(size_t record) const { return record < _packIndices.size() ? _packIndices[record] : -1; }
     bool isTutorial() const;
     bool hasSeat(int playerIndex) const { return playerIndex >= 0 && playerIndex < std::ssize(_playerMainUIs); }
 
@@ -249,6 +259,7 @@ private:
     ArcadeStageId _resultStageId = ArcadeStageId::Invalid;
 
     std::vector<FwResourceLoadData> _RESOURCE_DATA;
+    std::vector<int> _packIndices;
     FwAssetRequestPack _assetRequestPack;
     FwStateSimpleController<UIState> _uiStateCtrl{UIState::Ready};
     int _playerCount = 1;

@@ -64,6 +64,15 @@ void PlayerMainUI::setText(TextType type, std::string_view text) {
         widget->setText(text);
 }
 
+void PlayerMainUI::callbackRodCancelButtonEvent(FwUIButtonEvent event, uint32_t /*buttonId*/) {
+    if (event == FwUIButtonEvent::Click)
+        AppRodSelectUIStateMessage(_selfPlayerIndex).setupCancelButtonTouched().send();
+}
+
+void PlayerMainUI::callbackIconTouched(AppDef::RodType /*rodType*/, uint32_t /*scriptUId*/) {
+    AppRodSelectUIStateMessage(_selfPlayerIndex).setupCancelButtonTouched().send();
+}
+
 void PlayerMainUI::startRodSelectInAnimation() {
     startIn();
     if (!isSceneObjectActive() || !_rodSelectUI || !_rodSelectUI->isEnd())

@@ -3,9 +3,11 @@
 #include <array>
 #include <map>
 
+#include "data/app_def.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "framework/ui/fw_ui_button.h"
 #include "messages/hud/hud_params.h"
 
 namespace tide {
@@ -55,6 +57,9 @@ public:
     std::map<int, Vec2> getRodButtonPosList() const;
     void setText(TextType type, std::string_view text);
     void setRodCancelButtonEnable(bool /*enable*/) {}
+    // The handlers of a button that cancels the rod; the seat's layout holds none.
+    void callbackRodCancelButtonEvent(FwUIButtonEvent event, uint32_t buttonId);
+    void callbackIconTouched(AppDef::RodType rodType, uint32_t scriptUId);
 
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }

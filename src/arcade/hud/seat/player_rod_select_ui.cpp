@@ -64,15 +64,8 @@ int seatMedals() {
 }  // namespace
 
 SoundSe rodMedalSe(RodType rodType) {
-    switch (rodType) {
-        case RodType::Normal: return SoundSe::arc_st_se_medal_spend0;
-        case RodType::Super: return SoundSe::arc_st_se_medal_spend1;
-        case RodType::Monster:
-        case RodType::Ultra: return SoundSe::arc_st_se_medal_spend2;
-        case RodType::Legend: return SoundSe::arc_st_se_medal_spend3;
-        case RodType::Devil: return SoundSe::arc_st_se_medal_spend4;
-        default: return SoundSe::Invalid;
-    }
+    const size_t rod = static_cast<size_t>(toUnderlying(rodType));
+    return rodType != RodType::Invalid && rod < MEDAL_SE_IDS.size() ? MEDAL_SE_IDS[rod] : SoundSe::Invalid;
 }
 
 // An icon.

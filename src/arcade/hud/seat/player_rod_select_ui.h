@@ -27,7 +27,11 @@ constexpr bool isRodAffordable(int medals, int touchedCost, int newCost) {
     return medals + touchedCost >= newCost;
 }
 
-/// The sound of medals going into a rod, by rod type.
+/// The sound of medals going into a rod, by rod type: the dearer the rod, the richer the sound.
+inline constexpr std::array MEDAL_SE_IDS{SoundSe::arc_st_se_medal_spend0, SoundSe::arc_st_se_medal_spend1,
+                                         SoundSe::arc_st_se_medal_spend2, SoundSe::arc_st_se_medal_spend2,
+                                         SoundSe::arc_st_se_medal_spend3, SoundSe::arc_st_se_medal_spend4};
+/// Of MEDAL_SE_IDS; none for a rod outside the six.
 SoundSe rodMedalSe(AppDef::RodType rodType);
 
 /// One rod of the strip: its picture, its name and what a cast costs. It shrinks a little under the finger.

@@ -156,8 +156,10 @@ void PlayerSpecialGaugeUI::changeGaugeColor(GaugeColor color) {
 }
 
 void PlayerSpecialGaugeUI::endLightEffect() {
-    if (_spGaugeEffUI)
-        _spGaugeEffUI->end();
+    if (!_spGaugeEffUI)
+        return;
+    _spGaugeEffUI->end();
+    _spGaugeEffUI->setSceneObjectActive(false);
 }
 
 void PlayerSpecialGaugeUI::resetSPGauge(float ratio) {
@@ -208,6 +210,9 @@ void PlayerSpecialGaugeUI::processLoad() {
     if (_gaugeEffUIPrefab) {
         _spGaugeEffUI = FwUIManager::Instance()->instantiate<SPGaugeEffectUI>(_gaugeEffUIPrefab, getParent(),
                                                                               getHierarchyIndex() + 1);
+        // It lights the gauge, so it stands where the gauge stands.
+        if (_spGaugeEffUI && _spGaugeEffUI->getRectTransform() && _barObject)
+            _spGaugeEffUI->setPosition(_barObject->getPosition());
     }
     SoundAcc::loadSE(SoundSe::arc_st_se_00_035);
     ParticleAcc::load(ParticleId::Mobile_SPGaugeMax);
@@ -224,6 +229,7 @@ void PlayerSpecialGaugeUI::processInitialize() {
     showPercent(0);
     if (_timeImage)
         _timeImage->setActive(false);
+    endLightEffect();
 }
 
 void PlayerSpecialGaugeUI::processUpdate() {

@@ -139,6 +139,11 @@ void GoldFloatUltraStoneGetObjUI::processAwake() {
 
 void GoldFloatUltraStoneGetObjUI::processInitialize() {
     AppAnimUIBase::processInitialize();
+    // Each flight carries one kind of prize, which it shows when it starts.
+    for (const Ref<AppAnimUIBase> icon : {Ref<AppAnimUIBase>(_goldFloatUI), Ref<AppAnimUIBase>(_ultraStoneUI)}) {
+        if (icon)
+            icon->setSceneObjectActive(false);
+    }
     setSceneObjectActive(false);
 }
 

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "data/tables/play/ingame_mission_tables.h"
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "drive/stage_start.h"
+#include "engine/scene/world.h"
+#include "messages/hud/flow_messages.h"
+#include "messages/play/game_end_messages.h"
+#include "play/seat/player_unit.h"
+#include "play/stage/stage_manager.h"
+#include "player_data/ingame_result_data.h"
+#include "player_data/missions/ingame_event_manager.h"
+#include "player_data/missions/ingame_mission_manager.h"
+#include "player_data/packs/arcade_com_save_data.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
+
+namespace tide {
+namespace {
+
+/// The medals that the play's missions have paid out.
+int missionRewards(ArcadeStageId stage) {
+    const IngameMissionManager& missions = *AppSaveDataManager::getIngameMissionManager();
+    const IngameEventManager& events = *AppSaveDataManager::getIngameEventManager();
+    int paid = 0;
+    for (const auto* list : {&missions.getIngameMissionList(), &missions.getIngameMonsterMissionList()}) {
+        for (const auto& mission : *list) {
+            if (mission->_isGetReward)
+                paid += static_cast<int>(events.getMissionRewardNum(stage, mission->_table->get_medal));
+        }
+    }
+    return paid;
+}
+
+/// A play of the coral reef, from the driver's --stage.
+class StagePlayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    }
+
+    static Ref<StageManager> stage() { return World::get().findComponent<StageManager>(); }
+
+    /// Closes the advert that follows a play, as a player does.
+    bool runUntil(const std::function<bool()>& condition, int frames = 20000) {
+        return driver.session().waitUntil(
+            [&] {
+                if (drive::findButton("AdvertClose"))
+                    driver.run("tap AdvertClose");
+                return condition();
+            },
+            frames);
+    }
+
+    /// The end that the play has reported to its screen, once it has.
+    static std::optional<ResultType> reportedEnd() {
+        const Ref<StageManager> play = stage();
+        const bool isReported = play && play->getState() == StageManager::State::gameEnd &&
+                                play->getPhase() >= StageManager::GameEndReportedPhase;
+        return isReported ? std::optional(play->getEndType()) : std::nullopt;
+    }
+
+    drive::Driver driver;
+};
+
+TEST_F(StagePlayTest, StartsOnItsStageAndRunsItsClock) {
+    ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
+    EXPECT_EQ(stage()->getStageID(), ArcadeStageId::Sango);
+    EXPECT_EQ(AppSaveDataManager::GetArcadeComSaveData()->getStagePlayCount(ArcadeStageId::Sango), 1);
+    const float before = stage()->TimerSec();
+    driver.session().wait(60);
+    EXPECT_GT(stage()->TimerSec(), before) << "the stage clock runs while the seat fishes";
+    EXPECT_GT(stage()->getRemainingTime(), 0);
+}
+
+TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {
+    ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
+    const int medals = stage()->getPlayerUnit(0)->getPaymentMedal();
+    AppOpenGameEndPopupMessage::sendMsg_setupRequestGameEnd();
+    ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 600));
+    EXPECT_EQ(reportedEnd(), ResultType::GameEnd);
+    EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getMedalNum(), medals);
+}
+
+TEST_F(StagePlayTest, RunsOutOfTimeIntoItsResultAndReportsTheEnd) {
+    ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 60 * 60 * 20));
+    EXPECT_EQ(reportedEnd(), ResultType::GamePlayEnd);
+    EXPECT_TRUE(stage()->IsMonsterStage()) << "the monster event came before the finish";
+}
+
+TEST_F(StagePlayTest, AutoplayEndsWithTheMedalsOfTheRecord) {
+    const int start = AppSaveDataManager::GetMobileComSaveData()->getMedalNum();
+    ASSERT_TRUE(driver.run("autoplay until result")["ok"].asBool());
+    const IngameResultData& record = *AppSaveDataManager::getIngameResultData();
+    EXPECT_GT(record.GetFishGetMedal(), 0) << "a few fish were landed";
+    // Charges, payouts and advert rewards are all in the record; mission rewards are paid beside it.
+    EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getMedalNum(),
+              start + record.GetTotalMedal() + missionRewards(ArcadeStageId::Sango));
+}
+
+}  // namespace
+}  // namespace tide
