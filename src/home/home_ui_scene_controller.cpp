@@ -152,6 +152,7 @@ void HomeUiSceneController::transitionScreenOut(HomeScreenType screen) {
     const Ref<FwAASManager> assets = FwAASManager::Instance();
     if (!assets || !assets->existsLabel(toLowerAscii(resource._filePath))) {
         Problems::report("home: the tab {} is not in this build", enumName(screen));
+        endTransition();
         return;
     }
     _requestedScreen = screen;
@@ -177,8 +178,7 @@ void HomeUiSceneController::stateTransitionNew(int step) {
     if (step == 0) {
         if (!_nextScreen && ++_waitFrames > NextScreenWaitFrames) {
             Problems::report("home: the tab {} never came", enumName(_requestedScreen));
-            _stateCtrl.changeState(State::Home);
-            AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+            endTransition();
             return;
         }
         if (!_nextScreen || (_nowScreen && !_nowScreen->isEnd()) || !isFrameStay)
@@ -194,6 +194,13 @@ void HomeUiSceneController::stateTransitionNew(int step) {
     destroyScreen(_nowScreen);
     _nowScreen = _nextScreen;
     _nextScreen = nullptr;
+    endTransition();
+}
+
+void HomeUiSceneController::endTransition() {
+    // The frame lights the tab that shows, which is the old one when the new one never came.
+    if (_layoutUI)
+        _layoutUI->transitionScreenIn(getNowScreenType());
     _stateCtrl.changeState(State::Home);
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
 }

@@ -45,6 +45,7 @@ private:
     void processOnDestroy() override;
     void callbackMaskOutEnded() override;
     void stateTransitionNew(int step);
+    void endTransition();
     void onInstantiatedNextScreen(Ref<HomeScreenBaseUI> screen);
     void onStartSelect(AppHomeStartSelectUIMessage& message);
     void onTransition(AppHomeTransitionScreenUIMessage& message);

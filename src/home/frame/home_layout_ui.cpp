@@ -13,7 +13,6 @@
 
 namespace tide {
 
-TIDE_TYPE(HomeFooterButtonsUI);
 TIDE_TYPE(HomeLayoutUI);
 
 namespace {
@@ -34,71 +33,6 @@ int savedMedals() {
 }
 
 }  // namespace
-
-// The footer.
-
-void HomeFooterButtonsUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
-    fields.required("_buttons", _buttons)("_badge", _badge);
-}
-
-void HomeFooterButtonsUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    for (const Ref<SceneObject>& badge : _badge) {
-        if (badge)
-            badge->setActive(false);
-    }
-}
-
-bool HomeFooterButtonsUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(_buttons);
-}
-
-void HomeFooterButtonsUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &HomeFooterButtonsUI::pushButton});
-        _buttons[index]->setPressSE(SoundSe::se_system_decide);
-    }
-}
-
-void HomeFooterButtonsUI::startIn() {
-    for (size_t index = 0; index < _buttons.size(); ++index)
-        _buttons[index]->startIn(0.03f * static_cast<float>(index));
-}
-
-void HomeFooterButtonsUI::startOut() {
-    for (const Ref<ButtonUI>& button : _buttons)
-        button->startOut();
-}
-
-void HomeFooterButtonsUI::setSelect(HomeScreenType screen) {
-    _nowScreenType = screen;
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        const bool isSelected = HomeUIUtility::getFooterScreenType(static_cast<int>(index)) == screen;
-        _buttons[index]->setButtonType(isSelected ? ButtonType::Payment : ButtonType::Home);
-    }
-}
-
-void HomeFooterButtonsUI::setButtonsEnable(bool enable) {
-    _isEnable = enable;
-}
-
-void HomeFooterButtonsUI::setActiveBadge(HomeScreenType screen, bool isActive) {
-    for (size_t index = 0; index < _badge.size(); ++index) {
-        if (_badge[index] && HomeUIUtility::getFooterScreenType(static_cast<int>(index)) == screen)
-            _badge[index]->setActive(isActive);
-    }
-}
-
-void HomeFooterButtonsUI::pushButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
-    const HomeScreenType screen = HomeUIUtility::getFooterScreenType(static_cast<int>(id));
-    // The tab that shows stays; a press during a change of tab, or under a popup, does nothing.
-    if (!_isEnable || screen == _nowScreenType || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
-        return;
-    AppHomeTransitionScreenUIMessage::sendMsg_transition(screen);
-}
 
 // The frame.
 
@@ -139,7 +73,7 @@ void HomeLayoutUI::startIn(HomeScreenType screen) {
     transitionScreenIn(screen);
     playAnimation(AnimId::In);
     _menuButtonUI->startIn();
-    _footerButtonsUI->startIn();
+    _footerButtonsUI->startIn(screen);
     _stateCtrl.changeState(State::In);
 }
 
@@ -151,7 +85,7 @@ void HomeLayoutUI::stateIn() {
 void HomeLayoutUI::transitionScreenIn(HomeScreenType screen) {
     _nowScreenType = screen;
     setTitleText(screen);
-    _footerButtonsUI->setSelect(screen);
+    _footerButtonsUI->setScreen(screen);
 }
 
 void HomeLayoutUI::setTitleText(HomeScreenType screen) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "data/screen_enums.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "home/frame/home_footer_buttons_ui.h"
 
 namespace tide {
 
@@ -13,33 +12,6 @@ class ButtonUIBase;
 class FwRichTextUI;
 struct AppHomeLayoutButtonsMessage;
 struct AppHomeLayoutCtrlMessage;
-
-/// The five buttons along the bottom of home, one for each tab, each with a badge for news. The button of the tab
-/// that shows is lit and does nothing; the others ask for their tab.
-class HomeFooterButtonsUI final : public FwAnimUIBase {
-public:
-    static constexpr int ButtonCount = 5;
-
-    void startIn();
-    void startOut();
-    /// Lights the button of the tab that shows.
-    void setSelect(HomeScreenType screen);
-    void setButtonsEnable(bool enable);
-    void setActiveBadge(HomeScreenType screen, bool isActive);
-
-    void describe(Fields& fields) override;
-
-private:
-    void processAwake() override;
-    bool processLoadWait() override;
-    void processInitialize() override;
-    void pushButton(uint32_t id, Ref<ButtonUIBase> button);
-
-    std::array<Ref<ButtonUI>, ButtonCount> _buttons;
-    std::array<Ref<SceneObject>, ButtonCount> _badge;
-    HomeScreenType _nowScreenType = HomeScreenType::Invalid;
-    bool _isEnable = true;
-};
 
 /// The frame around the tabs of home: the title bar with the tab's name, the player's medals in gold, the menu
 /// button and the footer. It comes in once, when home opens, and answers the frame's messages.
