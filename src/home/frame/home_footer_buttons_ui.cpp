@@ -299,10 +299,11 @@ void HomeFooterButtonsUI::pushButton(uint32_t id, Ref<ButtonUIBase> /*button*/) 
 }
 
 void HomeFooterButtonsUI::switchTo(HomeScreenType screen) {
-    AppHomeTransitionScreenUIMessage::sendMsg_transition(screen);
-    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+    // The switch is asked for last: a tab that cannot come answers at once, and puts the old one back.
     _screen = screen;
     changeButtonType(screen);
+    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+    AppHomeTransitionScreenUIMessage::sendMsg_transition(screen);
 }
 
 void HomeFooterButtonsUI::onFooterMessage(AppHomeFooterButtonUICtrlMessage& message) {
