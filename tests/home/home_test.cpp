@@ -80,12 +80,36 @@ TEST_F(HomeScreen, ShowsTheSavedMedalsAndOnlyTheOpenStages) {
 }
 
 TEST_F(HomeScreen, RecordsAMissingTabOrMenuAndStaysUsable) {
-    ASSERT_TRUE(play(_driver, {"tap Tab0", "wait 30", "tap Menu", "wait 30"}));
+    ASSERT_TRUE(play(
+        _driver, {"tap Tab0", "wait 30", "tap Menu", "until button Option 60", "wait 30", "tap Option", "wait 40"}));
     EXPECT_TRUE(hasProblem("home: the tab Roulette is not in this build"));
-    EXPECT_TRUE(hasProblem("menus: the home menu is not in this build"));
+    EXPECT_TRUE(hasProblem("menus: the option menu is not in this build"));
     // Neither left a lock behind: the links tab still comes, and the board after it.
-    EXPECT_TRUE(play(_driver, {"expect texts has \"Where to today?\"", "tap Tab4", "until text \"Harbour site\" 120",
-                               "wait 30", "tap Tab2", "until text \"Where to today?\" 120"}));
+    EXPECT_TRUE(play(_driver,
+                     {"expect texts has \"Where to today?\"", "expect texts lacks \"Hall of Fame\"", "tap Tab4",
+                      "until text \"Harbour site\" 120", "wait 30", "tap Tab2", "until text \"Where to today?\" 120"}));
+}
+
+TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {
+    ASSERT_TRUE(play(
+        _driver, {"tap Stage0", "until screen FishingArcade 3000", "expect stage == Sango",
+                  "autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"", "wait 30"}));
+    const Value state = _driver.run("state");
+    EXPECT_TRUE(
+        play(_driver, {"expect texts has \"" + HomeUIUtility::getCommaText(state["medals"].asInteger()) + "\""}));
+}
+
+TEST_F(HomeScreen, TheBackKeyClosesTheMenuReturnsToTheBoardAndAsksBeforeQuitting) {
+    EXPECT_TRUE(
+        play(_driver, {"tap Menu", "until text \"Hall of Fame\" 60", "wait 30", "back", "wait 30",
+                       "expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120", "wait 30",
+                       "back", "until text \"Where to today?\" 120", "wait 30", "back", "until button Button1 60",
+                       "expect texts has \"Leave the harbour?\"", "tap Button1", "wait 30", "expect screen == Home"}));
+}
+
+TEST_F(HomeScreen, TheMenuLeadsBackToTheTitle) {
+    EXPECT_TRUE(play(_driver, {"tap Menu", "until button Title 60", "wait 30", "tap Title", "until button Button2 60",
+                               "wait 30", "tap Button2", "until screen Title 600"}));
 }
 
 }  // namespace
