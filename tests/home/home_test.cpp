@@ -6,6 +6,7 @@
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
 #include "home/home_ui_utility.h"
+#include "home/links/home_hp_link_ui.h"
 
 namespace tide {
 namespace {
@@ -97,6 +98,14 @@ TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {
     const Value state = _driver.run("state");
     EXPECT_TRUE(
         play(_driver, {"expect texts has \"" + HomeUIUtility::getCommaText(state["medals"].asInteger()) + "\""}));
+}
+
+TEST_F(HomeScreen, TheLinksOpenTheirAddressesInTheBrowser) {
+    ASSERT_TRUE(play(_driver, {"tap Tab4", "until text \"Harbour site\" 120", "wait 30", "tap Site", "tap Chat"}));
+    const std::vector<std::string>& opened = _driver.session().platform().device().openedAddresses();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_THAT(opened[0], testing::HasSubstr("utm_source=app&utm_medium=banner&utm_campaign="));
+    EXPECT_EQ(opened[1], homeLinkAddress(4));
 }
 
 TEST_F(HomeScreen, TheBackKeyClosesTheMenuReturnsToTheBoardAndAsksBeforeQuitting) {
