@@ -1,5 +1,6 @@
 #include "home/frame/home_layout_ui.h"
 
+#include "arcade/hud/stage/medal_counter_ui.h"
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
@@ -7,6 +8,7 @@
 #include "home/home_ui_utility.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
+#include "messages/hud/medal_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "ui/buttons/button_ui.h"
@@ -27,18 +29,13 @@ TextGameMobile titleOf(HomeScreenType screen) {
     }
 }
 
-int savedMedals() {
-    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
-    return player ? player->getMedalNum() : 0;
-}
-
 }  // namespace
 
 // The frame.
 
 void HomeLayoutUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_titleText", _titleText)("_medalText", _medalText)("_medalBox", _medalBox);
+    fields.required("_titleText", _titleText)("_medalUI", _medalUI);
     fields.required("_titleBox", _titleBox)("_menuButtonUI", _menuButtonUI)("_footerButtonsUI", _footerButtonsUI);
 }
 
@@ -47,11 +44,12 @@ void HomeLayoutUI::processAwake() {
     _stateCtrl.registerState(State::In, {this, &HomeLayoutUI::stateIn});
     listen(&HomeLayoutUI::onLayoutMessage);
     listen(&HomeLayoutUI::onButtonsMessage);
+    listen(&HomeLayoutUI::onUserMedalMessage);
 }
 
 bool HomeLayoutUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() &&
-           isScriptsReady(std::array<Ref<FwScriptBase>, 4>{_titleText, _medalText, _menuButtonUI, _footerButtonsUI});
+           isScriptsReady(std::array<Ref<FwScriptBase>, 4>{_titleText, _medalUI, _menuButtonUI, _footerButtonsUI});
 }
 
 void HomeLayoutUI::processInitialize() {
@@ -69,7 +67,7 @@ void HomeLayoutUI::processUpdate() {
 
 void HomeLayoutUI::startIn(HomeScreenType screen) {
     setSceneObjectActive(true);
-    updateMedal();
+    _medalUI->startIn(true);
     transitionScreenIn(screen);
     playAnimation(AnimId::In);
     _menuButtonUI->startIn();
@@ -93,27 +91,56 @@ void HomeLayoutUI::setTitleText(HomeScreenType screen) {
 }
 
 void HomeLayoutUI::updateMedal() {
-    _shownMedal = savedMedals() - _addingMedal;
-    _medalText->setText(HomeUIUtility::getCommaText(_shownMedal));
+    _medalUI->userTextUpdate();
+}
+
+void HomeLayoutUI::playMedalEffect(int medals, bool isLayerHigh) {
+    using Pos = MobileUserMedalUI::PosObjType;
+    _medalUI->setMedalGetEffectActive(true);
+    _medalUI->setMedalGetEffectAndAddMedal(_medalUI->getPos(Pos::Get), _medalUI->getPos(Pos::MedalBox), false, medals,
+                                           isLayerHigh);
+}
+
+void HomeLayoutUI::playMedalEffect(int medals, Vec3 startPos) {
+    _medalUI->setMedalGetEffectActive(true);
+    _medalUI->setMedalGetEffectAndAddMedal(startPos, _medalUI->getPos(MobileUserMedalUI::PosObjType::MedalBox), false,
+                                           medals, false);
+}
+
+void HomeLayoutUI::playMedalShopEffect(int medals) {
+    const Vec3 box = _medalUI->getPos(MobileUserMedalUI::PosObjType::MedalBox);
+    _medalUI->medalGetEffect();
+    _medalUI->setMedalGetEffectActive(true);
+    _medalUI->startCountDownText(medals);
+    _medalUI->setMedalGetEffect(box, Vec3{}, false, medals, false);
+}
+
+Vec3 HomeLayoutUI::getMedalBoxWorldPos() const {
+    return _medalUI->getWorldPos(MobileUserMedalUI::PosObjType::MedalBox);
+}
+
+void HomeLayoutUI::onUserMedalMessage(AppUserMedalUICtrlMessage& message) {
+    using CtrlType = AppUserMedalUICtrlMessage::CtrlType;
+    if (message.ctrlType == CtrlType::FadeIn) {
+        _medalUI->startIn(true);
+        _medalUI->setFade(true);
+    } else if (message.ctrlType == CtrlType::FadeChange) {
+        if (message.isUpdateMedalUI)
+            _medalUI->startIn(true);
+        _medalUI->setFade(message.fadeChange);
+    }
 }
 
 void HomeLayoutUI::onLayoutMessage(AppHomeLayoutCtrlMessage& message) {
     using MsgType = AppHomeLayoutCtrlMessage::MsgType;
     switch (message.msgType) {
-        case MsgType::DispMedal: _medalBox->setActive(true); break;
-        case MsgType::HideMedal: _medalBox->setActive(false); break;
-        case MsgType::IsDispMedal: message.isDispMedal = _medalBox->isActive(); break;
-        case MsgType::UpdateMedal:
-        case MsgType::TutorialMedalSet: updateMedal(); break;
-        // Medals that the save already holds, shown once their effect has reached the counter.
-        case MsgType::AddMedal:
-            _addingMedal += message.addMedal;
-            updateMedal();
-            break;
-        case MsgType::EndAddMedal:
-            _addingMedal = 0;
-            updateMedal();
-            break;
+        case MsgType::DispMedal: _medalUI->startIn(true); break;
+        case MsgType::HideMedal: _medalUI->startOut(); break;
+        case MsgType::IsDispMedal: message.isDispMedal = _medalUI->isDisp(); break;
+        case MsgType::UpdateMedal: updateMedal(); break;
+        case MsgType::AddMedal: _medalUI->startAddMedal(message.addMedal); break;
+        case MsgType::EndAddMedal: break;
+        case MsgType::TutorialMedalSet: _medalUI->setIsTutorialMedalUpdate(message.tutorialMedalUpdate); break;
         case MsgType::DispTitle: _titleBox->setActive(true); break;
         case MsgType::HideTitle: _titleBox->setActive(false); break;
         case MsgType::DispMenuButton: _menuButtonUI->setSceneObjectActive(true); break;
@@ -125,8 +152,8 @@ void HomeLayoutUI::onLayoutMessage(AppHomeLayoutCtrlMessage& message) {
         case MsgType::ChangeTitleRanking:
             _titleText->setText(localText(TextGameMobile::Mobile_HomeScreenTitle_Ranking));
             break;
-        case MsgType::TutorialMedalCanvasSet:
-        case MsgType::TutorialMedalCanvasRevert: break;
+        case MsgType::TutorialMedalCanvasSet: _medalUI->setTutorialCanvas(); break;
+        case MsgType::TutorialMedalCanvasRevert: _medalUI->revertParent(); break;
     }
 }
 
