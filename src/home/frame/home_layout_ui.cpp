@@ -17,26 +17,14 @@ namespace tide {
 
 TIDE_TYPE(HomeLayoutUI);
 
-namespace {
-
-TextGameMobile titleOf(HomeScreenType screen) {
-    switch (screen) {
-        case HomeScreenType::Roulette: return TextGameMobile::Mobile_HomeScreenTitle_Roulette;
-        case HomeScreenType::Shop: return TextGameMobile::Mobile_HomeScreenTitle_Shop;
-        case HomeScreenType::Book: return TextGameMobile::Mobile_HomeScreenTitle_Book;
-        case HomeScreenType::FishingInfo: return TextGameMobile::Mobile_HomeScreenTitle_FishingInfo;
-        default: return TextGameMobile::Mobile_HomeScreenTitle_Home;
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The frame.
 
 void HomeLayoutUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_titleText", _titleText)("_medalUI", _medalUI);
-    fields.required("_titleBox", _titleBox)("_menuButtonUI", _menuButtonUI)("_footerButtonsUI", _footerButtonsUI);
+    fields.required("_titleUI", _titleUI)("_medalUI", _medalUI);
+    fields.required("_menuButtonUI", _menuButtonUI)("_footerButtonsUI", _footerButtonsUI);
 }
 
 void HomeLayoutUI::processAwake() {
@@ -49,7 +37,7 @@ void HomeLayoutUI::processAwake() {
 
 bool HomeLayoutUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() &&
-           isScriptsReady(std::array<Ref<FwScriptBase>, 4>{_titleText, _medalUI, _menuButtonUI, _footerButtonsUI});
+           isScriptsReady(std::array<Ref<FwScriptBase>, 4>{_titleUI, _medalUI, _menuButtonUI, _footerButtonsUI});
 }
 
 void HomeLayoutUI::processInitialize() {
@@ -68,6 +56,7 @@ void HomeLayoutUI::processUpdate() {
 void HomeLayoutUI::startIn(HomeScreenType screen) {
     setSceneObjectActive(true);
     _medalUI->startIn(true);
+    _titleUI->startIn(screen);
     transitionScreenIn(screen);
     playAnimation(AnimId::In);
     _menuButtonUI->startIn();
@@ -87,7 +76,7 @@ void HomeLayoutUI::transitionScreenIn(HomeScreenType screen) {
 }
 
 void HomeLayoutUI::setTitleText(HomeScreenType screen) {
-    _titleText->setText(localText(titleOf(screen)));
+    _titleUI->setTitleText(screen);
 }
 
 void HomeLayoutUI::updateMedal() {
@@ -119,6 +108,10 @@ Vec3 HomeLayoutUI::getMedalBoxWorldPos() const {
     return _medalUI->getWorldPos(MobileUserMedalUI::PosObjType::MedalBox);
 }
 
+Vec3 HomeLayoutUI::getMenuButtonPos() const {
+    return _menuButtonUI->getPosition();
+}
+
 void HomeLayoutUI::onUserMedalMessage(AppUserMedalUICtrlMessage& message) {
     using CtrlType = AppUserMedalUICtrlMessage::CtrlType;
     if (message.ctrlType == CtrlType::FadeIn) {
@@ -141,17 +134,15 @@ void HomeLayoutUI::onLayoutMessage(AppHomeLayoutCtrlMessage& message) {
         case MsgType::AddMedal: _medalUI->startAddMedal(message.addMedal); break;
         case MsgType::EndAddMedal: break;
         case MsgType::TutorialMedalSet: _medalUI->setIsTutorialMedalUpdate(message.tutorialMedalUpdate); break;
-        case MsgType::DispTitle: _titleBox->setActive(true); break;
-        case MsgType::HideTitle: _titleBox->setActive(false); break;
+        case MsgType::DispTitle: _titleUI->startIn(_nowScreenType); break;
+        case MsgType::HideTitle: _titleUI->startOut(); break;
         case MsgType::DispMenuButton: _menuButtonUI->setSceneObjectActive(true); break;
         case MsgType::HideMenuButton: _menuButtonUI->setSceneObjectActive(false); break;
         case MsgType::DispFooterButtons: _footerButtonsUI->setSceneObjectActive(true); break;
         case MsgType::HideFooterButtons: _footerButtonsUI->setSceneObjectActive(false); break;
-        case MsgType::ChangeTitle:
+        case MsgType::ChangeTitle: _titleUI->startIn(message.screentype); break;
         case MsgType::ChangeTitleNow: setTitleText(message.screentype); break;
-        case MsgType::ChangeTitleRanking:
-            _titleText->setText(localText(TextGameMobile::Mobile_HomeScreenTitle_Ranking));
-            break;
+        case MsgType::ChangeTitleRanking: _titleUI->startInRanking(); break;
         case MsgType::TutorialMedalCanvasSet: _medalUI->setTutorialCanvas(); break;
         case MsgType::TutorialMedalCanvasRevert: _medalUI->revertParent(); break;
     }
@@ -162,10 +153,15 @@ void HomeLayoutUI::onButtonsMessage(AppHomeLayoutButtonsMessage& message) {
     _footerButtonsUI->setButtonsEnable(message.enable);
 }
 
+void HomeLayoutUI::onMenuClosed() {
+    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+}
+
 void HomeLayoutUI::onMenuClick(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/) {
     if (!AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
         return;
-    MobilePopupUtility::OpenHomeMenuPopup();
+    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+    MobilePopupUtility::OpenHomeMenuPopup({this, &HomeLayoutUI::onMenuClosed});
 }
 
 }  // namespace tide

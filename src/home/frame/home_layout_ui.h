@@ -4,6 +4,7 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "home/frame/home_footer_buttons_ui.h"
+#include "home/frame/home_title_ui.h"
 
 namespace tide {
 
@@ -33,6 +34,7 @@ public:
     /// Medals spent in the shop, flying out of the counter.
     void playMedalShopEffect(int medals);
     Vec3 getMedalBoxWorldPos() const;
+    Vec3 getMenuButtonPos() const;
 
     void describe(Fields& fields) override;
 
@@ -49,10 +51,10 @@ private:
     void onButtonsMessage(AppHomeLayoutButtonsMessage& message);
     void onUserMedalMessage(AppUserMedalUICtrlMessage& message);
     void onMenuClick(uint32_t id, Ref<ButtonUIBase> button);
+    void onMenuClosed();
 
-    Ref<FwRichTextUI> _titleText;
+    Ref<HomeTitleUI> _titleUI;
     Ref<MobileUserMedalUI> _medalUI;
-    Ref<SceneObject> _titleBox;
     Ref<ButtonUI> _menuButtonUI;
     Ref<HomeFooterButtonsUI> _footerButtonsUI;
     FwStateSimpleController<State> _stateCtrl{State::In};
