@@ -98,14 +98,14 @@ void CloudDataWindow::setup(const std::string& title, const std::optional<CloudS
 // The window.
 
 void CloudSavePopupUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    LauncherMenuUI::describe(fields);
     fields.required("_buttonList", _buttonList).required("_titleText", _titleText).required("_mainText", _mainText);
     fields.required("_mainNotSaveText", _mainNotSaveText).required("_attentionText", _attentionText);
     fields.required("_arrowList", _arrowList).required("_cloudDataWindow", _cloudDataWindow);
 }
 
 void CloudSavePopupUI::processAwake() {
-    FwAnimUIBase::processAwake();
+    LauncherMenuUI::processAwake();
     _stateCtrl.registerState(State::In, {this, &CloudSavePopupUI::stateIn});
     _stateCtrl.registerState(State::SaveOrLoadStay, {this, &CloudSavePopupUI::stateSaveOrLoadStay});
     _stateCtrl.registerState(State::NotLoadStay, {this, &CloudSavePopupUI::stateNotLoadStay});
@@ -119,16 +119,16 @@ void CloudSavePopupUI::processAwake() {
 }
 
 bool CloudSavePopupUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(_buttonList) && isScriptsReady(_cloudDataWindow);
+    return LauncherMenuUI::processLoadWait() && isScriptsReady(_buttonList) && isScriptsReady(_cloudDataWindow);
 }
 
 void CloudSavePopupUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    LauncherMenuUI::processInitialize();
     setSceneObjectActive(false);
 }
 
 void CloudSavePopupUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
+    LauncherMenuUI::processUpdate();
     pollCommunication();
     _stateCtrl.update();
 }
@@ -320,9 +320,9 @@ void CloudSavePopupUI::stateIn(int step) {
         return;
     }
     if (step == 2 && !isPlayingAnimation())
-        _stateCtrl.changeState(_saveDataEnum == SaveDataEnum::IdenticallyCloudLocalSaveData ? State::NotLoadStay
-                                                                                            : State::SaveOrLoadStay,
-                               toIndex(SaveOrLoadStayState::Wait));
+        _stateCtrl.changeState(
+            _saveDataEnum == SaveDataEnum::IdenticallyCloudLocalSaveData ? State::NotLoadStay : State::SaveOrLoadStay,
+            toIndex(SaveOrLoadStayState::Wait));
 }
 
 void CloudSavePopupUI::stateSaveOrLoadStay(int step) {

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/named_enum.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
-#include "engine/core/named_enum.h"
 #include "framework/ui/fw_ui_base.h"
+#include "menus/launcher/launcher_menu_ui.h"
 #include "player_data/save/cloud_save_data.h"
 
 namespace tide {
@@ -63,15 +64,15 @@ enum class CloudSaveComparison { NoExistLocalSaveData, IdenticallyCloudLocalSave
 CloudSaveComparison compareCloudSaves(const std::optional<CloudSaveData>& local,
                                       const std::optional<CloudSaveData>& cloud);
 
-/// The cloud-save window: the local save on the left, its cloud copy on the right, and Save (upload) or Load (download),
-/// each confirmed with Yes or No. Every cloud operation shows the connecting indicator and keeps the buttons away until
-/// it answers; any failure shows the error popup, whose OK closes the window. A download that holds no readable save
-/// is such a failure, and leaves the local save as it was.
+/// The cloud-save window: the local save on the left, its cloud copy on the right, and Save (upload) or Load
+/// (download), each confirmed with Yes or No. Every cloud operation shows the connecting indicator and keeps the
+/// buttons away until it answers; any failure shows the error popup, whose OK closes the window. A download that holds
+/// no readable save is such a failure, and leaves the local save as it was.
 ///
 /// The opener makes the window from its layout and calls setupStartPopup; the close callback runs once the window has
 /// gone out. While the window exists the back key is Cancel. An answer that comes once the window has begun to close
 /// is dropped.
-class CloudSavePopupUI final : public FwAnimUIBase {
+class CloudSavePopupUI final : public LauncherMenuUI {
 public:
     enum class AnimId { In, Out };
     enum class State { In, SaveOrLoadStay, NotLoadStay, Error, Out, End, Count };
@@ -84,6 +85,8 @@ public:
     enum class CloudDataList { Left, Right, Count };
 
     void setupStartPopup(Action callbackCloseWindow);
+    /// How the popup launcher opens it.
+    void startIn(Action onClosed) override { setupStartPopup(std::move(onClosed)); }
     void callbackButtonClicked(uint32_t id, Ref<ButtonUIBase> button);
     /// Closes the window as Cancel does.
     void decideButton() { close(); }

@@ -128,8 +128,7 @@ TEST_F(CloudSavePopup, OpensOnWhatBothSidesHold) {
         CloudSaveComparison comparison;
     } cases[] = {
         {"nobody, no copy", false, false, 0, State::SaveOrLoadStay, CloudSaveComparison::NoExistLocalSaveData},
-        {"the same counters", true, true, 300, State::NotLoadStay,
-         CloudSaveComparison::IdenticallyCloudLocalSaveData},
+        {"the same counters", true, true, 300, State::NotLoadStay, CloudSaveComparison::IdenticallyCloudLocalSaveData},
         {"medals differ", true, true, 301, State::SaveOrLoadStay, CloudSaveComparison::NoExistCloudSaveLoad},
         {"no copy yet", true, false, 300, State::SaveOrLoadStay, CloudSaveComparison::NoExistCloudSaveLoad},
     };
