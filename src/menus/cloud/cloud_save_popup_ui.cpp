@@ -139,6 +139,7 @@ void CloudSavePopupUI::setupStartPopup(Action callbackCloseWindow) {
     _callbackCloseWindow = std::move(callbackCloseWindow);
     if (hasValidUserName())
         _nowSaveData = AppSaveDataManager::CreateCloudSaveDataTemporary();
+    _preBackKey = FwInputManager::Instance()->getBackKeyAction();
     FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &CloudSavePopupUI::onBackKey});
     startCommunication(Operation::FirstRead, AppSaveDataManager::GetCloudSaveData());
     _stateCtrl.changeState(State::In, 0);
@@ -421,6 +422,7 @@ void CloudSavePopupUI::stateEnd(int step) {
     if (step != 0)
         return;
     _stateCtrl.nextStep();
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener(std::exchange(_preBackKey, {}));
     if (const Action callback = std::exchange(_callbackCloseWindow, {}))
         callback();
 }

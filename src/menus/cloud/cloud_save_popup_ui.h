@@ -70,8 +70,8 @@ CloudSaveComparison compareCloudSaves(const std::optional<CloudSaveData>& local,
 /// no readable save is such a failure, and leaves the local save as it was.
 ///
 /// The opener makes the window from its layout and calls setupStartPopup; the close callback runs once the window has
-/// gone out. While the window exists the back key is Cancel. An answer that comes once the window has begun to close
-/// is dropped.
+/// gone out. While the window exists the back key is Cancel; then it is the screen's own again. An answer that comes
+/// once the window has begun to close is dropped.
 class CloudSavePopupUI final : public LauncherMenuUI {
 public:
     enum class AnimId { In, Out };
@@ -149,6 +149,8 @@ private:
     std::optional<CloudSaveData> _nowSaveData;
     std::optional<CloudSaveData> _cloudSaveData;
 
+    /// The back key of the screen underneath, given back when the window has closed.
+    Action _preBackKey;
     std::shared_ptr<CloudSaveDataHandle> _handle;
     Operation _operation = Operation::FirstRead;
 };
