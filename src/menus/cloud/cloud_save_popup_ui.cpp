@@ -3,7 +3,6 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_system.h"
-#include "engine/core/problems.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/ui/fw_ui_manager.h"
@@ -192,8 +191,6 @@ void CloudSavePopupUI::applyOutcome(Operation operation, const CloudSaveDataHand
             const std::optional<CloudSaveData>& record = handle.getCloudSaveData();
             // A copy that does not hold a readable save is no download: the local save stays as it was.
             if (failed || !record || !AppSaveDataManager::ApplyCloudSaveData(*record)) {
-                if (!failed && record)
-                    Problems::report("cloud: the cloud copy holds no save that can be read");
                 _stateCtrl.changeState(State::Error, 0);
                 break;
             }

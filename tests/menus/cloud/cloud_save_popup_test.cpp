@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "data/catalogue.h"
-#include "engine/core/problems.h"
 #include "engine/platform/failure_switches.h"
 #include "engine/scene/template.h"
 #include "framework/input/fw_input_manager.h"
@@ -177,7 +176,6 @@ TEST_F(CloudSavePopup, ADamagedCopyShowsTheErrorAndKeepsTheLocalSave) {
     press("Load");
     press("Yes");
     EXPECT_EQ(medals(), 7);
-    EXPECT_THAT(Problems::take(), testing::ElementsAre(testing::HasSubstr("no save that can be read")));
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].titleText, "Cloud Save");
     EXPECT_EQ(popups[0].msgText, "The cloud could not be reached. Please try again later.");
