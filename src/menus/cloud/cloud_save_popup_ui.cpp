@@ -72,9 +72,8 @@ void CloudDataWindow::describe(Fields& fields) {
 
 void CloudDataWindow::setup(const std::string& title, const std::optional<CloudSaveData>& record) {
     setText(_tileText, title);
-    _hasData = record.has_value();
-    _textPos->setActive(_hasData);
-    setShown(_notDataText, !_hasData);
+    _textPos->setActive(record.has_value());
+    setShown(_notDataText, !record);
     setText(_notDataText, localText("Title_CloudWindow_NoData"));
     if (!record)
         return;

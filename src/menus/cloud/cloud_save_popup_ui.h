@@ -37,10 +37,6 @@ public:
     /// Shows the record's four numbers, or the no-data word when there is no record.
     void setup(const std::string& title, const std::optional<CloudSaveData>& record);
 
-    int32_t getFishNum() const { return _fishNum; }
-    int64_t getMedalNum() const { return _medalNum; }
-    bool hasData() const { return _hasData; }
-
     void describe(Fields& fields) override;
 
 private:
@@ -55,7 +51,6 @@ private:
     int64_t _medalNum = 0;
     int32_t _playNum = 0;
     int32_t _login = 0;
-    bool _hasData = false;
 };
 
 /// Both summaries compared: what the window offers when it opens.
