@@ -2,11 +2,15 @@
 
 #include <limits>
 
+#include "data/tables/home/shop_tables.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
+#include "home/frame/home_footer_buttons_ui.h"
 #include "home/home_ui_utility.h"
 #include "home/links/home_hp_link_ui.h"
+#include "player_data/rules/app_game_open_data.h"
+#include "player_data/save/app_save_data_manager.h"
 
 namespace tide {
 namespace {
@@ -106,6 +110,30 @@ TEST_F(HomeScreen, TheLinksOpenTheirAddressesInTheBrowser) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_THAT(opened[0], testing::HasSubstr("utm_source=app&utm_medium=banner&utm_campaign="));
     EXPECT_EQ(opened[1], homeLinkAddress(4));
+}
+
+TEST_F(HomeScreen, TheShopBadgeWantsAGoodThatIsOnSaleHasAPriceAndCanBePaid) {
+    AppGameOpenData open = *AppSaveDataManager::getAppGameOpenData();
+    const DataRecordShop* goods = AppGameOpenData::getShopGoods(ShopId{});
+    ASSERT_NE(goods, nullptr);
+    // Only one good may count: it is not owned, and every other is.
+    open.close(goods->id);
+    for (const DataRecordShop& other : AppGameOpenData::getAllRecordShopList()) {
+        if (other.id != goods->id)
+            open.open(other.id);
+    }
+    ASSERT_TRUE(open.isShopItemActive(goods->id));
+    const struct {
+        int64_t price, medals;
+        bool expected;
+    } cases[] = {{0, 0, false}, {0, 500, false}, {300, 300, true}, {300, 299, false}};
+    for (const auto& c : cases) {
+        open.ClearShopItemPrice();
+        open.AddShopItemPrice(goods->label, c.price);
+        EXPECT_EQ(isShopBuyList(open, c.medals), c.expected) << c.price << " for " << c.medals;
+    }
+    open.ClearShopItemPrice();
+    EXPECT_FALSE(isShopBuyList(open, 1000)) << "a good without a price";
 }
 
 TEST_F(HomeScreen, TheBackKeyClosesTheMenuReturnsToTheBoardAndAsksBeforeQuitting) {
