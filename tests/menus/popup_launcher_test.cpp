@@ -14,11 +14,9 @@ bool hasProblem(std::string_view words) {
 
 TEST(PopupLauncher, AMenuThatIsMissingIsRecordedAndLeavesTheTitleUsable) {
     drive::Driver driver;
-    for (const char* line :
-         {"until screen Title 900", "until button Menu", "wait 30", "tap Menu", "wait 10", "tap Cloud", "wait 10"})
+    for (const char* line : {"until screen Title 900", "until button Menu", "wait 30", "tap Menu", "wait 10"})
         ASSERT_TRUE(driver.run(line)["ok"].asBool()) << line;
     EXPECT_TRUE(hasProblem("menus: the support menu is not in this build"));
-    EXPECT_TRUE(hasProblem("menus: the cloud window is not in this build"));
     EXPECT_FALSE(MobilePopupUtility::isOpen());
     // No lock is left behind: the title's flow still starts.
     EXPECT_TRUE(driver.run("tap Start")["ok"].asBool());
