@@ -88,6 +88,7 @@ struct FakeHitFish {
     void setParameter(const FishParameter* fish, const FishTypeParameter*) { parameter = fish; }
     FishId getFishIdByUint() const { return parameter ? parameter->id : FishId::Invalid; }
     void setFishClassScale(float) {}
+    void setFishScale(float) {}
     void reset() { escaped = ended = mustEscape = false; }
     void setPosition(Vec3) {}
     void setRotation(Quat) {}
@@ -295,6 +296,10 @@ TEST_F(ArcadeFishManagerTest, AnswersAboutTheKeyFishAndMakesItEscape) {
     ASSERT_EQ(manager->getHitFishes().size(), 1u);
     AppFishManagerDemandMessage(AppFishManagerDemandMessage::DemandType::KeyFishForceEscapeFlag, true).send();
     EXPECT_TRUE(manager->getHitFishes().front()->mustEscape);
+    // One hooked while the flag stands must escape too.
+    EXPECT_TRUE(manager->addHitFish(FishId::keyf00)->mustEscape);
+    AppFishManagerDemandMessage(AppFishManagerDemandMessage::DemandType::KeyFishForceEscapeFlag, false).send();
+    EXPECT_FALSE(manager->getHitFishes().front()->mustEscape);
 }
 
 TEST_F(ArcadeFishManagerTest, SeedsMapBothWaysAndTheSameSeedGivesTheSameStage) {
