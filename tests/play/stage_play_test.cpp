@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/play/game_end_messages.h"
+#include "messages/play/stage_manager_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "player_data/ingame_result_data.h"
@@ -88,6 +89,25 @@ TEST_F(StagePlayTest, RunsOutOfTimeIntoItsResultAndReportsTheEnd) {
     ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 60 * 60 * 20));
     EXPECT_EQ(reportedEnd(), ResultType::GamePlayEnd);
     EXPECT_TRUE(stage()->IsMonsterStage()) << "the monster event came before the finish";
+}
+
+TEST_F(StagePlayTest, AKeyFishLandedEarlyOpensThePhantomStage) {
+    AppSaveDataManager::GetArcadeComSaveData()->supplyStage(ArcadeStageId::Koori);
+    ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
+    // What the seat says when it lands a key fish.
+    AppStageMngInfoMessage(AppStageMngInfoMessage::InfoType::TryKeyFish, 0).send();
+    ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMaboroshi; }, 600));
+    ASSERT_TRUE(runUntil([] {
+        return stage()->getStageID() == ArcadeStageId::Koori && stage()->getState() == StageManager::State::normal;
+    }));
+    EXPECT_FALSE(stage()->IsMonsterStage()) << "the phantom stage has a monster event of its own";
+}
+
+TEST_F(StagePlayTest, AKeyFishWithoutAPhantomStageChangesNothing) {
+    ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
+    AppStageMngInfoMessage(AppStageMngInfoMessage::InfoType::TryKeyFish, 0).send();
+    driver.session().wait(30);
+    EXPECT_EQ(stage()->getState(), StageManager::State::normal) << "the phantom stage is not open yet";
 }
 
 TEST_F(StagePlayTest, AutoplayEndsWithTheMedalsOfTheRecord) {
