@@ -12,6 +12,7 @@
 #include "home/tabs/home_screen_base_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/select_stage_messages.h"
+#include "messages/hud/medal_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 
@@ -82,6 +83,7 @@ void HomeUiSceneController::processAwake() {
     _stateCtrl.registerState(State::Transition_new, {this, &HomeUiSceneController::stateTransitionNew});
     listen(&HomeUiSceneController::onStartSelect);
     listen(&HomeUiSceneController::onTransition);
+    listen(&HomeUiSceneController::onMedalRank);
     _isOpenedStage = isOpenStage();
 }
 
@@ -206,6 +208,22 @@ void HomeUiSceneController::endTransition() {
 }
 
 void HomeUiSceneController::onStartSelect(AppHomeStartSelectUIMessage& /*message*/) {}
+
+void HomeUiSceneController::onMedalRank(AppCmnMedalRankUICtrlMessage& message) {
+    using Type = AppCmnMedalRankUICtrlMessage::UpdateType;
+    if (!_layoutUI || message.state != AppCmnMedalRankUICtrlMessage::State::Update)
+        return;
+    switch (message.type) {
+        case Type::Get: _layoutUI->playMedalEffect(message.addMedalNum, message.isLayerHigh); break;
+        case Type::GetWithStartPos: _layoutUI->playMedalEffect(message.addMedalNum, message.pos); break;
+        case Type::ObtainMedalBoxPos: message.pos = _layoutUI->getMedalBoxWorldPos(); break;
+        case Type::GetMenuButtonPos: message.pos = _layoutUI->getMenuButtonPos(); break;
+        case Type::Shop: _layoutUI->playMedalShopEffect(message.addMedalNum); break;
+        case Type::None:
+        case Type::Rod:
+        case Type::Skill: break;
+    }
+}
 
 void HomeUiSceneController::onTransition(AppHomeTransitionScreenUIMessage& message) {
     transitionScreenOut(message.nextScreenType);

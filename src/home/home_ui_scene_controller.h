@@ -9,6 +9,7 @@ namespace tide {
 
 class HomeLayoutUI;
 class HomeScreenBaseUI;
+struct AppCmnMedalRankUICtrlMessage;
 struct AppHomeStartSelectUIMessage;
 struct AppHomeTransitionScreenUIMessage;
 
@@ -49,6 +50,7 @@ private:
     void onInstantiatedNextScreen(Ref<HomeScreenBaseUI> screen);
     void onStartSelect(AppHomeStartSelectUIMessage& message);
     void onTransition(AppHomeTransitionScreenUIMessage& message);
+    void onMedalRank(AppCmnMedalRankUICtrlMessage& message);
 
     FwAssetRequestPack _assetRequestPack;
     FwStateController<State> _stateCtrl{State::Home};

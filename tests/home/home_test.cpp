@@ -2,10 +2,15 @@
 
 #include <limits>
 
+#include "data/tables/home/shop_tables.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
+#include "home/frame/home_footer_buttons_ui.h"
 #include "home/home_ui_utility.h"
+#include "home/links/home_hp_link_ui.h"
+#include "player_data/rules/app_game_open_data.h"
+#include "player_data/save/app_save_data_manager.h"
 
 namespace tide {
 namespace {
@@ -80,12 +85,68 @@ TEST_F(HomeScreen, ShowsTheSavedMedalsAndOnlyTheOpenStages) {
 }
 
 TEST_F(HomeScreen, RecordsAMissingTabOrMenuAndStaysUsable) {
-    ASSERT_TRUE(play(_driver, {"tap Tab0", "wait 30", "tap Menu", "wait 30"}));
+    ASSERT_TRUE(play(
+        _driver, {"tap Tab0", "wait 30", "tap Menu", "until button Option 60", "wait 30", "tap Option", "wait 40"}));
     EXPECT_TRUE(hasProblem("home: the tab Roulette is not in this build"));
-    EXPECT_TRUE(hasProblem("menus: the home menu is not in this build"));
+    EXPECT_TRUE(hasProblem("menus: the option menu is not in this build"));
     // Neither left a lock behind: the links tab still comes, and the board after it.
-    EXPECT_TRUE(play(_driver, {"expect texts has \"Where to today?\"", "tap Tab4", "until text \"Harbour site\" 120",
-                               "wait 30", "tap Tab2", "until text \"Where to today?\" 120"}));
+    EXPECT_TRUE(play(_driver,
+                     {"expect texts has \"Where to today?\"", "expect texts lacks \"Hall of Fame\"", "tap Tab4",
+                      "until text \"Harbour site\" 120", "wait 30", "tap Tab2", "until text \"Where to today?\" 120"}));
+}
+
+TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {
+    ASSERT_TRUE(play(
+        _driver, {"tap Stage0", "until screen FishingArcade 3000", "expect stage == Sango",
+                  "autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"", "wait 30"}));
+    const Value state = _driver.run("state");
+    EXPECT_TRUE(
+        play(_driver, {"expect texts has \"" + HomeUIUtility::getCommaText(state["medals"].asInteger()) + "\""}));
+}
+
+TEST_F(HomeScreen, TheLinksOpenTheirAddressesInTheBrowser) {
+    ASSERT_TRUE(play(_driver, {"tap Tab4", "until text \"Harbour site\" 120", "wait 30", "tap Site", "tap Chat"}));
+    const std::vector<std::string>& opened = _driver.session().platform().device().openedAddresses();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_THAT(opened[0], testing::HasSubstr("utm_source=app&utm_medium=banner&utm_campaign="));
+    EXPECT_EQ(opened[1], homeLinkAddress(4));
+}
+
+TEST_F(HomeScreen, TheShopBadgeWantsAGoodThatIsOnSaleHasAPriceAndCanBePaid) {
+    AppGameOpenData open = *AppSaveDataManager::getAppGameOpenData();
+    const DataRecordShop* goods = AppGameOpenData::getShopGoods(ShopId{});
+    ASSERT_NE(goods, nullptr);
+    // Only one good may count: it is not owned, and every other is.
+    open.close(goods->id);
+    for (const DataRecordShop& other : AppGameOpenData::getAllRecordShopList()) {
+        if (other.id != goods->id)
+            open.open(other.id);
+    }
+    ASSERT_TRUE(open.isShopItemActive(goods->id));
+    const struct {
+        int64_t price, medals;
+        bool expected;
+    } cases[] = {{0, 0, false}, {0, 500, false}, {300, 300, true}, {300, 299, false}};
+    for (const auto& c : cases) {
+        open.ClearShopItemPrice();
+        open.AddShopItemPrice(goods->label, c.price);
+        EXPECT_EQ(isShopBuyList(open, c.medals), c.expected) << c.price << " for " << c.medals;
+    }
+    open.ClearShopItemPrice();
+    EXPECT_FALSE(isShopBuyList(open, 1000)) << "a good without a price";
+}
+
+TEST_F(HomeScreen, TheBackKeyClosesTheMenuReturnsToTheBoardAndAsksBeforeQuitting) {
+    EXPECT_TRUE(
+        play(_driver, {"tap Menu", "until text \"Hall of Fame\" 60", "wait 30", "back", "wait 30",
+                       "expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120", "wait 30",
+                       "back", "until text \"Where to today?\" 120", "wait 30", "back", "until button Button1 60",
+                       "expect texts has \"Leave the harbour?\"", "tap Button1", "wait 30", "expect screen == Home"}));
+}
+
+TEST_F(HomeScreen, TheMenuLeadsBackToTheTitle) {
+    EXPECT_TRUE(play(_driver, {"tap Menu", "until button Title 60", "wait 30", "tap Title", "until button Button2 60",
+                               "wait 30", "tap Button2", "until screen Title 600"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/util/fw_date_timer.h"
+#include "home/frame/home_roulette_text_ui.h"
 #include "home/home_ui_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
@@ -26,6 +27,10 @@ TIDE_TYPE(HomeFooterButtonsUI);
 namespace {
 
 using ButtonId = HomeScreenType;
+using Balloon = HomeRouletteTextUI::Type;
+
+constexpr size_t RouletteBalloon = 0;
+constexpr size_t RewardBalloon = 1;
 
 /// The tabs' names, in the tabs' order.
 constexpr std::array<TextGameMobile, HomeFooterButtonsUI::ButtonCount> TabNames{
@@ -140,7 +145,7 @@ void HomeFooterButtonUI::setActive() {
 
 void HomeFooterButtonsUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_buttons", _buttons);
+    fields.required("_buttons", _buttons)("_textWindows", _textWindows);
 }
 
 void HomeFooterButtonsUI::processAwake() {
@@ -151,7 +156,7 @@ void HomeFooterButtonsUI::processAwake() {
 }
 
 bool HomeFooterButtonsUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(_buttons);
+    return FwAnimUIBase::processLoadWait() && isScriptsReady(_buttons) && isScriptsReady(_textWindows);
 }
 
 void HomeFooterButtonsUI::processInitialize() {
@@ -179,12 +184,22 @@ void HomeFooterButtonsUI::startIn(HomeScreenType screen) {
     _screen = screen;
     changeButtonType(screen);
     _stateCtrl.changeState(State::In);
+    _textWindows[RouletteBalloon]->startIn(Balloon::Roulette);
+    if (canGetRewardBook() && _screen != ButtonId::Book)
+        _textWindows[RewardBalloon]->startIn(Balloon::Reward);
     updateButtonBadge();
+}
+
+void HomeFooterButtonsUI::startInRewardBalloon() {
+    if (canGetRewardBook() && !_textWindows[RewardBalloon]->isSceneObjectActive())
+        _textWindows[RewardBalloon]->startIn(Balloon::Reward);
 }
 
 void HomeFooterButtonsUI::startOut() {
     for (const Ref<HomeFooterButtonUI>& button : _buttons)
         button->startOut();
+    for (const Ref<HomeRouletteTextUI>& balloon : _textWindows)
+        balloon->startOut();
     _stateCtrl.changeState(State::Out);
 }
 
@@ -296,22 +311,39 @@ void HomeFooterButtonsUI::pushButton(uint32_t id, Ref<ButtonUIBase> /*button*/) 
     // The tab that shows starts no switch.
     if (screen != _screen)
         switchTo(screen);
+    if (screen == ButtonId::Book) {
+        if (_textWindows[RewardBalloon]->isSceneObjectActive())
+            _textWindows[RewardBalloon]->startOut();
+    } else {
+        startInRewardBalloon();
+    }
 }
 
 void HomeFooterButtonsUI::switchTo(HomeScreenType screen) {
-    AppHomeTransitionScreenUIMessage::sendMsg_transition(screen);
-    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+    // The switch is asked for last: a tab that cannot come answers at once, and puts the old one back.
     _screen = screen;
     changeButtonType(screen);
+    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+    AppHomeTransitionScreenUIMessage::sendMsg_transition(screen);
 }
 
 void HomeFooterButtonsUI::onFooterMessage(AppHomeFooterButtonUICtrlMessage& message) {
     using MsgType = AppHomeFooterButtonUICtrlMessage::MsgType;
     switch (message.msgType) {
         case MsgType::SetBackKey: _screen == ButtonId::Home ? setInHomeBackKey() : setToHomeBackKey(); break;
-        case MsgType::UpdateBadge: updateButtonBadge(); break;
-        case MsgType::V2OmitUpdateBadgeFishBook:
+        case MsgType::UpdateBadge:
+            _textWindows[RouletteBalloon]->startIn(Balloon::Roulette);
+            updateButtonBadge();
+            break;
         case MsgType::SetParticleActive:
+            for (const Ref<HomeRouletteTextUI>& balloon : _textWindows) {
+                if (balloon->isSceneObjectActive())
+                    balloon->setParticleActive(message.isParticleActive);
+            }
+            break;
+        case MsgType::V2OmitUpdateBadgeFishBook:
+            _buttons[static_cast<size_t>(ButtonId::Book)]->setActiveBadge(canGetRewardBook());
+            break;
         case MsgType::Wait: break;
     }
 }
@@ -352,6 +384,7 @@ void HomeFooterButtonsUI::onToHomeBackKey() {
     switchTo(ButtonId::Home);
     SoundAcc::playSE(SoundSe::se_system_decide);
     setInHomeBackKey();
+    startInRewardBalloon();
 }
 
 }  // namespace tide

@@ -12,6 +12,7 @@
 namespace tide {
 
 class ButtonUI;
+class HomeRouletteTextUI;
 class ButtonUIBase;
 class FwPlayableAnimator;
 class Image;
@@ -115,7 +116,13 @@ private:
     /// Switches to a tab as a press does.
     void switchTo(HomeScreenType screen);
 
+    /// Whether the book has a reward to take. The book tells; until it can, there is none.
+    bool canGetRewardBook() const { return false; }
+    void startInRewardBalloon();
+
     std::array<Ref<HomeFooterButtonUI>, ButtonCount> _buttons;
+    /// The wheel's balloon, and the book's.
+    std::array<Ref<HomeRouletteTextUI>, 2> _textWindows;
     FwStateSimpleController<State> _stateCtrl{State::End};
     HomeScreenType _screen = HomeScreenType::Home;
     std::vector<HomeScreenType> _inactiveList;

@@ -4,12 +4,15 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "home/frame/home_footer_buttons_ui.h"
+#include "home/frame/home_title_ui.h"
 
 namespace tide {
 
 class ButtonUI;
 class ButtonUIBase;
 class FwRichTextUI;
+class MobileUserMedalUI;
+struct AppUserMedalUICtrlMessage;
 struct AppHomeLayoutButtonsMessage;
 struct AppHomeLayoutCtrlMessage;
 
@@ -24,7 +27,14 @@ public:
     void setTitleText(HomeScreenType screen);
     /// Shows the player's medals as the save holds them now.
     void updateMedal();
-    int getShownMedal() const { return _shownMedal; }
+
+    // Medals already in the save, shown arriving at the counter.
+    void playMedalEffect(int medals, bool isLayerHigh);
+    void playMedalEffect(int medals, Vec3 startPos);
+    /// Medals spent in the shop, flying out of the counter.
+    void playMedalShopEffect(int medals);
+    Vec3 getMedalBoxWorldPos() const;
+    Vec3 getMenuButtonPos() const;
 
     void describe(Fields& fields) override;
 
@@ -39,18 +49,16 @@ private:
     void stateIn();
     void onLayoutMessage(AppHomeLayoutCtrlMessage& message);
     void onButtonsMessage(AppHomeLayoutButtonsMessage& message);
+    void onUserMedalMessage(AppUserMedalUICtrlMessage& message);
     void onMenuClick(uint32_t id, Ref<ButtonUIBase> button);
+    void onMenuClosed();
 
-    Ref<FwRichTextUI> _titleText;
-    Ref<FwRichTextUI> _medalText;
-    Ref<SceneObject> _medalBox;
-    Ref<SceneObject> _titleBox;
+    Ref<HomeTitleUI> _titleUI;
+    Ref<MobileUserMedalUI> _medalUI;
     Ref<ButtonUI> _menuButtonUI;
     Ref<HomeFooterButtonsUI> _footerButtonsUI;
     FwStateSimpleController<State> _stateCtrl{State::In};
     HomeScreenType _nowScreenType = HomeScreenType::Invalid;
-    int _shownMedal = 0;
-    int _addingMedal = 0;  ///< Medals already counted in the save but still to be shown arriving.
 };
 
 }  // namespace tide

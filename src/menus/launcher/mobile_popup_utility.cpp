@@ -2,13 +2,19 @@
 
 #include <array>
 
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
 #include "engine/core/strings.h"
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/scene/fw_scene_director_message.h"
 #include "menus/launcher/launcher_menu_ui.h"
 #include "messages/home/home_layout_messages.h"
+#include "messages/home/home_menu_button_id.h"
 #include "messages/popup/popup_launcher_request.h"
+#include "messages/popup/popup_messages.h"
+#include "messages/screens/director_params.h"
 
 namespace tide {
 
@@ -117,6 +123,18 @@ void MobilePopupUtility::openHallOfFame(Action callback) {
     open(Menu::HallOfFame, std::move(callback));
 }
 
+void MobilePopupUtility::OpenReturnTitlePopup() {
+    AppMobileCommonPopupUICtrlMessage::startPopupIn({
+        .buttontype = PopupParam::ButtonType::YesNo,
+        .isCloseButton = true,
+        .titleText = localText(TextGameMobile::Mobile_HomeMenu_ReturnTitle),
+        .msgText = localText("Ui_ReturnTitleQuestion"),
+        .action = Action::unowned(
+            [] { FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppTitleSceneDirectorInitParam()); }),
+        .cancelAction = Action::unowned([] { AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey(); }),
+    });
+}
+
 // The service.
 
 void PopupLauncherHost::processAwake() {
@@ -162,14 +180,44 @@ void PopupLauncherHost::onMenuMade(Ref<LauncherMenuUI> menu) {
 }
 
 void PopupLauncherHost::onMenuClosed() {
+    const int answer = _menuUI ? _menuUI->getAnswer() : -1;
     if (_menuUI)
         FwUIInstManager::Instance()->destroyRequest(_menuUI->getSceneObject());
     _menuUI = nullptr;
-    finish();
+    const Menu menu = *_menu;
+    const Action callback = std::move(_callback);
+    _callback = {};
+    // The next menu may open only once this one has let go; it takes its own lock before this one's goes.
+    _menu.reset();
+    route(menu, answer);
+    if (callback)
+        callback();
+    AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
+}
+
+void PopupLauncherHost::route(Menu menu, int answer) {
+    if (menu != Menu::HomeMenu)
+        return;
+    switch (static_cast<HomeMenuButtonId>(answer)) {
+        case HomeMenuButtonId::Option: MobilePopupUtility::OpenOptionPopup(); break;
+        case HomeMenuButtonId::Help: MobilePopupUtility::OpenHelpPopup(); break;
+        case HomeMenuButtonId::UserInfo: MobilePopupUtility::OpenUserInfoPopup(); break;
+        case HomeMenuButtonId::Etc: MobilePopupUtility::OpenOthersMenu(); break;
+        case HomeMenuButtonId::Title: MobilePopupUtility::OpenReturnTitlePopup(); break;
+        case HomeMenuButtonId::HallOfFame: MobilePopupUtility::openHallOfFame(); break;
+        case HomeMenuButtonId::Inquiry:
+        case HomeMenuButtonId::News:
+            Problems::report("menus: the {} page is not in this build",
+                             enumName(static_cast<HomeMenuButtonId>(answer)));
+            break;
+        // Transfer, DeleteAccount and Close only close the menu.
+        default: break;
+    }
 }
 
 void PopupLauncherHost::finish() {
     _menu.reset();
+    _menuUI = nullptr;
     AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
     // Copied first: the callback may open the next menu.
     const Action callback = std::move(_callback);

@@ -41,6 +41,8 @@ public:
     static void OpenHelpPopup(Action callback = {});
     static void OpenTutorialMenu(Action callback = {});
     static void openHallOfFame(Action callback = {});
+    /// Asks whether to go back to the title, and goes there on Yes.
+    static void OpenReturnTitlePopup();
 
     /// Where a menu is loaded from.
     static const FwResourceLoadData& resourceOf(Menu menu);
@@ -63,6 +65,8 @@ private:
     void onRequest(AppPopupLauncherRequest& request);
     void onMenuMade(Ref<LauncherMenuUI> menu);
     void onMenuClosed();
+    /// What a menu's answer opens next.
+    static void route(MobilePopupUtility::Menu menu, int answer);
     void finish();
 
     std::optional<MobilePopupUtility::Menu> _menu;
