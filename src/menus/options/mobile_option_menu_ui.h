@@ -61,6 +61,7 @@ public:
     /// True while a notice window of a tab is up: the menu's own buttons then do nothing.
     void setOpenWindow(bool isOpen);
     ButtonId getPressButton() const { return _pressButton; }
+    int getAnswer() const override { return static_cast<int>(_pressButton); }
 
     void describe(Fields& fields) override;
 

@@ -29,6 +29,7 @@ public:
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     int getPressButtonIndex() const { return _pressButton; }
+    int getAnswer() const override { return _pressButton; }
     void setText(TextType type, const std::string& text);
 
     void describe(Fields& fields) override;

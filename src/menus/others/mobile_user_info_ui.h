@@ -32,6 +32,7 @@ public:
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     ButtonId getPressButton() const { return _pressButton; }
+    int getAnswer() const override { return static_cast<int>(_pressButton); }
     /// Fills the titles and the counts from the save.
     void SetTextInfo();
     /// There is no player id to copy in this game: the popup says so.
