@@ -309,6 +309,10 @@ void HelpWindowUI::setupHelpWindow(int page) {
     setVisibleButtons();
 }
 
+const HelpContentParameter::HelpText* HelpWindowUI::getCurrentHelpText() const {
+    return _contentParam ? _contentParam->getHelpText(_helpProcess.getIndex()) : nullptr;
+}
+
 bool HelpWindowUI::isCloseButtonShown() const {
     return _buttonClose->isSceneObjectActive() && !_buttonClose->isEnd();
 }

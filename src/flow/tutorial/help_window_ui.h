@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/ids/help_id.h"
+#include "flow/tutorial/help_content_parameter.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
@@ -16,7 +17,6 @@ namespace tide {
 class ButtonUI;
 class FwPlayableAnimator;
 class FwRichTextUI;
-class HelpContentParameter;
 class HelpContentParameterDictionary;
 class Image;
 class Sprite;
@@ -81,6 +81,8 @@ public:
     void nextPage();
     void prevPage();
     int getCurrentPage() const { return _helpProcess.getIndex(); }
+    /// The page shown now, or null.
+    const HelpContentParameter::HelpText* getCurrentHelpText() const;
     int getPageCount() const { return _helpProcess.getIndexCount(); }
     bool isCloseButtonShown() const;
 

@@ -307,6 +307,7 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
         _tapUI->startInNoDisplay();
         _tapTimer.initTimer(_tapTime);
     }
+    _isTapTaken = look.chara != TutorialCharaType::None;
     _stateCtrl.changeState(State::In);
     _waitTimer.initTimer(_tapTime);
     isLoopAnim = false;
@@ -356,7 +357,7 @@ void MobileTutorialUI::stateOut() {
 void MobileTutorialUI::onTap(AppTapScreenUIMessage&) {
     // A tap counts only once the window has settled and stood for a moment, so that a tap meant for what came
     // before does not skip the words unread.
-    if (!_waitTimer.isTimerEnd() || !isStay() || !_messageUI->isStay())
+    if (!_isTapTaken || !_waitTimer.isTimerEnd() || !isStay() || !_messageUI->isStay())
         return;
     if (tutorial() && tutorial()->getTutorialStep() == TutorialStep::Phase1_8_4_msg)
         AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::In, ArcadeTipsId::Basic_RodDirection).send();

@@ -139,6 +139,7 @@ private:
     FwTimer _waitTimer;
     FwTimer _tapTimer;
     bool isLoopAnim = false;
+    bool _isTapTaken = false;  ///< A system window answers with its buttons only.
 };
 
 /// The hand that points at what to press. Its ring, when shown, can itself be pressed.
