@@ -14,10 +14,9 @@ bool hasProblem(std::string_view words) {
 
 TEST(PopupLauncher, AMenuThatIsMissingIsRecordedAndLeavesTheTitleUsable) {
     drive::Driver driver;
-    for (const char* line :
-         {"until screen Title 900", "until button Menu", "wait 30", "tap Menu", "wait 10", "tap Cloud", "wait 10"})
+    for (const char* line : {"until screen Title 900", "until button Menu", "wait 30", "tap Menu",
+                             "until button Inquiry 120", "wait 30", "tap Close", "wait 40", "tap Cloud", "wait 10"})
         ASSERT_TRUE(driver.run(line)["ok"].asBool()) << line;
-    EXPECT_TRUE(hasProblem("menus: the support menu is not in this build"));
     EXPECT_TRUE(hasProblem("menus: the cloud window is not in this build"));
     EXPECT_FALSE(MobilePopupUtility::isOpen());
     // No lock is left behind: the title's flow still starts.
@@ -29,7 +28,7 @@ TEST(PopupLauncher, CallsTheCallerBackWhenTheMenuCannotOpen) {
     drive::Driver driver;
     ASSERT_TRUE(driver.run("until screen Title 900")["ok"].asBool());
     int calls = 0;
-    MobilePopupUtility::OpenHelpPopup(Action::unowned([&calls] { ++calls; }));
+    MobilePopupUtility::OpenCloudWindowPopup(Action::unowned([&calls] { ++calls; }));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(MobilePopupUtility::isOpen());
 }
