@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/problems.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "menus/menu_over_home.h"
+#include "menus/others/mobile_fishing_lesson_menu_ui.h"
 #include "menus/others/mobile_tutorial_menu_ui.h"
 #include "menus/others/mobile_user_info_ui.h"
+#include "ui/ui_sd_def.h"
 
 namespace tide {
 namespace {
@@ -114,6 +117,32 @@ TEST_F(SmallMenus, TheFourthLessonReplaysItsStage) {
     ASSERT_TRUE(play({"until button Lesson4 120", "wait 30", "tap Lesson4", "until screen FishingArcade 3000"}));
     EXPECT_TRUE(TutorialManager::Instance()->isReplay());
     EXPECT_EQ(closes, 1);
+}
+
+TEST(FishingLessons, FollowTheMenusOrderAndNameOnlyItsLessons) {
+    const auto items = MobileFishingLessonMenuUI::menuItems();
+    ASSERT_EQ(items.size(), 17u);
+    EXPECT_EQ(items[0]._helpId, HelpId::TipsMobile_000_ScreenO);
+    EXPECT_EQ(items[5]._helpId, HelpId::TipsMobile_001_ScreenO);
+    EXPECT_EQ(MobileFishingLessonMenuUI::getMenuItemIndex(HelpId::TipsMobile_002_ScreenO), 1);
+    EXPECT_EQ(MobileFishingLessonMenuUI::getMenuItemIndex(HelpId::TipsMobile_015_ScreenO), -1);
+    EXPECT_EQ(MobileFishingLessonMenuUI::getMenuItemName(HelpId::TipsMobile_015_ScreenO), "");
+}
+
+TEST_F(SmallMenus, TheLessonsListMetLessonsByNameAndHideTheRest) {
+    UISDDef::sd_supplyHelp(HelpId::TipsMobile_002_ScreenO);
+    Ref<LauncherMenuUI> menu;
+    FwUIInstManager::Instance()->startRequest<LauncherMenuUI>(
+        {{"builtin/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishingLesson_ScreenM"},
+         CanvasType::FrontMost,
+         {&_counter, [&menu](Ref<LauncherMenuUI> made) { menu = made; }}});
+    ASSERT_TRUE(play({"wait 30"}));
+    ASSERT_TRUE(menu);
+    menu->startIn(counted());
+    ASSERT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Great fish\"",
+                      "expect texts lacks \"Casting\"", "expect texts has \"???\"", "back", "wait 40"}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(menu->getAnswer(), static_cast<int>(MobileFishingLessonMenuUI::ButtonId::Back));
 }
 
 }  // namespace
