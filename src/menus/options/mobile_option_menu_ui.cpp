@@ -1,0 +1,213 @@
+#include "menus/options/mobile_option_menu_ui.h"
+
+#include "data/sound/sound_acc.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
+#include "framework/input/fw_input_manager.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_ui_manager.h"
+#include "menus/options/mobile_option_menu_graphic_ui.h"
+#include "menus/options/mobile_option_menu_language_ui.h"
+#include "menus/options/mobile_option_menu_operation_ui.h"
+#include "menus/options/mobile_option_menu_sound_ui.h"
+#include "messages/menus/menu_messages.h"
+#include "player_data/save_data.h"
+
+namespace tide {
+
+TIDE_TYPE(MobileOptionMenuContentUI);
+TIDE_TYPE(MobileOptionMenuUI);
+
+namespace {
+
+constexpr TextGameMobile TabTexts[] = {
+    TextGameMobile::Mobile_Option_Sound_Text, TextGameMobile::Mobile_Option_Operation_Text,
+    TextGameMobile::Mobile_Option_Graphic_Text, TextGameMobile::Mobile_Option_Language_Text};
+
+OptionType storedTab() {
+    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    const OptionType tab = player ? player->getSelectOptionType() : OptionType::Sound;
+    return toIndex(tab) < std::size(TabTexts) ? tab : OptionType::Sound;
+}
+
+}  // namespace
+
+// The content area.
+
+void MobileOptionMenuContentUI::describe(Fields& fields) {
+    FwUIBase::describe(fields);
+    fields.required("_soundTab", _soundTab).required("_operationTab", _operationTab);
+    fields.required("_graphicTab", _graphicTab).required("_languageTab", _languageTab);
+}
+
+void MobileOptionMenuContentUI::resetTab() {
+    for (FwUIBase* tab :
+         std::initializer_list<FwUIBase*>{_soundTab.get(), _operationTab.get(), _graphicTab.get(), _languageTab.get()})
+        if (tab)
+            tab->setSceneObjectActive(false);
+}
+
+void MobileOptionMenuContentUI::startIn(OptionType type, bool isInGame) {
+    setSceneObjectActive(true);
+    resetTab();
+    switch (type) {
+        case OptionType::Sound: _soundTab->startIn(); break;
+        case OptionType::Operation: _operationTab->startIn(); break;
+        case OptionType::Graphic: _graphicTab->startIn(isInGame); break;
+        case OptionType::Language: _languageTab->startIn(isInGame); break;
+        default: break;
+    }
+}
+
+// The menu.
+
+void MobileOptionMenuUI::describe(Fields& fields) {
+    LauncherMenuUI::describe(fields);
+    fields.required("_buttons", _buttons).required("_titleText", _titleText);
+    fields.required("_tabButtonBase", _tabButtonBase).required("_contentUI", _contentUI);
+}
+
+void MobileOptionMenuUI::processAwake() {
+    LauncherMenuUI::processAwake();
+    setScriptKind(ScriptKind::UI);
+    _stateCtrl.registerState(State::In, {this, &MobileOptionMenuUI::stateIn});
+    _stateCtrl.registerState(State::Out, {this, &MobileOptionMenuUI::stateOut});
+    for (size_t index = 0; index < _buttons.size(); ++index) {
+        if (!_buttons[index])
+            continue;
+        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
+        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuUI::onButton});
+    }
+    if (!_buttons.empty() && _buttons[toIndex(ButtonId::Close)])
+        _buttons[toIndex(ButtonId::Close)]->setPressSE(SoundSe::se_system_window0_close);
+}
+
+void MobileOptionMenuUI::processLoad() {
+    LauncherMenuUI::processLoad();
+    // The tab buttons are copies of one, in the order of the tabs.
+    _tabButtonBase->setSceneObjectActive(true);
+    for (int tab = 0; tab < static_cast<int>(std::size(TabTexts)); ++tab) {
+        const Ref<ButtonUI> button = FwUIManager::Instance()->instantiate<ButtonUI>(_tabButtonBase->getSceneObject(),
+                                                                                    _tabButtonBase->getParent());
+        if (!button)
+            continue;
+        button->setSceneObjectName(std::string(enumName(static_cast<OptionType>(tab))) + "Tab");
+        button->setButtonId(static_cast<uint32_t>(tab));
+        button->addButtonEventClickListner({this, &MobileOptionMenuUI::onTab});
+        button->setSceneObjectActive(true);
+        button->setButtonType(ButtonUI::ButtonType::SubNegative);
+        _tabButtonList.push_back(button);
+    }
+}
+
+bool MobileOptionMenuUI::processLoadWait() {
+    return LauncherMenuUI::processLoadWait() && isScriptsReady(_buttons) && isScriptsReady(_tabButtonList);
+}
+
+void MobileOptionMenuUI::processInitialize() {
+    LauncherMenuUI::processInitialize();
+    setSceneObjectActive(false);
+    setUpdateFlag(UpdateType::Update, true);
+    listen(&MobileOptionMenuUI::onCtrl);
+}
+
+void MobileOptionMenuUI::processUpdate() {
+    LauncherMenuUI::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileOptionMenuUI::startIn(Action onClosed) {
+    _onClosed = std::move(onClosed);
+    startIn(false, {});
+}
+
+void MobileOptionMenuUI::startIn(bool isInGame, CloseCallback callback) {
+    _isInGame = isInGame;
+    _callback = std::move(callback);
+    _pressButton = ButtonId::Count;
+    setSceneObjectActive(true);
+    playAnimation(AnimId::In);
+    _stateCtrl.changeState(State::In);
+    SoundAcc::playSE(SoundSe::se_system_window0_open);
+    for (const Ref<ButtonUI>& button : _buttons)
+        if (button)
+            button->startIn();
+    const OptionType tab = storedTab();
+    for (size_t index = 0; index < _tabButtonList.size(); ++index) {
+        _tabButtonList[index]->startIn();
+        _tabButtonList[index]->setButtonName(localText(TabTexts[index]));
+    }
+    if (toIndex(tab) < _tabButtonList.size())
+        _tabButtonList[toIndex(tab)]->setButtonType(ButtonUI::ButtonType::SubPositive);
+    _contentUI->startIn(tab, _isInGame);
+    _tabButtonBase->setSceneObjectActive(false);
+    _titleText->setText(localText(TextGameMobile::Mobile_HomeMenu_Option));
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &MobileOptionMenuUI::onBackKey});
+}
+
+void MobileOptionMenuUI::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+}
+
+void MobileOptionMenuUI::setOpenWindow(bool isOpen) {
+    _stateCtrl.changeState(isOpen ? State::MessageWindow : State::Stay);
+}
+
+void MobileOptionMenuUI::onBackKey() {
+    // Also while a notice is up; a second press while going out changes nothing.
+    if (_stateCtrl.checkCurrentState(State::Out) || isEnd())
+        return;
+    _pressButton = ButtonId::Back;
+    startOut();
+    SoundAcc::playSE(SoundSe::se_system_decide);
+}
+
+void MobileOptionMenuUI::onButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
+    if (!isStay() || id >= toIndex(ButtonId::Count))
+        return;
+    _pressButton = static_cast<ButtonId>(id);
+    startOut();
+}
+
+void MobileOptionMenuUI::onTab(uint32_t id, Ref<ButtonUIBase> /*button*/) {
+    if (!isStay() || id >= _tabButtonList.size())
+        return;
+    for (size_t index = 0; index < _tabButtonList.size(); ++index)
+        _tabButtonList[index]->setButtonType(index == id ? ButtonUI::ButtonType::SubPositive
+                                                         : ButtonUI::ButtonType::SubNegative);
+    const auto tab = static_cast<OptionType>(id);
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
+        player->setSelectOptionType(tab);
+    _contentUI->startIn(tab, _isInGame);
+}
+
+void MobileOptionMenuUI::onCtrl(AppMobileOptionMenuUICtrlMessage& message) {
+    using CtrlType = AppMobileOptionMenuUICtrlMessage::CtrlType;
+    switch (message.ctrlType) {
+        case CtrlType::Stay: setOpenWindow(false); break;
+        case CtrlType::MessageWindow: setOpenWindow(true); break;
+        case CtrlType::End: stateOut(); break;
+    }
+}
+
+void MobileOptionMenuUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void MobileOptionMenuUI::stateOut() {
+    if (isPlayingAnimation())
+        return;
+    _stateCtrl.changeState(State::End);
+    setSceneObjectActive(false);
+    // Taken out first: the opener destroys the menu from inside.
+    const CloseCallback callback = std::exchange(_callback, {});
+    const Action onClosed = std::exchange(_onClosed, {});
+    if (callback)
+        callback(_pressButton);
+    if (onClosed)
+        onClosed();
+}
+
+}  // namespace tide

@@ -1,0 +1,126 @@
+#include "menus/others/mobile_menu_panel_ui.h"
+
+#include "data/sound/sound_acc.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+
+namespace tide {
+
+void MobileMenuPanelUI::describe(Fields& fields) {
+    LauncherMenuUI::describe(fields);
+    fields.required("_buttons", _buttons)("_textUIs", _textUIs);
+}
+
+void MobileMenuPanelUI::processAwake() {
+    LauncherMenuUI::processAwake();
+    setScriptKind(ScriptKind::UI);
+    _stateCtrl.registerState(State::In, {this, &MobileMenuPanelUI::stateIn});
+    _stateCtrl.registerState(State::Out, {this, &MobileMenuPanelUI::stateOut});
+    for (size_t index = 0; index < _buttons.size(); ++index) {
+        if (!_buttons[index])
+            continue;
+        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
+        _buttons[index]->addButtonEventClickListner({this, &MobileMenuPanelUI::onButton});
+    }
+}
+
+bool MobileMenuPanelUI::processLoadWait() {
+    if (!LauncherMenuUI::processLoadWait() || !isScriptsReady(_buttons))
+        return false;
+    return std::ranges::all_of(_textUIs, [](const Ref<FwRichTextUI>& text) { return !text || text->isScriptReady(); });
+}
+
+void MobileMenuPanelUI::processInitialize() {
+    LauncherMenuUI::processInitialize();
+    _pressButton = buttonCount();
+    writeTexts();
+    setSceneObjectActive(false);
+    setUpdateFlag(UpdateType::Update, true);
+}
+
+void MobileMenuPanelUI::processUpdate() {
+    LauncherMenuUI::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileMenuPanelUI::startIn(Action onClosed) {
+    _onClosed = std::move(onClosed);
+    startIn(PressCallback{});
+}
+
+void MobileMenuPanelUI::startIn(PressCallback callback) {
+    _callback = std::move(callback);
+    setSceneObjectActive(true);
+    playAnimation(AnimId::In);
+    _stateCtrl.changeState(State::In);
+    SoundAcc::playSE(SoundSe::se_system_window0_open);
+    for (size_t index = 0; index < _buttons.size(); ++index) {
+        if (!_buttons[index])
+            continue;
+        const bool isShown = isButtonShown(static_cast<int>(index));
+        _buttons[index]->setSceneObjectActive(isShown);
+        if (isShown)
+            _buttons[index]->startIn();
+    }
+}
+
+void MobileMenuPanelUI::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+}
+
+void MobileMenuPanelUI::setText(TextType type, const std::string& text) {
+    if (const Ref<FwRichTextUI>& ui = _textUIs[toIndex(type)])
+        ui->setText(text);
+}
+
+void MobileMenuPanelUI::press(int id) {
+    _pressButton = id;
+    startOut();
+}
+
+void MobileMenuPanelUI::setButtonName(int index, const std::string& name) {
+    if (const Ref<ButtonUI> found = button(index))
+        found->setButtonName(name);
+}
+
+Ref<ButtonUI> MobileMenuPanelUI::button(int index) const {
+    return index >= 0 && index < static_cast<int>(_buttons.size()) ? _buttons[index] : nullptr;
+}
+
+void MobileMenuPanelUI::setCloseSound(int index) {
+    if (const Ref<ButtonUI> found = button(index))
+        found->setPressSE(SoundSe::se_system_window0_close);
+}
+
+void MobileMenuPanelUI::onButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
+    if (isStay())
+        onClick(static_cast<int>(id));
+}
+
+void MobileMenuPanelUI::stateIn() {
+    if (isPlayingAnimation())
+        return;
+    _stateCtrl.changeState(State::Stay);
+    onEnterStay();
+}
+
+void MobileMenuPanelUI::stateOut() {
+    if (isPlayingAnimation())
+        return;
+    _stateCtrl.changeState(State::End);
+    setSceneObjectActive(false);
+    finish();
+    onClosed();
+}
+
+void MobileMenuPanelUI::finish() {
+    // Taken out first: the opener destroys the panel from inside.
+    const PressCallback callback = std::exchange(_callback, {});
+    const Action onClosed = std::exchange(_onClosed, {});
+    if (callback)
+        callback(_pressButton);
+    if (onClosed)
+        onClosed();
+}
+
+}  // namespace tide

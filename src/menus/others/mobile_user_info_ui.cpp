@@ -1,0 +1,254 @@
+#include "menus/others/mobile_user_info_ui.h"
+
+#include "arcade/hud/stage/medal_counter_ui.h"
+#include "data/sound/sound_acc.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
+#include "engine/core/strings.h"
+#include "engine/ui/controls/input_field.h"
+#include "framework/app/fw_app_manager.h"
+#include "framework/input/fw_input_manager.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+#include "messages/popup/popup_messages.h"
+#include "player_data/save_data.h"
+
+namespace tide {
+
+TIDE_TYPE(MobileUserInfoUI);
+
+using MobileText = TextGameMobile;
+
+std::string groupedNumber(int64_t value) {
+    const bool isNegative = value < 0;
+    // Spelt from the unsigned magnitude, so the lowest value has one too.
+    uint64_t magnitude = isNegative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string digits;
+    int count = 0;
+    do {
+        if (count > 0 && count % 3 == 0)
+            digits.push_back(',');
+        digits.push_back(static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+        ++count;
+    } while (magnitude > 0);
+    if (isNegative)
+        digits.push_back('-');
+    return {digits.rbegin(), digits.rend()};
+}
+
+namespace {
+
+/// Names are kept without the spaces around them; one of nothing but spaces is no name.
+std::string cleanName(const std::string& name) {
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return name.substr(first, name.find_last_not_of(" \t") - first + 1);
+}
+
+enum NameButton : uint32_t { NameOk, NameCancel };
+
+}  // namespace
+
+void MobileUserInfoUI::describe(Fields& fields) {
+    LauncherMenuUI::describe(fields);
+    fields.required("_buttons", _buttons);
+    fields.required("_playerInfoTitle", _playerInfoTitle)
+        .required("_playerNameTitle", _playerNameTitle)
+        .required("_playerNameText", _playerNameText);
+    fields.required("_totalFishNumTitle", _totalFishNumTitle).required("_totalFishNumText", _totalFishNumText);
+    fields.required("_totalMedalGetNumTitle", _totalMedalGetNumTitle)
+        .required("_totalMedalGetNumText", _totalMedalGetNumText);
+    fields.required("_totalPlayCountTitle", _totalPlayCountTitle).required("_totalPlayCountText", _totalPlayCountText);
+    fields.required("_totalLoginCountTitle", _totalLoginCountTitle)
+        .required("_totalLoginCountText", _totalLoginCountText);
+    fields.required("_playerIdTitle", _playerIdTitle).required("_playerIdText", _playerIdText);
+    fields("_medalUI", _medalUI);
+    fields.required("_nameEntry", _nameEntry).required("_nameEntryTitle", _nameEntryTitle);
+    fields.required("_nameField", _nameField).required("_nameOk", _nameOk).required("_nameCancel", _nameCancel);
+}
+
+void MobileUserInfoUI::processAwake() {
+    LauncherMenuUI::processAwake();
+    setScriptKind(ScriptKind::UI);
+    _stateCtrl.registerState(State::In, {this, &MobileUserInfoUI::stateIn});
+    _stateCtrl.registerState(State::Stay, {}, {this, &MobileUserInfoUI::enterStay});
+    _stateCtrl.registerState(State::NameChange, {}, {this, &MobileUserInfoUI::enterNameChange});
+    _stateCtrl.registerState(State::Out, {this, &MobileUserInfoUI::stateOut});
+    for (size_t index = 0; index < _buttons.size(); ++index) {
+        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
+        _buttons[index]->addButtonEventClickListner({this, &MobileUserInfoUI::onButton});
+    }
+    _nameOk->setButtonId(NameOk);
+    _nameOk->addButtonEventClickListner({this, &MobileUserInfoUI::onNameButton});
+    _nameCancel->setButtonId(NameCancel);
+    _nameCancel->addButtonEventClickListner({this, &MobileUserInfoUI::onNameButton});
+    _nameCancel->setPressSE(SoundSe::se_system_cancel);
+}
+
+bool MobileUserInfoUI::processLoadWait() {
+    return LauncherMenuUI::processLoadWait() && isScriptsReady(_buttons) && _nameOk->isScriptReady() &&
+           _nameCancel->isScriptReady();
+}
+
+void MobileUserInfoUI::processInitialize() {
+    LauncherMenuUI::processInitialize();
+    _nameEntry->setActive(false);
+    setSceneObjectActive(false);
+    setUpdateFlag(UpdateType::Update, true);
+}
+
+void MobileUserInfoUI::processUpdate() {
+    LauncherMenuUI::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileUserInfoUI::processOnDestroy() {
+    // Taken away before it has gone out, it still answers its opener; not while the game quits.
+    if ((_callback || _onClosed) && FwAppManager::Instance() && FwUIInstManager::Instance())
+        finish();
+    LauncherMenuUI::processOnDestroy();
+}
+
+void MobileUserInfoUI::startIn(Action onClosed) {
+    _onClosed = std::move(onClosed);
+    startIn(PressCallback{});
+}
+
+void MobileUserInfoUI::startIn(PressCallback callback) {
+    _callback = std::move(callback);
+    setSceneObjectActive(true);
+    playAnimation(AnimId::In);
+    _stateCtrl.changeState(State::In);
+    SoundAcc::playSE(SoundSe::se_system_window0_open);
+    for (const Ref<ButtonUI>& button : _buttons)
+        button->startIn();
+    SetTextInfo();
+    if (_medalUI)
+        _medalUI->startIn(true);
+}
+
+void MobileUserInfoUI::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+}
+
+void MobileUserInfoUI::SetTextInfo() {
+    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    const ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData();
+    _playerInfoTitle->setText(localText(MobileText::Mobile_PlayerInfo_Title));
+    _playerNameTitle->setText(localText(MobileText::Mobile_PlayerInfo_PlayerName));
+    _playerNameText->setText(player ? player->getUserName() : std::string());
+    _totalFishNumTitle->setText(localText(MobileText::Mobile_PlayerInfo_TotalFishNum));
+    _totalFishNumText->setText(groupedNumber(arcade ? arcade->getTotalFishCount() : 0));
+    _totalMedalGetNumTitle->setText(localText(MobileText::Mobile_PlayerInfo_TotalMedalNum));
+    _totalMedalGetNumText->setText(groupedNumber(player ? player->getTotalAddMedalNum() : 0));
+    _totalPlayCountTitle->setText(localText(MobileText::Mobile_PlayerInfo_TotalPlayCount));
+    _totalPlayCountText->setText(groupedNumber(arcade ? arcade->getTotalPlayCount() : 0));
+    _totalLoginCountTitle->setText(localText(MobileText::Mobile_PlayerInfo_TotalLoginCount));
+    _totalLoginCountText->setText(groupedNumber(arcade ? arcade->GetLoginDayCounter() : 0));
+    _playerIdTitle->setText(localText(MobileText::Mobile_PlayerInfo_PlayerID));
+    _playerIdText->setText("");
+}
+
+void MobileUserInfoUI::copyPlayerId() {
+    AppMobileCommonPopupUICtrlMessage::startPopupIn({
+        .buttontype = PopupParam::ButtonType::OK,
+        .isCloseButton = false,
+        .titleText = localText(MobileText::Mobile_PlayerInfo_CopyPlayerID_Title),
+        .msgText = localText(MobileText::Mobile_PlayerInfo_CopyPlayerID_Text),
+        .mode = PopupParam::Mode::Normal,
+    });
+}
+
+void MobileUserInfoUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void MobileUserInfoUI::enterStay(State /*previous*/) {
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &MobileUserInfoUI::onBackKey});
+}
+
+void MobileUserInfoUI::onBackKey() {
+    if (_stateCtrl.checkCurrentState(State::NameChange) || _stateCtrl.checkCurrentState(State::Out) || isEnd())
+        return;
+    // The menu leaves no back key behind: the opener sets its own.
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({});
+    _pressButton = ButtonId::Back;
+    startOut();
+    SoundAcc::playSE(SoundSe::se_system_decide);
+}
+
+void MobileUserInfoUI::onButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
+    if (!isStay())
+        return;
+    switch (static_cast<ButtonId>(id)) {
+        case ButtonId::Back:
+            _pressButton = ButtonId::Back;
+            startOut();
+            break;
+        case ButtonId::UserNameChange:
+            _pressButton = ButtonId::UserNameChange;
+            _stateCtrl.changeState(State::NameChange);
+            break;
+        case ButtonId::CopyPlayerId:
+            _pressButton = ButtonId::CopyPlayerId;
+            copyPlayerId();
+            break;
+        default: break;
+    }
+}
+
+void MobileUserInfoUI::enterNameChange(State /*previous*/) {
+    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    _nameEntryTitle->setText(localText(MobileText::Mobile_PlayerInfo_ChangeName));
+    _nameField->setText(player ? player->getUserName() : std::string());
+    _nameEntry->setActive(true);
+    _nameOk->startIn();
+    _nameCancel->startIn();
+    _nameField->activate();
+}
+
+void MobileUserInfoUI::onNameButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
+    if (!_stateCtrl.checkCurrentState(State::NameChange))
+        return;
+    if (id == NameOk) {
+        const std::string name = cleanName(_nameField->getText());
+        if (name.empty()) {
+            _nameField->activate();
+            return;
+        }
+        _userName = name;
+        if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
+            player->setUserName(_userName);
+        _playerNameText->setText(_userName);
+    }
+    closeNameEntry();
+}
+
+void MobileUserInfoUI::closeNameEntry() {
+    _nameField->deactivate();
+    _nameEntry->setActive(false);
+    _stateCtrl.changeState(State::Stay);
+}
+
+void MobileUserInfoUI::stateOut() {
+    if (isPlayingAnimation())
+        return;
+    _stateCtrl.changeState(State::End);
+    setSceneObjectActive(false);
+    finish();
+}
+
+void MobileUserInfoUI::finish() {
+    const PressCallback callback = std::exchange(_callback, {});
+    const Action onClosed = std::exchange(_onClosed, {});
+    if (callback)
+        callback(_pressButton);
+    if (onClosed)
+        onClosed();
+}
+
+}  // namespace tide

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/problems.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
+#include "menus/launcher/mobile_popup_utility.h"
+#include "menus/menu_over_home.h"
+#include "menus/others/mobile_fishing_lesson_menu_ui.h"
+#include "menus/others/mobile_tutorial_menu_ui.h"
+#include "menus/others/mobile_user_info_ui.h"
+#include "ui/ui_sd_def.h"
+
+namespace tide {
+namespace {
+
+TEST(PlayerInformation, GroupsDigitsByThousands) {
+    const struct {
+        int64_t value;
+        const char* expected;
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {1234567, "1,234,567"},
+                 {-45210, "-45,210"},
+                 {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(groupedNumber(c.value), c.expected) << c.value;
+}
+
+TEST(TutorialReplay, EachLessonButtonReplaysItsStageAndTheOthersNone) {
+    using ButtonId = MobileTutorialMenuUI::ButtonId;
+    const struct {
+        ButtonId button;
+        ArcadeStageId expected;
+    } cases[] = {{ButtonId::Close, ArcadeStageId::Invalid},
+                 {ButtonId::Back, ArcadeStageId::Invalid},
+                 {ButtonId::TutorialPase1, ArcadeStageId::tutorial1},
+                 {ButtonId::TutorialPase2, ArcadeStageId::tutorial2},
+                 {ButtonId::TutorialPase3, ArcadeStageId::tutorial3},
+                 {ButtonId::TutorialPase4, ArcadeStageId::tutorial4},
+                 {ButtonId::Count, ArcadeStageId::Invalid}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MobileTutorialMenuUI::replayStageOf(static_cast<int>(c.button)), c.expected)
+            << static_cast<int>(c.button);
+}
+
+class SmallMenus : public MenuOverHome {
+protected:
+    int closes = 0;
+    Action counted() {
+        return {&_counter, [this] { ++closes; }};
+    }
+    struct Counter : Object {
+    } _counter;
+};
+
+TEST_F(SmallMenus, EachOpensAndClosesByTouchAndByTheBackKey) {
+    const struct {
+        void (*open)(Action);
+        const char* title;
+        const char* closeBy;  ///< A button to tap, or "back".
+    } cases[] = {
+        {MobilePopupUtility::OpenOthersMenu, "Other pages", "Close"},
+        {MobilePopupUtility::OpenOthersMenu, "Other pages", "back"},
+        {MobilePopupUtility::OpenHelpPopup, "Help", "Close"},
+        {MobilePopupUtility::OpenHelpPopup, "Help", "back"},
+        {MobilePopupUtility::OpenSupportMenu, "Support", "Close"},
+        {MobilePopupUtility::OpenSupportMenu, "Support", "back"},
+        {MobilePopupUtility::OpenUserInfoPopup, "Player", "Back"},
+        {MobilePopupUtility::OpenUserInfoPopup, "Player", "back"},
+        {MobilePopupUtility::OpenTutorialMenu, "Tutorial", "Close"},
+    };
+    for (const auto& c : cases) {
+        const int before = closes;
+        c.open(counted());
+        ASSERT_TRUE(play({"until text \"" + std::string(c.title) + "\" 120", "wait 30"})) << c.title;
+        ASSERT_TRUE(play({std::string(c.closeBy) == "back" ? "back" : "tap " + std::string(c.closeBy), "wait 40",
+                          "expect texts lacks \"" + std::string(c.title) + "\""}))
+            << c.title << " by " << c.closeBy;
+        EXPECT_EQ(closes, before + 1) << c.title << " by " << c.closeBy;
+    }
+    EXPECT_FALSE(MobilePopupUtility::isOpen());
+    EXPECT_THAT(Problems::all(), testing::IsEmpty());
+}
+
+TEST_F(SmallMenus, TheTradeNoticeIsOfferedOnlyInJapanese) {
+    MobilePopupUtility::OpenOthersMenu(counted());
+    ASSERT_TRUE(play({"until text \"Other pages\" 120", "wait 30", "expect texts has \"Privacy choices\"",
+                      "expect texts lacks \"Trade notice\"", "tap Close", "wait 40"}));
+    AppSaveDataManager::GetOptionComSaveData()->setLang(FwLang::Lang::Japanese);
+    MobilePopupUtility::OpenOthersMenu(counted());
+    ASSERT_TRUE(play({"until button Trade 120", "tap Close", "wait 40"}));
+}
+
+TEST_F(SmallMenus, ANewNameIsKeptAndACancelledOneIsNot) {
+    const std::string before = AppSaveDataManager::GetMobileComSaveData()->getUserName();
+    MobilePopupUtility::OpenUserInfoPopup(counted());
+    ASSERT_TRUE(play({"until button Change 120", "wait 30", "tap Change", "until button Ok 60", "wait 10", "key End",
+                      "type \"Zed\"", "tap Cancel", "wait 20"}));
+    EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getUserName(), before);
+    // Only spaces are no name; the field keeps a new one without the spaces around it.
+    ASSERT_TRUE(play({"tap Change", "until button Ok 60", "wait 10", "key End"}));
+    for (size_t letter = 0; letter < before.size() + 2; ++letter)
+        ASSERT_TRUE(play({"key Backspace"}));
+    ASSERT_TRUE(play({"type \"   \"", "tap Ok", "wait 10", "expect buttons has Ok"}));
+    for (int letter = 0; letter < 3; ++letter)
+        ASSERT_TRUE(play({"key Backspace"}));
+    ASSERT_TRUE(play({"type \" Marin \"", "tap Ok", "wait 20", "expect texts has \"Marin\"", "back", "wait 40"}));
+    EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getUserName(), "Marin");
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(play({"background", "wait 2"}));
+    restart();
+    EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getUserName(), "Marin");
+}
+
+TEST_F(SmallMenus, TheFourthLessonReplaysItsStage) {
+    MobilePopupUtility::OpenTutorialMenu(counted());
+    ASSERT_TRUE(play({"until button Lesson4 120", "wait 30", "tap Lesson4", "until screen FishingArcade 3000"}));
+    EXPECT_TRUE(TutorialManager::Instance()->isReplay());
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(FishingLessons, FollowTheMenusOrderAndNameOnlyItsLessons) {
+    const auto items = MobileFishingLessonMenuUI::menuItems();
+    ASSERT_EQ(items.size(), 17u);
+    EXPECT_EQ(items[0]._helpId, HelpId::TipsMobile_000_ScreenO);
+    EXPECT_EQ(items[5]._helpId, HelpId::TipsMobile_001_ScreenO);
+    EXPECT_EQ(MobileFishingLessonMenuUI::getMenuItemIndex(HelpId::TipsMobile_002_ScreenO), 1);
+    EXPECT_EQ(MobileFishingLessonMenuUI::getMenuItemIndex(HelpId::TipsMobile_015_ScreenO), -1);
+    EXPECT_EQ(MobileFishingLessonMenuUI::getMenuItemName(HelpId::TipsMobile_015_ScreenO), "");
+}
+
+TEST_F(SmallMenus, TheLessonsListMetLessonsByNameAndHideTheRest) {
+    UISDDef::sd_supplyHelp(HelpId::TipsMobile_002_ScreenO);
+    Ref<LauncherMenuUI> menu;
+    FwUIInstManager::Instance()->startRequest<LauncherMenuUI>(
+        {{"builtin/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishingLesson_ScreenM"},
+         CanvasType::FrontMost,
+         {&_counter, [&menu](Ref<LauncherMenuUI> made) { menu = made; }}});
+    ASSERT_TRUE(play({"wait 30"}));
+    ASSERT_TRUE(menu);
+    menu->startIn(counted());
+    ASSERT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Great fish\"",
+                      "expect texts lacks \"Casting\"", "expect texts has \"???\"", "back", "wait 40"}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(menu->getAnswer(), static_cast<int>(MobileFishingLessonMenuUI::ButtonId::Back));
+}
+
+}  // namespace
+}  // namespace tide
