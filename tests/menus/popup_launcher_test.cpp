@@ -9,9 +9,9 @@ namespace {
 
 TEST(PopupLauncher, TheTitlesMenuAndCloudOpenCloseAndLeaveTheTitleUsable) {
     drive::Driver driver;
-    for (const char* line : {"until screen Title 900", "until button Menu", "wait 30", "tap Menu",
-                             "until button Inquiry 120", "wait 30", "tap Close", "wait 40", "tap Cloud", "wait 60",
-                             "back", "wait 40"})
+    for (const char* line :
+         {"until screen Title 900", "until button Menu", "wait 30", "tap Menu", "until button Inquiry 120", "wait 30",
+          "tap Close", "wait 40", "tap Cloud", "wait 60", "back", "wait 40"})
         ASSERT_TRUE(driver.run(line)["ok"].asBool()) << line;
     EXPECT_FALSE(MobilePopupUtility::isOpen());
     EXPECT_TRUE(Problems::all().empty());
@@ -27,7 +27,7 @@ TEST(PopupLauncher, CallsTheCallerBackOnceWhenTheMenuCloses) {
     MobilePopupUtility::OpenHelpPopup(Action::unowned([&calls] { ++calls; }));
     ASSERT_TRUE(driver.session().waitUntil([] { return MobilePopupUtility::isOpen(); }, 300));
     driver.run("wait 40");
-    driver.run("back");
+    driver.run("tap Close");
     ASSERT_TRUE(driver.session().waitUntil([] { return !MobilePopupUtility::isOpen(); }, 300));
     driver.run("wait 10");
     EXPECT_EQ(calls, 1);
