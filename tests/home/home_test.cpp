@@ -88,7 +88,8 @@ TEST_F(HomeScreen, RecordsAMissingTabOrMenuAndStaysUsable) {
     ASSERT_TRUE(play(
         _driver, {"tap Tab0", "wait 30", "tap Menu", "until button Option 60", "wait 30", "tap Option", "wait 40"}));
     EXPECT_TRUE(hasProblem("home: the tab Roulette is not in this build"));
-    EXPECT_TRUE(hasProblem("menus: the option menu is not in this build"));
+    // The option menu opens over home, and closes again.
+    EXPECT_TRUE(play(_driver, {"until button SoundTab 60", "wait 30", "tap Close", "wait 40"}));
     // Neither left a lock behind: the links tab still comes, and the board after it.
     EXPECT_TRUE(play(_driver,
                      {"expect texts has \"Where to today?\"", "expect texts lacks \"Hall of Fame\"", "tap Tab4",

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/sight.h"
 #include "engine/core/problems.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "menus/launcher/mobile_popup_utility.h"
@@ -61,8 +62,8 @@ TEST_F(SmallMenus, EachOpensAndClosesByTouchAndByTheBackKey) {
     } cases[] = {
         {MobilePopupUtility::OpenOthersMenu, "Other pages", "Close"},
         {MobilePopupUtility::OpenOthersMenu, "Other pages", "back"},
-        {MobilePopupUtility::OpenHelpPopup, "Help", "Close"},
-        {MobilePopupUtility::OpenHelpPopup, "Help", "back"},
+        {MobilePopupUtility::OpenHelpPopup, "Fishing lessons", "Close"},
+        {MobilePopupUtility::OpenHelpPopup, "Fishing lessons", "back"},
         {MobilePopupUtility::OpenSupportMenu, "Support", "Close"},
         {MobilePopupUtility::OpenSupportMenu, "Support", "back"},
         {MobilePopupUtility::OpenUserInfoPopup, "Player", "Back"},
@@ -73,9 +74,12 @@ TEST_F(SmallMenus, EachOpensAndClosesByTouchAndByTheBackKey) {
         const int before = closes;
         c.open(counted());
         ASSERT_TRUE(play({"until text \"" + std::string(c.title) + "\" 120", "wait 30"})) << c.title;
-        ASSERT_TRUE(play({std::string(c.closeBy) == "back" ? "back" : "tap " + std::string(c.closeBy), "wait 40",
-                          "expect texts lacks \"" + std::string(c.title) + "\""}))
+        ASSERT_TRUE(play({std::string(c.closeBy) == "back" ? "back" : "tap " + std::string(c.closeBy), "wait 40"}))
             << c.title << " by " << c.closeBy;
+        // Going back from a menu of the home menu opens the home menu again: close that too.
+        if (drive::findButton("HallOfFame"))
+            ASSERT_TRUE(play({"tap Close", "wait 40"}));
+        ASSERT_TRUE(play({"expect texts lacks \"" + std::string(c.title) + "\""})) << c.title << " by " << c.closeBy;
         EXPECT_EQ(closes, before + 1) << c.title << " by " << c.closeBy;
     }
     EXPECT_FALSE(MobilePopupUtility::isOpen());
