@@ -1,0 +1,171 @@
+#include "home/frame/home_layout_ui.h"
+
+#include "arcade/hud/stage/medal_counter_ui.h"
+#include "data/sound/sound_acc.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+#include "home/home_ui_utility.h"
+#include "menus/launcher/mobile_popup_utility.h"
+#include "messages/home/home_layout_messages.h"
+#include "messages/hud/medal_messages.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
+#include "ui/buttons/button_ui.h"
+
+namespace tide {
+
+TIDE_TYPE(HomeLayoutUI);
+
+namespace {
+
+TextGameMobile titleOf(HomeScreenType screen) {
+    switch (screen) {
+        case HomeScreenType::Roulette: return TextGameMobile::Mobile_HomeScreenTitle_Roulette;
+        case HomeScreenType::Shop: return TextGameMobile::Mobile_HomeScreenTitle_Shop;
+        case HomeScreenType::Book: return TextGameMobile::Mobile_HomeScreenTitle_Book;
+        case HomeScreenType::FishingInfo: return TextGameMobile::Mobile_HomeScreenTitle_FishingInfo;
+        default: return TextGameMobile::Mobile_HomeScreenTitle_Home;
+    }
+}
+
+}  // namespace
+
+// The frame.
+
+void HomeLayoutUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_titleText", _titleText)("_medalUI", _medalUI);
+    fields.required("_titleBox", _titleBox)("_menuButtonUI", _menuButtonUI)("_footerButtonsUI", _footerButtonsUI);
+}
+
+void HomeLayoutUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::In, {this, &HomeLayoutUI::stateIn});
+    listen(&HomeLayoutUI::onLayoutMessage);
+    listen(&HomeLayoutUI::onButtonsMessage);
+    listen(&HomeLayoutUI::onUserMedalMessage);
+}
+
+bool HomeLayoutUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() &&
+           isScriptsReady(std::array<Ref<FwScriptBase>, 4>{_titleText, _medalUI, _menuButtonUI, _footerButtonsUI});
+}
+
+void HomeLayoutUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    _menuButtonUI->addButtonEventClickListner({this, &HomeLayoutUI::onMenuClick});
+    _menuButtonUI->setPressSE(SoundSe::se_system_window1_open);
+    setSceneObjectActive(false);
+    setUpdateFlag(UpdateType::Update, true);
+}
+
+void HomeLayoutUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void HomeLayoutUI::startIn(HomeScreenType screen) {
+    setSceneObjectActive(true);
+    _medalUI->startIn(true);
+    transitionScreenIn(screen);
+    playAnimation(AnimId::In);
+    _menuButtonUI->startIn();
+    _footerButtonsUI->startIn(screen);
+    _stateCtrl.changeState(State::In);
+}
+
+void HomeLayoutUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void HomeLayoutUI::transitionScreenIn(HomeScreenType screen) {
+    _nowScreenType = screen;
+    setTitleText(screen);
+    _footerButtonsUI->setScreen(screen);
+}
+
+void HomeLayoutUI::setTitleText(HomeScreenType screen) {
+    _titleText->setText(localText(titleOf(screen)));
+}
+
+void HomeLayoutUI::updateMedal() {
+    _medalUI->userTextUpdate();
+}
+
+void HomeLayoutUI::playMedalEffect(int medals, bool isLayerHigh) {
+    using Pos = MobileUserMedalUI::PosObjType;
+    _medalUI->setMedalGetEffectActive(true);
+    _medalUI->setMedalGetEffectAndAddMedal(_medalUI->getPos(Pos::Get), _medalUI->getPos(Pos::MedalBox), false, medals,
+                                           isLayerHigh);
+}
+
+void HomeLayoutUI::playMedalEffect(int medals, Vec3 startPos) {
+    _medalUI->setMedalGetEffectActive(true);
+    _medalUI->setMedalGetEffectAndAddMedal(startPos, _medalUI->getPos(MobileUserMedalUI::PosObjType::MedalBox), false,
+                                           medals, false);
+}
+
+void HomeLayoutUI::playMedalShopEffect(int medals) {
+    const Vec3 box = _medalUI->getPos(MobileUserMedalUI::PosObjType::MedalBox);
+    _medalUI->medalGetEffect();
+    _medalUI->setMedalGetEffectActive(true);
+    _medalUI->startCountDownText(medals);
+    _medalUI->setMedalGetEffect(box, Vec3{}, false, medals, false);
+}
+
+Vec3 HomeLayoutUI::getMedalBoxWorldPos() const {
+    return _medalUI->getWorldPos(MobileUserMedalUI::PosObjType::MedalBox);
+}
+
+void HomeLayoutUI::onUserMedalMessage(AppUserMedalUICtrlMessage& message) {
+    using CtrlType = AppUserMedalUICtrlMessage::CtrlType;
+    if (message.ctrlType == CtrlType::FadeIn) {
+        _medalUI->startIn(true);
+        _medalUI->setFade(true);
+    } else if (message.ctrlType == CtrlType::FadeChange) {
+        if (message.isUpdateMedalUI)
+            _medalUI->startIn(true);
+        _medalUI->setFade(message.fadeChange);
+    }
+}
+
+void HomeLayoutUI::onLayoutMessage(AppHomeLayoutCtrlMessage& message) {
+    using MsgType = AppHomeLayoutCtrlMessage::MsgType;
+    switch (message.msgType) {
+        case MsgType::DispMedal: _medalUI->startIn(true); break;
+        case MsgType::HideMedal: _medalUI->startOut(); break;
+        case MsgType::IsDispMedal: message.isDispMedal = _medalUI->isDisp(); break;
+        case MsgType::UpdateMedal: updateMedal(); break;
+        case MsgType::AddMedal: _medalUI->startAddMedal(message.addMedal); break;
+        case MsgType::EndAddMedal: break;
+        case MsgType::TutorialMedalSet: _medalUI->setIsTutorialMedalUpdate(message.tutorialMedalUpdate); break;
+        case MsgType::DispTitle: _titleBox->setActive(true); break;
+        case MsgType::HideTitle: _titleBox->setActive(false); break;
+        case MsgType::DispMenuButton: _menuButtonUI->setSceneObjectActive(true); break;
+        case MsgType::HideMenuButton: _menuButtonUI->setSceneObjectActive(false); break;
+        case MsgType::DispFooterButtons: _footerButtonsUI->setSceneObjectActive(true); break;
+        case MsgType::HideFooterButtons: _footerButtonsUI->setSceneObjectActive(false); break;
+        case MsgType::ChangeTitle:
+        case MsgType::ChangeTitleNow: setTitleText(message.screentype); break;
+        case MsgType::ChangeTitleRanking:
+            _titleText->setText(localText(TextGameMobile::Mobile_HomeScreenTitle_Ranking));
+            break;
+        case MsgType::TutorialMedalCanvasSet: _medalUI->setTutorialCanvas(); break;
+        case MsgType::TutorialMedalCanvasRevert: _medalUI->revertParent(); break;
+    }
+}
+
+void HomeLayoutUI::onButtonsMessage(AppHomeLayoutButtonsMessage& message) {
+    _menuButtonUI->setButtonEnable(message.enable);
+    _footerButtonsUI->setButtonsEnable(message.enable);
+}
+
+void HomeLayoutUI::onMenuClick(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/) {
+    if (!AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
+        return;
+    MobilePopupUtility::OpenHomeMenuPopup();
+}
+
+}  // namespace tide
