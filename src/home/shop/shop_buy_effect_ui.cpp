@@ -112,6 +112,7 @@ void ShopBuyEffectUI::onMedalCounter(AppCmnMedalRankUICtrlMessage& message) {
 void ShopBuyEffectUI::stateMessage() {
     if (_stateCtrl.getStateStep() == 0) {
         SoundAcc::playSE(SoundSe::se_common_heel);
+        AppHomeLayoutCtrlMessage::sendMsg_UpdateMedal();
         _rootMessage->setActive(true);
         _rootParticle->setActive(true);
         _image->setEnabled(true);

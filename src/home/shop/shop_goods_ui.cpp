@@ -67,7 +67,8 @@ bool ShopGoodsUI::processLoadWait() {
 
 void ShopGoodsUI::processInitialize() {
     FwAnimUIBase::processInitialize();
-    _buttionUI->addButtonEventClickListner({this, &ShopGoodsUI::callbackButtonClick});
+    _buttionUI->addButtonEvent(
+        {this, [this] { callbackButtonClick(_data ? toUnderlying(_data->id) : 0, _buttionUI); }});
     _buttionUI->setPressSE(SoundSe::se_system_decide);
     _buttionUI->setFailSE(SoundSe::se_system_cancel);
     // Every card takes presses, so that a locked or owned one can answer with its sound.
