@@ -3,9 +3,12 @@
 #include <array>
 
 #include "home/shop/shop_ui_controller.h"
+#include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
+#include "ui/ui_sd_def.h"
 
 namespace tide {
 
@@ -65,8 +68,14 @@ void HomeScreenShopUI::startOut() {
 }
 
 void HomeScreenShopUI::stateIn() {
-    if (_shopUIController->isStay())
-        changeState(State::Stay);
+    if (!_shopUIController->isStay())
+        return;
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isFirstTutorial() && tutorial->getTutorialStep() == TutorialStep::Phase7_4_tips)
+        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_012_ScreenO, true, false);
+    if (!UISDDef::sd_isVisitedHelp(HelpId::TipsMobile_013_ScreenO) && isExistLevelMaxStage())
+        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_013_ScreenO, false, true);
+    changeState(State::Stay);
 }
 
 void HomeScreenShopUI::stateOut() {

@@ -9,6 +9,7 @@
 #include "home/home_ui_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/medal_messages.h"
+#include "messages/tutorial/help_messages.h"
 #include "player_data/rules/app_arcade_element.h"
 
 namespace tide {
@@ -156,6 +157,9 @@ void ShopBuyEffectUI::stateDispEnd() {
     _stateCtrl.changeState(State::End);
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+    if (_info.isStageLevelMax)
+        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_013_ScreenO, false, true);
+    guideShopToFishing();
 }
 
 }  // namespace tide

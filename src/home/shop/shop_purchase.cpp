@@ -3,11 +3,13 @@
 #include "data/app_def.h"
 #include "data/text/data_table_text_manager.h"
 #include "home/home_ui_utility.h"
+#include "messages/tutorial/tutorial_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/shop_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 
 namespace tide {
 
@@ -67,6 +69,17 @@ bool buyShopGoods(const DataRecordShop& goods) {
         player->setStageBadge(goods.id, true);
     }
     return true;
+}
+
+void guideShopToFishing() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->isFirstTutorial() || tutorial->getGuideStateFishing() != GuideState::Start)
+        return;
+    const TutorialStep step = tutorial->getTutorialStep();
+    if (step < TutorialStep::Phase7_5_shop_play || step > TutorialStep::Phase7_8_startStage)
+        return;
+    AppMobileTutorialUIMessage::sendMsg_HandIconMenuFishing();
+    tutorial->showGuideFishing();
 }
 
 ShopPurchaseInfo makeShopPurchaseInfo(const DataRecordShop& goods) {

@@ -30,6 +30,9 @@ struct ShopPurchaseInfo {
     bool isStageLevelMax = false;
 };
 
+/// In the first tutorial, once the shop has nothing more the player can pay for, points the player to the fishing.
+void guideShopToFishing();
+
 /// The buy effect's arguments for a bought goods.
 ShopPurchaseInfo makeShopPurchaseInfo(const DataRecordShop& goods);
 

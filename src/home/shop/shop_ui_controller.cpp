@@ -12,6 +12,7 @@
 #include "home/shop/shop_purchase.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
+#include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -30,6 +31,7 @@ void ShopUIController::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::Start, {this, &ShopUIController::stateStart});
     _stateCtrl.registerState(State::Tips, {this, &ShopUIController::stateTips});
+    _stateCtrl.registerState(State::Stay, {this, &ShopUIController::stateStay});
     _stateCtrl.registerState(State::Out, {this, &ShopUIController::stateOut});
 }
 
@@ -74,7 +76,17 @@ void ShopUIController::stateStart() {
 }
 
 void ShopUIController::stateTips() {
+    if (_stateCtrl.getStateStep() == 0) {
+        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_012_ScreenO, false, false);
+        _stateCtrl.nextStep();
+        return;
+    }
     _stateCtrl.changeState(State::Stay);
+}
+
+void ShopUIController::stateStay() {
+    if (_shopBuyEffectUI->isEnd() && !canBuyMedal())
+        guideShopToFishing();
 }
 
 void ShopUIController::stateOut() {

@@ -42,6 +42,7 @@ private:
     void stateStart();
     void stateOut();
     void stateTips();
+    void stateStay();
     void setShopGoodsData();
     void createShopData();
     void decidePurchase(ShopCategoryType type, ShopId goodsId);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/tables/play/arcade_rod_tables.h"
+#include "engine/core/problems.h"
 #include "home/shop/shop_goods_lists.h"
 #include "home/shop/shop_purchase.h"
 #include "support/player_data_test.h"
@@ -197,6 +198,18 @@ TEST_F(Shop, ThePurchaseNamesItsAnnouncement) {
         EXPECT_EQ(info.isStageLevelMax, c.top) << toUnderlying(c.id);
         EXPECT_EQ(info.medalNum, goods(c.id).price);
     }
+}
+
+TEST_F(Shop, AGoodsWhoseLevelHasNoRowIsShownPlainAndReported) {
+    fill<DataTableShop>(stageGoods(20, "Ruins02", 50));
+    Manager::GetShopItemPrice();
+    // No stage takes it, so the row stays empty rather than breaking.
+    EXPECT_TRUE(lists().rowGoods(ShopCategoryType::Stage).empty());
+    const ShopCardLook look =
+        makeShopCardLook(ShopCategoryType::Stage, {&goods(ShopId::Shop_Item_Stage0020), 2}, openData(), 100);
+    EXPECT_TRUE(look.medalShown);
+    EXPECT_FALSE(look.bonusUp || look.conditionShown);
+    EXPECT_THAT(Problems::take(), testing::Contains(testing::HasSubstr("sells a level without a row")));
 }
 
 TEST(ShopRow, IsWideEnoughForAllItsCards) {
