@@ -1,0 +1,176 @@
+#include "home/shop/shop_ui_controller.h"
+
+#include <algorithm>
+
+#include "data/sound/sound_acc.h"
+#include "data/text/data_table_text_manager.h"
+#include "engine/core/problems.h"
+#include "framework/ui/fw_ui_manager.h"
+#include "home/home_ui_utility.h"
+#include "home/shop/shop_buy_effect_ui.h"
+#include "home/shop/shop_category_ui.h"
+#include "home/shop/shop_purchase.h"
+#include "messages/home/home_layout_messages.h"
+#include "messages/popup/popup_messages.h"
+#include "messages/tutorial/help_messages.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/rules/app_game_open_data.h"
+#include "player_data/save/app_save_data_manager.h"
+
+namespace tide {
+
+TIDE_TYPE(ShopUIController);
+
+void ShopUIController::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_baseCategoryObj", _baseCategoryObj)("_basePos", _basePos)("_shopBuyEffectUI", _shopBuyEffectUI);
+    fields("_emptyObj", _emptyObj);
+}
+
+void ShopUIController::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::Start, {this, &ShopUIController::stateStart});
+    _stateCtrl.registerState(State::Tips, {this, &ShopUIController::stateTips});
+    _stateCtrl.registerState(State::Stay, {this, &ShopUIController::stateStay});
+    _stateCtrl.registerState(State::Out, {this, &ShopUIController::stateOut});
+}
+
+void ShopUIController::processLoad() {
+    FwAnimUIBase::processLoad();
+    AppSaveDataManager::GetAllItems();
+    // The prices come from the shop table; a label keeps the price it was first given, so this is safe to repeat.
+    AppSaveDataManager::GetShopItemPrice();
+    setShopGoodsData();
+    _baseCategoryObj->setSceneObjectActive(false);
+}
+
+bool ShopUIController::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && (!_categoryUI || _categoryUI->isScriptReady());
+}
+
+void ShopUIController::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    createShopData();
+    setUpdateFlag(UpdateType::Update, true);
+}
+
+void ShopUIController::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void ShopUIController::startIn() {
+    playAnimation(AnimId::In);
+    _stateCtrl.changeState(State::Start);
+    AppHomeLayoutCtrlMessage::sendMsg_DispMedal();
+}
+
+void ShopUIController::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+}
+
+void ShopUIController::stateStart() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Tips);
+}
+
+void ShopUIController::stateTips() {
+    if (_stateCtrl.getStateStep() == 0) {
+        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_012_ScreenO, false, false);
+        _stateCtrl.nextStep();
+        return;
+    }
+    _stateCtrl.changeState(State::Stay);
+}
+
+void ShopUIController::stateStay() {
+    if (_shopBuyEffectUI->isEnd() && !canBuyMedal())
+        guideShopToFishing();
+}
+
+void ShopUIController::stateOut() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::End);
+}
+
+void ShopUIController::setShopGoodsData() {
+    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    _lists = open ? ShopGoodsLists::setShopGoodsData(*open, AppGameOpenData::getAllRecordShopList()) : ShopGoodsLists{};
+}
+
+void ShopUIController::createShopData() {
+    // An empty shop is shown as such, never as a broken screen.
+    if (AppGameOpenData::getAllRecordShopList().empty())
+        Problems::report("the shop has no goods");
+    _baseCategoryObj->setSceneObjectActive(true);
+    for (const ShopCategoryType type : {ShopCategoryType::Rod, ShopCategoryType::Stage, ShopCategoryType::Purchase}) {
+        if (!_lists.checkShopListData(type))
+            continue;
+        _categoryUI =
+            FwUIManager::Instance()->instantiate<ShopCategoryUI>(_baseCategoryObj->getSceneObject(), _basePos);
+        if (!_categoryUI)
+            continue;
+        _categoryUI->setCategoryType(type);
+        _categoryList.push_back(_categoryUI);
+    }
+    _baseCategoryObj->setSceneObjectActive(false);
+    for (const Ref<ShopCategoryUI>& row : _categoryList)
+        row->createGoodsList(row->getCategoryType(), _lists.rowGoods(row->getCategoryType()),
+                             Ref<ShopUIController>(this));
+    if (_emptyObj)
+        _emptyObj->setActive(_categoryList.empty());
+}
+
+void ShopUIController::resetShopList() {
+    for (const Ref<ShopCategoryUI>& row : _categoryList)
+        row->destroySelfSceneObject();
+    _categoryList.clear();
+    _categoryUI = nullptr;
+    setShopGoodsData();
+    createShopData();
+    AppHomeFooterButtonUICtrlMessage::sendMsg_UpdateBadge();
+}
+
+bool ShopUIController::canBuyMedal() const {
+    return std::ranges::any_of(_categoryList, [](const Ref<ShopCategoryUI>& row) { return row->canBuyMedal(); });
+}
+
+void ShopUIController::requestPurchase(ShopCategoryType type, const DataRecordShop& goods, int stageId) {
+    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    if (!open || !player)
+        return;
+    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+    const ShopPopupLook look = makeShopPopupLook(type, goods, stageId, *open, player->getMedalNum());
+    const ShopId goodsId = goods.id;
+    std::string message = look.goodsName + "\n" + look.goodsInfo + "\n";
+    message += look.canBuy ? "<color=#fefc08>" + look.medalNum + "</color>"
+                           : look.medalAlert + "  <color=#ff0000>" + look.medalAlertNum + "</color>";
+    PopupParam param{.buttontype = look.canBuy ? PopupParam::ButtonType::YesNo : PopupParam::ButtonType::OK,
+                     .isCloseButton = true,
+                     .titleText = look.title,
+                     .msgText = message,
+                     .buttonTextOK = look.canBuy ? look.buyName : std::string{},
+                     .buttonTextCancel = look.cancelName};
+    // The answers keep only the goods' id: the card that asked is gone once the rows are made again.
+    if (look.canBuy)
+        param.action = {this, [this, type, goodsId] { decidePurchase(type, goodsId); }};
+    else
+        param.action = Callback<void()>::unowned([] { AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true); });
+    param.cancelAction = Callback<void()>::unowned([] { AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true); });
+    AppMobileCommonPopupUICtrlMessage::startPopupIn(std::move(param));
+}
+
+void ShopUIController::decidePurchase(ShopCategoryType /*type*/, ShopId goodsId) {
+    const DataRecordShop* goods = AppGameOpenData::getShopGoods(goodsId);
+    // A purchase that is refused (too few medals, or owned already) gives the controls back and changes nothing.
+    if (!goods || !buyShopGoods(*goods)) {
+        AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+        return;
+    }
+    _shopBuyEffectUI->startIn(makeShopPurchaseInfo(*goods), *goods);
+    resetShopList();
+}
+
+}  // namespace tide
