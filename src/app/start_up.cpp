@@ -3,6 +3,8 @@
 #include "debug/showcase_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
+#include "home/app_home_scene_director.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "menus/popups/cmn_message_ui.h"
 #include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
@@ -40,6 +42,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
+    directors.add<AppHomeSceneDirector>(AppSceneDirectorType::Home);
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
@@ -67,6 +70,7 @@ void addServices(SceneObject& root) {
     root.addComponent<TutorialManager>();
     root.addComponent<SystemPopupHost>();
     root.addComponent<CmnMessageHost>();
+    root.addComponent<PopupLauncherHost>();
     root.addComponent<WebRequestManager>();
     root.addComponent<AppReviewUtility>();
     LocalPushNotification::initialize();

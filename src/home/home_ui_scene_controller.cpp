@@ -1,0 +1,207 @@
+#include "home/home_ui_scene_controller.h"
+
+#include <array>
+
+#include "data/sound/sound_acc.h"
+#include "data/tables/home/stage_tables.h"
+#include "engine/core/problems.h"
+#include "engine/core/strings.h"
+#include "framework/media/assets/fw_aas_manager.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
+#include "home/frame/home_layout_ui.h"
+#include "home/tabs/home_screen_base_ui.h"
+#include "messages/home/home_layout_messages.h"
+#include "messages/home/select_stage_messages.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
+
+namespace tide {
+
+TIDE_TYPE(HomeUiSceneController);
+
+namespace {
+
+const std::array<FwResourceLoadData, 1> ResourceDatas{{
+    {"download/_res_/ui/mobile/common/prefabs/Pf_Mobile_Base_Lay_Cmn", "Pf_Mobile_Base_Lay_Cmn"},
+}};
+
+/// The template of each tab, in the tabs' order.
+const std::array<FwResourceLoadData, static_cast<size_t>(HomeScreenType::Count)>& screenResources() {
+    static const std::array<FwResourceLoadData, static_cast<size_t>(HomeScreenType::Count)> resources{{
+        {"download/_res_/ui/mobile/screenu/u_000/prefabs/pf_mobile_roulette_layout_screenu",
+         "Pf_Mobile_Roulette_Layout_ScreenU"},
+        {"download/_res_/ui/mobile/screenq/q_000/prefabs/pf_mobile_shop_screenq", "Pf_Mobile_Shop_ScreenQ"},
+        {"download/_res_/ui/mobile/screene/e_000/prefabs/pf_mobile_home_lay_screene", "Pf_Mobile_Home_Lay_ScreenE"},
+        {"download/_res_/ui/mobile/screenr/r_000/prefabs/pf_mobile_fishbook_bookshelf_lay_screenr",
+         "Pf_Mobile_FishBook_Bookshelf_Lay_ScreenR"},
+        {"download/_res_/ui/mobile/screenj/j_000/prefabs/pf_mobile_hplink_screenj", "Pf_Mobile_HPLink_ScreenJ"},
+    }};
+    return resources;
+}
+
+/// How long a tab may take to load before the switch is given up: ten seconds.
+constexpr int NextScreenWaitFrames = 600;
+
+void destroyScreen(Ref<HomeScreenBaseUI>& screen) {
+    if (screen)
+        FwUIInstManager::Instance()->destroyRequest(screen->getSceneObject());
+    screen = nullptr;
+}
+
+}  // namespace
+
+int homeUserRank(int medalTillNowMaxNum) {
+    int rank = 1;
+    for (const DataRecordUserRankEmpiricalValue& row : DataTableUserRankEmpiricalValue::getAllRecord()) {
+        if (static_cast<int>(row.needful_empirical_value) > medalTillNowMaxNum)
+            break;
+        rank = static_cast<int>(row.id) + 1;
+    }
+    return rank;
+}
+
+bool HomeUiSceneController::isOpenStage() {
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    if (!player)
+        return false;
+    const int rank = homeUserRank(player->getMedalTillNowMaxNum());
+    bool isOpened = false;
+    for (const DataRecordStageInfo& row : DataTableStageInfo::getAllRecord()) {
+        if (row.open_rank <= rank && !player->isOpenStageFlag(row.id)) {
+            player->openStageFlag(row.id, true);
+            isOpened = true;
+        }
+    }
+    // Every way into home saves, whether or not a stage opened.
+    AppSaveDataManager::trySave();
+    return isOpened;
+}
+
+void HomeUiSceneController::processAwake() {
+    FwSceneControllerBase::processAwake();
+    _stateCtrl.registerState(State::Transition_new, {this, &HomeUiSceneController::stateTransitionNew});
+    listen(&HomeUiSceneController::onStartSelect);
+    listen(&HomeUiSceneController::onTransition);
+    _isOpenedStage = isOpenStage();
+}
+
+void HomeUiSceneController::processPreLoad() {
+    FwSceneControllerBase::processPreLoad();
+    _assetRequestPack.setup(ResourceDatas);
+    SoundAcc::loadBGM({SoundBgm::bgm_menu_arcade});
+    SoundAcc::loadSE({SoundSe::se_system_decide, SoundSe::se_system_beep, SoundSe::se_system_window0_open,
+                      SoundSe::se_system_window1_open, SoundSe::se_system_move});
+}
+
+bool HomeUiSceneController::processPreLoadWait() {
+    return FwSceneControllerBase::processPreLoadWait() && _assetRequestPack.isDone() && SoundAcc::isLoadFinish();
+}
+
+void HomeUiSceneController::processLoad() {
+    FwSceneControllerBase::processLoad();
+    _layoutUI =
+        _assetRequestPack.instantiateUIByMainAsset<HomeLayoutUI>(toIndex(ResType::HomeLayout), CanvasType::Front);
+    if (!_layoutUI)
+        Problems::report("home: the frame could not be made");
+}
+
+bool HomeUiSceneController::processLoadWait() {
+    return FwSceneControllerBase::processLoadWait() && (!_layoutUI || _layoutUI->isScriptReady());
+}
+
+void HomeUiSceneController::processInitialize() {
+    FwSceneControllerBase::processInitialize();
+    if (_layoutUI)
+        _layoutUI->startIn(HomeScreenType::Home);
+    transitionScreenOut(HomeScreenType::Home);
+    SoundAcc::playBGM(SoundBgm::bgm_menu_arcade);
+}
+
+void HomeUiSceneController::callbackMaskOutEnded() {
+    FwSceneControllerBase::callbackMaskOutEnded();
+    AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+}
+
+void HomeUiSceneController::processUpdate() {
+    FwSceneControllerBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void HomeUiSceneController::processOnDestroy() {
+    FwSceneControllerBase::processOnDestroy();
+    if (FwUIInstManager::Instance())
+        release();
+}
+
+void HomeUiSceneController::release() {
+    destroyScreen(_nowScreen);
+    destroyScreen(_nextScreen);
+}
+
+HomeScreenType HomeUiSceneController::getNowScreenType() const {
+    return _nowScreen ? _nowScreen->getScreenType() : HomeScreenType::Invalid;
+}
+
+void HomeUiSceneController::transitionScreenOut(HomeScreenType screen) {
+    if (screen < HomeScreenType::Roulette || screen >= HomeScreenType::Count)
+        return;
+    // One switch at a time.
+    if (_stateCtrl.checkCurrentState(State::Transition_new))
+        return;
+    const FwResourceLoadData& resource = screenResources()[static_cast<size_t>(screen)];
+    const Ref<FwAASManager> assets = FwAASManager::Instance();
+    if (!assets || !assets->existsLabel(toLowerAscii(resource._filePath))) {
+        Problems::report("home: the tab {} is not in this build", enumName(screen));
+        return;
+    }
+    _requestedScreen = screen;
+    _waitFrames = 0;
+    FwUIInstManager::Instance()->startRequest<HomeScreenBaseUI>(
+        {resource, CanvasType::Main, {this, &HomeUiSceneController::onInstantiatedNextScreen}});
+    if (_nowScreen)
+        _nowScreen->startOut();
+    _stateCtrl.changeState(State::Transition_new);
+    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+}
+
+void HomeUiSceneController::onInstantiatedNextScreen(Ref<HomeScreenBaseUI> screen) {
+    if (!screen) {
+        Problems::report("home: the tab {} could not be made", enumName(_requestedScreen));
+        return;
+    }
+    _nextScreen = screen;
+}
+
+void HomeUiSceneController::stateTransitionNew(int step) {
+    const bool isFrameStay = !_layoutUI || _layoutUI->isStay();
+    if (step == 0) {
+        if (!_nextScreen && ++_waitFrames > NextScreenWaitFrames) {
+            Problems::report("home: the tab {} never came", enumName(_requestedScreen));
+            _stateCtrl.changeState(State::Home);
+            AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+            return;
+        }
+        if (!_nextScreen || (_nowScreen && !_nowScreen->isEnd()) || !isFrameStay)
+            return;
+        _nextScreen->startIn();
+        if (_layoutUI)
+            _layoutUI->transitionScreenIn(_nextScreen->getScreenType());
+        _stateCtrl.nextStep();
+        return;
+    }
+    if (!_nextScreen->isStay() || !isFrameStay)
+        return;
+    destroyScreen(_nowScreen);
+    _nowScreen = _nextScreen;
+    _nextScreen = nullptr;
+    _stateCtrl.changeState(State::Home);
+    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+}
+
+void HomeUiSceneController::onStartSelect(AppHomeStartSelectUIMessage& /*message*/) {}
+
+void HomeUiSceneController::onTransition(AppHomeTransitionScreenUIMessage& message) {
+    transitionScreenOut(message.nextScreenType);
+}
+
+}  // namespace tide

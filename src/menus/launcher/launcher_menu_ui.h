@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "ui/panels/app_anim_ui_base.h"
+
+namespace tide {
+
+/// A menu that the popup launcher opens: it comes in at startIn and calls `onClosed` once it has gone out, after
+/// which the launcher destroys it.
+class LauncherMenuUI : public AppAnimUIBase {
+public:
+    virtual void startIn(Action onClosed) = 0;
+};
+
+}  // namespace tide
