@@ -12,6 +12,7 @@
 #include "home/tabs/home_screen_base_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/select_stage_messages.h"
+#include "messages/hud/medal_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 
@@ -82,6 +83,7 @@ void HomeUiSceneController::processAwake() {
     _stateCtrl.registerState(State::Transition_new, {this, &HomeUiSceneController::stateTransitionNew});
     listen(&HomeUiSceneController::onStartSelect);
     listen(&HomeUiSceneController::onTransition);
+    listen(&HomeUiSceneController::onMedalRank);
     _isOpenedStage = isOpenStage();
 }
 
@@ -152,6 +154,7 @@ void HomeUiSceneController::transitionScreenOut(HomeScreenType screen) {
     const Ref<FwAASManager> assets = FwAASManager::Instance();
     if (!assets || !assets->existsLabel(toLowerAscii(resource._filePath))) {
         Problems::report("home: the tab {} is not in this build", enumName(screen));
+        endTransition();
         return;
     }
     _requestedScreen = screen;
@@ -177,8 +180,7 @@ void HomeUiSceneController::stateTransitionNew(int step) {
     if (step == 0) {
         if (!_nextScreen && ++_waitFrames > NextScreenWaitFrames) {
             Problems::report("home: the tab {} never came", enumName(_requestedScreen));
-            _stateCtrl.changeState(State::Home);
-            AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+            endTransition();
             return;
         }
         if (!_nextScreen || (_nowScreen && !_nowScreen->isEnd()) || !isFrameStay)
@@ -194,11 +196,34 @@ void HomeUiSceneController::stateTransitionNew(int step) {
     destroyScreen(_nowScreen);
     _nowScreen = _nextScreen;
     _nextScreen = nullptr;
+    endTransition();
+}
+
+void HomeUiSceneController::endTransition() {
+    // The frame lights the tab that shows, which is the old one when the new one never came.
+    if (_layoutUI)
+        _layoutUI->transitionScreenIn(getNowScreenType());
     _stateCtrl.changeState(State::Home);
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
 }
 
 void HomeUiSceneController::onStartSelect(AppHomeStartSelectUIMessage& /*message*/) {}
+
+void HomeUiSceneController::onMedalRank(AppCmnMedalRankUICtrlMessage& message) {
+    using Type = AppCmnMedalRankUICtrlMessage::UpdateType;
+    if (!_layoutUI || message.state != AppCmnMedalRankUICtrlMessage::State::Update)
+        return;
+    switch (message.type) {
+        case Type::Get: _layoutUI->playMedalEffect(message.addMedalNum, message.isLayerHigh); break;
+        case Type::GetWithStartPos: _layoutUI->playMedalEffect(message.addMedalNum, message.pos); break;
+        case Type::ObtainMedalBoxPos: message.pos = _layoutUI->getMedalBoxWorldPos(); break;
+        case Type::GetMenuButtonPos: message.pos = _layoutUI->getMenuButtonPos(); break;
+        case Type::Shop: _layoutUI->playMedalShopEffect(message.addMedalNum); break;
+        case Type::None:
+        case Type::Rod:
+        case Type::Skill: break;
+    }
+}
 
 void HomeUiSceneController::onTransition(AppHomeTransitionScreenUIMessage& message) {
     transitionScreenOut(message.nextScreenType);

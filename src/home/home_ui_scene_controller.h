@@ -9,6 +9,7 @@ namespace tide {
 
 class HomeLayoutUI;
 class HomeScreenBaseUI;
+struct AppCmnMedalRankUICtrlMessage;
 struct AppHomeStartSelectUIMessage;
 struct AppHomeTransitionScreenUIMessage;
 
@@ -45,9 +46,11 @@ private:
     void processOnDestroy() override;
     void callbackMaskOutEnded() override;
     void stateTransitionNew(int step);
+    void endTransition();
     void onInstantiatedNextScreen(Ref<HomeScreenBaseUI> screen);
     void onStartSelect(AppHomeStartSelectUIMessage& message);
     void onTransition(AppHomeTransitionScreenUIMessage& message);
+    void onMedalRank(AppCmnMedalRankUICtrlMessage& message);
 
     FwAssetRequestPack _assetRequestPack;
     FwStateController<State> _stateCtrl{State::Home};

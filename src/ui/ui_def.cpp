@@ -4,15 +4,20 @@
 #include "data/tables/fish/fish_tables.h"
 #include "data/tables/play/arcade_stage_tables.h"
 #include "data/text/data_table_text_manager.h"
-#include "data/text/labels/text_game_arcade.h"
-#include "data/text/labels/text_game_system.h"
-#include "data/text/labels/text_game_title.h"
+#include "engine/core/global.h"
+#include "framework/system/fw_lang.h"
 #include "player_data/rules/app_arcade_element.h"
 
 namespace tide::UIDef {
 namespace {
 
 using enum TextGameArcade;
+
+/// The screen titles, and the language that they are in.
+struct ScreenTitleNames {
+    std::optional<FwLang::Lang> lang;
+    std::array<std::string, toIndex(ScreenTitleType::Count)> names;
+};
 
 const DataRecordArcadeStageFishingSheet* sheetOf(StagePatternId stagePatternId) {
     return DataTableArcadeStageFishingSheet::find(getArcadeFishingSheetId(stagePatternId));
@@ -30,51 +35,58 @@ std::string convEmNumber(int num) {
     return (num < 10 ? "" : convEmNumber(num / 10)) + localText(offsetId(TextGameSystem::Sys_EmNumber_0, num % 10));
 }
 
+std::string getDataBaseText(uint32_t textID) {
+    return localText(textID);
+}
+
 std::string getOptionMenuName(OptionMenuType type) {
-    return localText(offsetId(TextGameTitle::Title_Setting, toUnderlying(type)));
+    return localText(OPTION_MENU_NAME_TEXT_IDS.at(toIndex(type)));
 }
 
 std::string getOptionSettingName(OptionSettingType type) {
-    return localText(offsetId(TextGameSystem::Sys_Musics, toUnderlying(type)));
+    return localText(OPTION_SETTING_NAME_TEXT_IDS.at(toIndex(type)));
 }
 
 int getOptionSettingDefaultValue(OptionSettingType type) {
-    constexpr std::array OPTION_DEFALT_VALUES{70, 70, 70, 0};
     return OPTION_DEFALT_VALUES.at(toIndex(type));
 }
 
+void initScreenTitleNames() {
+    ScreenTitleNames& titles = global<ScreenTitleNames>();
+    const FwLang::Lang lang = FwLang::getCurrentLang();
+    if (titles.lang == lang)
+        return;
+    titles.lang = lang;
+    for (size_t i = 0; i < titles.names.size(); ++i)
+        titles.names[i] = localText(SCREEN_TITLE_TEXT_IDS[i]);
+}
+
 std::string getScreenTitleNames(ScreenTitleType type) {
-    constexpr std::array Titles{Arc_ArcadeMode,  Arc_MedalRoulette, Arc_Mission,
-                                Arc_CardPackBuy, Arc_CardAlbum,     Arc_FishBook};
-    return localText(Titles.at(toIndex(type)));
+    initScreenTitleNames();
+    return global<ScreenTitleNames>().names.at(toIndex(type));
 }
 
 std::string getArcadeMenuExplanation(ArcadeMenuType type) {
+    // The shop's own explanation was written later, and sits apart from the others.
     return localText(type == ArcadeMenuType::CardPackShop ? Arc_CardPackBuy_Explanation_001
-                                                          : offsetId(Arc_GamePlay_Explanation, toUnderlying(type)));
+                                                          : ARCADE_MENU_EXPLANATION_TEXT_IDS.at(toIndex(type)));
 }
 
 std::string getMachineDevContentName(MachineDevContentType type) {
-    constexpr std::array Names{Arc_MachineDev, Arc_GradeUpDev, Arc_SpecialDev};
-    return localText(Names.at(toIndex(type)));
+    return localText(MACHINEDEV_CONTENT_TEXT_ID.at(toIndex(type)));
 }
 
 std::string getArcadeFishingNoticeText(ArcadeFishingNoticeType type) {
-    constexpr std::array Notices{Arc_StageMissionClearNotice, Arc_MedalRouletteOkNotice, Arc_CardPackBuyOkNotice,
-                                 Arc_MachineDev_OK};
-    return localText(Notices.at(toIndex(type)));
+    return localText(ARCADE_FISHING_NOTICE_TEXT_IDS.at(toIndex(type)));
 }
 
 CardPackType convCardPackIdToCardPackType(uint32_t cardPackId) {
-    constexpr uint32_t FirstCardPack = 0xC000000;
-    const uint32_t index = cardPackId - FirstCardPack;
+    const uint32_t index = cardPackId - FIRST_CARD_PACK_ID;
     return index < toIndex(CardPackType::Count) ? static_cast<CardPackType>(index) : CardPackType::Invalid;
 }
 
 CardRarity convCardRankToCardRarity(CardRank rank) {
-    return rank >= CardRank::Legend  ? CardRarity::SRare
-           : rank >= CardRank::Great ? CardRarity::Rare
-                                     : CardRarity::Normal;
+    return RARITYS.at(toIndex(rank));
 }
 
 bool isSuperRareCard(CardRank rank) {
@@ -118,6 +130,10 @@ std::string getArcadeFishingSheetLabelByStagePatternId(StagePatternId stagePatte
 std::string getArcadeFishStageLabelByStageId(ArcadeStageId stageId) {
     const auto* stage = getArcadeStageDataByStageId(stageId);
     return stage ? stage->fish_stage_label : "";
+}
+
+std::string getArcadeFishingSheetLabelByStageId(ArcadeStageId /*stageId*/) {
+    return "";
 }
 
 bool isArcadeLumottoStage(ArcadeStageId stageId) {

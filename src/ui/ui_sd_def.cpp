@@ -227,7 +227,7 @@ int sd_getGoldFloatUltraStoneCount() {
 }
 
 int sd_addGoldFloatUltraStoneCount(int addCount) {
-    on(getArcadeSaveData(), &ArcadeComSaveData::addGoldFloat, static_cast<uint8_t>(addCount));
+    on(getArcadeSaveData(), &ArcadeComSaveData::addGoldFloat, addCount);
     return sd_getGoldFloatUltraStoneCount();
 }
 

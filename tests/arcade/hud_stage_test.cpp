@@ -321,6 +321,8 @@ TEST_F(StageOverlays, TheMissionBoardLeavesInTheOrderAskedAndOnlyOnce) {
     board->startIn();
     runFrames(2);
     EXPECT_TRUE(board->isStay());
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_GT(plates[0]->getPosition().y, plates[1]->getPosition().y) << "the plates stand one under the other";
     // The plates go first; a plain way out within the wait takes only the title, which has stayed.
     board->startOutBoard();
     runSeconds(0.5f);

@@ -159,5 +159,25 @@ TEST(TitleHandOver, PlaysTheTutorialStageOfAnUnfinishedFishingPhase) {
             << c.isFirstTutorial << " " << int(c.phase);
 }
 
+TEST(TitlePopupWait, QuitsOnYesAndGoesBackToTheTitleOnNo) {
+    using namespace Popups;
+    const struct {
+        PopupStatus status;
+        ButtonType decided;
+        TitlePopupWaitAnswer expected;
+    } cases[] = {{PopupStatus::None, ButtonType::Invalid, TitlePopupWaitAnswer::Wait},
+                 {PopupStatus::ButtonDecided, ButtonType::No, TitlePopupWaitAnswer::TitleWait},
+                 {PopupStatus::ButtonDecided, ButtonType::Yes, TitlePopupWaitAnswer::Quit},
+                 {PopupStatus::Ended, ButtonType::No, TitlePopupWaitAnswer::TitleWait},
+                 {PopupStatus::Ended, ButtonType::Yes, TitlePopupWaitAnswer::Quit},
+                 {PopupStatus::ButtonDecided, ButtonType::Invalid, TitlePopupWaitAnswer::Wait}};
+    for (const auto& c : cases) {
+        PopupResult result;
+        result.setPopupStatus(c.status);
+        result.setDecidedButton(c.decided);
+        EXPECT_EQ(titlePopupWaitAnswer(result), c.expected) << int(c.status) << " " << int(c.decided);
+    }
+}
+
 }  // namespace
 }  // namespace tide

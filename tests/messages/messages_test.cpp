@@ -2,10 +2,13 @@
 
 #include "data/tables/fish/fish_tables.h"
 #include "messages/home/home_layout_messages.h"
+#include "messages/hud/casting_messages.h"
 #include "messages/hud/flow_messages.h"
+#include "messages/menus/guide_messages.h"
 #include "messages/play/bg_movie_messages.h"
 #include "messages/play/fish_manager_demand_message.h"
 #include "messages/play/fish_state_message.h"
+#include "messages/popup/popup_messages.h"
 
 namespace tide {
 namespace {
@@ -61,6 +64,27 @@ TEST(Messages, AStageNamesItsMovie) {
     EXPECT_EQ(movieOfStage(ArcadeStageId::Crystal), MovieIdx::Crystal);
     EXPECT_EQ(movieOfStage(ArcadeStageId::tutorial4), MovieIdx::Tutorial_4);
     EXPECT_EQ(movieOfStage(ArcadeStageId::tutorialInit), MovieIdx::Count);
+}
+
+TEST(Messages, ASetUpReplacesWhatTheMessageCarriedBefore) {
+    using Menu = AppPopupMenuUICtrlMessage;
+    Menu menu(Menu::MsgType::RequestStartOut);
+    const std::vector<std::string> five{"Reef", "Hole", "Ruins", "Wreck", "Deep"}, three{"Rod", "Reel", "Float"};
+    menu.setupRequestStartIn(five);
+    menu.setupRequestStartIn(three);
+    EXPECT_EQ(std::vector(menu.getMenuTexts().begin(), menu.getMenuTexts().end()), three);
+    menu.setupRequestStartOut();
+    EXPECT_TRUE(menu.getMenuTexts().empty());
+
+    AppMenuExplainBarUIMessage bar(AppMenuExplainBarUIMessage::MsgType::RequestStartIn, "Cast here");
+    bar.setupRequestStartOut();
+    EXPECT_EQ(bar.explainText, "");
+    AppCastingGaugeUICtrlMessage gauge(AppCastingGaugeUICtrlMessage::CtrlType::Decision, 0);
+    const std::pair<float, float> powers[] = {{1.7f, 1}, {-0.2f, 0}, {0.4f, 0.4f}};
+    for (const auto& [power, stored] : powers) {
+        gauge.setResult(power);
+        EXPECT_EQ(gauge.result, stored) << power;
+    }
 }
 
 TEST(AppFishStateMessage, TheBookedCopyOfAShoalKeepsBothKindsAndTheLimits) {

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/play/game_end_messages.h"
+#include "messages/play/stage_manager_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "player_data/ingame_result_data.h"
@@ -43,12 +44,14 @@ protected:
 
     static Ref<StageManager> stage() { return World::get().findComponent<StageManager>(); }
 
-    /// Closes the advert that follows a play, as a player does.
+    /// Closes the advert that follows a play, and the help pages that the play shows, as a player does.
     bool runUntil(const std::function<bool()>& condition, int frames = 20000) {
         return driver.session().waitUntil(
             [&] {
-                if (drive::findButton("AdvertClose"))
-                    driver.run("tap AdvertClose");
+                for (const char* button : {"AdvertClose", "Close", "Next", "TapScreen"}) {
+                    if (drive::findButton(button))
+                        driver.run(std::string("tap ") + button);
+                }
                 return condition();
             },
             frames);
@@ -88,6 +91,27 @@ TEST_F(StagePlayTest, RunsOutOfTimeIntoItsResultAndReportsTheEnd) {
     ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 60 * 60 * 20));
     EXPECT_EQ(reportedEnd(), ResultType::GamePlayEnd);
     EXPECT_TRUE(stage()->IsMonsterStage()) << "the monster event came before the finish";
+}
+
+TEST_F(StagePlayTest, AKeyFishLandedEarlyOpensThePhantomStage) {
+    AppSaveDataManager::GetArcadeComSaveData()->supplyStage(ArcadeStageId::Koori);
+    // The first help of the play is read before the seat fishes.
+    ASSERT_TRUE(runUntil(
+        [] { return stage() && stage()->getState() == StageManager::State::normal && !drive::findButton("Close"); }));
+    // What the seat says when it lands a key fish.
+    AppStageMngInfoMessage(AppStageMngInfoMessage::InfoType::TryKeyFish, 0).send();
+    ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMaboroshi; }, 600));
+    ASSERT_TRUE(runUntil([] {
+        return stage()->getStageID() == ArcadeStageId::Koori && stage()->getState() == StageManager::State::normal;
+    }));
+    EXPECT_FALSE(stage()->IsMonsterStage()) << "the phantom stage has a monster event of its own";
+}
+
+TEST_F(StagePlayTest, AKeyFishWithoutAPhantomStageChangesNothing) {
+    ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
+    AppStageMngInfoMessage(AppStageMngInfoMessage::InfoType::TryKeyFish, 0).send();
+    driver.session().wait(30);
+    EXPECT_EQ(stage()->getState(), StageManager::State::normal) << "the phantom stage is not open yet";
 }
 
 TEST_F(StagePlayTest, AutoplayEndsWithTheMedalsOfTheRecord) {

@@ -315,6 +315,12 @@ TEST_F(Progress, TheOptionListCountsVibrationBackwards) {
     EXPECT_EQ(UISDDef::sd_addArcadeMoney(ArcadeMedalBoxType::Medal, 5), 0) << "there is no save manager now";
 }
 
+TEST_F(Progress, StonesAreAddedWholeAndStayWithinTheirLimit) {
+    const struct { int add, expected; } cases[] = {{300, 300}, {-44, 256}, {700, 956}, {256, 999}, {-2000, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UISDDef::sd_addGoldFloatUltraStoneCount(c.add), c.expected) << "after adding " << c.add;
+}
+
 TEST_F(Progress, ColoursAreWhiteUntilTheDatabaseHasThem) {
     using enum ColorDB::ColorType;
     const Color white{1, 1, 1, 1};

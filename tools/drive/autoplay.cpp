@@ -36,6 +36,11 @@ bool mentions(const SeenButton& button, std::span<const std::string_view> words)
         words, [&](std::string_view word) { return contains(button.name, word) || contains(button.text, word); });
 }
 
+/// The buttons that close a help page or move a guide's words on.
+bool isReadingButton(const SeenButton& button) {
+    return button.name == "Close" || button.name == "Next" || button.name == "TapScreen";
+}
+
 std::optional<SeenButton> firstButton(const std::function<bool(const SeenButton&)>& test) {
     for (const SeenButton& button : seeButtons()) {
         if (test(button))
@@ -96,6 +101,9 @@ public:
         }
         if (const auto advert = firstButton([](const SeenButton& seen) { return seen.name == "AdvertClose"; }))
             return _session.tap(advert->position);
+        // A help page or a guide's words stop the play until they are read, as a player does.
+        if (const auto help = firstButton([](const SeenButton& seen) { return isReadingButton(seen); }))
+            return _session.tap(help->position);
         if (!seat || isScreenCovered())
             return void(pressAnyOf(GoOnWords));
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)

@@ -23,6 +23,7 @@ struct Arguments {
     std::string size = "1280x720";
     std::string clock = "2027-01-01T12:00:00";
     std::string stage;
+    std::string fps;
     bool render = false;
     std::string screen;
     std::string script;
@@ -37,6 +38,7 @@ struct Arguments {
         line.addOption("--clock", clock, "The date and time at the start (2027-01-01T12:00:00)");
         line.addFlag("--render", render, "Draw every frame");
         line.addOption("--stage", stage, "Start in a play of this stage, on a save past the tutorial");
+        line.addOption("--fps", fps, "Play at 30 or 60 frames a second, as the option menu sets it");
         line.addOption("--screen", screen, "Open on this screen, such as Showcase");
         line.addOption("script", script, "A file of commands (standard input)");
         return line.parse(words);
@@ -99,6 +101,12 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
     if (!isScreenKnown)
         return refuse("there is no screen called " + arguments.screen);
     driver.session().engine().setRendering(arguments.render);
+    if (!arguments.fps.empty()) {
+        const std::string reason =
+            setFrameRate(driver.session(), static_cast<int>(parseInteger(arguments.fps).value_or(0)));
+        if (!reason.empty())
+            return refuse(reason);
+    }
     if (!arguments.stage.empty()) {
         if (const std::string reason = startInStage(driver.session(), arguments.stage); !reason.empty())
             return refuse(reason);

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "drive/session.h"
 #include "engine/core/named_enum.h"
+#include "framework/media/render/fw_quality_settings.h"
 #include "framework/scene/fw_scene_director_message.h"
 #include "messages/screens/director_params.h"
 #include "player_data/ingame_result_data.h"
@@ -11,6 +12,7 @@
 #include "player_data/rules/gold_monster.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
+#include "ui/ui_sd_def.h"
 
 namespace tide::drive {
 namespace {
@@ -42,6 +44,16 @@ std::string startInStage(Session& session, const std::string& stageName) {
         record->Setup(*stage);
     FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(
         AppFishingArcadeSceneDirectorInitParamExp(*stage, hasGoldMonster));
+    return {};
+}
+
+std::string setFrameRate(Session& session, int framesPerSecond) {
+    if (framesPerSecond != 30 && framesPerSecond != 60)
+        return "a play runs at 30 or 60 frames a second";
+    if (!session.waitUntil([] { return !currentScreen().empty(); }, BootFrames))
+        return "the game does not reach its first screen";
+    UISDDef::sd_setOptionFrameRate(framesPerSecond);
+    FwQualitySettings::changeVSyncCountByFps(framesPerSecond);
     return {};
 }
 

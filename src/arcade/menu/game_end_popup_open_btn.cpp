@@ -201,7 +201,7 @@ void GameEndPopupOpenBtn::openGameEndPrompt() {
     AppHomeScreenUICtrlMessage::sendMsg_AddProhibitInputCount();
     PopupParam param;
     param.buttontype = PopupParam::ButtonType::YesNo;
-    param.titleText = localText(TextGameSystem::Sys_Confirm_001);
+    param.titleText = localText(TextGameSystem::Sys_Confirm);
     param.msgText = localText(TextGameMobile::Mobile_FishingMenu_ReturnHome_Text);
     param.buttonTextOK = localText(TextGameMobile::Mobile_FishingMenu_ReturnHome_Button);
     param.buttonTextCancel = localText(TextGameMobile::Mobile_FishingMenu_FishingContinue_Button);

@@ -24,8 +24,10 @@ void FishGetClassNameUIBase::describe(Fields& fields) {
 }
 
 void FishGetClassNameUIBase::writeClassName(const FishGetParam& param) {
+    // An everyday fish is simply caught; the others are named.
     if (classNameText)
-        classNameText->setText(getFishClassText(param.fishClassId));
+        classNameText->setText(param.fishGetClassId == FishGetClassId::NORMAL ? ""
+                                                                              : getFishClassText(param.fishClassId));
 }
 
 void FishGetClassNameUIBase::processInitialize() {

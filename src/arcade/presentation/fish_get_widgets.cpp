@@ -451,7 +451,9 @@ void FishGetGenericUI::startIn(const FishGetParam& param) {
     stateCtrl.changeState(State::In);
     if (!classNameUIs.empty()) {
         classNameUIs.front()->startIn(param);
-        classNameUIs.front()->SetRectTransformY(param.medalGetHudOffsetY);
+        // The fish's own offset counts from where its seat's anchor put the banner.
+        classNameUIs.front()->SetRectTransformY(classNameUIs.front()->getAnchoredPosition().y +
+                                                param.medalGetHudOffsetY);
     }
     switch (param.fishClassId) {
         case FishClassId::SUPER:

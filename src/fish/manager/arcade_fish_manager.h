@@ -128,6 +128,8 @@ public:
     int32_t calcHitCatchPercent(const THitFish* hitFish, ArcadeRodId rod, int playerIndex) const;
     /// Whether an attack of that family lands the fish. A hooked shoal is worth its fish still on the line.
     bool randomSpecialCatchFlag(THitFish* hitFish, ArcadeRodSpecialTypeId specialType);
+    /// A hooked fish takes its model's size; a key fish hooked while it must escape will.
+    THitFish* addHitFish(FishId fishId) override;
     /// Whether a key fish is on the water or its line is active.
     bool isKeyFishAppearing() const;
     void setKeyFishForceEscapeFlag(bool flag);
@@ -179,10 +181,11 @@ protected:
     void callbackUkiFightMessage(AppUkiFightMessage& message);
 
     // Timetable lines starting and ending, and the spawning that follows.
+    // The tutorial's manager replaces the spawning with its own lessons.
     void onStageFishAppear(int index);
-    void onStageFishDisappear(int index);
-    void updateAppearSwimFish();
-    TSwimFish* appearSwimFish(const ArcadeStageFishAppearParameter* row, const IStageFishEntryParameter* entry);
+    virtual void onStageFishDisappear(int index);
+    virtual void updateAppearSwimFish();
+    virtual TSwimFish* appearSwimFish(const ArcadeStageFishAppearParameter* row, const IStageFishEntryParameter* entry);
     const StageFishEntryList* getAnyCaseStageFishEntryParameterList(int index) const;
     const IStageFishEntryParameter* randomArcadeStageFishEntry(const ArcadeStageFishAppearParameter& row);
     const IStageFishEntryParameter* getStageFishEntryParameter(uint32_t entryId) const;

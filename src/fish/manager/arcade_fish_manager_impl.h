@@ -690,6 +690,16 @@ H* ArcadeFishManager<S, H>::swimToHitFish(S* swimFish) {
 }
 
 template <class S, class H>
+H* ArcadeFishManager<S, H>::addHitFish(FishId fishId) {
+    H* hooked = Base::addHitFish(fishId);
+    const auto* fish = FishParameterTable::instance().getFishParameter(fishId);
+    hooked->setFishScale(fish ? fish->modelScale : 1.f);
+    if (fishId == KEY_FISH)
+        hooked->setForceEscapeFlag(_keyFishForceEscapeFlag);
+    return hooked;
+}
+
+template <class S, class H>
 void ArcadeFishManager<S, H>::setHit(H* hitFish, UkiInfo& ukiInfo) {
     setArcadeHit(hitFish, ukiInfo, false);
     const ArcadePlayerInfo* seat = findPlayerInfo(ukiInfo.playerIndex);

@@ -151,7 +151,9 @@ Ref<FishModel> FishManager::makeFishModel(uint32_t id, bool shadow) const {
         model = _fishModelLoader.instantiateModel(FishId{id}, ModelLayerType::Main);
     }
     if (!model) {
-        Problems::report("the fish {} {} has no model", shadow ? "shadow" : "model", id);
+        // Once for each: a fish without its model swims on unseen.
+        if (_missingModels.insert({shadow, id}).second)
+            Problems::report("the fish {} {} has no model", shadow ? "shadow" : "model", id);
         return nullptr;
     }
     model->setFishAnimationClipList(_fishAnimationLoader.getFishAnimationClipList(motion));
@@ -209,7 +211,21 @@ void FishManager::borrowHitFishModel(HitFish* hitFish, const FishParameter* fish
         borrowModel(_fishModelPoolTable, rawId(FishManagerData::getFishModelId(fishParameter->id)), false));
 }
 
+HitFish* FishManager::swimToHitFish(SwimFish* swimFish) {
+    const Ref<AnkoLightModel> lantern = swimFish->getAnkoLightModel();
+    swimFish->setAnkoLightModel(nullptr);
+    HitFish* hooked = ArcadeFishManager::swimToHitFish(swimFish);
+    if (lantern)
+        hooked->setAnkoLightModel(lantern);
+    return hooked;
+}
+
 void FishManager::returnHitFishModel(HitFish* hitFish) {
+    if (const auto bridge = _fishManagerBridge.as<FishManagerBridge>()) {
+        const auto lantern = hitFish->getAnkoLightModel();
+        hitFish->setAnkoLightModel(nullptr);
+        returnLight(bridge->getAnkoLightModelPool(), lantern);
+    }
     const Ref<FishModel> model = hitFish->getFishModel();
     hitFish->setFishModel(nullptr);
     returnModel(_fishModelPoolTable, model);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "fish/manager/arcade_fish_manager.h"
@@ -37,7 +38,7 @@ private:
 /// The fish of an arcade stage, with the game's swimming and hooked fish and their models. Before play it loads the
 /// stage's fish, shadows and motions, and makes as many models of each as the timetable can show at once; during play
 /// it only lends them out and takes them back.
-class FishManager final : public ArcadeFishManager<SwimFish, HitFish> {
+class FishManager : public ArcadeFishManager<SwimFish, HitFish> {
 public:
     /// The ids to load for a set of fish: models, shadows (not for shoal fish) and motions, each once.
     static void prepareFishIds(std::span<const FishId> fishIds, std::vector<FishId>& fishModelIds,
@@ -85,6 +86,8 @@ private:
     void returnSwimFishModel(SwimFish* swimFish) override;
     void borrowHitFishModel(HitFish* hitFish, const FishParameter* fishParameter) override;
     void returnHitFishModel(HitFish* hitFish) override;
+    /// A lantern fish keeps its lure when it bites.
+    HitFish* swimToHitFish(SwimFish* swimFish) override;
 
     // The lights: gold over gold fish, red over the key fish, and the lure of the lantern fish.
     template <class Light>
@@ -143,6 +146,7 @@ private:
     std::vector<Ref<FishModel>> _prepareModelList;
     FishManagerData::SuspendCounter _suspendCounter;
     std::vector<PerformanceFish*> _performanceFishList;
+    mutable std::set<std::pair<bool, uint32_t>> _missingModels;
 };
 
 }  // namespace tide

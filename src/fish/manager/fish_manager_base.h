@@ -77,7 +77,7 @@ public:
     // The fish on the water.
     TSwimFish* addSwimFish(FishId fishId);
     void removeSwimFish(TSwimFish* swimFish);
-    THitFish* addHitFish(FishId fishId);
+    virtual THitFish* addHitFish(FishId fishId);
     void removeHitFish(THitFish* hitFish);
     void removeFishAll();
     /// Every swimming fish flees.

@@ -68,6 +68,15 @@ std::optional<ArcadeStageId> tutorialStageOfPhase(bool isFirstTutorial, Tutorial
     return ArcadeStageId{rawId(ArcadeStageId::tutorial1) + number * TutorialStageStep};
 }
 
+TitlePopupWaitAnswer titlePopupWaitAnswer(const Popups::PopupResult& result) {
+    // Only Yes leaves: a push of No is as decided as one of Yes, and must not quit the game.
+    const Popups::ButtonType decided = result.getDecidedButton();
+    if (decided == Popups::ButtonType::No)
+        return TitlePopupWaitAnswer::TitleWait;
+    const bool isPushed = result.getPopupStatus() != Popups::PopupStatus::None;
+    return isPushed && decided == Popups::ButtonType::Yes ? TitlePopupWaitAnswer::Quit : TitlePopupWaitAnswer::Wait;
+}
+
 int TitleSceneController::GetDataTableTermsOfServiceGeneration() {
     const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
     if (!open)
@@ -392,8 +401,22 @@ void TitleSceneController::stateEnd() {
     }
 }
 
+void TitleSceneController::waitGameEndPopup(std::shared_ptr<Popups::PopupResult> result) {
+    _popupGameEndResult = std::move(result);
+    _stateCtrl.changeState(State::PopupWait);
+}
+
 void TitleSceneController::statePopupWait() {
-    // Nothing in the flow enters it: no popup here ends the game by a result of its own.
+    if (_stateCtrl.getStateStep() != 0 || !_popupGameEndResult)
+        return;
+    switch (titlePopupWaitAnswer(*_popupGameEndResult)) {
+        case TitlePopupWaitAnswer::Quit:
+            Application::quit();
+            _stateCtrl.nextStep();
+            break;
+        case TitlePopupWaitAnswer::TitleWait: _stateCtrl.changeState(State::TitleWait); break;
+        case TitlePopupWaitAnswer::Wait: break;
+    }
 }
 
 void TitleSceneController::transitionNextStage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "data/ids/stage_ids.h"
@@ -8,6 +9,7 @@
 #include "flow/title/agree_module.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/scene/fw_scene_controller_base.h"
+#include "messages/popup/popup_window_param.h"
 
 namespace tide {
 
@@ -22,6 +24,11 @@ struct AppTitleTapMessage;
 
 /// The stage of the first tutorial's play at a phase, or nothing when the player goes home instead.
 std::optional<ArcadeStageId> tutorialStageOfPhase(bool isFirstTutorial, TutorialPhase phase);
+
+/// What the title does with the answer of a popup that asked whether to leave the game: Yes quits, No goes back to
+/// waiting for Start, and anything else waits on.
+enum class TitlePopupWaitAnswer { Wait, Quit, TitleWait };
+TitlePopupWaitAnswer titlePopupWaitAnswer(const Popups::PopupResult& result);
 
 /// The title screen's flow. It waits for Start, then takes the player through the steps before the game in a fixed
 /// order: the save is accepted, a first start resets it, the terms are agreed, advert consent is asked once, a name is
@@ -53,6 +60,8 @@ public:
     void commonPopupDecide();
     void commonPopupCancel();
     void toTitleWait();
+    /// Waits, in PopupWait, for the answer of a popup that asks whether to leave the game.
+    void waitGameEndPopup(std::shared_ptr<Popups::PopupResult> result);
     State getState() const { return _stateCtrl.getCurrentState(); }
 
 private:
@@ -97,6 +106,7 @@ private:
     Ref<TitleTrackingPopupUI> _trackingPopupUI;
     Ref<MobileMaintenancePopupUI> _maintenancePopupUI;
     Ref<MobileCommonTransitionUI> _transitionUI;
+    std::shared_ptr<Popups::PopupResult> _popupGameEndResult;
     bool _isLoadServerData = false;
 };
 

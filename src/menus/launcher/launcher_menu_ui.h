@@ -10,6 +10,8 @@ namespace tide {
 class LauncherMenuUI : public AppAnimUIBase {
 public:
     virtual void startIn(Action onClosed) = 0;
+    /// The button that closed it, by the menu's own numbering; -1 for none.
+    virtual int getAnswer() const { return -1; }
 };
 
 }  // namespace tide

@@ -2,13 +2,22 @@
 
 #include <array>
 
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
 #include "engine/core/strings.h"
+#include "engine/scene/world.h"
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/scene/fw_scene_director_message.h"
 #include "menus/launcher/launcher_menu_ui.h"
+#include "menus/popups/cmn_message_ui.h"
 #include "messages/home/home_layout_messages.h"
+#include "messages/home/home_menu_button_id.h"
 #include "messages/popup/popup_launcher_request.h"
+#include "messages/popup/popup_messages.h"
+#include "messages/screens/director_params.h"
+#include "services/adverts/app_open_ad.h"
 
 namespace tide {
 
@@ -117,6 +126,35 @@ void MobilePopupUtility::openHallOfFame(Action callback) {
     open(Menu::HallOfFame, std::move(callback));
 }
 
+void MobilePopupUtility::OpenReturnTitlePopup() {
+    AppMobileCommonPopupUICtrlMessage::startPopupIn({
+        .buttontype = PopupParam::ButtonType::YesNo,
+        .isCloseButton = true,
+        .titleText = localText(TextGameMobile::Mobile_HomeMenu_ReturnTitle),
+        .msgText = localText("Ui_ReturnTitleQuestion"),
+        .action = Action::unowned(
+            [] { FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppTitleSceneDirectorInitParam()); }),
+        .cancelAction = Action::unowned([] { AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey(); }),
+    });
+}
+
+void MobilePopupUtility::OpenCmnMessage(const std::string& text, Action callback, CanvasType canvas) {
+    if (const Ref<CmnMessageHost> host = World::get().findComponent<CmnMessageHost>())
+        host->OpenCmnMessage(text, std::move(callback), canvas);
+    else
+        Problems::report("menus: there is no message window to show \"{}\"", text);
+}
+
+void MobilePopupUtility::CloseCmnMessage() {
+    if (const Ref<CmnMessageHost> host = World::get().findComponent<CmnMessageHost>())
+        host->CloseCmnMessage();
+}
+
+void MobilePopupUtility::SetAppOpenAdActive(bool isActive) {
+    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+        adverts->setActive2(isActive);
+}
+
 // The service.
 
 void PopupLauncherHost::processAwake() {
@@ -145,6 +183,9 @@ void PopupLauncherHost::open(Menu menu, Action callback) {
     }
     _menu = menu;
     _callback = std::move(callback);
+    // The player's information holds back the advert of coming back to the game until it closes.
+    if (menu == Menu::UserInfo)
+        MobilePopupUtility::SetAppOpenAdActive(false);
     AppHomeScreenUICtrlMessage::sendMsg_AddProhibitInputCount();
     FwUIInstManager::Instance()->startRequest<LauncherMenuUI>(
         {entry.resource, entry.canvas, {this, &PopupLauncherHost::onMenuMade}});
@@ -162,14 +203,79 @@ void PopupLauncherHost::onMenuMade(Ref<LauncherMenuUI> menu) {
 }
 
 void PopupLauncherHost::onMenuClosed() {
+    const int answer = _menuUI ? _menuUI->getAnswer() : -1;
     if (_menuUI)
         FwUIInstManager::Instance()->destroyRequest(_menuUI->getSceneObject());
     _menuUI = nullptr;
-    finish();
+    const Menu menu = *_menu;
+    const Action callback = std::move(_callback);
+    _callback = {};
+    // The next menu may open only once this one has let go; it takes its own lock before this one's goes.
+    _menu.reset();
+    route(menu, answer);
+    if (callback)
+        callback();
+    AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
+}
+
+void PopupLauncherHost::route(Menu menu, int answer) {
+    // The answers of the menus opened from home, by each menu's own numbering.
+    constexpr int SupportOption = 1, SupportInquiry = 2;
+    constexpr int UserInfoBack = 0;
+    constexpr int HelpBack = 1, HelpFishingLesson = 2, HelpTutorial = 3;
+    constexpr int OthersBack = 7;
+    switch (menu) {
+        case Menu::HomeMenu: routeHomeMenu(answer); break;
+        case Menu::SupportMenu:
+            if (answer == SupportOption)
+                MobilePopupUtility::OpenOptionPopup();
+            else if (answer == SupportInquiry)
+                Problems::report("menus: the inquiry page is not in this build");
+            break;
+        case Menu::UserInfo:
+            MobilePopupUtility::SetAppOpenAdActive(true);
+            if (answer == UserInfoBack)
+                MobilePopupUtility::OpenHomeMenuPopup();
+            break;
+        case Menu::HelpMenu:
+            if (answer == HelpBack)
+                MobilePopupUtility::OpenHomeMenuPopup();
+            else if (answer == HelpTutorial)
+                MobilePopupUtility::OpenTutorialMenu();
+            else if (answer == HelpFishingLesson)
+                Problems::report("menus: the fishing lessons are not in this build");
+            break;
+        case Menu::OthersMenu:
+            if (answer == OthersBack)
+                MobilePopupUtility::OpenHomeMenuPopup();
+            break;
+        default: break;
+    }
+}
+
+void PopupLauncherHost::routeHomeMenu(int answer) {
+    switch (static_cast<HomeMenuButtonId>(answer)) {
+        case HomeMenuButtonId::Option: MobilePopupUtility::OpenOptionPopup(); break;
+        case HomeMenuButtonId::Help: MobilePopupUtility::OpenHelpPopup(); break;
+        case HomeMenuButtonId::UserInfo: MobilePopupUtility::OpenUserInfoPopup(); break;
+        case HomeMenuButtonId::Etc: MobilePopupUtility::OpenOthersMenu(); break;
+        case HomeMenuButtonId::Title: MobilePopupUtility::OpenReturnTitlePopup(); break;
+        case HomeMenuButtonId::HallOfFame: MobilePopupUtility::openHallOfFame(); break;
+        case HomeMenuButtonId::Inquiry:
+        case HomeMenuButtonId::News:
+            Problems::report("menus: the {} page is not in this build",
+                             enumName(static_cast<HomeMenuButtonId>(answer)));
+            break;
+        // Transfer, DeleteAccount and Close only close the menu.
+        default: break;
+    }
 }
 
 void PopupLauncherHost::finish() {
+    if (_menu == Menu::UserInfo)
+        MobilePopupUtility::SetAppOpenAdActive(true);
     _menu.reset();
+    _menuUI = nullptr;
     AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
     // Copied first: the callback may open the next menu.
     const Action callback = std::move(_callback);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/callback.h"
@@ -41,6 +42,13 @@ public:
     static void OpenHelpPopup(Action callback = {});
     static void OpenTutorialMenu(Action callback = {});
     static void openHallOfFame(Action callback = {});
+    /// Asks whether to go back to the title, and goes there on Yes.
+    static void OpenReturnTitlePopup();
+    /// The one small message window, on a canvas of the caller's choice; a second replaces the first.
+    static void OpenCmnMessage(const std::string& text, Action callback, CanvasType canvas);
+    static void CloseCmnMessage();
+    /// Holds the advert shown on coming back to the game while a page is open.
+    static void SetAppOpenAdActive(bool isActive);
 
     /// Where a menu is loaded from.
     static const FwResourceLoadData& resourceOf(Menu menu);
@@ -63,6 +71,9 @@ private:
     void onRequest(AppPopupLauncherRequest& request);
     void onMenuMade(Ref<LauncherMenuUI> menu);
     void onMenuClosed();
+    /// What a menu's answer opens next.
+    static void route(MobilePopupUtility::Menu menu, int answer);
+    static void routeHomeMenu(int answer);
     void finish();
 
     std::optional<MobilePopupUtility::Menu> _menu;

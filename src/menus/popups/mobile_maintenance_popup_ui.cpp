@@ -60,6 +60,8 @@ void MobileMaintenancePopupUI::answer(ButtonResult result) {
     if (!_popupStateCtrl.checkCurrentState(State::Stay))
         return;
     _buttonResult = result;
+    if (std::exchange(_isHoldingBackKey, false))
+        FwInputManager::Instance()->setPreAndroidBackKey();
     std::exchange(_callbackButtonDecided, {})();
     playOut();
     _popupStateCtrl.changeState(State::Out);
@@ -71,7 +73,9 @@ void MobileMaintenancePopupUI::stateIn() {
 }
 
 void MobileMaintenancePopupUI::stateStay() {
-    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &MobileMaintenancePopupUI::onBackKey});
+    // Taken once, so that what the screen had bound before can be given back.
+    if (!std::exchange(_isHoldingBackKey, true))
+        FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &MobileMaintenancePopupUI::onBackKey});
 }
 
 void MobileMaintenancePopupUI::stateOut() {

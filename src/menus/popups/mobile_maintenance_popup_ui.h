@@ -5,7 +5,8 @@
 namespace tide {
 
 /// Tells the player that the game's service is being looked after: a notice button and OK. `getButtonResult` tells
-/// which was pressed, inside the caller's action.
+/// which was pressed, inside the caller's action. While it waits the back key means OK; the screen has its own back
+/// key again once the popup has been answered.
 class MobileMaintenancePopupUI final : public MobileCommonPopupUI {
 public:
     enum class State { In, Stay, Out, End };
@@ -30,6 +31,7 @@ private:
     /// Nothing runs until the popup is first opened.
     FwStateSimpleController<State> _popupStateCtrl{static_cast<State>(4)};
     ButtonResult _buttonResult = ButtonResult::Num;
+    bool _isHoldingBackKey = false;
 };
 
 }  // namespace tide

@@ -29,6 +29,8 @@ struct AppCastingLineUIStateMessage final : FwMessage {
     State state = State::Confirm;
 
     explicit AppCastingLineUIStateMessage(int playerIndex) : playerIndex(playerIndex) {}
+
+    void setupConfirm() { state = State::Confirm; }
 };
 
 /// Where a cast is aimed.
@@ -47,6 +49,13 @@ struct AppCastingPointerUICtrlMessage final : FwMessage {
     AppCastingPointerUICtrlMessage(int playerIndex, CtrlType ctrlType,
                                    std::shared_ptr<CastingPointerParam> castingPointerParam = {})
         : playerIndex(playerIndex), ctrlType(ctrlType), castingPointerParam(std::move(castingPointerParam)) {}
+
+    void setupIn(std::shared_ptr<CastingPointerParam> param) {
+        ctrlType = CtrlType::In;
+        castingPointerParam = std::move(param);
+    }
+    void setupConfirm() { ctrlType = CtrlType::Confirm; }
+    void setupOut() { ctrlType = CtrlType::Out; }
 };
 
 /// The aim of a cast is settled.
@@ -57,6 +66,8 @@ struct AppCastingPointerUIStateMessage final : FwMessage {
     State state = State::Confirm;
 
     explicit AppCastingPointerUIStateMessage(int playerIndex) : playerIndex(playerIndex) {}
+
+    void setupConfirm() { state = State::Confirm; }
 };
 
 /// Drives the ring that sets a cast's power.
@@ -67,6 +78,10 @@ struct AppCastingPowerUICtrlMessage final : FwMessage {
     CtrlType ctrlType{};
 
     AppCastingPowerUICtrlMessage(int playerIndex, CtrlType ctrlType) : playerIndex(playerIndex), ctrlType(ctrlType) {}
+
+    void setupIn() { ctrlType = CtrlType::In; }
+    void setupConfirm() { ctrlType = CtrlType::Confirm; }
+    void setupOut() { ctrlType = CtrlType::Out; }
 };
 
 /// The power of a cast is settled.
@@ -78,6 +93,11 @@ struct AppCastingPowerUIStateMessage final : FwMessage {
     float power = 1;
 
     explicit AppCastingPowerUIStateMessage(int playerIndex, float power = 1) : playerIndex(playerIndex), power(power) {}
+
+    void setupConfirm(float confirmedPower) {
+        state = State::Confirm;
+        power = confirmedPower;
+    }
 };
 
 }  // namespace tide

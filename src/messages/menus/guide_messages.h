@@ -52,6 +52,20 @@ struct AppFishingGuideUICtrlMessage final : FwMessage {
         : playerIndex(playerIndex), ctrlType(ctrlType), fishingGuideType(fishingGuideType) {}
     AppFishingGuideUICtrlMessage(int playerIndex, FishingGuideParam fishingGuideParam)
         : playerIndex(playerIndex), fishingGuideParam(fishingGuideParam) {}
+
+    void setupInit(FishingGuideParam param) {
+        ctrlType = CtrlType::Init;
+        fishingGuideParam = param;
+    }
+    void setupIn(FishingGuideType type) {
+        ctrlType = CtrlType::In;
+        fishingGuideType = type;
+    }
+    void setupChange(FishingGuideType type) {
+        ctrlType = CtrlType::Change;
+        fishingGuideType = type;
+    }
+    void setupOut() { ctrlType = CtrlType::Out; }
 };
 
 /// Drives the row of control hints of a play.
@@ -63,6 +77,13 @@ struct AppFishingTextGuideUICtrlMessage final : FwMessage {
 
     explicit AppFishingTextGuideUICtrlMessage(CtrlType ctrlType) : ctrlType(ctrlType) {}
     explicit AppFishingTextGuideUICtrlMessage(TextGuideSetType guideSetType) : guideSetType(guideSetType) {}
+
+    void setupChangeGuideSet(TextGuideSetType set) {
+        ctrlType = CtrlType::ChangeGuideSetType;
+        guideSetType = set;
+    }
+    void openGuide() { ctrlType = CtrlType::In; }
+    void closeGuide() { ctrlType = CtrlType::Out; }
 };
 
 /// Drives the row of control hints under a menu; a touch screen shows none.
@@ -76,6 +97,9 @@ struct AppBottomGuideUICtrlMessage final : FwMessage {
 
     AppBottomGuideUICtrlMessage(TargetType targetType, CtrlType ctrlType)
         : targetType(targetType), ctrlType(ctrlType) {}
+
+    void setupOut() { ctrlType = CtrlType::Out; }
+    void setupResumePause() { ctrlType = CtrlType::ResumePause; }
 
     static void sendMsg_setupOut(TargetType target = TargetType::Common) {
         AppBottomGuideUICtrlMessage(target, CtrlType::Out).send();
@@ -98,6 +122,19 @@ struct AppMenuExplainBarUIMessage final : FwMessage {
     explicit AppMenuExplainBarUIMessage(MsgType msgType, std::string explainText = {})
         : msgType(msgType), explainText(std::move(explainText)) {}
 
+    void setupRequestStartIn(std::string text) {
+        msgType = MsgType::RequestStartIn;
+        explainText = std::move(text);
+    }
+    void setupRequestStartOut() {
+        msgType = MsgType::RequestStartOut;
+        explainText.clear();
+    }
+    void setupRequestStartChange(std::string text) {
+        msgType = MsgType::RequestStartChange;
+        explainText = std::move(text);
+    }
+
     static void sendMsg_setupRequestStartIn(std::string text) {
         AppMenuExplainBarUIMessage(MsgType::RequestStartIn, std::move(text)).send();
     }
@@ -117,6 +154,16 @@ struct AppScreenTitleUICtrlMessage final : FwMessage {
     explicit AppScreenTitleUICtrlMessage(CtrlType ctrlType, std::string titleText = {})
         : ctrlType(ctrlType), titleText(std::move(titleText)) {}
 
+    void setupIn(std::string text) {
+        ctrlType = CtrlType::In;
+        titleText = std::move(text);
+    }
+    void setupChange(std::string text) {
+        ctrlType = CtrlType::Change;
+        titleText = std::move(text);
+    }
+    void setupOut() { ctrlType = CtrlType::Out; }
+
     static void sendMsg_setupIn(std::string text) { AppScreenTitleUICtrlMessage(CtrlType::In, std::move(text)).send(); }
     static void sendMsg_setupChange(std::string text) {
         AppScreenTitleUICtrlMessage(CtrlType::Change, std::move(text)).send();
@@ -130,6 +177,7 @@ struct AppAdviceWindowUICtrlMessage final : FwMessage {
 
     CtrlType ctrlType = CtrlType::LoadStart;
 
+    void setupLoadStart() { ctrlType = CtrlType::LoadStart; }
     static void sendMsg_setupLoadStart() { AppAdviceWindowUICtrlMessage().send(); }
 };
 

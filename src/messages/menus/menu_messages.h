@@ -15,6 +15,10 @@ struct AppMobileOptionMenuUICtrlMessage final : FwMessage {
 
     explicit AppMobileOptionMenuUICtrlMessage(CtrlType ctrlType) : ctrlType(ctrlType) {}
 
+    void setupStay() { ctrlType = CtrlType::Stay; }
+    void setupMessageWindow() { ctrlType = CtrlType::MessageWindow; }
+    void setupEnd() { ctrlType = CtrlType::End; }
+
     static void changeStateStay() { AppMobileOptionMenuUICtrlMessage(CtrlType::Stay).send(); }
     static void changeStateMessageWindow() { AppMobileOptionMenuUICtrlMessage(CtrlType::MessageWindow).send(); }
     static void startOut() { AppMobileOptionMenuUICtrlMessage(CtrlType::End).send(); }
@@ -25,6 +29,8 @@ struct AppTapScreenUIMessage final : FwMessage {
     enum class MsgType { Tapped };
 
     MsgType msgType = MsgType::Tapped;
+
+    void setupTapped() { msgType = MsgType::Tapped; }
 
     static void sendMsg_setupTapped() { AppTapScreenUIMessage().send(); }
 };
@@ -38,6 +44,8 @@ struct AppPlayUIAnimationEventMessage final : FwMessage {
     MsgType msgType{};
 
     explicit AppPlayUIAnimationEventMessage(MsgType msgType) : msgType(msgType) {}
+
+    MsgType getMegType() const { return msgType; }
 };
 
 /// The totals of a play.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,8 @@ struct AppPopupUIStateMessage final : FwMessage {
     enum class State { End };
 
     State state = State::End;
+
+    void setupEnd() { state = State::End; }
 };
 
 /// Opens or closes a popup list of choices.
@@ -132,6 +135,17 @@ struct AppPopupMenuUICtrlMessage final : FwMessage {
 
     explicit AppPopupMenuUICtrlMessage(MsgType msgType, std::vector<std::string> menuTexts = {})
         : msgType(msgType), menuTexts(std::move(menuTexts)) {}
+
+    /// The list holds exactly these texts afterwards.
+    void setupRequestStartIn(std::span<const std::string> texts) {
+        msgType = MsgType::RequestStartIn;
+        menuTexts.assign(texts.begin(), texts.end());
+    }
+    void setupRequestStartOut() {
+        msgType = MsgType::RequestStartOut;
+        menuTexts.clear();
+    }
+    std::span<const std::string> getMenuTexts() const { return menuTexts; }
 
     static void sendMsg_setupRequestStartIn(std::vector<std::string> texts) {
         AppPopupMenuUICtrlMessage(MsgType::RequestStartIn, std::move(texts)).send();
@@ -147,6 +161,12 @@ struct AppPopupMenuUIStateMessage final : FwMessage {
     int selectIndex = -1;
 
     explicit AppPopupMenuUIStateMessage(State state, int selectIndex = -1) : state(state), selectIndex(selectIndex) {}
+
+    void setupSelectEnd(int index) {
+        state = State::SelectEnd;
+        selectIndex = index;
+    }
+    void setupOutEnd() { state = State::OutEnd; }
 
     static void sendMsg_setupInEnd(int index) { AppPopupMenuUIStateMessage(State::SelectEnd, index).send(); }
     static void sendMsg_setupOutEnd() { AppPopupMenuUIStateMessage(State::OutEnd).send(); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/ids/help_id.h"
+#include "data/text/text_id.h"
 #include "framework/message/fw_message.h"
 
 namespace tide {
@@ -20,8 +21,10 @@ struct AppTutorialCtrlMessage final : FwMessage {
 
     CtrlType ctrlType{};
     std::vector<HelpId> helpIds;
-    bool isForceHelpStart = false;  ///< Also show pages that have been read.
-    bool isMedalFade = true;        ///< Dim the medal counter meanwhile.
+    bool isForceHelpStart = false;            ///< Also show pages that have been read.
+    bool isMedalFade = true;                  ///< Dim the medal counter meanwhile.
+    TextId storyTutorialTextId = 0xFFFFFFFF;  ///< For TutorialTextIn: the line to show.
+    uint32_t questId = 0xFFFFFFFF;
 
     explicit AppTutorialCtrlMessage(CtrlType ctrlType, std::vector<HelpId> helpIds = {}, bool isForceHelpStart = false,
                                     bool isMedalFade = true)
@@ -40,6 +43,12 @@ struct AppTutorialCtrlMessage final : FwMessage {
     static void sendMsg_setupTutorialHelpReed(std::vector<HelpId> pages) {
         AppTutorialCtrlMessage(CtrlType::TutorialHelpReed, std::move(pages)).send();
     }
+    /// A line of tutorial text; nothing sends it yet.
+    static AppTutorialCtrlMessage setupTutorialTextStart(TextId storyTutorialTextId) {
+        AppTutorialCtrlMessage message(CtrlType::TutorialTextIn);
+        message.storyTutorialTextId = storyTutorialTextId;
+        return message;
+    }
     static void sendMsg_setupTutorialTextOut() { AppTutorialCtrlMessage(CtrlType::TutorialTextOut).send(); }
     static void sendMsg_setupTutorialHelpOut() { AppTutorialCtrlMessage(CtrlType::TutorialHelpOut).send(); }
     static void sendMsg_setupTutorialHelpOutAnime() { AppTutorialCtrlMessage(CtrlType::TutorialHelpOutAnime).send(); }
@@ -50,10 +59,14 @@ struct AppTutorialStateMessage final : FwMessage {
     enum class State { TutorialHelpEnded, QuestTutorialStarted, TutorialHelpCancel };
 
     State state{};
+    uint32_t questId = 0xFFFFFFFF;
 
-    explicit AppTutorialStateMessage(State state) : state(state) {}
+    explicit AppTutorialStateMessage(State state, uint32_t questId = 0xFFFFFFFF) : state(state), questId(questId) {}
     static void sendMsg_setupTutorialHelpEnded() { AppTutorialStateMessage(State::TutorialHelpEnded).send(); }
     static void sendMsg_setupTutorialHelpCancel() { AppTutorialStateMessage(State::TutorialHelpCancel).send(); }
+    static void sendMsg_setupQuestTutorialStarted(uint32_t questId) {
+        AppTutorialStateMessage(State::QuestTutorialStarted, questId).send();
+    }
 };
 
 }  // namespace tide

@@ -149,7 +149,9 @@ private:
     void setFishStageTimeRunning(bool isRunning);
     void startFishTime(bool isMonster, bool isGold);
     void setFishStageTime(float seconds);
-    void setFishStageGameFlow(StageFlow flow);
+    void changeFishManagerGameFlow(StageFlow flow);
+    /// The fish manager's own clock to the stage's.
+    void changeFishManagerTimer() { setFishStageTime(TimerSec()); }
     float getFishGameFlowTime(StageFlow flow) const;
     void extendFishTime();
     void startEventFish(bool isShortStart);
@@ -173,6 +175,8 @@ private:
     void changeMosterState();
     void startFish();
     void SetStageTimer(StageFlow flow);
+    bool isNewStageTimer() const { return TimerSec() <= 0; }
+    int getMonsterTimeSec() const { return _monsterTimeSec.getValue(); }
     void setStagePhase(AppDef::StagePhase phase);
     void initDispStageTimer();
     void checkDispStageTimer();
@@ -211,6 +215,12 @@ private:
     void playStageSE(CueId cue);
     void stopStageSE(float fadeSeconds);
     void checkBGM();
+    void stopBGMAll(float fadeSeconds);
+    bool isPlayBGMAll() const;
+    bool isPlayJingle() const { return _Jingle.isPlay(); }
+    /// Gives the music its loudness back once a watched jingle has ended.
+    void monitoringJingle();
+    void changeBgmVolume(float volume) const;
     void setDilaySE(float seconds, CueId cue);
     void driveDilayProc(float frameSeconds);
 
@@ -224,6 +234,8 @@ private:
     void sendPlayerUICtrlMessage(bool isShown) const;
     void sendDispUIPlayer(bool isShown, bool isGoldCut, bool isWaitInfoCut);
     void sendDispUIPlayerIndex(int player, bool isShown, bool isGoldCut, bool isWaitInfoCut);
+    void sendInfoWaitingCtrlMessage(int player, bool isShown, int infoType) const;
+    void sendInfoWaitingCtrlShake(int player) const;
     void sendDispUIPlayer_ChangeStage(bool isShown, bool isGoldCut, bool isWaitInfoCut);
     void resetSelectRodUI() const;
     void checkFishingNoticeOnlyFirst(bool isStockCut);

@@ -96,7 +96,7 @@ void StageManager::setFishStageTime(float seconds) {
         fish->setStageTime(seconds);
 }
 
-void StageManager::setFishStageGameFlow(StageFlow flow) {
+void StageManager::changeFishManagerGameFlow(StageFlow flow) {
     if (StageFishManager* fish = fishOf(_fishMng))
         fish->SetStageGameFlow(flowOf(flow));
 }

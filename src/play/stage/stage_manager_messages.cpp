@@ -55,16 +55,23 @@ void StageManager::sendPlayerUICtrlMessage(bool isShown) const {
 }
 
 void StageManager::sendDispUIPlayerIndex(int player, bool isShown, bool isGoldCut, bool isWaitInfoCut) {
-    using Info = AppInfoWaitingCtrlMessage;
     PlayerUnit* unit = getPlayerUnit(player);
     if (!unit)
         return;
     sendPlayerUICtrlMessage(isShown);
     unit->changeDispStationUI(isShown);
-    const Info::CtrlType control = isShown || isWaitInfoCut ? Info::CtrlType::End : Info::CtrlType::Start;
-    Info(player, control, isGoldCut ? Info::TextType::Monster : Info::TextType::GoldMonster).send();
+    sendInfoWaitingCtrlMessage(player, isShown || isWaitInfoCut, isGoldCut ? 0 : 1);
     if (isGoldCut)
-        Info(player, Info::CtrlType::Shake).send();
+        sendInfoWaitingCtrlShake(player);
+}
+
+void StageManager::sendInfoWaitingCtrlMessage(int player, bool isShown, int infoType) const {
+    using Info = AppInfoWaitingCtrlMessage;
+    Info(player, isShown ? Info::CtrlType::End : Info::CtrlType::Start, static_cast<Info::TextType>(infoType)).send();
+}
+
+void StageManager::sendInfoWaitingCtrlShake(int player) const {
+    AppInfoWaitingCtrlMessage(player, AppInfoWaitingCtrlMessage::CtrlType::Shake).send();
 }
 
 void StageManager::sendDispUIPlayer(bool isShown, bool isGoldCut, bool isWaitInfoCut) {

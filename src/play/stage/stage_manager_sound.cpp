@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/sound/sound_acc.h"
 #include "messages/play/stage_manager_messages.h"
 #include "play/seat/player_unit.h"
@@ -84,6 +86,29 @@ void StageManager::checkBGM() {
     }
 }
 
+void StageManager::stopBGMAll(float fadeSeconds) {
+    for (BGMPlayCtrl& channel : _BgmArr)
+        channel.stop(fadeSeconds);
+}
+
+bool StageManager::isPlayBGMAll() const {
+    return std::ranges::any_of(_BgmArr, &BGMPlayCtrl::isPlay);
+}
+
+void StageManager::monitoringJingle() {
+    if (_monitorFlag && !_Jingle.isPlay()) {
+        _monitorFlag = false;
+        changeBgmVolume(-1);
+    }
+}
+
+void StageManager::changeBgmVolume(float volume) const {
+    for (const BGMPlayCtrl& channel : _BgmArr) {
+        if (channel.isValid())
+            channel.changeVolume(volume);
+    }
+}
+
 void StageManager::setDilaySE(float seconds, CueId cue) {
     DilayWork& work = _dilayWork.emplace_back(seconds);
     work.playSE(cue);
@@ -106,15 +131,13 @@ void StageManager::callbackSoundCentrallyControlMessage(AppSoundCentrallyControl
             if (CueId(message.soundID).isValid()) {
                 _Jingle.play(CueId(message.soundID));
                 _monitorFlag = true;
-                for (const BGMPlayCtrl& channel : _BgmArr)
-                    channel.changeVolume(0.1f);
+                changeBgmVolume(0.1f);
             }
             break;
         case stopJingle:
             _Jingle.stop();
             _monitorFlag = false;
-            for (const BGMPlayCtrl& channel : _BgmArr)
-                channel.changeVolume(-1);
+            changeBgmVolume(-1);
             break;
         case checkJingle: message.result = _Jingle.isPlay() ? 1 : 0; break;
         case stopAll: break;

@@ -82,7 +82,7 @@ void StageManager::SetStageTimer(StageFlow flow) {
     if (!_fishMng)
         return;
     _timerDelta.setValue(getFishGameFlowTime(flow));
-    setFishStageGameFlow(flow);
+    changeFishManagerGameFlow(flow);
 }
 
 void StageManager::startFish() {

@@ -6,6 +6,7 @@
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/mission_messages.h"
 #include "messages/hud/seat_messages.h"
+#include "messages/hud/special_messages.h"
 #include "messages/hud/stage_overlay_messages.h"
 #include "messages/system/advert_messages.h"
 #include "support/script_test.h"
@@ -123,6 +124,7 @@ TEST_F(HudRoutingTest, LetsThePlayGoOnWithoutItsPresentationsAndOffers) {
          }});
     note<AppFishGetMissionClearUIMessage>("mission clear");
     note<AppArcadeResultUIMessage>("result");
+    note<AppSpetialTimeUIStateMessage>("special time begins");
 
     AppAlertUICtrlMessage(AppAlertUICtrlMessage::AlertType::Monster).send();
     AppStageSignalUICtrlMessage(AppStageSignalUICtrlMessage::SignalType::Start).send();
@@ -130,12 +132,14 @@ TEST_F(HudRoutingTest, LetsThePlayGoOnWithoutItsPresentationsAndOffers) {
     AppAdWindowUIMessage(AppAdWindowUIMessage::MsgType::ExtendIn, ArcadeStageId::Sango).send();
     AppFishGetMissionClearUIMessage::sendMsg_setupStart({});
     AppArcadeResultUIMessage::sendMsg_setupStart(ArcadeStageId::Sango);
+    AppSkillEffectUIMessage::sendMsg_setupRequestPlaySPTime();
 
     // The scene heard each first, so its answer comes before the ask reaches the later listener.
     const std::string extendIn = std::to_string(static_cast<int>(AppAdWindowUIMessage::MsgType::ExtendIn));
     const std::string noAdvert = std::to_string(static_cast<int>(AppAdWindowUIMessage::MsgType::ExtendGameEnd));
     EXPECT_THAT(_heard, ElementsAre("alert", "alert", "signal end", "fade 0", "fade 1", "fade 2", "advert " + noAdvert,
-                                    "advert " + extendIn, "mission clear", "mission clear", "result", "result"));
+                                    "advert " + extendIn, "mission clear", "mission clear", "result", "result",
+                                    "special time begins"));
     EXPECT_THAT(Problems::take(), Contains(HasSubstr("result screen")));
 }
 

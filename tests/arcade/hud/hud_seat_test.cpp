@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "arcade/hud/seat/player_gold_float_tab_ui.h"
+#include "arcade/hud/seat/player_main_ui.h"
 #include "arcade/hud/seat/player_net_ui.h"
 #include "arcade/hud/seat/player_rod_select_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
@@ -8,9 +9,12 @@
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/presentation/fish_get_param.h"
 #include "data/catalogue.h"
+#include "data/tables/fish/fish_tables.h"
 #include "engine/scene/template.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/seat_messages.h"
+#include "messages/hud/stage_overlay_messages.h"
+#include "messages/play/fish_state_message.h"
 #include "messages/ui/overlay_messages.h"
 #include "support/ui_test.h"
 
@@ -155,6 +159,32 @@ TEST_F(SeatPanelTest, NetDropsALostFishWithoutAReportAndAnInterruptedScoopWithou
     net->startOut(false);
     runSeconds(0.4f);
     EXPECT_THAT(states, ElementsAre(NetState::StorageInStart, NetState::StorageOutStart));
+}
+
+TEST_F(SeatPanelTest, SeatRaisesItsNetAtABiteAndHandsALandedFishToItOnlyWhenBooked) {
+    const Ref<PlayerMainUI> seat = make<PlayerMainUI>("layouts/hud/player_main");
+    const auto& states = hearNet();
+    const FishId fish = DataTableFish::getAllRecord().front().id;
+
+    const AppFishStateMessage hit(0, AppFishStateMessage::State::Hit, fish);
+    AppFishStateMessage(hit).send();
+    EXPECT_TRUE(seat->getNetUI()->isSceneObjectActive());
+    AppFishStateMessage::deepCopy(AppFishStateMessage::State::PreGet, hit).send();
+    EXPECT_THAT(states, IsEmpty());
+
+    // Another seat's catch is none of this seat's business.
+    AppFishStateMessage(1, AppFishStateMessage::State::Get, fish).send();
+    EXPECT_THAT(states, IsEmpty());
+
+    AppFishStateMessage::deepCopy(AppFishStateMessage::State::Get, hit).send();
+    EXPECT_THAT(states, ElementsAre(NetState::StorageInStart));
+    runSeconds(0.4f);
+    EXPECT_THAT(states, ElementsAre(NetState::StorageInStart, NetState::StorageInEnd));
+
+    // A stage fade puts the net away at once.
+    AppStageFadeUIStateMessage(AppStageFadeUIStateMessage::FadeState::FadeInFinish).send();
+    EXPECT_TRUE(seat->getNetUI()->isEnd());
+    EXPECT_FALSE(seat->isSceneObjectActive());
 }
 
 TEST_F(SeatPanelTest, GoldFloatTabCountsItsStockAndLeavesWhenItIsEmpty) {

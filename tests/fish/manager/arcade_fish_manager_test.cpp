@@ -88,6 +88,7 @@ struct FakeHitFish {
     void setParameter(const FishParameter* fish, const FishTypeParameter*) { parameter = fish; }
     FishId getFishIdByUint() const { return parameter ? parameter->id : FishId::Invalid; }
     void setFishClassScale(float) {}
+    void setFishScale(float) {}
     void reset() { escaped = ended = mustEscape = false; }
     void setPosition(Vec3) {}
     void setRotation(Quat) {}
@@ -146,13 +147,13 @@ std::string_view stateName(AppFishStateMessage::State state) {
 class ArcadeFishManagerTest : public GameTest {
 protected:
     static constexpr uint32_t Sango = 0x03000001, Bluehole = 0x03010001, Ruins = 0x03020001, Ship = 0x03030001;
-    static constexpr uint32_t DeepSeaWithGreat = 0x03040000, DeepSeaWithout = 0x03040001;
+    static constexpr uint32_t DeepSeaWithGreat = 0x03040000, DeepSeaWithout = 0x03040001, Rock = 0x03050001;
 
     ArcadeFishManagerTest() {
         DataTableArcadeStagePattern::slot().initFromJson(
             fmt::format(R"({{"records": [{{"id": {}}}, {{"id": {}}}, {{"id": {}}}, {{"id": {}}}, {{"id": {}}},
-                {{"id": {}}}]}})",
-                        Sango, Bluehole, Ruins, Ship, DeepSeaWithGreat, DeepSeaWithout));
+                {{"id": {}}}, {{"id": {}}}]}})",
+                        Sango, Bluehole, Ruins, Ship, DeepSeaWithGreat, DeepSeaWithout, Rock));
         DataTableArcade::slot().initFromJson(R"({"records": [{"medal_rate": 1, "payout_rate": 1.1,
             "cpu_payout_rate": 0.6, "notice_radius": 30, "notice_interval": 0.5, "hit_lot_interval": 0.05,
             "pick_duration_max": 0.3, "uki_aim_fish_count_max": 4, "fish_shadow_hit_count_max": 3,
@@ -164,18 +165,22 @@ protected:
                                          {Kind::KEY, 0, 0, 100, 100, Ruins},
                                          {Kind::NML, 0, 20, 10, 100, Ship},
                                          {Kind::NML, 0, 20, 10, 100, Ship},
-                                         {Kind::NML, 0, 20, 10, 100, Ship}});
+                                         {Kind::NML, 0, 20, 10, 100, Ship},
+                                         {Kind::SUPER, 0, 0, 100, 100, Rock},
+                                         {Kind::SUPER, 0, 0, 100, 100, Rock}});
         FishTablesFixture::setSpecies({{FishId::kakr00, Kind::NML, 4, 6},
                                        {FishId::nple00, Kind::GREAT, 40, 60},
                                        {FishId::keyf00, Kind::KEY, 10, 10},
-                                       {FishId::tati00, Kind::GREAT, 40, 60, FishShadowId{0}, FishClassId::GREAT}});
+                                       {FishId::tati00, Kind::GREAT, 40, 60, FishShadowId{0}, FishClassId::GREAT},
+                                       {FishId::onio00, Kind::SUPER, 9, 14}});
         FishTablesFixture::setEntries({{FishId::kakr00, 10, -1, -1, Sango},
                                        {FishId::nple00, 10, -1, -1, Sango},
                                        {FishId::kakr00, 10, -1, -1, Bluehole},
                                        {FishId::keyf00, 10, -1, -1, Ruins},
                                        {FishId::kakr00, 10, -1, -1, Ship},
                                        {FishId::tati00, 10, -1, -1, DeepSeaWithGreat},
-                                       {FishId::kakr00, 10, -1, -1, DeepSeaWithout}});
+                                       {FishId::kakr00, 10, -1, -1, DeepSeaWithout},
+                                       {FishId::onio00, 10, -1, -1, Rock}});
         EXPECT_TRUE(bootInto());
         listen<AppFishStateMessage>([this](AppFishStateMessage& message) {
             reports.push_back(
@@ -208,10 +213,11 @@ protected:
         return manager;
     }
 
-    Ref<UkiUnit> castFloat(int player = 0, Vec3 at = {0, 0, 0}) {
+    Ref<UkiUnit> castFloat(int player = 0, Vec3 at = {0, 0, 0}, bool golden = false) {
         auto uki = SceneObject::create("Float")->addComponent<UkiUnit>();
         uki->setLocalPosition(at);
         uki->setCanEat(true);
+        uki->setGold(golden);
         AppUkiFishingMessage(player, uki, AppUkiFishingMessage::StateType::Move, AppDef::RodType::Normal).send();
         return uki;
     }
@@ -295,6 +301,10 @@ TEST_F(ArcadeFishManagerTest, AnswersAboutTheKeyFishAndMakesItEscape) {
     ASSERT_EQ(manager->getHitFishes().size(), 1u);
     AppFishManagerDemandMessage(AppFishManagerDemandMessage::DemandType::KeyFishForceEscapeFlag, true).send();
     EXPECT_TRUE(manager->getHitFishes().front()->mustEscape);
+    // One hooked while the flag stands must escape too.
+    EXPECT_TRUE(manager->addHitFish(FishId::keyf00)->mustEscape);
+    AppFishManagerDemandMessage(AppFishManagerDemandMessage::DemandType::KeyFishForceEscapeFlag, false).send();
+    EXPECT_FALSE(manager->getHitFishes().front()->mustEscape);
 }
 
 TEST_F(ArcadeFishManagerTest, SeedsMapBothWaysAndTheSameSeedGivesTheSameStage) {
@@ -425,6 +435,27 @@ TEST_F(ArcadeFishManagerTest, ALessonsFishPaysTheTopOfItsRange) {
     ASSERT_EQ(manager->getHitFishes().size(), 1u);
     EXPECT_EQ(manager->getHitFishes().front()->_storageMedal, 6);
     TutorialManager::Instance()->setTutorialMode(false);
+}
+
+TEST_F(ArcadeFishManagerTest, AGoldenFloatDrawsSuperFishFromBeyondTheScreen) {
+    auto manager = startStage(Rock);
+    manager->startNormalFishTime();
+    runFrames(2);
+    ASSERT_EQ(manager->getSwimFishes().size(), 2u) << "one for each super line";
+    for (auto* fish : manager->getSwimFishes())
+        fish->position = {40, 0, 40};  // out of the float's notice
+    castFloat(0, {0, 0, 0}, true);
+    ASSERT_TRUE(runUntil([&] { return manager->getUkiInfos().front().ukiAimFishCount > 0; }, 60));
+    EXPECT_EQ(manager->getUkiInfos().front().ukiAimFishCount, 4);
+    int golden = 0;
+    for (const auto* fish : manager->getSwimFishes())
+        if (fish->_stageFishAppearId == 0xFFFFFFFF) {
+            ++golden;
+            EXPECT_EQ(fish->getFishIdByUint(), FishId::onio00);
+            EXPECT_TRUE(fish->aiming);
+            EXPECT_GE(std::abs(fish->position.x) + std::abs(fish->position.z), 5) << "it comes from the outer ring";
+        }
+    EXPECT_EQ(golden, 4);
 }
 
 }  // namespace tide

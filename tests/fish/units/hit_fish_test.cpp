@@ -5,6 +5,7 @@
 #include "fish/model/fish_math.h"
 #include "fish/units/hit_fish.h"
 #include "fish_units_fixture.h"
+#include "player_data/tutorial_manager.h"
 #include "support/near.h"
 
 namespace tide {
@@ -226,6 +227,101 @@ TEST_F(HitFishTest, AFishWithoutAModelStillFightsToTheEnd) {
     EXPECT_EQ(Problems::take().size(), 1u);
     EXPECT_LT(fightUntil(fish, State::Battle), 5) << "no bite to watch";
     EXPECT_LT(fightUntil(fish, State::End, 2, 600), 600) << "and its loss still comes";
+}
+
+TEST_F(HitFishTest, TheTutorialGrantsTheCatchAndDecidesTheEscapes) {
+    const struct {
+        TutorialFlg flags;
+        bool escapes;
+        const char* what;
+    } cases[] = {{{._isNotEscape = true}, false, "no escape, even without reeling"},
+                 {{._isEscape = true}, true, "an escape as soon as the fight starts"},
+                 {{._isNotEscape = true, ._isEscape = true}, false, "forbidding wins"}};
+    for (const auto& c : cases) {
+        HitFish fish;
+        hook(fish, false);
+        fish.setTutorialFlg(c.flags);
+        fish.setForceEscapeFlag(true);
+        EXPECT_EQ(fish.getForceEscapeFlag(), !c.flags.isNotEscape()) << c.what;
+        fish.setForceEscapeFlag(false);
+        fightUntil(fish, State::Battle);
+        fightUntil(fish, State::Count, 0, 200);
+        EXPECT_EQ(fish.getEscapeFlag(), c.escapes) << c.what;
+    }
+
+    const Ref<TutorialManager> tutorial = spawn<TutorialManager>();
+    runFrames(1);
+    tutorial->setTutorialMode(true);
+    HitFish fish;
+    hook(fish, false);
+    EXPECT_TRUE(fish.isCatchAllowed()) << "a tutorial fish can always be landed";
+}
+
+class HitShoalTest : public HitFishTest {
+protected:
+    /// A parent and three children, hooked with the parent's mouth `distance` from the angler's end of the line.
+    void hookShoal(bool catchAllowed, int catchCount, float distance) {
+        for (HitFish* fish : all()) {
+            fish->setParameter(keep<FishParameter>(fishRow(FishClassId::SMALL, FishStageShadowId::SHOAL)), nullptr);
+            lend(*fish);
+            fish->setBattleArea({-20, -20, 40, 40});
+            fish->reset();
+            fish->setPosition(Home + Vec3(0, 0, distance));
+        }
+        parent.setUkiHitShoal(Home, catchAllowed, {&children[0], &children[1], &children[2]}, catchCount);
+    }
+
+    std::array<HitFish*, 4> all() { return {&parent, &children[0], &children[1], &children[2]}; }
+
+    void reelShoal(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            parent.setReelPullPower(2);
+            for (HitFish* fish : all())
+                step(*fish);
+        }
+    }
+
+    int escaped() {
+        int count = 0;
+        for (HitFish& child : children)
+            count += child.getCurrentState() == State::Escape;
+        return count;
+    }
+
+    HitFish parent;
+    std::array<HitFish, 3> children;
+};
+
+TEST_F(HitShoalTest, NearTheAnglerAShoalThatMayNotBeLandedLosesEveryFishAtOnce) {
+    hookShoal(false, 4, 2);
+    reelShoal(31);
+    ASSERT_EQ(parent.getCurrentState(), State::Escape) << "children first, then the parent itself";
+    EXPECT_EQ(escaped(), 3);
+}
+
+TEST_F(HitShoalTest, AGrantedShoalLosesItsSurplusAsTheReelGainsLineAndLandsTheRestInRows) {
+    hookShoal(true, 2, 10);
+    for (HitFish& child : children)
+        EXPECT_EQ(child.getShoalType(), HitFishBase::ShoalType::Child);
+    reelShoal(31);
+    ASSERT_EQ(parent.getCurrentState(), State::Battle);
+    EXPECT_EQ(parent.getShoalChildRemainCount(), 2) << "the first surplus fish goes with the first line gained";
+    EXPECT_EQ(children[2].getCurrentState(), State::Escape);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FLOAT_EQ(children[k].getPosition().x, parent.getPosition().x) << "the rest follow the parent";
+        EXPECT_FLOAT_EQ(children[k].getPosition().z, parent.getPosition().z);
+    }
+
+    const Ref<SceneObject> net = SceneObject::create("Net");
+    parent.setCatch(net, 0);
+    EXPECT_EQ(parent.getShoalChildRemainCount(), 1) << "only as many as are landed stay";
+    EXPECT_EQ(children[1].getCurrentState(), State::Escape);
+    reelShoal(2);
+    EXPECT_EQ(children[0].getCurrentState(), State::Battle);
+    reelShoal(2);
+    EXPECT_EQ(children[0].getCurrentState(), State::Catch) << "a twentieth of a second after its parent";
+    parent.setCatchEnd();
+    EXPECT_TRUE(children[0].isEnd());
 }
 
 }  // namespace

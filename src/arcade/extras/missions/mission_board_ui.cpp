@@ -168,10 +168,14 @@ void MissionBoardListUI::init(std::shared_ptr<MissionProgressParamGroup> group) 
     _progressParamGroup = std::move(group);
     _boardCopy->setSceneObjectActive(true);
     const int count = currentMissionCount();
+    // One under the other, from the template's place down.
+    const Vec2 first = _boardCopy->getAnchoredPosition();
+    const float step = _boardCopy->getRectTransHeight() + PlateGap;
     for (int i = 0; i < count; ++i) {
         const auto plate = FwUIManager::Instance()->instantiate<MissionBoardUI>(_boardCopy, _boardCopy->getParent());
         if (!plate)
             break;
+        plate->setAnchoredPosition(first - Vec2(0, step * static_cast<float>(i)));
         plate->init(_progressParamGroup ? _progressParamGroup->getMissionProgressParam(i) : nullptr, i, true);
         _boradList.push_back(plate);
     }

@@ -61,6 +61,7 @@ private:
 class MissionBoardListUI final : public AppAnimUIBase {
 public:
     static constexpr float WaitTime = 0.5f;
+    static constexpr float PlateGap = 8;  ///< Between two plates, in canvas units.
 
     void init(std::shared_ptr<MissionProgressParamGroup> group);
     void startIn();

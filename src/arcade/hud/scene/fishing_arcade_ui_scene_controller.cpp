@@ -25,10 +25,14 @@
 #include "data/app_def.h"
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
+#include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/script/fw_game_time.h"
+#include "messages/popup/cmn_message_request.h"
 #include "player_data/tutorial_manager.h"
 #include "services/adverts/ad_window_ui.h"
 #include "ui/overlays/mask_ui.h"
@@ -502,6 +506,15 @@ void FishingArcadeUISceneController::processInitialize() {
         _userMedalUI->setSceneObjectActive(false);
     setUpdateFlag(UpdateType::Update, true);
     initMissionBoard();
+    // The tutorial's play cannot be left with the back key: it says so instead.
+    if (_isTutorial) {
+        if (const Ref<FwInputManager> input = FwInputManager::Instance())
+            input->setOnAndroidBackKeyPressedListener(
+                {this, [] {
+                     AppCmnMessageRequest(localText(TextGameMobile::Mobile_CmnMessage_CannotSkip), CanvasType::Tutorial)
+                         .send();
+                 }});
+    }
     _prohibitInputCounter = 0;
 }
 

@@ -306,6 +306,10 @@ void Scene::callbackSkillEffectUI(AppSkillEffectUIMessage& message) {
         case Kind::SPTime:
             flash(_playerSPSkillEffectUI);
             SoundAcc::playSE(SoundSe::arc_st_se_00_038);
+            // Special time begins when its flash has played: without one, at once.
+            if (!_playerSPSkillEffectUI)
+                AppSpetialTimeUIStateMessage(0, AppSpetialTimeUIStateMessage::SpecialTimeState::SPTimeStartProductEnd)
+                    .send();
             break;
         case Kind::Ultra:
             wakeHalfFade();

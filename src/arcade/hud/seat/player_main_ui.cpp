@@ -100,8 +100,15 @@ void PlayerMainUI::startFishGet(const AppFishStateMessage& message) {
     const FishGetParam param = FishGetParam::createFishGetParamByMsg(message);
     if (_fishGetUICtrl)
         _fishGetUICtrl->setFishGetParam(param);
-    if (_netUI)
+    if (_netUI) {
         _netUI->startStorage(param);
+    } else {
+        // The seat waits for its catch to be stored: without a net, it is stored at once.
+        using NetState = AppNetStateMessage::NetState;
+        for (const NetState state :
+             {NetState::StorageInStart, NetState::StorageInEnd, NetState::StorageOutStart, NetState::StorageOutFinish})
+            AppNetStateMessage(_selfPlayerIndex, state, param.fishClassId, nullptr, param.fishID).send();
+    }
     AppCountLimitUIMessage::sendMsg_setupOut();
 }
 

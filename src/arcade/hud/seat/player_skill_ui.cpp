@@ -248,9 +248,16 @@ void PlayerSkillUI::callbackSpecialGaugeUICtrl(AppSpecialGaugeUICtrlMessage& mes
         !_specialGaugeUI->isScriptReady())
         return;
     const float level = message.targetNormalizedValue;
-    if (_spGaugeEffectUI)
-        _spGaugeEffectUI->startAnimation(level, {this, &PlayerSkillUI::callbackGaugeFull});
     _targetNormalizedValue = level;
+    if (!_spGaugeEffectUI) {
+        // Without its pop-up the gauge rises at once, and the seat hears that the pop-up is over.
+        _specialGaugeUI->startGaugeUpAnimation(level);
+        if (level >= 1)
+            callbackGaugeFull();
+        AppSkillEffectUIMessage::sendMsg_setupRequestSPGetAnimationEnd();
+        return;
+    }
+    _spGaugeEffectUI->startAnimation(level, {this, &PlayerSkillUI::callbackGaugeFull});
     if (!isTutorialMode())
         return;
     _specialGaugeUI->startGaugeUpAnimation(level);

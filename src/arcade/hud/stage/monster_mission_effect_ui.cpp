@@ -73,8 +73,10 @@ void MobileFishingMonsterMissionEffectUI::startIn(ArcadeStageId stageId) {
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
     const auto group = MissionProgressParamGroup::createMissionProgressParamGroup(stageId);
-    _monsterMission->SetMissionParam(0, group ? group->getMissionProgressParam(MonsterMissionPlace) : nullptr);
-    _monsterMission->setSceneObjectActive(true);
+    const MissionProgressParam* mission = group ? group->getMissionProgressParam(MonsterMissionPlace) : nullptr;
+    _monsterMission->SetMissionParam(0, mission);
+    // Without the monster's mission the heading plays alone, over no empty line.
+    _monsterMission->setSceneObjectActive(mission != nullptr);
     SoundAcc::playSE(SoundSe::se_system_aikotoba_getcontent);
 }
 

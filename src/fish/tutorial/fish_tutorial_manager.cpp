@@ -1,0 +1,63 @@
+#include "fish/tutorial/fish_tutorial_manager.h"
+
+#include "messages/tutorial/tutorial_messages.h"
+#include "player_data/tutorial_manager.h"
+
+namespace tide {
+
+TIDE_TYPE(FishTutorialManager);
+
+void FishTutorialManager::processAwake() {
+    FishManager::processAwake();
+    listen(&FishTutorialManager::callbackAppMobileTutorialFishMessag);
+}
+
+void FishTutorialManager::processOnDestroy() {
+    FishManager::processOnDestroy();
+    stopListening(&FishTutorialManager::callbackAppMobileTutorialFishMessag);
+}
+
+void FishTutorialManager::updateAppearSwimFish() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    const TutorialPhase phase = tutorial ? tutorial->getTutorialPhase() : TutorialPhase::Invalid;
+    if (static_cast<int>(getSwimFishes().size()) >= appearLimit(phase))
+        return;
+    if (_fishShadowIDIndex >= static_cast<int>(_appearShadowClass.size()))
+        _fishShadowIDIndex = 0;
+    appearSwimFish(_fishShadowIDIndex);
+    ++_fishShadowIDIndex;
+}
+
+SwimFish* FishTutorialManager::appearSwimFish(int index) {
+    if (index < 0 || index >= static_cast<int>(_appearShadowClass.size()))
+        return nullptr;
+    for (const ArcadeStageFishAppearParameter& row : getTimetable().getArcadeStageFishAppearParameterArray()) {
+        if (row.getFishStageShadowId() == _appearShadowClass[index])
+            return appearSwimFish(&row, randomArcadeStageFishEntry(row));
+    }
+    return nullptr;
+}
+
+void FishTutorialManager::onStageFishDisappear(int /*index*/) {}
+
+HitFish* FishTutorialManager::addHitFish(FishId fishId) {
+    HitFish* hooked = FishManager::addHitFish(fishId);
+    if (hooked)
+        hooked->setTutorialFlg(_tutorialFlg);
+    return hooked;
+}
+
+void FishTutorialManager::callbackAppMobileTutorialFishMessag(AppMobileTutorialFishMessage& message) {
+    using enum AppMobileTutorialFishMessage::MsgType;
+    switch (message.type) {
+        case FishNotEscape: _tutorialFlg = {._isNotEscape = true, ._isEscape = false}; break;
+        case FishEscape: _tutorialFlg = {._isNotEscape = false, ._isEscape = true}; break;
+        case FishDefault: _tutorialFlg.initTutorialFlg(); break;
+    }
+    for (HitFish* hooked : getHitFishes()) {
+        if (hooked)
+            hooked->setTutorialFlg(_tutorialFlg);
+    }
+}
+
+}  // namespace tide

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "fish/manager/fish_manager.h"
+
+namespace tide {
+
+struct AppMobileTutorialFishMessage;
+
+/// The fish of a lesson. It keeps everything of the arcade's manager but three things: it brings fish of a few shadow
+/// classes that the lesson names, taken in turn, one a frame, up to a small number; the timetable never sends them
+/// away; and every hooked fish is told whether it may escape, so that the lesson can promise a catch or a getaway.
+class FishTutorialManager final : public FishManager {
+public:
+    /// Most swimming fish at once, in the first lesson and in the others.
+    static constexpr int _appearFishIndexTutorial2 = 1;
+    static constexpr int _appearFishIndex = 10;
+
+    // The classes to bring, used in turn. Emptying them keeps the turn, which wraps at the next spawn.
+    void setAppearShadowClass(FishStageShadowId shadowClass) { _appearShadowClass.push_back(shadowClass); }
+    void resetAppearShadowClass() { _appearShadowClass = {}; }
+
+    const TutorialFlg& getTutorialFlg() const { return _tutorialFlg; }
+    int getFishShadowIDIndex() const { return _fishShadowIDIndex; }
+
+    /// How many swimming fish a lesson allows at once.
+    static int appearLimit(TutorialPhase phase) {
+        return phase == TutorialPhase::Phase1 ? _appearFishIndexTutorial2 : _appearFishIndex;
+    }
+
+protected:
+    void processAwake() override;
+    void processOnDestroy() override;
+
+    void updateAppearSwimFish() override;
+    using FishManager::appearSwimFish;
+    /// One swimming fish of the listed class at this place, from the first timetable line of that class.
+    SwimFish* appearSwimFish(int index);
+    void onStageFishDisappear(int index) override;
+    HitFish* addHitFish(FishId fishId) override;
+
+private:
+    void callbackAppMobileTutorialFishMessag(AppMobileTutorialFishMessage& message);
+
+    std::vector<FishStageShadowId> _appearShadowClass;
+    TutorialFlg _tutorialFlg;
+    int _fishShadowIDIndex = 0;
+};
+
+}  // namespace tide

@@ -1,0 +1,678 @@
+#include "flow/tutorial/mobile_tutorial_ui.h"
+
+#include "data/sound/sound_acc.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile_chara.h"
+#include "data/text/labels/text_game_system.h"
+#include "data/text/labels/text_game_tutorial.h"
+#include "engine/ui/image.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_ui_button.h"
+#include "messages/hud/flow_messages.h"
+#include "messages/hud/notice_messages.h"
+#include "messages/menus/menu_messages.h"
+#include "messages/popup/popup_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
+#include "player_data/tutorial_manager.h"
+#include "ui/buttons/button_ui.h"
+#include "ui/overlays/cmn_tap_screen_ui.h"
+#include "ui/ui_def.h"
+
+namespace tide {
+
+TIDE_TYPE(MobileTutorialSetCharaUI);
+TIDE_TYPE(MobileTutorialSetMessageUI);
+TIDE_TYPE(MobileTutorialUI);
+TIDE_TYPE(MobileTutorialSetHandUI);
+TIDE_TYPE(MobileTutorialChapterUI);
+TIDE_TYPE(MobileTutorialSkipButtonUI);
+
+namespace {
+
+using Frame = MobileTutorialSetMessageUI::FrameType;
+
+struct CharaLook {
+    TextGameMobileChara name;
+    Frame frame;
+};
+
+/// By TutorialCharaType.
+constexpr CharaLook CharaLooks[] = {
+    {TextGameMobileChara::Mobile_Chara_Elder, Frame::Elder},
+    {TextGameMobileChara::Mobile_Chara_Sage, Frame::Sage},
+    {TextGameMobileChara::Mobile_Chara_Captain, Frame::Captain},
+    {TextGameMobileChara::Mobile_Chara_Scout, Frame::Scout},
+};
+
+/// The three lines of the chapter card of each playing phase.
+constexpr std::array<std::array<TextGameTutorial, 3>, 4> ChapterTexts{{
+    {TextGameTutorial::Phase1_1_start_6_1, TextGameTutorial::Phase1_1_start_6_2, TextGameTutorial::Phase1_1_start_6_3},
+    {TextGameTutorial::Phase2_start_2_1, TextGameTutorial::Phase2_start_2_2, TextGameTutorial::Phase2_start_2_3},
+    {TextGameTutorial::Phase3_start_2_1, TextGameTutorial::Phase3_start_2_2, TextGameTutorial::Phase3_start_2_3},
+    {TextGameTutorial::Phase4_1_1_2_1, TextGameTutorial::Phase4_1_1_2_2, TextGameTutorial::Phase4_1_1_2_3},
+}};
+
+constexpr std::array OverlaySounds{SoundSe::se_system_decide};
+
+const TutorialManager* tutorial() {
+    return TutorialManager::checkInstance() ? TutorialManager::Instance().get() : nullptr;
+}
+
+bool isTutorialMode() {
+    return tutorial() && tutorial()->isTutorialMode();
+}
+
+bool isTutorialShown() {
+    return tutorial() && (tutorial()->isTutorialMode() || tutorial()->isFirstTutorial());
+}
+
+void moveToFront(FwScriptBase& panel) {
+    if (const Ref<SceneObject> parent = panel.getParent())
+        panel.setHierarchyIndex(parent->getChildCount() - 1);
+}
+
+}  // namespace
+
+TutorialWindowLook tutorialWindowLook(TutorialWindowTypeId windowType) {
+    using enum TutorialWindowTypeId;
+    using enum TutorialCharaType;
+    switch (windowType) {
+        case captain_r: return {Captain, true};
+        case scout_r: return {Scout, true};
+        case sage_r: return {Sage, true};
+        case elder_r: return {Elder, true};
+        case captain_l: return {Captain, false};
+        case scout_l: return {Scout, false};
+        case sage_l: return {Sage, false};
+        case elder_l: return {Elder, false};
+        default: return {};
+    }
+}
+
+// A guide's picture.
+
+void MobileTutorialSetCharaUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_charaList", _charaList);
+}
+
+void MobileTutorialSetCharaUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    setPauseNG(true);
+    _stateCtrl.registerState(State::In, {this, &MobileTutorialSetCharaUI::stateIn});
+    _stateCtrl.registerState(State::Stay, {this, &MobileTutorialSetCharaUI::stateStay});
+    _stateCtrl.registerState(State::End, {});
+}
+
+void MobileTutorialSetCharaUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void MobileTutorialSetCharaUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileTutorialSetCharaUI::startIn(TutorialCharaType chara) {
+    setSceneObjectActive(true);
+    setChara(chara);
+    playAnimation(AnimId::In);
+    _stateCtrl.changeState(State::In);
+}
+
+void MobileTutorialSetCharaUI::setChara(TutorialCharaType chara) {
+    for (size_t i = 0; i < _charaList.size(); ++i) {
+        if (_charaList[i])
+            _charaList[i]->setActive(chara != TutorialCharaType::None && i == toIndex(chara));
+    }
+}
+
+void MobileTutorialSetCharaUI::stateIn() {
+    _stateCtrl.changeState(State::Stay);
+}
+
+void MobileTutorialSetCharaUI::stateStay() {
+    if (!isPlayingAnimation())
+        playAnimation(AnimId::Loop);
+}
+
+void MobileTutorialSetCharaUI::forceEnd() {
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+// The message box.
+
+void MobileTutorialSetMessageUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_charaNameObj", _charaNameObj).required("_charaNameText", _charaNameText);
+    fields.required("_messageText", _messageText)("_buttonList", _buttonList);
+    fields.required("_frameObj", _frameObj)("_frameList", _frameList);
+}
+
+void MobileTutorialSetMessageUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    setPauseNG(true);
+    _stateCtrl.registerState(State::In, {this, &MobileTutorialSetMessageUI::stateIn});
+    _stateCtrl.registerState(State::Stay, {this, &MobileTutorialSetMessageUI::stateStay});
+    _stateCtrl.registerState(State::Out, {this, &MobileTutorialSetMessageUI::stateOut});
+    _stateCtrl.registerState(State::End, {});
+    SoundAcc::loadSE(OverlaySounds);
+}
+
+void MobileTutorialSetMessageUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void MobileTutorialSetMessageUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileTutorialSetMessageUI::startIn(WindowType windowType, const std::string& message) {
+    setSceneObjectActive(true);
+    playAnimation(AnimId::In);
+    _messageText->setText(message);
+    setLayoutWindow(windowType);
+    _stateCtrl.changeState(State::In);
+}
+
+void MobileTutorialSetMessageUI::setLayoutWindow(WindowType windowType) {
+    switch (windowType) {
+        case WindowType::None:
+            _charaNameObj->setActive(false);
+            setButtonActive(false);
+            break;
+        case WindowType::Chara: setButtonActive(false); break;
+        case WindowType::Button:
+            _charaNameObj->setActive(false);
+            setButtonActive(true);
+            for (size_t i = 0; i < _buttonList.size(); ++i) {
+                const Ref<ButtonUI>& button = _buttonList[i];
+                if (!button)
+                    continue;
+                button->setPauseNG(true);
+                button->startIn();
+                button->setButtonId(static_cast<uint32_t>(i));
+                button->addButtonEventClickListner({this, &MobileTutorialSetMessageUI::onButton});
+                button->setButtonName(
+                    localText(i == 0 ? TextGameTutorial::Tutorial_Skip : TextGameTutorial::Tutorial_Play));
+            }
+            break;
+    }
+}
+
+void MobileTutorialSetMessageUI::setCharaData(bool isActive, const std::string& charaName, FrameType frameType) {
+    _charaNameObj->setActive(isActive);
+    if (!isActive)
+        return;
+    _charaNameText->setText(charaName);
+    if (const Ref<Sprite>& frame = _frameList[toIndex(frameType)])
+        _frameObj->sprite = frame;
+}
+
+void MobileTutorialSetMessageUI::setButtonActive(bool isActive) {
+    for (const Ref<ButtonUI>& button : _buttonList) {
+        if (button)
+            button->setSceneObjectActive(isActive);
+    }
+}
+
+void MobileTutorialSetMessageUI::onButton(uint32_t buttonId, Ref<ButtonUIBase>) {
+    AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
+    SoundAcc::playSE(SoundSe::se_system_decide);
+    if (buttonId == toIndex(ButtonType::Skip))
+        AppMobileTutorialUIMessage::sendMsg_MessageTutorialSkip();
+    else
+        AppMobileTutorialUIMessage::sendMsg_MessageTutorialPlay();
+}
+
+void MobileTutorialSetMessageUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void MobileTutorialSetMessageUI::stateStay() {
+    if (!isPlayingAnimation())
+        playAnimation(AnimId::Loop);
+}
+
+void MobileTutorialSetMessageUI::stateOut() {
+    setSceneObjectActive(false);
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialSetMessageUI::forceEnd() {
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+// The message window.
+
+void MobileTutorialUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_messageUI", _messageUI).required("_charaRightUI", _charaRightUI);
+    fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
+}
+
+void MobileTutorialUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    setPauseNG(true);
+    listen(&MobileTutorialUI::onTap);
+    listen(&MobileTutorialUI::onTutorialUI);
+    _stateCtrl.registerState(State::In, {this, &MobileTutorialUI::stateIn});
+    _stateCtrl.registerState(State::Stay, {this, &MobileTutorialUI::stateStay});
+    _stateCtrl.registerState(State::Out, {this, &MobileTutorialUI::stateOut});
+    _stateCtrl.registerState(State::End, {});
+}
+
+void MobileTutorialUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    _tapUI->setPauseNG(true);
+    setSceneObjectActive(false);
+}
+
+void MobileTutorialUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileTutorialUI::processOnDestroy() {
+    stopListening(&MobileTutorialUI::onTap);
+    stopListening(&MobileTutorialUI::onTutorialUI);
+    FwAnimUIBase::processOnDestroy();
+}
+
+void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std::string& messageText) {
+    setSceneObjectActive(true);
+    moveToFront(*this);
+    playAnimation(AnimId::In);
+    _messageText = messageText;
+    _charaRightUI->forceEnd();
+    _charaLeftUI->forceEnd();
+    using WindowType = MobileTutorialSetMessageUI::WindowType;
+    const TutorialWindowLook look = tutorialWindowLook(windowType);
+    if (windowType == TutorialWindowTypeId::System) {
+        _messageUI->startIn(WindowType::Button, messageText);
+        _tapUI->forceEnd();
+    } else if (look.chara != TutorialCharaType::None) {
+        (look.isRight ? _charaRightUI : _charaLeftUI)->startIn(look.chara);
+        _messageUI->startIn(WindowType::Chara, messageText);
+        const CharaLook& chara = CharaLooks[toIndex(look.chara)];
+        _messageUI->setCharaData(true, localText(chara.name), chara.frame);
+        _tapUI->startInNoDisplay();
+        _tapTimer.initTimer(_tapTime);
+    }
+    _isTapTaken = look.chara != TutorialCharaType::None;
+    _stateCtrl.changeState(State::In);
+    _waitTimer.initTimer(_tapTime);
+    isLoopAnim = false;
+}
+
+void MobileTutorialUI::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+}
+
+void MobileTutorialUI::setDisplayPriority(bool isMove) {
+    if (isMove)
+        moveToFront(*this);
+    else
+        setHierarchyIndex(0);
+}
+
+void MobileTutorialUI::forceEnd() {
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void MobileTutorialUI::stateStay() {
+    if (!isPlayingAnimation())
+        playAnimation(AnimId::Loop);
+    const float delta = FwGameTime::getUnscaledDeltaTime();
+    _waitTimer.update(delta);
+    _tapTimer.update(delta);
+    if (_tapTimer.isTimerEnd() && !isLoopAnim) {
+        _tapUI->SetPlayAnim();
+        isLoopAnim = true;
+    }
+}
+
+void MobileTutorialUI::stateOut() {
+    if (isPlayingAnimation())
+        return;
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialUI::onTap(AppTapScreenUIMessage&) {
+    // A tap counts only once the window has settled and stood for a moment, so that a tap meant for what came
+    // before does not skip the words unread.
+    if (!_isTapTaken || !_waitTimer.isTimerEnd() || !isStay() || !_messageUI->isStay())
+        return;
+    if (tutorial() && tutorial()->getTutorialStep() == TutorialStep::Phase1_8_4_msg)
+        AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::In, ArcadeTipsId::Basic_RodDirection).send();
+    AppMobileTutorialUIMessage::sendMsg_MessageOut();
+}
+
+void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
+    using enum AppMobileTutorialUIMessage::MsgType;
+    switch (message.type) {
+        case MessageIn:
+            if (isTutorialShown())
+                startInWindow(message.windowType, message.text);
+            break;
+        case MessageOut:
+            if (isEnd() || _stateCtrl.checkCurrentState(State::Out))
+                break;
+            _tapUI->forceEnd();
+            AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
+            startOut();
+            break;
+        case ChangeDisplayPriority: setDisplayPriority(message.isTutorialUIMove); break;
+        default: break;
+    }
+}
+
+// The hand.
+
+void MobileTutorialSetHandUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_ringObj", _ringObj).required("_arrowObj", _arrowObj).required("_handObj", _handObj);
+    fields("_handAngleList", _handAngleList).required("_buttonEvent", _buttonEvent);
+}
+
+void MobileTutorialSetHandUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    setPauseNG(true);
+    listen(&MobileTutorialSetHandUI::onTutorialUI);
+    _stateCtrl.registerState(State::In, {this, &MobileTutorialSetHandUI::stateIn});
+    _stateCtrl.registerState(State::Stay, {this, &MobileTutorialSetHandUI::stateStay});
+    _stateCtrl.registerState(State::Out, {this, &MobileTutorialSetHandUI::stateOut});
+    _stateCtrl.registerState(State::End, {});
+}
+
+void MobileTutorialSetHandUI::processLoad() {
+    FwAnimUIBase::processLoad();
+    _buttonEvent->setButton({this, &MobileTutorialSetHandUI::onRing}, 0);
+    _ringObj->setActive(false);
+}
+
+void MobileTutorialSetHandUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void MobileTutorialSetHandUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileTutorialSetHandUI::startIn(HandType type, Ref<SceneObject> parent, HandAngleType angleType) {
+    _type = type;
+    _angleType = angleType;
+    setSceneObjectActive(true);
+    const auto turnTo = [&](size_t index) {
+        const float degrees = index < _handAngleList.size() ? static_cast<float>(_handAngleList[index]) : 0.f;
+        setLocalRotation(angleAxis(degrees, {0, 0, 1}));
+    };
+    switch (type) {
+        case HandType::HandOnly:
+            turnTo(toIndex(angleType));
+            playAnimation(AnimId::HandIn);
+            break;
+        case HandType::HandRing:
+            turnTo(0);
+            _ringObj->setActive(true);
+            playAnimation(AnimId::HandRingIn);
+            break;
+        case HandType::HandReel:
+            turnTo(0);
+            playAnimation(AnimId::HandRingReel);
+            break;
+        case HandType::Count: break;
+    }
+    _stateCtrl.changeState(State::In);
+    if (parent) {
+        if (!_preParent)
+            _preParent = getParent();
+        setParent(parent, true);
+    }
+    moveToFront(*this);
+    setRayCast();
+}
+
+void MobileTutorialSetHandUI::setRayCast() {
+    if (const Ref<Image> ring = _buttonEvent->getComponent<Image>())
+        ring->raycastTarget = isTutorialMode();
+}
+
+int MobileTutorialSetHandUI::loopClip() const {
+    switch (_type) {
+        case HandType::HandOnly: return toIndex(AnimId::HandLoop);
+        case HandType::HandRing: return toIndex(AnimId::HandRingLoop);
+        case HandType::HandReel: return toIndex(AnimId::HandRingReel);
+        case HandType::Count: break;
+    }
+    return -1;
+}
+
+void MobileTutorialSetHandUI::stateIn() {
+    if (isPlayingAnimation())
+        return;
+    if (loopClip() >= 0)
+        playAnimation(loopClip());
+    _stateCtrl.changeState(State::Stay);
+}
+
+void MobileTutorialSetHandUI::stateStay() {
+    if (!isPlayingAnimation() && loopClip() >= 0)
+        playAnimation(loopClip());
+}
+
+void MobileTutorialSetHandUI::stateOut() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialSetHandUI::revertParent() {
+    if (_preParent)
+        setParent(_preParent, true);
+    _preParent = nullptr;
+}
+
+void MobileTutorialSetHandUI::startOut() {
+    if (isEnd())
+        return;
+    revertParent();
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialSetHandUI::forceEnd() {
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialSetHandUI::onRing(FwUIButtonEvent event, uint32_t) {
+    if (event == FwUIButtonEvent::Down || event == FwUIButtonEvent::LongPress || event == FwUIButtonEvent::Click)
+        AppMobileTutorialUIMessage::sendMsg_HandRingClick();
+}
+
+void MobileTutorialSetHandUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
+    using enum AppMobileTutorialUIMessage::MsgType;
+    if (message.type == HandOut) {
+        startOut();
+    } else if (message.type == HandIn && isTutorialShown()) {
+        startIn(message.handParam.type, message.handParam.parent, message.handParam.angleType);
+        if (message.handParam.parent)
+            setLocalPosition(message.handParam.uiPos);
+    }
+}
+
+// The chapter card.
+
+void MobileTutorialChapterUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_chapterTextList", _chapterTextList);
+}
+
+void MobileTutorialChapterUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    setPauseNG(true);
+    listen(&MobileTutorialChapterUI::onInGameStart);
+    _stateCtrl.registerState(State::In, {this, &MobileTutorialChapterUI::stateIn});
+    _stateCtrl.registerState(State::Stay, {this, &MobileTutorialChapterUI::stateStay});
+    _stateCtrl.registerState(State::Out, {this, &MobileTutorialChapterUI::stateOut});
+    _stateCtrl.registerState(State::End, {});
+}
+
+void MobileTutorialChapterUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void MobileTutorialChapterUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileTutorialChapterUI::startIn(TutorialPhase phase) {
+    setSceneObjectActive(true);
+    moveToFront(*this);
+    playAnimation(AnimId::In);
+    const int index = static_cast<int>(phase);
+    if (index >= 0 && index < std::ssize(ChapterTexts)) {
+        for (size_t line = 0; line < _chapterTextList.size(); ++line)
+            _chapterTextList[line]->setText(localText(ChapterTexts[index][line]));
+    }
+    _stateCtrl.changeState(State::In);
+}
+
+void MobileTutorialChapterUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void MobileTutorialChapterUI::stateStay() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+}
+
+void MobileTutorialChapterUI::stateOut() {
+    if (isPlayingAnimation())
+        return;
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+    AppInGameStartUIMessage::sendMsg_setupStateEnded();
+}
+
+void MobileTutorialChapterUI::forceEnd() {
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialChapterUI::onInGameStart(AppInGameStartUIMessage& message) {
+    if (message.msgType == AppInGameStartUIMessage::MsgType::RequestTutorialChapterIn && tutorial())
+        startIn(tutorial()->getTutorialPhase());
+}
+
+// The skip button.
+
+void MobileTutorialSkipButtonUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_tutorialSkipButton", _tutorialSkipButton);
+}
+
+void MobileTutorialSkipButtonUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    listen(&MobileTutorialSkipButtonUI::onSkipButtonMessage);
+    _tutorialSkipButton->addButtonEventClickListner({this, &MobileTutorialSkipButtonUI::onPress});
+    setPauseNG(true);
+    _stateCtrl.registerState(State::In, {this, &MobileTutorialSkipButtonUI::stateIn});
+    _stateCtrl.registerState(State::Stay, {});
+    _stateCtrl.registerState(State::Out, {this, &MobileTutorialSkipButtonUI::stateOut});
+    _stateCtrl.registerState(State::End, {});
+}
+
+void MobileTutorialSkipButtonUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    _tutorialSkipButton->setButtonName(localText(TextGameTutorial::Tutorial_Skip));
+    setSceneObjectActive(false);
+}
+
+void MobileTutorialSkipButtonUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileTutorialSkipButtonUI::setPauseNG(bool isNG) {
+    FwAnimUIBase::setPauseNG(isNG);
+    if (_tutorialSkipButton)
+        _tutorialSkipButton->setPauseNG(isNG);
+}
+
+void MobileTutorialSkipButtonUI::startIn() {
+    setSceneObjectActive(true);
+    _tutorialSkipButton->startIn();
+    _stateCtrl.changeState(State::In);
+}
+
+void MobileTutorialSkipButtonUI::startOut() {
+    _stateCtrl.changeState(State::Out);
+}
+
+void MobileTutorialSkipButtonUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void MobileTutorialSkipButtonUI::stateOut() {
+    setSceneObjectActive(false);
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialSkipButtonUI::onPress() {
+    if (_isAsking)
+        return;
+    _isAsking = true;
+    FwGameTime::pauseGame(UIDef::PAUSEMENU_SCRIPT_KINDS, 1.0f);
+    SoundAcc::pauseAllSE();
+    const bool isFirst = tutorial() && tutorial()->isFirstTutorial();
+    AppMobileCommonPopupUICtrlMessage::startPopupIn({
+        .buttontype = PopupParam::ButtonType::YesNo,
+        .titleText = localText(TextGameSystem::Sys_Confirm_001),
+        .msgText = localText(isFirst ? TextGameTutorial::Tutorial_Skip_First : TextGameTutorial::Tutorial_Skip_Replay),
+        .action = {this, &MobileTutorialSkipButtonUI::onYes},
+        .cancelAction = {this, &MobileTutorialSkipButtonUI::onNo},
+        .mode = PopupParam::Mode::System,
+    });
+}
+
+void MobileTutorialSkipButtonUI::onYes() {
+    onNo();
+    AppMobileTutorialSkipButtonUIMessage::sendMsg_MessageTutorialSkipClick();
+}
+
+void MobileTutorialSkipButtonUI::onNo() {
+    _isAsking = false;
+    FwGameTime::resumeGame();
+    SoundAcc::unpauseAllSE();
+}
+
+void MobileTutorialSkipButtonUI::onSkipButtonMessage(AppMobileTutorialSkipButtonUIMessage& message) {
+    if (message.type == AppMobileTutorialSkipButtonUIMessage::MsgType::In && isTutorialMode())
+        startIn();
+}
+
+}  // namespace tide

@@ -1,0 +1,246 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/ids/system_ids.h"
+#include "data/tutorial_step.h"
+#include "framework/script/fw_state_controller.h"
+#include "framework/ui/fw_anim_ui_base.h"
+#include "framework/util/fw_timer.h"
+#include "messages/hud/tutorial_hand_param.h"
+
+// The first tutorial's overlays on the tutorial canvas: the guides' message window, the pointing hand, the chapter
+// card and the skip button. Each keeps running while the game is paused, and each hears its own messages.
+namespace tide {
+
+class ButtonUI;
+class ButtonUIBase;
+class CmnTapScreenUI;
+class FwRichTextUI;
+class FwUIButton;
+class Image;
+class Sprite;
+enum class FwUIButtonEvent : int32_t;
+struct AppInGameStartUIMessage;
+struct AppMobileTutorialSkipButtonUIMessage;
+struct AppMobileTutorialUIMessage;
+struct AppTapScreenUIMessage;
+
+/// The four guides, in the order of their pictures.
+enum class TutorialCharaType { Elder, Sage, Captain, Scout, None };
+
+/// Who speaks in a window of this type, and from which side; None for the system's own window.
+struct TutorialWindowLook {
+    TutorialCharaType chara = TutorialCharaType::None;
+    bool isRight = false;
+};
+TutorialWindowLook tutorialWindowLook(TutorialWindowTypeId windowType);
+
+/// One guide's picture beside the message box.
+class MobileTutorialSetCharaUI final : public FwAnimUIBase {
+public:
+    void startIn(TutorialCharaType chara);
+    void setChara(TutorialCharaType chara);
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    void forceEnd();
+    void end() { setSceneObjectActive(false); }
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, End };
+    enum class AnimId { In, Loop, Out };
+
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+    void stateStay();
+
+    std::vector<Ref<SceneObject>> _charaList;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+};
+
+/// The box that holds the words: with a guide's name plate, or with the Skip and Play buttons of a system message.
+class MobileTutorialSetMessageUI final : public FwAnimUIBase {
+public:
+    enum class WindowType { None, Button, Chara };
+    enum class FrameType { Captain, Sage, Elder, Scout, Count };
+    enum class ButtonType { Skip, Play };
+
+    void startIn(WindowType windowType, const std::string& message);
+    void setLayoutWindow(WindowType windowType);
+    void setCharaData(bool isActive, const std::string& charaName, FrameType frameType);
+    void setButtonActive(bool isActive);
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    void forceEnd();
+    void end() { setSceneObjectActive(false); }
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+    enum class AnimId { In, Loop, Out };
+
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+    void stateStay();
+    void stateOut();
+    void onButton(uint32_t buttonId, Ref<ButtonUIBase> button);
+
+    Ref<SceneObject> _charaNameObj;
+    Ref<FwRichTextUI> _charaNameText;
+    Ref<FwRichTextUI> _messageText;
+    std::vector<Ref<ButtonUI>> _buttonList;
+    Ref<Image> _frameObj;
+    std::array<Ref<Sprite>, toIndex(FrameType::Count)> _frameList;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+};
+
+/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment.
+class MobileTutorialUI final : public FwAnimUIBase {
+public:
+    void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText);
+    void startOut();
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    void setDisplayPriority(bool isMove);
+    void forceEnd();
+    void end() { setSceneObjectActive(false); }
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+    enum class AnimId { In, Loop, Out };
+
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void processOnDestroy() override;
+    void stateIn();
+    void stateStay();
+    void stateOut();
+    void onTap(AppTapScreenUIMessage& message);
+    void onTutorialUI(AppMobileTutorialUIMessage& message);
+
+    Ref<MobileTutorialSetMessageUI> _messageUI;
+    Ref<MobileTutorialSetCharaUI> _charaRightUI;
+    Ref<MobileTutorialSetCharaUI> _charaLeftUI;
+    Ref<CmnTapScreenUI> _tapUI;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+    std::string _messageText;
+    float _tapTime = 0.25f;
+    FwTimer _waitTimer;
+    FwTimer _tapTimer;
+    bool isLoopAnim = false;
+    bool _isTapTaken = false;  ///< A system window answers with its buttons only.
+};
+
+/// The hand that points at what to press. Its ring, when shown, can itself be pressed.
+class MobileTutorialSetHandUI final : public FwAnimUIBase {
+public:
+    using HandType = MobileTutorialSetHandUIInitParam::HandType;
+    using HandAngleType = MobileTutorialSetHandUIInitParam::HandAngleType;
+
+    void startIn(HandType type, Ref<SceneObject> parent, HandAngleType angleType);
+    void startOut();
+    void revertParent();
+    void setRayCast();
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    void forceEnd();
+    void end() { setSceneObjectActive(false); }
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+    enum class AnimId { HandRingIn, HandRingLoop, HandRingOut, HandIn, HandLoop, HandOut, HandRingReel };
+
+    void processAwake() override;
+    void processLoad() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+    void stateStay();
+    void stateOut();
+    int loopClip() const;
+    void onRing(FwUIButtonEvent event, uint32_t buttonId);
+    void onTutorialUI(AppMobileTutorialUIMessage& message);
+
+    Ref<SceneObject> _ringObj;
+    Ref<SceneObject> _arrowObj;
+    Ref<SceneObject> _handObj;
+    std::vector<int32_t> _handAngleList;
+    Ref<FwUIButton> _buttonEvent;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+    HandType _type = HandType::Count;
+    HandAngleType _angleType = HandAngleType::Count;
+    Ref<SceneObject> _preParent;
+};
+
+/// The card that names a tutorial phase at the start of its play.
+class MobileTutorialChapterUI final : public FwAnimUIBase {
+public:
+    enum class TextType { PhaseName, PhaseNo, PhaseTitle, Count };
+
+    void startIn(TutorialPhase phase);
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    void forceEnd();
+    void end() { setSceneObjectActive(false); }
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+    enum class AnimId { In, Out };
+
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+    void stateStay();
+    void stateOut();
+    void onInGameStart(AppInGameStartUIMessage& message);
+
+    std::array<Ref<FwRichTextUI>, toIndex(TextType::Count)> _chapterTextList;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+};
+
+/// The button that leaves the tutorial play, after a question.
+class MobileTutorialSkipButtonUI final : public FwAnimUIBase {
+public:
+    void startIn();
+    void startOut();
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+
+    void setPauseNG(bool isNG) override;
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+    void stateOut();
+    void onPress();
+    void onYes();
+    void onNo();
+    void onSkipButtonMessage(AppMobileTutorialSkipButtonUIMessage& message);
+
+    Ref<ButtonUI> _tutorialSkipButton;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+    bool _isAsking = false;
+};
+
+}  // namespace tide

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "data/screen_enums.h"
+#include "engine/core/date_time.h"
+#include "framework/script/fw_state_controller.h"
+#include "ui/panels/app_anim_ui_base.h"
+
+namespace tide {
+
+class ButtonUI;
+class HomeRouletteTextUI;
+class ButtonUIBase;
+class FwPlayableAnimator;
+class Image;
+class Sprite;
+class MobileComSaveData;
+class AppGameOpenData;
+struct AppHomeFooterButtonUICtrlMessage;
+
+// The rules of the footer's badges, which read the save only through their arguments.
+/// The wheel may be turned again.
+bool isRouletteBadge(DateTime enableTime, DateTime now);
+/// Some good on sale has yet to be bought, has a price, and the player can pay it.
+bool isShopBuyList(const AppGameOpenData& open, int64_t medals);
+
+/// One tab of the footer: a button with a badge, which shows news or a lock.
+class HomeFooterButtonUI final : public AppAnimUIBase {
+public:
+    TIDE_MEMBER_ENUM(BadgeType, int, Update, Lock);
+
+    void startIn();
+    void startOut();
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+
+    Ref<ButtonUI> getButton() const { return _button; }
+    void setActiveBadge(bool isActive, BadgeType type = BadgeType::Update);
+    bool isBadgeActive() const;
+    /// A locked tab: toned down, nameless, with the lock badge.
+    void setInactive();
+    void setActive();
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+
+    void processAwake() override;
+    bool processLoadWait() override;
+    void processInitialize() override;
+    void processUpdate() override;
+
+    Ref<ButtonUI> _button;
+    Ref<Image> _badge;
+    Ref<FwPlayableAnimator> _animBadge;
+    std::vector<Ref<Sprite>> _spriteList;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+};
+
+/// The five tabs along the bottom of home. The tab that shows is lit and starts no switch; a locked tab refuses the
+/// press. The bar owns the back key while home is idle: on the stage board it asks whether to quit, elsewhere it goes
+/// back to the stage board.
+class HomeFooterButtonsUI final : public FwAnimUIBase {
+public:
+    static constexpr int ButtonCount = 5;
+
+    void startIn(HomeScreenType screen);
+    void startOut();
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    HomeScreenType getScreen() const { return _screen; }
+
+    /// The tab that shows now, lit.
+    void setScreen(HomeScreenType screen) {
+        _screen = screen;
+        changeButtonType(screen);
+    }
+    void changeButtonType(HomeScreenType screen);
+    void updateButtonBadge();
+    bool isBadgeActive(HomeScreenType screen) const;
+
+    // Locks, for the tutorial.
+    void addInactiveList(std::span<const HomeScreenType> screens);
+    void clearInactiveList();
+    void applyInactiveButtonList();
+
+    void setButtonsEnable(bool enable);
+    void setButtonEnable(HomeScreenType screen, bool enable);
+    void setButtonName();
+    void pushButton(uint32_t id, Ref<ButtonUIBase> button);
+
+    // The back key.
+    void setInHomeBackKey();
+    void setToHomeBackKey();
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+
+    void processAwake() override;
+    bool processLoadWait() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+    void stateOut();
+    void onFooterMessage(AppHomeFooterButtonUICtrlMessage& message);
+    bool isAnyButtonDisabled() const;
+    void onInHomeBackKey();
+    void onToHomeBackKey();
+    void onQuitDecided();
+    /// Switches to a tab as a press does.
+    void switchTo(HomeScreenType screen);
+
+    /// Whether the book has a reward to take. The book tells; until it can, there is none.
+    bool canGetRewardBook() const { return false; }
+    void startInRewardBalloon();
+
+    std::array<Ref<HomeFooterButtonUI>, ButtonCount> _buttons;
+    /// The wheel's balloon, and the book's.
+    std::array<Ref<HomeRouletteTextUI>, 2> _textWindows;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+    HomeScreenType _screen = HomeScreenType::Home;
+    std::vector<HomeScreenType> _inactiveList;
+};
+
+}  // namespace tide

@@ -1,0 +1,1132 @@
+#include "play/tutorial/tutorial_play.h"
+
+#include "data/text/data_table_text_manager.h"
+#include "messages/hud/button_messages.h"
+#include "messages/hud/flow_messages.h"
+#include "messages/hud/medal_messages.h"
+#include "messages/hud/rod_select_messages.h"
+#include "messages/hud/seat_messages.h"
+#include "messages/hud/special_messages.h"
+#include "messages/hud/stage_overlay_messages.h"
+#include "messages/menus/menu_messages.h"
+#include "messages/play/fish_state_message.h"
+#include "messages/play/float_messages.h"
+#include "messages/tutorial/help_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
+#include "messages/ui/overlay_messages.h"
+#include "play/tutorial/tutorial_play_host.h"
+#include "player_data/tutorial_manager.h"
+
+namespace tide {
+
+namespace {
+
+using Step = TutorialStep;
+using Text = TextGameTutorial;
+using Window = TutorialWindowTypeId;
+using Hand = MobileTutorialSetHandUIInitParam;
+
+constexpr TutorialLesson Lessons[] = {
+    {ArcadeStageId::tutorial1, Step::Phase1_start, Step::Phase1_1_1_msg},
+    {ArcadeStageId::tutorial2, Step::Phase2_start, Step::Phase2_1_1_msg},
+    {ArcadeStageId::tutorial3, Step::Phase3_start, Step::Phase3_1_1_msg},
+    {ArcadeStageId::tutorial4, Step::Phase4_start, Step::Phase4_1_1_msg},
+};
+
+void playerUI(AppPlayerUICtrlMessage::CtrlType type) {
+    AppPlayerUICtrlMessage(0, type).send();
+}
+
+void reelButton(AppFishingReelButtonUIMessage::MsgType type) {
+    AppFishingReelButtonUIMessage(type).send();
+}
+
+}  // namespace
+
+const TutorialLesson* tutorialLessonOf(ArcadeStageId stage) {
+    for (const TutorialLesson& lesson : Lessons) {
+        if (lesson.stage == stage)
+            return &lesson;
+    }
+    return nullptr;
+}
+
+TutorialPlay::TutorialPlay(TutorialPlayHost& host) : _host(host) {
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialUIMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackInGameStart);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUkiFishing);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackFishState);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialStep);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackPlayUIAnimationEvent);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUserMedalState);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSkillButton);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialHelpCtrl);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSkipButton);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUserMedalCtrl);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAlertState);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSpGauge);
+}
+
+TutorialPlay::~TutorialPlay() = default;
+
+TutorialManager& TutorialPlay::tutorial() const {
+    return *TutorialManager::Instance();
+}
+
+TutorialStep TutorialPlay::step() const {
+    return tutorial().getTutorialStep();
+}
+
+bool TutorialPlay::isTutorialReplay() const {
+    return tutorial().isReplay();
+}
+
+void TutorialPlay::setTutorialHelp() {
+    _helpList = {};
+    _helpList[toIndex(TutorialTips::Phase1_1)] = HelpId::TipsMobile_000_ScreenO;
+    _helpList[toIndex(TutorialTips::Phase2)] = HelpId::TipsMobile_002_ScreenO;
+}
+
+std::vector<HelpId> TutorialPlay::getTutorialHelp(TutorialPhase phase) const {
+    switch (phase) {
+        case TutorialPhase::Phase1: return {_helpList[toIndex(TutorialTips::Phase1_1)]};
+        case TutorialPhase::Phase2: return {_helpList[toIndex(TutorialTips::Phase2)]};
+        default: return {};
+    }
+}
+
+void TutorialPlay::setTutorial_Phase() {
+    const TutorialPhase phase = tutorial().getTutorialPhase();
+    if (phase == TutorialPhase::Phase1 || phase == TutorialPhase::Phase2)
+        playerUI(AppPlayerUICtrlMessage::CtrlType::HideSkillUI);
+}
+
+// The two states.
+
+void TutorialPlay::driveTutorial_Init(int& phase) {
+    switch (phase) {
+        case 0:
+            if (!isStep(Step::Phase1_8_1_fish)) {
+                _host.resetTutorialMedal();
+                AppMobileTutorialPlayerMedalMessage::sendMsg_Message();
+                setTutorialHelp();
+            }
+            ++phase;
+            return;
+        case 1:
+            if (const TutorialLesson* lesson = tutorialLessonOf(_host.getStageID());
+                lesson && !(lesson->stage == ArcadeStageId::tutorial1 && isStep(Step::Phase1_8_1_fish)))
+                tutorial().setTutorialStep(isTutorialReplay() ? lesson->replayStart : lesson->start);
+            setTutorial_Phase();
+            _host.setPauseNG(true);
+            ++phase;
+            return;
+        default:
+            if (!_host.isEndMask())
+                return;
+            _host.startStageClock();
+            _host.changeStateTutorialNormal();
+    }
+}
+
+void TutorialPlay::driveTutorial_Normal() {
+    tutorialStartUIUpdate();
+    startTutorial_Step();
+    updateTutorial_Step();
+}
+
+void TutorialPlay::tutorialStartUIUpdate() {
+    switch (_tutorialStartUIStep) {
+        case 0:
+            if (!isStep(Step::Phase1_8_1_fish))
+                AppInGameStartUIMessage::sendMsg_setupRequestTutorialChapterIn();
+            _host.freeFish();
+            _host.showSeatUI(false);
+            _tutorialStartUIStep = 1;
+            return;
+        case 1:
+            if (!_host.isFreeFish())
+                return;
+            _host.delFishMng();
+            _tutorialStartUIStep = 2;
+            return;
+        case 2:
+            _host.createFishMng();
+            _host.resetAppearShadowClass();
+            _tutorialStartUIStep = 3;
+            return;
+        case 3:
+            switch (_host.getStageID()) {
+                case ArcadeStageId::tutorial1:
+                    _host.setAppearShadowClass(step() > Step::Phase1_7_3_msg ? FishStageShadowId::SUPER
+                                                                             : FishStageShadowId::NML);
+                    break;
+                case ArcadeStageId::tutorial2: _host.setAppearShadowClass(FishStageShadowId::GREAT); break;
+                case ArcadeStageId::tutorial3:
+                case ArcadeStageId::tutorial4:
+                    _host.setAppearShadowClass(FishStageShadowId::NML);
+                    _host.setAppearShadowClass(FishStageShadowId::SUPER);
+                    break;
+                default: break;
+            }
+            AppMobileTutorialFishMessage::sendMsg_setup(AppMobileTutorialFishMessage::MsgType::FishNotEscape);
+            _tutorialStartUIStep = 4;
+            return;
+        case 4:
+            if (!_host.isFishManagerReady())
+                return;
+            _host.startFish();
+            _tutorialStartUIStep = -1;
+            if (isStep(Step::Phase1_8_1_fish))
+                nextTutorialStep();
+            else
+                _host.setPlayerCtrl(false);
+            return;
+        default: return;
+    }
+}
+
+// Steps.
+
+void TutorialPlay::startTutorial_Step() {
+    const Step current = step();
+    if (current == _preTutorialStep)
+        return;
+    _preTutorialStep = current;
+    switch (tutorial().getTutorialPhase()) {
+        case TutorialPhase::Phase1: startTutorial_Phase1_Step(current); break;
+        case TutorialPhase::Phase2: startTutorial_Phase2_Step(current); break;
+        case TutorialPhase::Phase3: startTutorial_Phase3_Step(current); break;
+        case TutorialPhase::Phase4: startTutorial_Phase4_Step(current); break;
+        default: break;
+    }
+}
+
+void TutorialPlay::updateTutorial_Step() {
+    switch (tutorial().getTutorialPhase()) {
+        case TutorialPhase::Phase1: updateTutorial_Phase1_Step(step()); break;
+        case TutorialPhase::Phase2: updateTutorial_Phase2_Step(step()); break;
+        case TutorialPhase::Phase3: updateTutorial_Phase3_Step(step()); break;
+        case TutorialPhase::Phase4: updateTutorial_Phase4_Step(step()); break;
+        default: break;
+    }
+}
+
+void TutorialPlay::endTutorial_Step() {
+    switch (tutorial().getTutorialPhase()) {
+        case TutorialPhase::Phase1: endTutorial_Phase1_Step(step()); break;
+        case TutorialPhase::Phase2: endTutorial_Phase2_Step(step()); break;
+        case TutorialPhase::Phase3: endTutorial_Phase3_Step(step()); break;
+        case TutorialPhase::Phase4: endTutorial_Phase4_Step(step()); break;
+        default: break;
+    }
+}
+
+void TutorialPlay::nextTutorialStep() {
+    endTutorial_Step();
+    tutorial().setTutorialStep(static_cast<Step>(static_cast<int>(step()) + 1));
+}
+
+void TutorialPlay::onSmallStep() {
+    _smallUpdateFlg = true;
+    _smallStep = 0;
+    _preSmallStep = -1;
+}
+
+int TutorialPlay::takeSmallStep() {
+    if (_smallStep == _preSmallStep)
+        return -1;
+    _preSmallStep = _smallStep;
+    return _smallStep;
+}
+
+// What the steps do.
+
+void TutorialPlay::messageIn(Window windowType, Text text) {
+    AppMobileTutorialUIMessage::sendMsg_MessageIn(windowType, localText(text));
+}
+
+void TutorialPlay::startHalfFade(bool isPause) {
+    if (_tutorialStartUIStep != -1)
+        return;
+    if (isPause)
+        _host.pauseGame();
+    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+    AppUserMedalUICtrlMessage::sendMsg_setupFadeChange(true, true);
+}
+
+void TutorialPlay::endHalfFade() {
+    if (_tutorialStartUIStep != -1)
+        return;
+    _host.resumeGame();
+    AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
+    AppUserMedalUICtrlMessage::sendMsg_setupFadeChange(false, true);
+}
+
+void TutorialPlay::dimWithCounter() {
+    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+    AppUserMedalUICtrlMessage::sendMsg_setupFadeChange(true, true);
+}
+
+void TutorialPlay::showSeatUI() {
+    _host.showSeatUI(true);
+}
+
+bool TutorialPlay::replayTutorialEnd() {
+    if (!isTutorialReplay())
+        return false;
+    _host.endTutorialPlay();
+    return true;
+}
+
+void TutorialPlay::tutorialSkip() {
+    endHalfFade();
+    _host.endTutorialPlay();
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpReed({_helpList.begin(), _helpList.end()});
+    if (tutorial().isFirstTutorial()) {
+        tutorial().setTutorialStep(Step::Phase5_start);
+        tutorial().setTutorialSkip();
+    }
+}
+
+// The lesson's first play.
+
+void TutorialPlay::startTutorial_Phase1_Step(Step current) {
+    using enum TutorialStep;
+    switch (current) {
+        case Phase1_start:
+        case Phase1_1_1_msg:
+        case Phase1_2_1_msg:
+        case Phase1_4_1_msg:
+        case Phase1_5_1_msg:
+        case Phase1_10_2_msg: onSmallStep(); break;
+        case Phase1_1_2_tap:
+            playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
+            AppFishingPlayerRodSelectUIMessage::sendMsg_setupHandDisp(AppDef::RodType::Normal);
+            break;
+        case Phase1_3_1_msg:
+            startHalfFade(true);
+            messageIn(Window::sage_l, Text::Phase1_1_3_1);
+            break;
+        case Phase1_3_2_tap:
+            AppMobileTutorialUIMessage::sendMsg_HandIn(
+                {.type = Hand::HandType::HandRing, .angleType = Hand::HandAngleType::LeftUp});
+            break;
+        case Phase1_3_3_msg:
+            startHalfFade(true);
+            messageIn(Window::sage_l, Text::Phase1_1_3_3);
+            break;
+        case Phase1_5_2_reel:
+            playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
+            reelButton(AppFishingReelButtonUIMessage::MsgType::HandDispTutorial);
+            break;
+        case Phase1_6_2_msg:
+            startHalfFade(true);
+            onSmallStep();
+            break;
+        case Phase1_6_3_msg: messageIn(Window::elder_l, Text::Phase1_1_6_4); break;
+        case Phase1_7_1_medal:
+            _host.setPlayerCtrl(false);
+            _host.freeFish();
+            onSmallStep();
+            break;
+        case Phase1_7_2_msg:
+            dimWithCounter();
+            messageIn(Window::elder_l, Text::Phase1_1_7_2);
+            break;
+        case Phase1_7_3_msg: messageIn(Window::captain_r, Text::Phase1_1_7_3); break;
+        case Phase1_8_1_fish:
+            _host.setTutorialStage(ArcadeStageId::tutorial1);
+            _host.changeStateTutorialInit();
+            _tutorialStartUIStep = 0;
+            break;
+        case Phase1_8_2_msg:
+            dimWithCounter();
+            messageIn(Window::scout_r, Text::Phase1_1_8_2);
+            break;
+        case Phase1_8_3_tap:
+            _host.setPlayerCtrl(true);
+            onSmallStep();
+            break;
+        case Phase1_8_4_msg: messageIn(Window::scout_r, Text::Phase1_1_8_4); break;
+        case Phase1_10_1_msg:
+            _host.freeFish();
+            dimWithCounter();
+            messageIn(Window::captain_r, Text::Phase1_1_10_1);
+            break;
+        case Phase1_10_3_msg: messageIn(Window::captain_r, Text::Phase1_1_10_3); break;
+        case Phase1_end_msg:
+            if (replayTutorialEnd())
+                endHalfFade();
+            else
+                nextTutorialStep();
+            break;
+        case Phase1_end_tips:
+            AppTutorialCtrlMessage::sendMsg_setupTutorialHelpReed({HelpId::TipsMobile_000_ScreenO});
+            nextTutorialStep();
+            break;
+        case Phase1_end: nextTutorialStep(); break;
+        default: break;
+    }
+}
+
+void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
+    using enum TutorialStep;
+    if (current == Phase1_5_3_pull)
+        return nextTutorialStep();
+    if (!_smallUpdateFlg)
+        return;
+    switch (current) {
+        case Phase1_start:
+            switch (takeSmallStep()) {
+                case 0:
+                    _host.pauseGame();
+                    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                    messageIn(Window::captain_r, Text::Phase1_1_start_1);
+                    break;
+                case 1: messageIn(Window::captain_r, Text::Phase1_1_start_5_1); break;
+                case 2: messageIn(Window::captain_r, Text::Phase1_1_start_5_2); break;
+                case 3:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase1_1_1_msg:
+            switch (takeSmallStep()) {
+                case 0: _tutorialStartUIStep = 0; break;  // the chapter card's end moves the small step on
+                case 1:
+                    showSeatUI();
+                    startHalfFade(true);
+                    messageIn(Window::captain_r, Text::Phase1_1_1_1);
+                    break;
+                case 2: messageIn(Window::captain_r, Text::Phase1_1_1_2); break;
+                case 3:
+                    AppFishingPlayerRodSelectUIMessage::sendMsg_setupSetTutorialCanvas(AppDef::RodType::Normal);
+                    offSmallStep();
+                    nextTutorialStep();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase1_2_1_msg:
+            switch (takeSmallStep()) {
+                case 0: messageIn(Window::captain_r, Text::Phase1_1_2_1); break;
+                case 1:
+                    endHalfFade();
+                    AppUserMedalUICtrlMessage::sendMsg_setupEmphasizeIn();
+                    break;
+                default:
+                    if (_smallStep >= 1 && _isEndEmphasize) {
+                        _isEndEmphasize = false;
+                        offSmallStep();
+                        nextTutorialStep();
+                    }
+            }
+            return;
+        case Phase1_4_1_msg:
+            switch (takeSmallStep()) {
+                case 0: messageIn(Window::sage_l, Text::Phase1_1_4_1_1); break;
+                case 1: messageIn(Window::sage_l, Text::Phase1_1_4_1_2); break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase1_5_1_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    reelButton(AppFishingReelButtonUIMessage::MsgType::SetTutorialCanvas);
+                    nextSmallStep();  // the first words follow in the next frame
+                    break;
+                case 1: messageIn(Window::sage_l, Text::Phase1_1_5_1_1); break;
+                case 2: messageIn(Window::sage_l, Text::Phase1_1_5_1_2); break;
+                case 3: messageIn(Window::sage_l, Text::Phase1_1_5_1_3); break;
+                case 4:
+                    _host.setPlayerCtrl(true);
+                    offSmallStep();
+                    nextTutorialStep();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase1_6_2_msg:
+            switch (takeSmallStep()) {
+                case 0: messageIn(Window::captain_r, Text::Phase1_1_6_2); break;
+                case 1: messageIn(Window::captain_r, Text::Phase1_1_6_3); break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase1_7_1_medal:
+            // The counter's end of payment raised the small step to 1; two frames later the step moves on.
+            if (_smallStep == 1) {
+                _smallStep = 2;
+            } else if (_smallStep >= 2) {
+                offSmallStep();
+                nextTutorialStep();
+            }
+            return;
+        case Phase1_8_3_tap:
+            switch (takeSmallStep()) {
+                case 0:
+                    AppFishingPlayerRodSelectUIMessage::sendMsg_setupSetTutorialCanvas(AppDef::RodType::Super);
+                    _smallStep = 1;
+                    break;
+                case 1:
+                    AppFishingPlayerRodSelectUIMessage::sendMsg_setupHandDisp(AppDef::RodType::Super);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
+                    break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase1_10_2_msg:
+            switch (takeSmallStep()) {
+                case 0: messageIn(Window::elder_l, Text::Phase1_1_10_2_1); break;
+                case 1: messageIn(Window::elder_l, Text::Phase1_1_10_2_2); break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    break;
+                default: break;
+            }
+            return;
+        default: return;
+    }
+}
+
+void TutorialPlay::endTutorial_Phase1_Step(Step current) {
+    using enum TutorialStep;
+    switch (current) {
+        case Phase1_1_2_tap:
+            AppMobileTutorialUIMessage::sendMsg_HandOut();
+            AppFishingPlayerRodSelectUIMessage::sendMsg_setupRevartCanvas(AppDef::RodType::Normal);
+            break;
+        case Phase1_3_1_msg:
+            endHalfFade();
+            AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
+            break;
+        case Phase1_3_2_tap: AppMobileTutorialUIMessage::sendMsg_HandOut(); break;
+        case Phase1_4_1_msg:
+        case Phase1_6_3_msg:
+        case Phase1_7_3_msg:
+        case Phase1_8_4_msg:
+        case Phase1_end_msg: endHalfFade(); break;
+        case Phase1_5_2_reel:
+            AppMobileTutorialUIMessage::sendMsg_HandOut();
+            reelButton(AppFishingReelButtonUIMessage::MsgType::RevartTutorialCanvas);
+            endHalfFade();
+            break;
+        case Phase1_8_1_fish: showSeatUI(); break;
+        case Phase1_8_3_tap:
+            AppMobileTutorialUIMessage::sendMsg_HandOut();
+            AppFishingPlayerRodSelectUIMessage::sendMsg_setupRevartCanvas(AppDef::RodType::Super);
+            break;
+        case Phase1_end:
+            _host.setTutorialStage(ArcadeStageId::tutorial2);
+            _host.changeStateTutorialInit();
+            break;
+        default: break;
+    }
+}
+
+// The lesson's second play: the great fish. Its end leaves for home as the skip button does.
+
+void TutorialPlay::startTutorial_Phase2_Step(Step current) {
+    using enum TutorialStep;
+    switch (current) {
+        case Phase2_start:
+        case Phase2_1_1_msg:
+        case Phase2_2_1_msg:
+        case Phase2_2_3_msg:
+        case Phase2_3_1_msg: onSmallStep(); break;
+        case Phase2_2_2_tap:
+            AppFishingSkillButtonUIMessage::sendMsg_setupSetHand();
+            playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
+            _host.setPlayerCtrl(true);
+            AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::RequestPlayActivatedAnim).send();
+            endHalfFade();
+            reelButton(AppFishingReelButtonUIMessage::MsgType::Disable);
+            break;
+        case Phase2_end_msg:
+            if (!replayTutorialEnd()) {
+                dimWithCounter();
+                nextTutorialStep();
+            }
+            break;
+        case Phase2_end_tips:
+            AppTutorialCtrlMessage::sendMsg_setupTutorialHelpReed({HelpId::TipsMobile_002_ScreenO});
+            nextTutorialStep();
+            break;
+        case Phase2_end: tutorialSkip(); break;
+        default: break;
+    }
+}
+
+void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
+    using enum TutorialStep;
+    if (!_smallUpdateFlg)
+        return;
+    switch (current) {
+        case Phase2_start:
+            switch (takeSmallStep()) {
+                case 0:
+                    dimWithCounter();
+                    messageIn(Window::scout_r, Text::Phase2_start_1);
+                    break;
+                case 1:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase2_1_1_msg:
+            switch (takeSmallStep()) {
+                case 0: _tutorialStartUIStep = 0; break;
+                case 1: AppAlertUICtrlMessage(AppAlertUICtrlMessage::AlertType::Great).send(); break;
+                case 2:
+                    startHalfFade(true);
+                    messageIn(Window::scout_r, Text::Phase2_1_1_1);
+                    break;
+                case 3: messageIn(Window::scout_r, Text::Phase2_1_1_2); break;
+                case 4: messageIn(Window::scout_r, Text::Phase2_1_1_3); break;
+                case 5:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    showSeatUI();
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::HideSkillUI);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase2_2_1_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::SetTutorialCanvas).send();
+                    messageIn(Window::scout_r, Text::Phase2_2_1_1);
+                    break;
+                case 1: messageIn(Window::scout_r, Text::Phase2_2_1_2); break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase2_2_3_msg:
+            if (_smallStep == 1 && _tutorialWaitTimer.update())
+                _smallStep = 2;
+            switch (takeSmallStep()) {
+                case 1: _tutorialWaitTimer.initTimer(TutorialWaittimeCritical); break;
+                case 2:
+                    AppFishingSkillButtonUIMessage::sendMsg_setupResumePause();
+                    startHalfFade(true);
+                    messageIn(Window::captain_r, Text::Phase2_2_3_1);
+                    break;
+                case 3: messageIn(Window::scout_r, Text::Phase2_2_3_2); break;
+                case 4: messageIn(Window::scout_r, Text::Phase2_2_3_3); break;
+                case 5:
+                    endHalfFade();
+                    offSmallStep();
+                    nextTutorialStep();
+                    reelButton(AppFishingReelButtonUIMessage::MsgType::Enable);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase2_3_1_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    dimWithCounter();
+                    _host.freeFish();
+                    messageIn(Window::scout_r, Text::Phase2_3_1_1);
+                    break;
+                case 1: messageIn(Window::elder_l, Text::Phase2_3_1_2); break;
+                case 2: messageIn(Window::elder_l, Text::Phase2_3_1_3); break;
+                case 3: messageIn(Window::scout_r, Text::Phase2_3_1_4); break;
+                case 4:
+                    endHalfFade();
+                    offSmallStep();
+                    nextTutorialStep();
+                    break;
+                default: break;
+            }
+            return;
+        default: return;
+    }
+}
+
+void TutorialPlay::endTutorial_Phase2_Step(Step current) {
+    if (current == Step::Phase2_end_tips)
+        endHalfFade();
+}
+
+// The lessons of special time and of ultra stones. A first tutorial does not reach them: the second lesson ends it.
+
+void TutorialPlay::startEndTips() {
+    const std::vector<HelpId> pages = getTutorialHelp(tutorial().getTutorialPhase());
+    if (pages.empty())
+        return nextTutorialStep();  // a help that will never show must not be waited for
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(pages, true, true);
+}
+
+void TutorialPlay::waitTimerOnSmallStep() {
+    if (_smallStep == phase3CheckSmallStep && _tutorialWaitTimer.update())
+        _smallStep = phase3CheckSmallStep + 1;
+}
+
+void TutorialPlay::startTutorial_Phase3_Step(Step current) {
+    using enum TutorialStep;
+    switch (current) {
+        case Phase3_start:
+        case Phase3_1_1_msg:
+        case Phase3_3_2_msg: onSmallStep(); break;
+        case Phase3_1_2_play:
+            playerUI(AppPlayerUICtrlMessage::CtrlType::ShowSkillUI);
+            _host.setPlayerCtrl(true);
+            break;
+        case Phase3_2_1_msg:
+        case Phase3_5_msg:
+            _host.setPlayerCtrl(false);
+            onSmallStep();
+            break;
+        case Phase3_4_play:
+            _host.setPlayerCtrl(true);
+            onSmallStep();
+            break;
+        case Phase3_end_msg:
+            if (!replayTutorialEnd()) {
+                AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                messageIn(Window::sage_l, Text::Phase3_end);
+            }
+            break;
+        case Phase3_end_tips: startEndTips(); break;
+        case Phase3_end:
+            _host.setTutorialStage(ArcadeStageId::tutorial4);
+            _host.changeStateTutorialInit();
+            break;
+        default: break;
+    }
+}
+
+void TutorialPlay::updateTutorial_Phase3_Step(Step current) {
+    using enum TutorialStep;
+    if (!_smallUpdateFlg)
+        return;
+    switch (current) {
+        case Phase3_start:
+            switch (takeSmallStep()) {
+                case 0:
+                    _host.setPlayerCtrl(false);
+                    _host.pauseGame();
+                    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                    messageIn(Window::sage_l, Text::Phase3_start_1);
+                    break;
+                case 1:
+                    offSmallStep();
+                    nextTutorialStep();
+                    _host.resumeGame();
+                    AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase3_1_1_msg:
+            switch (takeSmallStep()) {
+                case 0: _tutorialStartUIStep = 0; break;
+                case 1:
+                    showSeatUI();
+                    startHalfFade(true);
+                    messageIn(Window::sage_l, Text::Phase3_1_1_1);
+                    break;
+                case 2: messageIn(Window::sage_l, Text::Phase3_1_1_3); break;
+                case 3:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase3_2_1_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeTutorialCanvas);
+                    messageIn(Window::scout_r, Text::Phase3_2_1_1);
+                    break;
+                case 1: messageIn(Window::scout_r, Text::Phase3_2_1_2); break;
+                case 2: messageIn(Window::sage_l, Text::Phase3_2_1_3); break;
+                case 3:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase3_3_2_msg:
+            waitTimerOnSmallStep();
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeMaxTutorialCanvas);
+                    _tutorialWaitTimer.initTimer(TutorialWaitTime);
+                    _smallStep = _preSmallStep = phase3CheckSmallStep;
+                    break;
+                case 2:
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::RevartSpGaugeMaxTutorialCanvas);
+                    messageIn(Window::captain_r, Text::Phase3_3_2_1);
+                    break;
+                case 3: messageIn(Window::sage_l, Text::Phase3_3_2_2); break;
+                case 4:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase3_4_play:
+            // Each frame: once the special time of the lesson is over, wait for the seat to stop, then a moment.
+            if (_smallStep == 0 && _host.isTutorialSpGaugeEnd()) {
+                _smallStep = _host.isSkillActive() ? 10 : 1;
+            } else if (_smallStep == 1) {
+                _host.setPlayerCtrl(false);
+                if (_host.isAllPlayerCtrl(false)) {
+                    _tutorialWaitTimer.initTimer(TutorialWaittimeSpGaugeEnd);
+                    _smallStep = 2;
+                }
+            } else if (_smallStep == 2 && _tutorialWaitTimer.update()) {
+                tutorial().setTutorialStep(Phase3_5_msg);
+            }
+            return;
+        case Phase3_5_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    dimWithCounter();
+                    _host.freeFish();
+                    messageIn(Window::sage_l, Text::Phase3_5_1_1);
+                    break;
+                case 1: messageIn(Window::sage_l, Text::Phase3_5_1_2); break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        default: return;
+    }
+}
+
+void TutorialPlay::endTutorial_Phase3_Step(Step current) {
+    if (current == Step::Phase3_2_1_msg) {
+        playerUI(AppPlayerUICtrlMessage::CtrlType::RevartSpGaugeTutorialCanvas);
+    } else if (current == Step::Phase3_end_tips) {
+        _host.resumeGame();
+        AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
+    }
+}
+
+void TutorialPlay::startTutorial_Phase4_Step(Step current) {
+    using enum TutorialStep;
+    switch (current) {
+        case Phase4_start:
+        case Phase4_2_2_msg:
+        case Phase4_3_2_msg:
+        case Phase4_5_1_msg: onSmallStep(); break;
+        case Phase4_1_1_msg:
+            onSmallStep();
+            tutorial().setFirstUltraSkill(false);
+            break;
+        case Phase4_1_2_play:
+            playerUI(AppPlayerUICtrlMessage::CtrlType::ShowSkillUI);
+            AppMobileTutorialFishMessage::sendMsg_setup(AppMobileTutorialFishMessage::MsgType::FishEscape);
+            break;
+        case Phase4_2_1_stone: _host.setPlayerCtrl(false); break;
+        case Phase4_2_3_allStone: playerUI(AppPlayerUICtrlMessage::CtrlType::AllUltraStoneGet); break;
+        case Phase4_3_1_ultra: _host.setPlayerCtrl(true); break;
+        case Phase4_4_1_play:
+            AppMobileTutorialFishMessage::sendMsg_setup(AppMobileTutorialFishMessage::MsgType::FishNotEscape);
+            break;
+        case Phase4_end_msg:
+            if (!replayTutorialEnd()) {
+                AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                messageIn(Window::elder_l, Text::Phase4_end);
+            }
+            break;
+        case Phase4_end_tips: startEndTips(); break;
+        case Phase4_end:
+            nextTutorialStep();
+            _host.endTutorialPlay();
+            break;
+        default: break;
+    }
+}
+
+void TutorialPlay::updateTutorial_Phase4_Step(Step current) {
+    using enum TutorialStep;
+    if (!_smallUpdateFlg)
+        return;
+    switch (current) {
+        case Phase4_start:
+            switch (takeSmallStep()) {
+                case 0:
+                    _host.setPlayerCtrl(false);
+                    dimWithCounter();
+                    messageIn(Window::elder_l, Text::Phase4_1_1_1);
+                    break;
+                case 1:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    break;
+                default: break;
+            }
+            return;
+        case Phase4_1_1_msg:
+            switch (takeSmallStep()) {
+                case 0: _tutorialStartUIStep = 0; break;
+                case 1:
+                    showSeatUI();
+                    startHalfFade(true);
+                    messageIn(Window::elder_l, Text::Phase4_1_1_3);
+                    break;
+                case 2: messageIn(Window::elder_l, Text::Phase4_1_1_4); break;
+                case 3: messageIn(Window::elder_l, Text::Phase4_1_1_5); break;
+                case 4:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase4_2_2_msg:
+            if (_smallStep == 1 && _host.takeUltraStoneGetEffectEnd())
+                _smallStep = 2;
+            switch (takeSmallStep()) {
+                case 0:
+                    _host.setPlayerCtrl(false);
+                    _smallStep = _preSmallStep = 1;
+                    break;
+                case 2:
+                    startHalfFade(true);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetUltraStoneBoardTutorialCanvas);
+                    messageIn(Window::scout_r, Text::Phase4_2_2_1);
+                    break;
+                case 3: messageIn(Window::scout_r, Text::Phase4_2_2_2); break;
+                case 4: messageIn(Window::scout_r, Text::Phase4_2_2_3); break;
+                case 5: messageIn(Window::elder_l, Text::Phase4_2_2_4); break;
+                case 6:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(false);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase4_3_2_msg:
+            waitTimerOnSmallStep();
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetUltraStoneBoardTutorialCanvas);
+                    _tutorialWaitTimer.initTimer(TutorialWaitTime);
+                    _smallStep = _preSmallStep = phase3CheckSmallStep;
+                    break;
+                case 2:
+                    playerUI(AppPlayerUICtrlMessage::CtrlType::RevartUltraStoneBoardTutorialCanvas);
+                    messageIn(Window::captain_r, Text::Phase4_3_2_1);
+                    break;
+                case 3: messageIn(Window::captain_r, Text::Phase4_3_2_2); break;
+                case 4: messageIn(Window::elder_l, Text::Phase4_3_2_3); break;
+                case 5:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        case Phase4_5_1_msg:
+            switch (takeSmallStep()) {
+                case 0:
+                    startHalfFade(true);
+                    messageIn(Window::elder_l, Text::Phase4_5_1_1);
+                    break;
+                case 1: messageIn(Window::elder_l, Text::Phase4_5_1_2); break;
+                case 2:
+                    offSmallStep();
+                    nextTutorialStep();
+                    endHalfFade();
+                    _host.setPlayerCtrl(true);
+                    break;
+                default: break;
+            }
+            return;
+        default: return;
+    }
+}
+
+void TutorialPlay::endTutorial_Phase4_Step(Step current) {
+    if (current == Step::Phase4_2_2_msg)
+        playerUI(AppPlayerUICtrlMessage::CtrlType::RevartUltraStoneBoardTutorialCanvas);
+    else if (current == Step::Phase4_end_tips)
+        endHalfFade();
+}
+
+// What the play tells the lesson.
+
+void TutorialPlay::callbackTutorialMessage(AppMobileTutorialMessage& message) {
+    if (!tutorial().isTutorialMode())
+        return;
+    if (message.msgType == AppMobileTutorialMessage::MsgType::NextSmallStep && _smallUpdateFlg)
+        nextSmallStep();
+    else if (message.msgType == AppMobileTutorialMessage::MsgType::PheaseChange)
+        setTutorial_Phase();
+}
+
+void TutorialPlay::callbackTutorialUIMessage(AppMobileTutorialUIMessage& message) {
+    if (!tutorial().isTutorialMode())
+        return;
+    using enum AppMobileTutorialUIMessage::MsgType;
+    switch (message.type) {
+        case MessageTutorialPlay: AppMobileTutorialUIMessage::sendMsg_MessageOut(); break;
+        case MessageTutorialSkip:
+            tutorialSkip();
+            AppMobileTutorialUIMessage::sendMsg_MessageOut();
+            break;
+        case MessageOut:
+            if (!_smallUpdateFlg)
+                nextTutorialStep();
+            break;
+        default: break;
+    }
+}
+
+void TutorialPlay::callbackInGameStart(AppInGameStartUIMessage& message) {
+    if (message.msgType != AppInGameStartUIMessage::MsgType::StateEnded)
+        return;
+    AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
+    AppMobileTutorialSkipButtonUIMessage::sendMsg_MessageTutorialSkipIn();
+}
+
+void TutorialPlay::callbackUkiFishing(AppUkiFishingMessage& message) {
+    using enum AppUkiFishingMessage::StateType;
+    if (message.stateType == Throw && isStep(Step::Phase1_1_2_tap))
+        nextTutorialStep();
+    else if (message.stateType == Throw && isStep(Step::Phase1_8_3_tap) && _smallUpdateFlg)
+        nextSmallStep();
+    else if (message.stateType == Move && isStep(Step::Phase1_3_2_tap))
+        nextTutorialStep();
+    else if (message.stateType == ReelClicked && isStep(Step::Phase1_5_2_reel))
+        nextTutorialStep();
+}
+
+void TutorialPlay::callbackFishState(AppFishStateMessage& message) {
+    if (message.state == AppFishStateMessage::State::Hit && isStep(Step::Phase2_1_2_play))
+        nextTutorialStep();
+}
+
+void TutorialPlay::callbackTutorialStep(AppMobileTutorialStepMessage& message) {
+    if (message.step == Step::Phase1_4_2_fish_hit_wait && isStep(Step::Phase1_4_2_fish_hit_wait))
+        nextTutorialStep();
+}
+
+void TutorialPlay::callbackPlayUIAnimationEvent(AppPlayUIAnimationEventMessage& message) {
+    using enum AppPlayUIAnimationEventMessage::MsgType;
+    if (message.msgType == Pf_FishGetGeneric_ClassName &&
+        (isStep(Step::Phase1_6_1_get) || isStep(Step::Phase3_1_2_play)))
+        nextTutorialStep();
+    else if (message.msgType == Pf_FishDamage && isStep(Step::Phase2_2_3_msg))
+        AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
+    else if ((message.msgType == Pf_Mobile_SPGauge_Up_ScreenF && isStep(Step::Phase3_1_2_not_play)) ||
+             (message.msgType == Pf_Mobile_SPGauge_Max_ScreenF && isStep(Step::Phase3_3_1_special)) ||
+             (message.msgType == Pf_UltStn && isStep(Step::Phase4_2_1_stone)) ||
+             (message.msgType == Pf_Mobile_UltraGauge_Max_ScreenF && isStep(Step::Phase4_2_3_allStone)))
+        nextTutorialStep();
+    else if (message.msgType == Pf_FishGetNameAndMedal && isStep(Step::Phase3_4_play) && _host.isTutorialSpGaugeEnd())
+        tutorial().setTutorialStep(Step::Phase3_5_msg);
+    else if (message.msgType == Pf_FishGetNameAndMedal && isStep(Step::Phase4_4_1_play) && !_host.isUltraSkillMax())
+        nextTutorialStep();
+}
+
+void TutorialPlay::callbackSpGauge(AppSpecialGaugeUICtrlMessage&) {
+    if (isStep(Step::Phase3_2_2_sp))
+        nextTutorialStep();
+}
+
+void TutorialPlay::callbackUserMedalState(AppUserMedalUIStateMessage& message) {
+    if (message.stateType != AppUserMedalUIStateMessage::StateType::EffectEnd)
+        return;
+    if (isStep(Step::Phase1_7_1_medal)) {
+        ++_smallStep;
+    } else if (isStep(Step::Phase1_9_1_freePlay)) {
+        nextTutorialStep();
+        nextTutorialStep();
+    } else if (isStep(Step::Phase2_2_4_play)) {
+        nextTutorialStep();
+    }
+}
+
+void TutorialPlay::callbackSkillButton(AppFishingSkillButtonUIMessage& message) {
+    if (message.msgType != AppFishingSkillButtonUIMessage::MsgType::StateClicked || !isStep(Step::Phase2_2_2_tap))
+        return;
+    AppMobileTutorialUIMessage::sendMsg_HandOut();
+    AppFishingSkillButtonUIMessage::sendMsg_setupRevartCanvas();
+    nextTutorialStep();
+}
+
+void TutorialPlay::callbackTutorialHelpCtrl(AppTutorialCtrlMessage& message) {
+    if (message.ctrlType != AppTutorialCtrlMessage::CtrlType::TutorialHelpOutAnime)
+        return;
+    if (isStep(Step::Phase1_end_tips) && _smallUpdateFlg)
+        nextSmallStep();
+    else if (isStep(Step::Phase2_end_tips) || isStep(Step::Phase3_end_tips) || isStep(Step::Phase4_end_tips))
+        nextTutorialStep();
+}
+
+void TutorialPlay::callbackSkipButton(AppMobileTutorialSkipButtonUIMessage& message) {
+    if (message.type == AppMobileTutorialSkipButtonUIMessage::MsgType::SkipClick && tutorial().isTutorialMode())
+        tutorialSkip();
+}
+
+void TutorialPlay::callbackUserMedalCtrl(AppUserMedalUICtrlMessage& message) {
+    if (message.ctrlType == AppUserMedalUICtrlMessage::CtrlType::EmphasizeEnd)
+        _isEndEmphasize = true;
+}
+
+void TutorialPlay::callbackAlertState(AppAlertUIStateMessage& message) {
+    if (message.alertState == AppAlertUIStateMessage::AlertState::Ended &&
+        message.alertType == AppAlertUICtrlMessage::AlertType::Great && tutorial().isTutorialMode() &&
+        isStep(Step::Phase2_1_1_msg) && _smallUpdateFlg)
+        nextSmallStep();
+}
+
+}  // namespace tide

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "data/ids/help_id.h"
+#include "data/ids/stage_ids.h"
+#include "data/ids/system_ids.h"
+#include "data/text/labels/text_game_tutorial.h"
+#include "data/tutorial_step.h"
+#include "engine/core/ref.h"
+#include "framework/util/fw_timer.h"
+
+namespace tide {
+
+class TutorialPlayHost;
+class TutorialManager;
+class AppFishStateMessage;
+struct AppAlertUIStateMessage;
+struct AppFishingSkillButtonUIMessage;
+struct AppInGameStartUIMessage;
+struct AppMobileTutorialMessage;
+struct AppMobileTutorialSkipButtonUIMessage;
+struct AppMobileTutorialStepMessage;
+struct AppMobileTutorialUIMessage;
+struct AppPlayUIAnimationEventMessage;
+struct AppSpecialGaugeUICtrlMessage;
+struct AppTutorialCtrlMessage;
+struct AppUkiFishingMessage;
+struct AppUserMedalUICtrlMessage;
+struct AppUserMedalUIStateMessage;
+
+/// The stage of a lesson, and the step that it starts at, with and without its opening words.
+struct TutorialLesson {
+    ArcadeStageId stage;
+    TutorialStep start;
+    TutorialStep replayStart;
+};
+/// The lesson played on a stage, or null for any other stage.
+const TutorialLesson* tutorialLessonOf(ArcadeStageId stage);
+
+/// The script of the four lessons that are plays: numbered steps that show the guides' words over a half fade, point at
+/// the controls, decide when the seat may cast and which shadows swim, and move on with the taps and the events of
+/// the play. The stage manager owns it and runs it in its two tutorial states.
+class TutorialPlay final : public Object {
+public:
+    enum class TutorialTips { Phase1_1, Phase1_2, Phase2, Phase3, Phase4, Count };
+
+    static constexpr float TutorialWaitTime = 1.0f;
+    static constexpr float TutorialWaittimeCritical = 0.8f;
+    static constexpr float TutorialWaittimeSpGaugeEnd = 0.1f;
+
+    explicit TutorialPlay(TutorialPlayHost& host);
+    ~TutorialPlay() override;
+
+    // The stage manager's two tutorial states.
+    void driveTutorial_Init(int& phase);
+    void driveTutorial_Normal();
+
+    void nextTutorialStep();
+    /// Leaves the lesson for home, recording the four lessons of plays as finished in a first tutorial.
+    void tutorialSkip();
+    /// The help pages of a lesson: one for each of the first two, none for the others.
+    std::vector<HelpId> getTutorialHelp(TutorialPhase phase) const;
+
+    // What the script stands at, for the driver and tests.
+    int getSmallStep() const { return _smallStep; }
+    bool isSmallUpdate() const { return _smallUpdateFlg; }
+    int getStartUIStep() const { return _tutorialStartUIStep; }
+
+private:
+    TutorialManager& tutorial() const;
+    TutorialStep step() const;
+    bool isStep(TutorialStep value) const { return step() == value; }
+    bool isTutorialReplay() const;
+    void setTutorialHelp();
+    void setTutorial_Phase();
+
+    void tutorialStartUIUpdate();
+    void startTutorial_Step();
+    void updateTutorial_Step();
+    void endTutorial_Step();
+    void startTutorial_Phase1_Step(TutorialStep step);
+    void updateTutorial_Phase1_Step(TutorialStep step);
+    void endTutorial_Phase1_Step(TutorialStep step);
+    void startTutorial_Phase2_Step(TutorialStep step);
+    void updateTutorial_Phase2_Step(TutorialStep step);
+    void endTutorial_Phase2_Step(TutorialStep step);
+    void startTutorial_Phase3_Step(TutorialStep step);
+    void updateTutorial_Phase3_Step(TutorialStep step);
+    void endTutorial_Phase3_Step(TutorialStep step);
+    void startTutorial_Phase4_Step(TutorialStep step);
+    void updateTutorial_Phase4_Step(TutorialStep step);
+    void endTutorial_Phase4_Step(TutorialStep step);
+    /// Shows the lesson's help pages at its end, or goes on at once when it has none.
+    void startEndTips();
+    /// Waits on the small step 1 until the wait timer has run out, then goes to small step 2.
+    void waitTimerOnSmallStep();
+
+    // Small steps: a script acts once on each, unless it acts every frame.
+    void onSmallStep();
+    void offSmallStep() { _smallUpdateFlg = false; }
+    /// The small step to act on now, once; -1 when it has been acted on.
+    int takeSmallStep();
+    void nextSmallStep() { ++_smallStep; }
+
+    void messageIn(TutorialWindowTypeId windowType, TextGameTutorial text);
+    void startHalfFade(bool isPause);
+    void endHalfFade();
+    void dimWithCounter();
+    bool replayTutorialEnd();
+    void showSeatUI();
+
+    void callbackTutorialMessage(AppMobileTutorialMessage& message);
+    void callbackTutorialUIMessage(AppMobileTutorialUIMessage& message);
+    void callbackInGameStart(AppInGameStartUIMessage& message);
+    void callbackUkiFishing(AppUkiFishingMessage& message);
+    void callbackFishState(AppFishStateMessage& message);
+    void callbackTutorialStep(AppMobileTutorialStepMessage& message);
+    void callbackPlayUIAnimationEvent(AppPlayUIAnimationEventMessage& message);
+    void callbackUserMedalState(AppUserMedalUIStateMessage& message);
+    void callbackSkillButton(AppFishingSkillButtonUIMessage& message);
+    void callbackTutorialHelpCtrl(AppTutorialCtrlMessage& message);
+    void callbackSkipButton(AppMobileTutorialSkipButtonUIMessage& message);
+    void callbackUserMedalCtrl(AppUserMedalUICtrlMessage& message);
+    void callbackAlertState(AppAlertUIStateMessage& message);
+    void callbackSpGauge(AppSpecialGaugeUICtrlMessage& message);
+
+    TutorialPlayHost& _host;
+    FwTimer _tutorialWaitTimer;
+    bool _isEndEmphasize = false;
+    std::array<HelpId, toIndex(TutorialTips::Count)> _helpList{};
+    int _tutorialStartUIStep = -1;
+    TutorialStep _preTutorialStep = TutorialStep::Phase5_end;
+    bool _smallUpdateFlg = false;
+    int _smallStep = 0;
+    int _preSmallStep = -1;
+    static constexpr int phase3CheckSmallStep = 1;
+};
+
+}  // namespace tide

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "flow/tutorial/mobile_tutorial_ui.h"
+#include "framework/app/fw_app_manager.h"
+#include "framework/media/assets/fw_asset_request_pack.h"
+#include "messages/menus/menu_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
+#include "player_data/save_data.h"
+#include "player_data/tutorial_manager.h"
+#include "support/game_test.h"
+
+namespace tide {
+namespace {
+
+using UI = AppMobileTutorialUIMessage;
+
+TEST(TutorialWindowLook, EachWindowTypeHasItsGuideAndSide) {
+    const struct {
+        TutorialWindowTypeId type;
+        TutorialCharaType chara;
+        bool isRight;
+    } cases[] = {
+        {TutorialWindowTypeId::captain_r, TutorialCharaType::Captain, true},
+        {TutorialWindowTypeId::scout_r, TutorialCharaType::Scout, true},
+        {TutorialWindowTypeId::sage_l, TutorialCharaType::Sage, false},
+        {TutorialWindowTypeId::elder_l, TutorialCharaType::Elder, false},
+        {TutorialWindowTypeId::System, TutorialCharaType::None, false},
+    };
+    for (const auto& c : cases) {
+        const TutorialWindowLook look = tutorialWindowLook(c.type);
+        EXPECT_EQ(look.chara, c.chara) << enumName(c.type);
+        EXPECT_EQ(look.isRight, c.isRight) << enumName(c.type);
+    }
+}
+
+class MobileTutorialUITest : public GameTest, public Object {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bootInto());
+        root().safeAddComponent<AppSaveDataManager>();
+        root().safeAddComponent<TutorialManager>()->setTutorialMode(true);
+        _pack.setup({{"download/_res_/ui/mobile/tutorial/prefabs/Pf_Mobile_Tutorial", "Pf_Mobile_Tutorial"}});
+        ASSERT_TRUE(runUntil([&] { return _pack.isDone(); }));
+        window = _pack.instantiateUIByMainAsset<MobileTutorialUI>(0, CanvasType::Tutorial);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(runUntil([&] { return window->isScriptReady(); }));
+        FwMessagingSystemManager::attachListener<UI>({this, [this](UI& message) { heard.push_back(message.type); }});
+        FwMessagingSystemManager::attachListener<AppMobileTutorialMessage>(
+            {this, [this](AppMobileTutorialMessage&) { ++smallSteps; }});
+    }
+
+    FwAssetRequestPack _pack;
+    Ref<MobileTutorialUI> window;
+    std::vector<UI::MsgType> heard;
+    int smallSteps = 0;
+};
+
+TEST_F(MobileTutorialUITest, ATapIsTakenOnlyOnceTheWindowHasStoodAMoment) {
+    UI::sendMsg_MessageIn(TutorialWindowTypeId::captain_r, "Ahoy!");
+    AppTapScreenUIMessage::sendMsg_setupTapped();  // still coming in
+    ASSERT_TRUE(runUntil([&] { return window->isStay(); }, 60));
+    AppTapScreenUIMessage::sendMsg_setupTapped();  // too soon after it settled
+    EXPECT_EQ(smallSteps, 0);
+
+    runSeconds(0.3f);
+    AppTapScreenUIMessage::sendMsg_setupTapped();
+    EXPECT_THAT(heard, testing::ElementsAre(UI::MsgType::MessageIn, UI::MsgType::MessageOut));
+    EXPECT_EQ(smallSteps, 1);
+    EXPECT_TRUE(runUntil([&] { return window->isEnd(); }, 60));
+    EXPECT_FALSE(window->isSceneObjectActive());
+}
+
+TEST_F(MobileTutorialUITest, ASystemWindowLeavesTheAnswerToItsButtons) {
+    UI::sendMsg_MessageIn(TutorialWindowTypeId::System, "Skip the lesson?");
+    ASSERT_TRUE(runUntil([&] { return window->isStay(); }, 60));
+    runSeconds(0.5f);
+    AppTapScreenUIMessage::sendMsg_setupTapped();
+    EXPECT_EQ(smallSteps, 0);
+    EXPECT_THAT(heard, testing::ElementsAre(UI::MsgType::MessageIn));
+}
+
+TEST_F(MobileTutorialUITest, AWindowOfNoKnownTypeNeverOpens) {
+    for (const uint32_t type : {0u, 10u})
+        UI::sendMsg_MessageIn(static_cast<TutorialWindowTypeId>(type), "Nobody speaks");
+    runFrames(10);
+    EXPECT_FALSE(window->isSceneObjectActive());
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace tide

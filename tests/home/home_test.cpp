@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "data/tables/home/shop_tables.h"
+#include "drive/driver.h"
+#include "drive/stage_start.h"
+#include "engine/core/problems.h"
+#include "home/frame/home_footer_buttons_ui.h"
+#include "home/home_ui_utility.h"
+#include "home/links/home_hp_link_ui.h"
+#include "player_data/rules/app_game_open_data.h"
+#include "player_data/save/app_save_data_manager.h"
+
+namespace tide {
+namespace {
+
+TEST(HomeUIUtility, GroupsDigitsByThousands) {
+    const struct {
+        int64_t value;
+        const char* expected;
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {1234567, "1,234,567"},
+                 {-45210, "-45,210"},
+                 {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HomeUIUtility::getCommaText(c.value), c.expected) << c.value;
+}
+
+TEST(HomeUIUtility, MapsSelectIndicesAndStagesBothWays) {
+    using StageIdx = AppDef::StageIdx;
+    const struct {
+        int selectIndex;
+        StageIdx stage;
+    } inList[] = {{0, StageIdx::Sango}, {5, StageIdx::Rock}, {6, StageIdx::Otakara}};
+    for (const auto& c : inList) {
+        EXPECT_EQ(HomeUIUtility::getStageIdx(c.selectIndex), c.stage) << c.selectIndex;
+        EXPECT_EQ(HomeUIUtility::getSelectIndex(c.stage), c.selectIndex) << c.selectIndex;
+    }
+    EXPECT_EQ(HomeUIUtility::getStageIdx(-1), StageIdx::Invalid);
+    EXPECT_EQ(HomeUIUtility::getStageIdx(7), StageIdx::Invalid);
+    EXPECT_EQ(HomeUIUtility::getSelectIndex(StageIdx::Kodai), -1);
+    EXPECT_EQ(HomeUIUtility::getSelectIndex(ArcadeStageId::Otakara), 6);
+    EXPECT_EQ(HomeUIUtility::getFooterScreenType(2), HomeScreenType::Home);
+    EXPECT_EQ(HomeUIUtility::getFooterScreenType(5), HomeScreenType::Invalid);
+}
+
+/// Plays lines of driver commands, and fails at the first that does not succeed.
+testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const Value answer = driver.run(line);
+        if (!answer["ok"].asBool())
+            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
+    }
+    return testing::AssertionSuccess();
+}
+
+bool hasProblem(std::string_view words) {
+    const auto& all = Problems::all();
+    return std::ranges::any_of(all,
+                               [&](const std::string& problem) { return problem.find(words) != std::string::npos; });
+}
+
+/// Home, reached as a player reaches it after a play.
+class HomeScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
+        ASSERT_TRUE(play(_driver, {"autoplay until result 20000", "until screen Home 3000",
+                                   "until text \"Coral Garden\"", "wait 30"}));
+    }
+
+    drive::Driver _driver;
+};
+
+TEST_F(HomeScreen, ShowsTheSavedMedalsAndOnlyTheOpenStages) {
+    const Value state = _driver.run("state");
+    const std::string medals = HomeUIUtility::getCommaText(state["medals"].asInteger());
+    EXPECT_TRUE(play(_driver, {"expect texts has \"" + medals + "\"", "expect texts has \"Spot 2\"",
+                               "expect texts has \"Hidden Cove\"", "expect texts lacks \"Blue Hole\""}));
+    // A closed stage refuses the press, and home stays.
+    EXPECT_TRUE(play(_driver, {"tap Stage1", "wait 30", "expect screen == Home"}));
+}
+
+TEST_F(HomeScreen, RecordsAMissingTabOrMenuAndStaysUsable) {
+    ASSERT_TRUE(play(
+        _driver, {"tap Tab0", "wait 30", "tap Menu", "until button Option 60", "wait 30", "tap Option", "wait 40"}));
+    EXPECT_TRUE(hasProblem("home: the tab Roulette is not in this build"));
+    EXPECT_TRUE(hasProblem("menus: the option menu is not in this build"));
+    // Neither left a lock behind: the links tab still comes, and the board after it.
+    EXPECT_TRUE(play(_driver,
+                     {"expect texts has \"Where to today?\"", "expect texts lacks \"Hall of Fame\"", "tap Tab4",
+                      "until text \"Harbour site\" 120", "wait 30", "tap Tab2", "until text \"Where to today?\" 120"}));
+}
+
+TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {
+    ASSERT_TRUE(play(
+        _driver, {"tap Stage0", "until screen FishingArcade 3000", "expect stage == Sango",
+                  "autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"", "wait 30"}));
+    const Value state = _driver.run("state");
+    EXPECT_TRUE(
+        play(_driver, {"expect texts has \"" + HomeUIUtility::getCommaText(state["medals"].asInteger()) + "\""}));
+}
+
+TEST_F(HomeScreen, TheLinksOpenTheirAddressesInTheBrowser) {
+    ASSERT_TRUE(play(_driver, {"tap Tab4", "until text \"Harbour site\" 120", "wait 30", "tap Site", "tap Chat"}));
+    const std::vector<std::string>& opened = _driver.session().platform().device().openedAddresses();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_THAT(opened[0], testing::HasSubstr("utm_source=app&utm_medium=banner&utm_campaign="));
+    EXPECT_EQ(opened[1], homeLinkAddress(4));
+}
+
+TEST_F(HomeScreen, TheShopBadgeWantsAGoodThatIsOnSaleHasAPriceAndCanBePaid) {
+    AppGameOpenData open = *AppSaveDataManager::getAppGameOpenData();
+    const DataRecordShop* goods = AppGameOpenData::getShopGoods(ShopId{});
+    ASSERT_NE(goods, nullptr);
+    // Only one good may count: it is not owned, and every other is.
+    open.close(goods->id);
+    for (const DataRecordShop& other : AppGameOpenData::getAllRecordShopList()) {
+        if (other.id != goods->id)
+            open.open(other.id);
+    }
+    ASSERT_TRUE(open.isShopItemActive(goods->id));
+    const struct {
+        int64_t price, medals;
+        bool expected;
+    } cases[] = {{0, 0, false}, {0, 500, false}, {300, 300, true}, {300, 299, false}};
+    for (const auto& c : cases) {
+        open.ClearShopItemPrice();
+        open.AddShopItemPrice(goods->label, c.price);
+        EXPECT_EQ(isShopBuyList(open, c.medals), c.expected) << c.price << " for " << c.medals;
+    }
+    open.ClearShopItemPrice();
+    EXPECT_FALSE(isShopBuyList(open, 1000)) << "a good without a price";
+}
+
+TEST_F(HomeScreen, TheBackKeyClosesTheMenuReturnsToTheBoardAndAsksBeforeQuitting) {
+    EXPECT_TRUE(
+        play(_driver, {"tap Menu", "until text \"Hall of Fame\" 60", "wait 30", "back", "wait 30",
+                       "expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120", "wait 30",
+                       "back", "until text \"Where to today?\" 120", "wait 30", "back", "until button Button1 60",
+                       "expect texts has \"Leave the harbour?\"", "tap Button1", "wait 30", "expect screen == Home"}));
+}
+
+TEST_F(HomeScreen, TheMenuLeadsBackToTheTitle) {
+    EXPECT_TRUE(play(_driver, {"tap Menu", "until button Title 60", "wait 30", "tap Title", "until button Button2 60",
+                               "wait 30", "tap Button2", "until screen Title 600"}));
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "data/catalogue.h"
+#include "engine/scene/template.h"
+#include "framework/input/fw_input_manager.h"
+#include "menus/popups/mobile_maintenance_popup_ui.h"
+#include "menus/popups/popup_window_ui.h"
+#include "support/ui_test.h"
+
+namespace tide {
+namespace {
+
+using Popups::ButtonType, Popups::PopupContentParam, Popups::PopupTextContentParam, Popups::PopupResult,
+    Popups::PopupStatus;
+
+TEST(PopupContentParam, SelectsFirstTheButtonOfItsTypeAmongThoseShown) {
+    const struct {
+        bool yes, no, cancel;
+        ButtonType first;
+        int expected;
+    } cases[] = {
+        {true, true, true, ButtonType::Cancel, 2},  {true, false, true, ButtonType::Cancel, 1},
+        {false, true, true, ButtonType::No, 0},     {true, true, false, ButtonType::Cancel, 0},
+        {true, true, true, ButtonType::Invalid, 0},
+    };
+    for (const auto& c : cases) {
+        PopupTextContentParam param("", "", false);
+        if (c.yes)
+            param.setupButton(ButtonType::Yes, "Go");
+        if (c.no)
+            param.setupButton(ButtonType::No, "Stay");
+        if (c.cancel)
+            param.setupButton(ButtonType::Cancel, "Back");
+        param.setFirstSelectedButtonType(c.first);
+        EXPECT_EQ(param.getFirstSelectedButtonIndex(), c.expected) << c.yes << c.no << c.cancel << int(c.first);
+        EXPECT_EQ(param.isNoButtonEnable(), c.no);
+    }
+    PopupTextContentParam missing("", std::nullopt, false);
+    missing.setupButton(ButtonType::No, std::nullopt);
+    missing.setPopupTitle(std::nullopt);
+    EXPECT_EQ(missing.getButtonText(ButtonType::No), "null") << "a forgotten word shows";
+    EXPECT_EQ(missing.getPopupTitle(), "null");
+    EXPECT_FALSE(missing.getButtonText(ButtonType::Yes));
+    EXPECT_FALSE(missing.isValidWinOpenSE());
+}
+
+class PopupWindow : public UiTest {
+protected:
+    PopupWindow() {
+        DataTableCatalogue::loadNow();
+        SceneObject::create("Input")->addComponent<FwInputManager>();
+        const auto layout = Assets::load<Template>("layouts/menus/popup_window");
+        popup = ui().instantiate<PopupWindowUI>(layout->root(), CanvasType::FrontMost);
+        EXPECT_TRUE(runUntil([this] { return popup->isScriptReady(); }));
+    }
+
+    std::shared_ptr<PopupResult> open(PopupContentParam& param) {
+        param.setButtonDecidedCallbackMethod({popup, [this](ButtonType type) { heard.push_back(type); }});
+        auto result = popup->startPopupWindow(param);
+        runSeconds(1);
+        return result;
+    }
+    std::vector<std::string> buttonTexts() const {
+        std::vector<std::string> texts;
+        for (const ReachableButton& button : reachableButtons())
+            texts.push_back(button.text);
+        return texts;
+    }
+    void tapButton(std::string_view text) {
+        for (const ReachableButton& button : reachableButtons()) {
+            if (button.text == text)
+                return tap(button.center);
+        }
+        ADD_FAILURE() << "no button " << text;
+    }
+
+    Ref<PopupWindowUI> popup;
+    std::vector<ButtonType> heard;
+};
+
+TEST_F(PopupWindow, TellsTheTypeOfThePushedButtonWhicheverAreShown) {
+    const struct {
+        std::vector<ButtonType> shown;
+        const char* tapped;
+        ButtonType expected;
+    } cases[] = {
+        {{ButtonType::Yes, ButtonType::No}, "No", ButtonType::No},
+        {{ButtonType::Yes, ButtonType::Cancel}, "Back", ButtonType::Cancel},
+        {{ButtonType::Yes, ButtonType::No, ButtonType::Cancel}, "Yes", ButtonType::Yes},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        PopupTextContentParam param("Sell the rod?", "It goes for 20 medals.", false);
+        const std::map<ButtonType, const char*> words{
+            {ButtonType::Yes, "Yes"}, {ButtonType::No, "No"}, {ButtonType::Cancel, "Back"}};
+        std::vector<std::string> expectedTexts;
+        for (const ButtonType type : c.shown) {
+            param.setupButton(type, words.at(type));
+            expectedTexts.emplace_back(words.at(type));
+        }
+        const auto result = open(param);
+        EXPECT_EQ(buttonTexts(), expectedTexts);
+        tapButton(c.tapped);
+        runSeconds(1);
+        EXPECT_TRUE(popup->isDecided());
+        EXPECT_EQ(heard, std::vector{c.expected}) << c.tapped;
+        EXPECT_EQ(result->getDecidedButton(), c.expected);
+        EXPECT_EQ(result->getPopupStatus(), PopupStatus::ButtonDecided);
+        popup->endPopupWindow(false);
+        EXPECT_EQ(result->getPopupStatus(), PopupStatus::Out);
+        runSeconds(1);
+        EXPECT_EQ(result->getPopupStatus(), PopupStatus::Ended);
+        EXPECT_TRUE(popup->isEnd());
+        EXPECT_FALSE(popup->isSceneObjectActive());
+    }
+}
+
+TEST_F(PopupWindow, AFollowingPopupKeepsTheWindowUpAndTheBackKeyChoosesTheLastButton) {
+    int screenBackKeys = 0;
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({popup, [&] { ++screenBackKeys; }});
+    PopupTextContentParam first("", "Save before you go?", false);
+    first.setupButton_Yes();
+    first.setupButton_No();
+    open(first);
+    pressBack();
+    runSeconds(1);
+    EXPECT_EQ(heard, std::vector{ButtonType::No});
+    popup->endPopupWindow(true);
+    runSeconds(1);
+    EXPECT_TRUE(popup->isContinueEnd());
+    EXPECT_TRUE(popup->isSceneObjectActive()) << "the window stays for the next popup";
+
+    PopupTextContentParam second("", "Saved.", false);
+    second.setupButton(ButtonType::Yes, "OK");
+    open(second);
+    EXPECT_EQ(buttonTexts(), std::vector<std::string>{"OK"});
+    tapButton("OK");
+    runSeconds(1);
+    EXPECT_EQ(heard, (std::vector{ButtonType::No, ButtonType::Yes})) << "a new row is a new choice";
+    popup->endPopupWindow(false);
+    runSeconds(1);
+    pressBack();
+    EXPECT_EQ(screenBackKeys, 1) << "the screen has its back key again";
+}
+
+class MaintenancePopup : public UiTest {
+protected:
+    MaintenancePopup() {
+        DataTableCatalogue::loadNow();
+        SceneObject::create("Input")->addComponent<FwInputManager>();
+        const auto layout = Assets::load<Template>("layouts/flow/title/Pf_Mobile_Mainte_ScreenD");
+        popup = ui().instantiate<MobileMaintenancePopupUI>(layout->root(), CanvasType::FrontMost);
+        EXPECT_TRUE(runUntil([this] { return popup->isScriptReady(); }));
+    }
+
+    void open(PopupParam::ButtonType kind) {
+        popup->setupStartPopup({.buttontype = kind,
+                                .titleText = "Harbour closed",
+                                .msgText = "We are mending the nets.",
+                                .action = {popup, [this] { heard.push_back(popup->getButtonResult()); }}});
+        runSeconds(1);
+    }
+    std::vector<std::string> buttonTexts() const {
+        std::vector<std::string> texts;
+        for (const ReachableButton& button : reachableButtons())
+            texts.push_back(button.text);
+        return texts;
+    }
+
+    Ref<MobileMaintenancePopupUI> popup;
+    std::vector<MobileMaintenancePopupUI::ButtonResult> heard;
+};
+
+TEST_F(MaintenancePopup, TellsWhichButtonWasPressedAndGivesTheBackKeyBack) {
+    using enum MobileMaintenancePopupUI::ButtonResult;
+    int screenBackKeys = 0;
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({popup, [&] { ++screenBackKeys; }});
+    open(PopupParam::ButtonType::YesNo);
+    EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"Notice", "OK"}));
+    for (const ReachableButton& button : reachableButtons()) {
+        if (button.text == "Notice")
+            tap(button.center);
+    }
+    runSeconds(1);
+    EXPECT_TRUE(popup->isPopupEnd());
+    open(PopupParam::ButtonType::YesNo);
+    pressBack();
+    runSeconds(1);
+    EXPECT_EQ(heard, (std::vector{Notice, OK}));
+    pressBack();
+    EXPECT_EQ(screenBackKeys, 1);
+}
+
+}  // namespace
+}  // namespace tide
