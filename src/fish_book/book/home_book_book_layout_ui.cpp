@@ -1,0 +1,258 @@
+#include "fish_book/book/home_book_book_layout_ui.h"
+
+#include "data/sound/sound_acc.h"
+#include "data/tables/fish/fish_tables.h"
+#include "data/tables/home/fishbook_tables.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
+#include "engine/core/problems.h"
+#include "fish_book/book/fish_book_rewards.h"
+#include "fish_book/spreads/home_book_book_ui.h"
+#include "fish_book/top/home_book_add_medal.h"
+#include "framework/input/fw_input_manager.h"
+#include "framework/input/fw_touch_message.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+#include "messages/home/home_layout_messages.h"
+#include "messages/popup/popup_messages.h"
+#include "messages/ui/overlay_messages.h"
+#include "player_data/rules/app_game_open_data.h"
+#include "ui/buttons/button_ui.h"
+
+namespace tide {
+
+TIDE_TYPE(HomeBookBookLayoutUI);
+
+namespace {
+
+constexpr std::array<SoundSe, 5> SE_IDS{SoundSe::se_common_infight_max, SoundSe::arc_st_se_00_036,
+                                        SoundSe::se_storyaquarium_clear, SoundSe::arc_st_se_medal_get2,
+                                        SoundSe::se_arcademenu_roulette_get002};
+
+}  // namespace
+
+void HomeBookBookLayoutUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_bookUI", _bookUI)("_buttons", _buttons)("_medals", _medals)("_addMedalUI", _addMedalUI);
+    fields("_getAllButtonTexts", _getAllButtonTexts);
+}
+
+void HomeBookBookLayoutUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::In, {this, &HomeBookBookLayoutUI::stateIn});
+    _stateCtrl.registerState(State::Out, {this, &HomeBookBookLayoutUI::stateOut});
+    _stateCtrl.registerState(State::GetReward, {this, &HomeBookBookLayoutUI::stateGetReward});
+    _stateCtrl.registerState(State::GetRewardAll, {this, &HomeBookBookLayoutUI::stateGetRewardAll});
+    _stateCtrl.registerState(State::GetBonusReward, {this, &HomeBookBookLayoutUI::stateGetBonusReward});
+    listen(&HomeBookBookLayoutUI::onBookMessage);
+    listen(&HomeBookBookLayoutUI::onHalfFade);
+    listen(&HomeBookBookLayoutUI::onTouch);
+}
+
+void HomeBookBookLayoutUI::processLoad() {
+    FwAnimUIBase::processLoad();
+    SoundAcc::loadSE(SE_IDS);
+}
+
+bool HomeBookBookLayoutUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && _bookUI->isScriptReady() && isScriptsReady(_buttons);
+}
+
+void HomeBookBookLayoutUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    for (size_t id = 0; id < _buttons.size(); ++id) {
+        _buttons[id]->setButtonId(static_cast<uint32_t>(id));
+        _buttons[id]->addButtonEventClickListner({this, &HomeBookBookLayoutUI::callbackButtonClick});
+    }
+    // A page turn has its own sound.
+    _buttons[toIndex(ButtonId::ArrowL)]->setPressSE(SoundSe::Invalid);
+    _buttons[toIndex(ButtonId::ArrowR)]->setPressSE(SoundSe::Invalid);
+    if (_getAllButtonTexts[0])
+        _getAllButtonTexts[0]->setText(localText(TextGameMobile::Mobile_Book_GetRewardAllButton_Name1));
+    if (_getAllButtonTexts[1])
+        _getAllButtonTexts[1]->setText(localText(TextGameMobile::Mobile_Book_GetRewardAllButton_Name2));
+    _buttons[toIndex(ButtonId::Help)]->setButtonName(localText(TextGameMobile::Mobile_FishBook_BonusPoup_Help));
+    if (isEnd())
+        setSceneObjectActive(false);
+    setUpdateFlag(UpdateType::Update, true);
+}
+
+void HomeBookBookLayoutUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void HomeBookBookLayoutUI::processOnDestroy() {
+    FwAnimUIBase::processOnDestroy();
+    // A book closed in the middle of a bonus gives back the input it held.
+    if (_stateCtrl.checkCurrentState(State::GetBonusReward))
+        AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
+}
+
+// Opening and closing.
+
+void HomeBookBookLayoutUI::startIn(FishBookUIParam::FishBookStageData& book) {
+    _bookData = &book;
+    _currentPage = 0;
+    _isDetilOpen = false;
+    setSceneObjectActive(true);
+    _bookUI->startIn(book, 0, HomeBookBookUI::PageType::None);
+    for (const Ref<ButtonUI>& button : _buttons) {
+        button->setSceneObjectActive(true);
+        button->startIn();
+    }
+    checkArrow();
+    playAnimation(AnimId::In);
+    updateGetAllButton();
+    setBackKey();
+    _stateCtrl.changeState(State::In);
+}
+
+void HomeBookBookLayoutUI::stateIn() {
+    if (!_bookUI->isStay() || isPlayingAnimation())
+        return;
+    _stateCtrl.changeState(State::GetBonusCheck);
+    startGetBonusRewardCheck();
+}
+
+void HomeBookBookLayoutUI::startOut() {
+    if (!_bookUI->isStay())
+        return;
+    _bookUI->startOut();
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+}
+
+void HomeBookBookLayoutUI::stateOut() {
+    if (!_bookUI->isEnd() || isPlayingAnimation())
+        return;
+    _stateCtrl.changeState(State::End);
+    setSceneObjectActive(false);
+    _isGetReawrd = false;
+    SoundAcc::stopVoice(SoundVoice::vo_arc_fishsel_lead);
+    AppHomeBookCtrlMessage::sendMsg_CloseBook();
+    AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+    AppHomeLayoutCtrlMessage::sendMsg_DispTitle();
+    AppHomeLayoutCtrlMessage::sendMsg_DispMenuButton();
+    AppHomeLayoutCtrlMessage::sendMsg_DispFooterButtons();
+    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+}
+
+// Turning pages.
+
+bool HomeBookBookLayoutUI::movePage(int step) {
+    if (_isDetilOpen || !_bookUI->isStay() || !_bookData)
+        return false;
+    const int target = _currentPage + step;
+    if (target < 0 || target >= static_cast<int>(_bookData->getFishBookPageDataArray().size()))
+        return false;
+    _bookUI->startIn(*_bookData, target, step < 1 ? HomeBookBookUI::PageType::Back : HomeBookBookUI::PageType::Next);
+    _currentPage = target;
+    checkArrow();
+    SoundAcc::playSE(SoundSe::se_arcademenu_album_page);
+    return true;
+}
+
+void HomeBookBookLayoutUI::checkArrow() {
+    const int spreads = _bookData ? static_cast<int>(_bookData->getFishBookPageDataArray().size()) : 0;
+    const bool hasLeft = _currentPage != 0;
+    const bool hasRight = _currentPage + 1 < spreads;
+    _buttons[toIndex(ButtonId::ArrowL)]->setSceneObjectActive(hasLeft);
+    _buttons[toIndex(ButtonId::ArrowR)]->setSceneObjectActive(hasRight);
+    _medals[toIndex(MedalId::Left)]->setActive(hasLeft &&
+                                               FishBookRewards::pageMedalNum(*_bookData, 0, _currentPage) > 0);
+    _medals[toIndex(MedalId::Right)]->setActive(
+        hasRight && FishBookRewards::pageMedalNum(*_bookData, _currentPage + 1, spreads) > 0);
+}
+
+void HomeBookBookLayoutUI::updateGetAllButton() {
+    const bool any = _bookData && FishBookRewards::allMedalNum(*_bookData) > 0;
+    const Ref<ButtonUI>& button = _buttons[toIndex(ButtonId::GetAll)];
+    button->setButtonType(any ? ButtonType::Positive : ButtonType::Inactive);
+    for (const Ref<FwRichTextUI>& text : _getAllButtonTexts) {
+        if (text)
+            button->SetTextColor(button->getButtonType(), text);
+    }
+}
+
+// Input.
+
+void HomeBookBookLayoutUI::setBackKey() {
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &HomeBookBookLayoutUI::onBackKey});
+}
+
+void HomeBookBookLayoutUI::onBackKey() {
+    if (!acceptsInput())
+        return;
+    SoundAcc::playSE(SoundSe::se_system_decide);
+    startOut();
+}
+
+void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> button) {
+    if (!acceptsInput() || !button->isActive())
+        return;
+    switch (static_cast<ButtonId>(id)) {
+        case ButtonId::ArrowL: movePage(-1); break;
+        case ButtonId::ArrowR: movePage(1); break;
+        case ButtonId::Back:
+        case ButtonId::BG: startOut(); break;
+        case ButtonId::GetAll: startAllGetReward(); break;
+        case ButtonId::Help: openBonusData(); break;
+        case ButtonId::Count: break;
+    }
+}
+
+void HomeBookBookLayoutUI::onTouch(FwTouchMessage& message) {
+    if (message.msgType != FwTouchMessage::MsgType::TouchResultJudged || !acceptsInput())
+        return;
+    using Result = FwFingerResult::Result;
+    if (message.fingerResult.result == Result::FlickLeft)
+        movePage(1);
+    else if (message.fingerResult.result == Result::FlickRight)
+        movePage(-1);
+}
+
+void HomeBookBookLayoutUI::onBookMessage(AppHomeBookCtrlMessage& message) {
+    using MsgType = AppHomeBookCtrlMessage::MsgType;
+    if (message._msgType == MsgType::CanTapFish) {
+        message._canTapFish = isStay();
+        return;
+    }
+    if (!isStay())
+        return;
+    switch (message._msgType) {
+        case MsgType::OpenDetail:
+            if (!_isDetilOpen)
+                _isDetilOpen = openDetail(message._fishId);
+            break;
+        case MsgType::DetailStartIn: _bookUI->getSceneObject()->setActive(false); break;
+        case MsgType::DetailStartOut:
+            _isDetilOpen = false;
+            _bookUI->getSceneObject()->setActive(true);
+            break;
+        // The list is the sender's: keep a copy.
+        case MsgType::GetReward:
+            if (!_isDetilOpen)
+                getReward(message._getRewardDatas);
+            break;
+        case MsgType::SetBackKey: setBackKey(); break;
+        default: break;
+    }
+}
+
+void HomeBookBookLayoutUI::onHalfFade(AppHalfFadeMessage& message) {
+    const bool paying =
+        _stateCtrl.checkCurrentState(State::GetReward) || _stateCtrl.checkCurrentState(State::GetRewardAll);
+    if (message.msgType == AppHalfFadeMessage::MsgType::EndAnim && paying && _stateCtrl.getStateStep() == 1)
+        _stateCtrl.nextStep();
+}
+
+bool HomeBookBookLayoutUI::openDetail(FishId fishId) {
+    const FishBookUIParam::FishBookFishData* fish = _bookData ? _bookData->getFishData(fishId) : nullptr;
+    if (!fish || fish->getState() != FishBookUIParam::FishBookFishData::State::Normal)
+        return false;
+    // The fish's page of its own is not in this build; the tap stays on the spread.
+    Problems::report("fish book: the detail page of {} is not in this build", enumName(fishId));
+    return false;
+}
+
+}  // namespace tide

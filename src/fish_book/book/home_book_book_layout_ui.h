@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "fish_book/book/fish_book_ui_param.h"
+#include "framework/script/fw_state_controller.h"
+#include "framework/ui/fw_anim_ui_base.h"
+#include "framework/util/fw_timer.h"
+#include "messages/home/home_book_messages.h"
+#include "ui/buttons/button_ui_base.h"
+
+namespace tide {
+
+class ButtonUI;
+class FwPlayableAnimator;
+class FwRichTextUI;
+class HomeBookAddMedal;
+class HomeBookBookUI;
+struct AppHalfFadeMessage;
+struct FwTouchMessage;
+
+/// One stage's open book on the book tab. It frames the pages, turns them with the arrows and with flicks, pays the
+/// medals of first catches (one fish by a tap, or the whole book with one button) and the bonus of each crown that
+/// every fish of the book has reached, shows what the rewards are, and gives the home frame back when it closes.
+class HomeBookBookLayoutUI final : public FwAnimUIBase {
+public:
+    enum class ButtonId { ArrowL, ArrowR, Back, GetAll, BG, Help, Count };
+    enum class MedalId { Left, Right, Count };
+
+    /// The fish that were paid by a collect-all, for its dialog.
+    struct GetRewardResult {
+        FishId _fishId = FishId::Invalid;
+        int32_t _medal = 0;
+    };
+
+    void startIn(FishBookUIParam::FishBookStageData& book);
+    void startOut();
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+
+    bool movePage(int step);
+    bool openDetail(FishId fishId);
+    void getReward(const std::vector<AppHomeBookCtrlMessage::GetRewardData>& items);
+    void startAllGetReward();
+    void startGetBonusRewardCheck();
+    void openBonusData();
+    int getCurrentPage() const { return _currentPage; }
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State {
+        In,
+        Stay,
+        Out,
+        End,
+        GetReward,
+        GetRewardAll,
+        GetBonusCheck,
+        GetBonusReward,
+        GetBonusRewardPopup
+    };
+    enum class AnimId { In, Out };
+
+    void processAwake() override;
+    void processLoad() override;
+    bool processLoadWait() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void processOnDestroy() override;
+
+    void stateIn();
+    void stateOut();
+    void stateGetReward();
+    void stateGetRewardAll();
+    void stateGetBonusReward();
+
+    void checkArrow();
+    void updateGetAllButton();
+    void setBackKey();
+    void onBackKey();
+    bool acceptsInput() const { return isStay() && !_isDetilOpen; }
+    void payout(int step, bool isAll);
+    std::string rewardAllMessage() const;
+    std::string bonusHelpMessage();
+
+    void callbackButtonClick(uint32_t id, Ref<ButtonUIBase> button);
+    void onBookMessage(AppHomeBookCtrlMessage& message);
+    void onHalfFade(AppHalfFadeMessage& message);
+    void onTouch(FwTouchMessage& message);
+    void onPopupClosed();
+    void onRewardAllClosed();
+
+    Ref<HomeBookBookUI> _bookUI;
+    std::array<Ref<ButtonUI>, static_cast<size_t>(ButtonId::Count)> _buttons;
+    std::array<Ref<SceneObject>, static_cast<size_t>(MedalId::Count)> _medals;
+    Ref<HomeBookAddMedal> _addMedalUI;
+    std::array<Ref<FwRichTextUI>, 2> _getAllButtonTexts;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+    FishBookUIParam::FishBookStageData* _bookData = nullptr;
+    int _currentPage = 0;
+    std::vector<AppHomeBookCtrlMessage::GetRewardData> _getRewardDatas;
+    std::vector<GetRewardResult> _results;
+    std::vector<FishId> _fishSaveList;
+    FishBookUIParam::FishBookBonusType _bonusRewardSaveType = FishBookUIParam::FishBookBonusType::None;
+    std::array<const DataRecordArcadeFishbookFish*, 8> _fishBookFishList{};
+    FwTimer _fadeTimer;
+    bool _isDetilOpen = false;
+    bool _isGetReawrd = false;
+};
+
+}  // namespace tide
