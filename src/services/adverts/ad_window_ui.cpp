@@ -10,6 +10,7 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_button.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/roulette_messages.h"
@@ -63,17 +64,9 @@ void AdWindowTextPartUI::describe(Fields& fields) {
 
 void AdWindowTextPartUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, [] {}});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::End, {this, [] {}});
 }
 
@@ -124,10 +117,7 @@ void AdWindowSubtitleUI::startIn(AdWindowMode mode) {
 
 void AdWindowMedalEffect::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::End);
-                                         }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::End);
     _stateCtrl.registerState(State::End, {this, [] {}});
     _stateCtrl.registerState(State::Stay, {this, [] {}});
 }
@@ -165,12 +155,7 @@ void AdWindowGaugeUI::processAwake() {
                                              _stateCtrl.changeState(State::Update);
                                          }});
     _stateCtrl.registerState(State::Update, {this, [] {}});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::End, {this, [] {}});
     listen(&AdWindowGaugeUI::onRouletteGauge);
 }

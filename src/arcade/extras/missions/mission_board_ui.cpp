@@ -8,6 +8,7 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "player_data/missions/ingame_event_manager.h"
 #include "player_data/missions/ingame_mission_manager.h"
@@ -131,17 +132,9 @@ void MissionBoardListUI::describe(Fields& fields) {
 
 void MissionBoardListUI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Wait, {this, &MissionBoardListUI::stateWait});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void MissionBoardListUI::processInitialize() {

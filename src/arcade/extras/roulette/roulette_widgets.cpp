@@ -1,6 +1,7 @@
 #include "arcade/extras/roulette/roulette_widgets.h"
 
 #include <algorithm>
+#include "framework/ui/fw_panel_states.h"
 
 #include "data/tables/home/roulette_tables.h"
 #include "data/text/data_table_text_manager.h"
@@ -73,12 +74,7 @@ void RouletteSignalUI::describe(Fields& fields) {
 
 void RouletteSignalUI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Push, {this, [this] {
-                                               if (isPlayingAnimation())
-                                                   return;
-                                               _stateCtrl.changeState(State::End);
-                                               setSceneObjectActive(false);
-                                           }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Push, State::End);
 }
 
 void RouletteSignalUI::processInitialize() {
@@ -220,10 +216,7 @@ void RouletteMedalGetUI::processAwake() {
                                                  save->addMedalNum(_addMedal);
                                              _tmpAddMedal = _addMedal;
                                          }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  _stateCtrl.changeState(State::Stay);
-                                          }});
+    registerStateAfterClip(*this, _stateCtrl, State::Out, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, [this] { _stateCtrl.changeState(State::End); }});
 }
 
@@ -291,10 +284,7 @@ void RouletteButtonUI::describe(Fields& fields) {
 
 void RouletteButtonUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     registerOut(this, _stateCtrl, State::Out, State::End);
 }
 

@@ -4,6 +4,7 @@
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/hud/mission_messages.h"
 #include "player_data/missions/mission_progress_param.h"
 #include "ui/loading/loading_mission_list.h"
@@ -45,10 +46,7 @@ void MobileFishingMonsterMissionEffectUI::processAwake() {
     AppAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::CheckAnime); }});
     _stateCtrl.registerState(State::CheckAnime, {this, &MobileFishingMonsterMissionEffectUI::stateCheckAnime});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  _stateCtrl.changeState(State::DispEnd);
-                                          }});
+    registerStateAfterClip(*this, _stateCtrl, State::Out, State::DispEnd);
     _stateCtrl.registerState(State::DispEnd, {this, [this] {
                                                   if (isPlayingAnimation())
                                                       return;
@@ -113,10 +111,7 @@ void MobileRankPointGetUI::describe(Fields& fields) {
 
 void MobileRankPointGetUI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, [this] {
                                                if (!_timeWaiter.update())
                                                    return;

@@ -2,6 +2,7 @@
 
 #include "data/sound/sound_acc.h"
 #include "framework/media/render/particles/fw_particle.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/hud/flow_messages.h"
 
 namespace tide {
@@ -26,10 +27,7 @@ void MobileInGameStartFishingUI::processAwake() {
                                                playAnimation(AnimId::Out);
                                                _stateCtrl.changeState(State::Out);
                                            }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  _stateCtrl.changeState(State::DispEnd);
-                                          }});
+    registerStateAfterClip(*this, _stateCtrl, State::Out, State::DispEnd);
     _stateCtrl.registerState(State::DispEnd, {this, [this] {
                                                   setSceneObjectActive(false);
                                                   AppInGameStartUIMessage::sendMsg_setupStateEnded();

@@ -1,6 +1,7 @@
 #include "arcade/hud/stage/seat_notices.h"
 
 #include <charconv>
+#include "framework/ui/fw_panel_states.h"
 
 #include "data/tables/fish/fish_class_tables.h"
 #include "engine/ui/image.h"
@@ -52,12 +53,7 @@ void FishDamageUI::describe(Fields& fields) {
 
 void FishDamageUI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (isPlayingAnimation())
-                                                 return;
-                                             _stateCtrl.changeState(State::End);
-                                             setSceneObjectActive(false);
-                                         }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::In, State::End);
 }
 
 void FishDamageUI::processInitialize() {
@@ -100,16 +96,8 @@ void InfoWaitingUI::describe(Fields& fields) {
 void InfoWaitingUI::processAwake() {
     AppAnimUIBase::processAwake();
     // The stay clip plays only once a shake has ended.
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void InfoWaitingUI::processInitialize() {
@@ -179,10 +167,7 @@ void JewelNoticeUI::processAwake() {
                                                _stateCtrl.changeState(State::Out);
                                            }});
     // It is left as the out clip ends.
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  _stateCtrl.changeState(State::End);
-                                          }});
+    registerStateAfterClip(*this, _stateCtrl, State::Out, State::End);
 }
 
 void JewelNoticeUI::processInitialize() {

@@ -4,6 +4,7 @@
 #include "data/sound/voice_priority_player.h"
 #include "engine/ui/canvas.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/hud/special_messages.h"
 #include "ui/ui_def.h"
@@ -99,10 +100,7 @@ void SpecialTimeEffUI::describe(Fields& fields) {
 
 void SpecialTimeEffUI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Out, {this, [this] {
                                               if (!isPlayingAnimation()) {
                                                   _stateCtrl.changeState(State::End);

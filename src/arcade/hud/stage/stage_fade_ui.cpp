@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/hud/stage_overlay_messages.h"
 
@@ -114,12 +115,7 @@ void StageLegendTitle0UI::processAwake() {
                                                    ++_stayAnimCount;
                                                }
                                            }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void StageLegendTitle0UI::processInitialize() {
@@ -166,12 +162,7 @@ void StageLegendTitle1UI::processAwake() {
                                                playAnimation(AnimId::Out);
                                                _stateCtrl.changeState(State::Out);
                                            }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void StageLegendTitle1UI::processInitialize() {

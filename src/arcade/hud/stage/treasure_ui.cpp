@@ -4,6 +4,7 @@
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
 #include "data/sound/voice_priority_player.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/home/select_stage_messages.h"
 
@@ -31,12 +32,7 @@ void TreasureDoorUI::processAwake() {
                                                _stateCtrl.changeState(State::Out);
                                                SoundAcc::playBGM(SoundBgm::bgm_menu_tournament);
                                            }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void TreasureDoorUI::processPreLoad() {
@@ -149,12 +145,7 @@ void TreasureTitleUI::processAwake() {
                                               _stateCtrl.changeState(State::In1);
                                               VoicePriorityPlayer::playVoice(SoundVoice::vo_arc_fish_rulecall_otakara);
                                           }});
-    _stateCtrl.registerState(State::In1, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::In1, State::End);
 }
 
 void TreasureTitleUI::processLoad() {

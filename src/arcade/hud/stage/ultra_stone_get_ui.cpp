@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include "framework/ui/fw_panel_states.h"
 
 #include "arcade/hud/stage/arcade_number_ui.h"
 #include "arcade/hud/stage/hud_tutorial.h"
@@ -426,16 +427,8 @@ void UltraSkillGetLightUI::describe(Fields& fields) {
 
 void UltraSkillGetLightUI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void UltraSkillGetLightUI::processInitialize() {
