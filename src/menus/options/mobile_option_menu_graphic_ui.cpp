@@ -48,34 +48,8 @@ int MobileOptionMenuGraphicUI::frameRateOfButton(uint32_t id) {
 }
 
 void MobileOptionMenuGraphicUI::describe(Fields& fields) {
-    FwUIBase::describe(fields);
-    fields.required("_titleText", _titleText).required("_infoText", _infoText).required("_buttons", _buttons);
-    fields("_messageHost", _messageHost);
-}
-
-void MobileOptionMenuGraphicUI::processAwake() {
-    FwUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuGraphicUI::onButton});
-    }
-}
-
-bool MobileOptionMenuGraphicUI::processLoadWait() {
-    return FwUIBase::processLoadWait() && isScriptsReady(_buttons);
-}
-
-void MobileOptionMenuGraphicUI::processInitialize() {
-    FwUIBase::processInitialize();
-    setUpdateFlag(UpdateType::Update, true);
-}
-
-void MobileOptionMenuGraphicUI::processUpdate() {
-    FwUIBase::processUpdate();
-    _stateCtrl.update();
+    MobileOptionChoiceTabUI::describe(fields);
+    fields.required("_infoText", _infoText);
 }
 
 void MobileOptionMenuGraphicUI::startIn(bool /*isInGame*/) {
@@ -88,11 +62,6 @@ void MobileOptionMenuGraphicUI::startIn(bool /*isInGame*/) {
     _titleText->setText(localText(TextGameMobile::Mobile_Option_GraphicFps_Text));
     _infoText->setText(localText(TextGameMobile::Mobile_Option_GraphicInfo_Text));
     settingButtonType();
-}
-
-void MobileOptionMenuGraphicUI::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void MobileOptionMenuGraphicUI::settingButtonType() {
@@ -113,18 +82,6 @@ void MobileOptionMenuGraphicUI::onButton(uint32_t id, Ref<ButtonUIBase> /*button
     UISDDef::sd_setOptionFrameRate(choice.frameRate);
     FwQualitySettings::changeVSyncCountByFps(UISDDef::sd_getOptionFrameRate());
     settingButtonType();
-}
-
-void MobileOptionMenuGraphicUI::setCommonMessage(const std::string& text) {
-    _stateCtrl.changeState(State::MessageWindow);
-    openOptionNotice(_messageHost, text, {this, &MobileOptionMenuGraphicUI::onNoticeClosed});
-}
-
-void MobileOptionMenuGraphicUI::onNoticeClosed() {
-    if (!_stateCtrl.checkCurrentState(State::MessageWindow))
-        return;
-    AppMobileOptionMenuUICtrlMessage::changeStateStay();
-    _stateCtrl.changeState(State::Stay);
 }
 
 }  // namespace tide

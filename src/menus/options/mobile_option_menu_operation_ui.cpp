@@ -13,36 +13,6 @@ namespace tide {
 
 TIDE_TYPE(MobileOptionMenuOperationUI);
 
-void MobileOptionMenuOperationUI::describe(Fields& fields) {
-    FwUIBase::describe(fields);
-    fields.required("_titleText", _titleText).required("_buttons", _buttons)("_messageHost", _messageHost);
-}
-
-void MobileOptionMenuOperationUI::processAwake() {
-    FwUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuOperationUI::onButton});
-    }
-}
-
-bool MobileOptionMenuOperationUI::processLoadWait() {
-    return FwUIBase::processLoadWait() && isScriptsReady(_buttons);
-}
-
-void MobileOptionMenuOperationUI::processInitialize() {
-    FwUIBase::processInitialize();
-    setUpdateFlag(UpdateType::Update, true);
-}
-
-void MobileOptionMenuOperationUI::processUpdate() {
-    FwUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
 void MobileOptionMenuOperationUI::startIn() {
     setSceneObjectActive(true);
     _stateCtrl.changeState(State::In);
@@ -54,11 +24,6 @@ void MobileOptionMenuOperationUI::startIn() {
     }
     _titleText->setText(localText(TextGameMobile::Mobile_Option_OperationVibration_Text));
     light(UISDDef::sd_isOptionVibrationEnabled());
-}
-
-void MobileOptionMenuOperationUI::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void MobileOptionMenuOperationUI::light(bool isOn) {
@@ -88,18 +53,6 @@ void MobileOptionMenuOperationUI::onButton(uint32_t id, Ref<ButtonUIBase> /*butt
     light(true);
     UISDDef::sd_setOptionVibrationFlag(true);
     MobileVibrationUtility::vibration(MobileVibrationUtility::playMode::Long);
-}
-
-void MobileOptionMenuOperationUI::setCommonMessage(const std::string& text) {
-    _stateCtrl.changeState(State::MessageWindow);
-    openOptionNotice(_messageHost, text, {this, &MobileOptionMenuOperationUI::onNoticeClosed});
-}
-
-void MobileOptionMenuOperationUI::onNoticeClosed() {
-    if (!_stateCtrl.checkCurrentState(State::MessageWindow))
-        return;
-    AppMobileOptionMenuUICtrlMessage::changeStateStay();
-    _stateCtrl.changeState(State::Stay);
 }
 
 }  // namespace tide

@@ -194,33 +194,28 @@ void TutorialPlay::startTutorial_Step() {
     if (current == _preTutorialStep)
         return;
     _preTutorialStep = current;
-    switch (tutorial().getTutorialPhase()) {
-        case TutorialPhase::Phase1: startTutorial_Phase1_Step(current); break;
-        case TutorialPhase::Phase2: startTutorial_Phase2_Step(current); break;
-        case TutorialPhase::Phase3: startTutorial_Phase3_Step(current); break;
-        case TutorialPhase::Phase4: startTutorial_Phase4_Step(current); break;
-        default: break;
-    }
+    runPhaseStep({&TutorialPlay::startTutorial_Phase1_Step, &TutorialPlay::startTutorial_Phase2_Step,
+                  &TutorialPlay::startTutorial_Phase3_Step, &TutorialPlay::startTutorial_Phase4_Step},
+                 current);
+}
+
+void TutorialPlay::runPhaseStep(const PhaseSteps& methods, Step at) {
+    // The four lessons are phases 1 to 4; any other phase has no script here.
+    const int index = static_cast<int>(tutorial().getTutorialPhase()) - static_cast<int>(TutorialPhase::Phase1);
+    if (index >= 0 && index < static_cast<int>(methods.size()))
+        (this->*methods[static_cast<size_t>(index)])(at);
 }
 
 void TutorialPlay::updateTutorial_Step() {
-    switch (tutorial().getTutorialPhase()) {
-        case TutorialPhase::Phase1: updateTutorial_Phase1_Step(step()); break;
-        case TutorialPhase::Phase2: updateTutorial_Phase2_Step(step()); break;
-        case TutorialPhase::Phase3: updateTutorial_Phase3_Step(step()); break;
-        case TutorialPhase::Phase4: updateTutorial_Phase4_Step(step()); break;
-        default: break;
-    }
+    runPhaseStep({&TutorialPlay::updateTutorial_Phase1_Step, &TutorialPlay::updateTutorial_Phase2_Step,
+                  &TutorialPlay::updateTutorial_Phase3_Step, &TutorialPlay::updateTutorial_Phase4_Step},
+                 step());
 }
 
 void TutorialPlay::endTutorial_Step() {
-    switch (tutorial().getTutorialPhase()) {
-        case TutorialPhase::Phase1: endTutorial_Phase1_Step(step()); break;
-        case TutorialPhase::Phase2: endTutorial_Phase2_Step(step()); break;
-        case TutorialPhase::Phase3: endTutorial_Phase3_Step(step()); break;
-        case TutorialPhase::Phase4: endTutorial_Phase4_Step(step()); break;
-        default: break;
-    }
+    runPhaseStep({&TutorialPlay::endTutorial_Phase1_Step, &TutorialPlay::endTutorial_Phase2_Step,
+                  &TutorialPlay::endTutorial_Phase3_Step, &TutorialPlay::endTutorial_Phase4_Step},
+                 step());
 }
 
 void TutorialPlay::nextTutorialStep() {

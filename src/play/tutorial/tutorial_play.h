@@ -80,6 +80,10 @@ private:
     void startTutorial_Step();
     void updateTutorial_Step();
     void endTutorial_Step();
+    /// The step methods of the four lessons, in phase order; runs the current phase's.
+    using PhaseSteps = std::array<void (TutorialPlay::*)(TutorialStep), 4>;
+    void runPhaseStep(const PhaseSteps& methods, TutorialStep at);
+
     void startTutorial_Phase1_Step(TutorialStep step);
     void updateTutorial_Phase1_Step(TutorialStep step);
     void endTutorial_Phase1_Step(TutorialStep step);
