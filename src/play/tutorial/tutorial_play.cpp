@@ -238,6 +238,17 @@ int TutorialPlay::takeSmallStep() {
 
 // What the steps do.
 
+void TutorialPlay::playMessages(std::initializer_list<std::pair<Window, Text>> lines) {
+    const int small = takeSmallStep();
+    const int count = static_cast<int>(lines.size());
+    if (small >= 0 && small < count) {
+        messageIn(lines.begin()[small].first, lines.begin()[small].second);
+    } else if (small == count) {
+        offSmallStep();
+        nextTutorialStep();
+    }
+}
+
 void TutorialPlay::messageIn(Window windowType, Text text) {
     AppMobileTutorialUIMessage::sendMsg_MessageIn(windowType, localText(text));
 }
@@ -424,15 +435,7 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
             }
             return;
         case Phase1_4_1_msg:
-            switch (takeSmallStep()) {
-                case 0: messageIn(Window::sage_l, Text::Phase1_1_4_1_1); break;
-                case 1: messageIn(Window::sage_l, Text::Phase1_1_4_1_2); break;
-                case 2:
-                    offSmallStep();
-                    nextTutorialStep();
-                    break;
-                default: break;
-            }
+            playMessages({{Window::sage_l, Text::Phase1_1_4_1_1}, {Window::sage_l, Text::Phase1_1_4_1_2}});
             return;
         case Phase1_5_1_msg:
             switch (takeSmallStep()) {
@@ -453,15 +456,7 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
             }
             return;
         case Phase1_6_2_msg:
-            switch (takeSmallStep()) {
-                case 0: messageIn(Window::captain_r, Text::Phase1_1_6_2); break;
-                case 1: messageIn(Window::captain_r, Text::Phase1_1_6_3); break;
-                case 2:
-                    offSmallStep();
-                    nextTutorialStep();
-                    break;
-                default: break;
-            }
+            playMessages({{Window::captain_r, Text::Phase1_1_6_2}, {Window::captain_r, Text::Phase1_1_6_3}});
             return;
         case Phase1_7_1_medal:
             // The counter's end of payment raised the small step to 1; two frames later the step moves on.
@@ -490,15 +485,7 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
             }
             return;
         case Phase1_10_2_msg:
-            switch (takeSmallStep()) {
-                case 0: messageIn(Window::elder_l, Text::Phase1_1_10_2_1); break;
-                case 1: messageIn(Window::elder_l, Text::Phase1_1_10_2_2); break;
-                case 2:
-                    offSmallStep();
-                    nextTutorialStep();
-                    break;
-                default: break;
-            }
+            playMessages({{Window::elder_l, Text::Phase1_1_10_2_1}, {Window::elder_l, Text::Phase1_1_10_2_2}});
             return;
         default: return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "data/ids/help_id.h"
@@ -109,6 +111,8 @@ private:
     void nextSmallStep() { ++_smallStep; }
 
     void messageIn(TutorialWindowTypeId windowType, TextGameTutorial text);
+    /// One guide's line for each small step, then on to the next step of the lesson.
+    void playMessages(std::initializer_list<std::pair<TutorialWindowTypeId, TextGameTutorial>> lines);
     void startHalfFade(bool isPause);
     void endHalfFade();
     void dimWithCounter();
