@@ -15,6 +15,7 @@
 #include "messages/play/stage_mng_info_ai_message.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "player_data/tutorial_manager.h"
 
 namespace tide::drive {
 namespace {
@@ -39,6 +40,22 @@ bool mentions(const SeenButton& button, std::span<const std::string_view> words)
 /// The buttons that close a help page or move a guide's words on.
 bool isReadingButton(const SeenButton& button) {
     return button.name == "Close" || button.name == "Next" || button.name == "TapScreen";
+}
+
+/// A guide's words are up: the whole screen waits for a tap.
+bool isGuideSpeaking(const SeenButton& button) {
+    return button.name == "TapScreen";
+}
+
+/// The ring that the lesson's hand holds over the water: tapping it casts.
+bool isHandRing(const SeenButton& button) {
+    return button.name == "Ring";
+}
+
+/// Whether a lesson of the tutorial is being played.
+bool isInLesson() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->isTutorialMode();
 }
 
 std::optional<SeenButton> firstButton(const std::function<bool(const SeenButton&)>& test) {
@@ -92,6 +109,14 @@ public:
         const Ref<StageManager> stage = World::get().findComponent<StageManager>();
         _hasPlayed |= stage && stage->getState() == StageManager::State::normal;
         const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
+        // In a lesson the guides speak in the middle of a fight, and the fight waits for them.
+        const bool isLesson = isInLesson();
+        if (isLesson && firstButton(isGuideSpeaking)) {
+            releaseReel();
+            if (++_frame % ThinkFrames == 0)
+                return tapFirst(isGuideSpeaking);
+            return _session.wait();
+        }
         if (seat && seat->getState() == SeatState::Reel && seat->isHooking())
             return reel();
         releaseReel();
@@ -104,6 +129,8 @@ public:
         // A help page or a guide's words stop the play until they are read, as a player does.
         if (const auto help = firstButton([](const SeenButton& seen) { return isReadingButton(seen); }))
             return _session.tap(help->position);
+        if (isLesson && firstButton(isHandRing))
+            return tapFirst(isHandRing);
         if (!seat || isScreenCovered())
             return void(pressAnyOf(GoOnWords));
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)
@@ -117,6 +144,13 @@ public:
     }
 
 private:
+    void tapFirst(bool (*test)(const SeenButton&)) {
+        if (const auto button = firstButton(test))
+            _session.tap(button->position);
+        else
+            _session.wait();
+    }
+
     bool pressAnyOf(std::span<const std::string_view> words) {
         if (const auto button = firstButton([&](const SeenButton& seen) { return mentions(seen, words); })) {
             _session.tap(button->position);

@@ -427,7 +427,10 @@ void MobileTutorialSetHandUI::startIn(HandType type, Ref<SceneObject> parent, Ha
     };
     switch (type) {
         case HandType::HandOnly:
+            // A plain hand points at a control, which the player must be able to press: a ring left over from an
+            // earlier cast would take the press.
             turnTo(toIndex(angleType));
+            _ringObj->setActive(false);
             playAnimation(AnimId::HandIn);
             break;
         case HandType::HandRing:
@@ -513,9 +516,10 @@ void MobileTutorialSetHandUI::onTutorialUI(AppMobileTutorialUIMessage& message) 
     if (message.type == HandOut) {
         startOut();
     } else if (message.type == HandIn && isTutorialShown()) {
+        // Without a parent the pointer stays under its own, where the position is a place on the screen: the ring
+        // of the first cast stands at its centre, over the water.
         startIn(message.handParam.type, message.handParam.parent, message.handParam.angleType);
-        if (message.handParam.parent)
-            setLocalPosition(message.handParam.uiPos);
+        setLocalPosition(message.handParam.uiPos);
     }
 }
 

@@ -56,6 +56,7 @@ TutorialPlay::TutorialPlay(TutorialPlayHost& host) : _host(host) {
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialUIMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackInGameStart);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUkiFishing);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUkiObjCtrl);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackFishState);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialStep);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackPlayUIAnimationEvent);
@@ -1020,14 +1021,20 @@ void TutorialPlay::callbackInGameStart(AppInGameStartUIMessage& message) {
 }
 
 void TutorialPlay::callbackUkiFishing(AppUkiFishingMessage& message) {
-    using enum AppUkiFishingMessage::StateType;
-    if (message.stateType == Throw && isStep(Step::Phase1_1_2_tap))
+    if (message.stateType == AppUkiFishingMessage::StateType::ReelClicked && isStep(Step::Phase1_5_2_reel))
         nextTutorialStep();
-    else if (message.stateType == Throw && isStep(Step::Phase1_8_3_tap) && _smallUpdateFlg)
-        nextSmallStep();
-    else if (message.stateType == Move && isStep(Step::Phase1_3_2_tap))
+}
+
+void TutorialPlay::callbackUkiObjCtrl(AppUkiObjCtrlMessage& message) {
+    if (!tutorial().isTutorialMode())
+        return;
+    // The seat makes its float when a rod has been chosen, and tells when the float has come down on the water.
+    using enum AppUkiObjCtrlMessage::OrderType;
+    if (message.orderType == Create && isStep(Step::Phase1_1_2_tap))
         nextTutorialStep();
-    else if (message.stateType == ReelClicked && isStep(Step::Phase1_5_2_reel))
+    else if (message.orderType == Create && isStep(Step::Phase1_8_3_tap))
+        AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
+    else if (message.orderType == WaterLanding && isStep(Step::Phase1_3_2_tap))
         nextTutorialStep();
 }
 

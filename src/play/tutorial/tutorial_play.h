@@ -29,6 +29,7 @@ struct AppPlayUIAnimationEventMessage;
 struct AppSpecialGaugeUICtrlMessage;
 struct AppTutorialCtrlMessage;
 struct AppUkiFishingMessage;
+struct AppUkiObjCtrlMessage;
 struct AppUserMedalUICtrlMessage;
 struct AppUserMedalUIStateMessage;
 
@@ -123,6 +124,7 @@ private:
     void callbackTutorialUIMessage(AppMobileTutorialUIMessage& message);
     void callbackInGameStart(AppInGameStartUIMessage& message);
     void callbackUkiFishing(AppUkiFishingMessage& message);
+    void callbackUkiObjCtrl(AppUkiObjCtrlMessage& message);
     void callbackFishState(AppFishStateMessage& message);
     void callbackTutorialStep(AppMobileTutorialStepMessage& message);
     void callbackPlayUIAnimationEvent(AppPlayUIAnimationEventMessage& message);

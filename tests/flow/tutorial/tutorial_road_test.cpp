@@ -22,7 +22,7 @@ TEST(TutorialRoad, QuittingInTheFirstLessonLeadsBackIntoIt) {
         drive::Driver first({.dataDir = folder.path()});
         ASSERT_TRUE(play(first, {"until screen Title 900", "until button Start", "tap Start", "until button Agree",
                                  "tap Agree", "until button Button2", "tap Button2", "until screen FishingArcade 3000",
-                                 "until text \"Harbour tips\" 600", "expect stage == \"tutorial1\"", "quit"}));
+                                 "until button TapScreen 600", "expect stage == \"tutorial1\"", "quit"}));
     }
     drive::Driver second({.dataDir = folder.path()});
     EXPECT_TRUE(
