@@ -9,12 +9,17 @@
 #include "drive/sight.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "flow/tutorial/mobile_tutorial_ui.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "messages/play/stage_mng_info_ai_message.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "player_data/packs/game_com_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 
 namespace tide::drive {
@@ -47,9 +52,31 @@ bool isGuideSpeaking(const SeenButton& button) {
     return button.name == "TapScreen";
 }
 
-/// The ring that the lesson's hand holds over the water: tapping it casts.
-bool isHandRing(const SeenButton& button) {
-    return button.name == "Ring";
+/// Where the lesson's hand points now, in pixels from the top left; nothing while it is away.
+std::optional<Vec2> handPoint() {
+    const Ref<MobileTutorialSetHandUI> hand = World::get().findComponent<MobileTutorialSetHandUI>();
+    if (!hand || hand->isEnd() || !hand->getSceneObject()->isActiveInHierarchy())
+        return std::nullopt;
+    const Ref<Canvas> canvas = hand->getSceneObject()->getComponentInParent<Canvas>();
+    if (!canvas || !canvas->rootCanvas().camera)
+        return std::nullopt;
+    return flipped(Vec2(canvas->rootCanvas().camera->worldToScreenPoint(hand->getSceneObject()->getPosition())));
+}
+
+/// The control that the lesson's hand points at: the one nearest to its finger.
+std::optional<SeenButton> pointedButton() {
+    constexpr float Reach = 200;  // pixels: a hand stands beside what it points at, never further
+    const std::optional<Vec2> finger = handPoint();
+    if (!finger)
+        return std::nullopt;
+    std::optional<SeenButton> nearest;
+    for (const SeenButton& button : seeButtons()) {
+        const float distance = glm::distance(button.position, *finger);
+        if (button.name != "TutorialSkip" && distance < Reach &&
+            (!nearest || distance < glm::distance(nearest->position, *finger)))
+            nearest = button;
+    }
+    return nearest;
 }
 
 /// Whether a lesson of the tutorial is being played.
@@ -57,6 +84,21 @@ bool isInLesson() {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     return tutorial && tutorial->isTutorialMode();
 }
+
+/// Whether a new player's tutorial is running, in a lesson or at home.
+bool isInTutorial() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    return tutorial && (tutorial->isTutorialMode() || tutorial->isFirstTutorial());
+}
+
+/// The lessons that are plays have all been recorded as finished: they have handed the player over to home.
+bool areLessonsHandedOver() {
+    const GameComSaveData* progress = AppSaveDataManager::GetGameComSaveData();
+    return progress && progress->isTutorialFlag(TutorialPhase::Phase4);
+}
+
+/// Frames at home without a guide's words or a hand, after which home is taken to have nothing more to teach.
+constexpr int HomeTutorialPatience = 180;
 
 std::optional<SeenButton> firstButton(const std::function<bool(const SeenButton&)>& test) {
     for (const SeenButton& button : seeButtons()) {
@@ -94,7 +136,10 @@ public:
     bool isGoalReached() const {
         switch (_goal.kind) {
             case AutoplayGoal::Kind::Screen: return currentScreen() == _goal.screen && !isScreenCovered();
-            case AutoplayGoal::Kind::TutorialDone: return isTutorialDone();
+            case AutoplayGoal::Kind::TutorialDone:
+                // Done once the tutorial is over, or once the lessons have handed over to a home that, in this build,
+                // teaches nothing more.
+                return isTutorialDone() || _quietFramesAtHome >= HomeTutorialPatience;
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
@@ -106,6 +151,9 @@ public:
     }
 
     void step() {
+        const bool isHomeQuiet = currentScreen() == "Home" && !isScreenCovered() && areLessonsHandedOver() &&
+                                 !firstButton(isGuideSpeaking) && !handPoint();
+        _quietFramesAtHome = isHomeQuiet ? _quietFramesAtHome + 1 : 0;
         const Ref<StageManager> stage = World::get().findComponent<StageManager>();
         _hasPlayed |= stage && stage->getState() == StageManager::State::normal;
         const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
@@ -115,6 +163,14 @@ public:
             releaseReel();
             if (++_frame % ThinkFrames == 0)
                 return tapFirst(isGuideSpeaking);
+            return _session.wait();
+        }
+        // The lesson's hand shows what to press; the reel it points at is held, as below.
+        if (const auto pointed = isInTutorial() ? pointedButton() : std::nullopt;
+            pointed && !contains(pointed->name, "Reel")) {
+            releaseReel();
+            if (++_frame % ThinkFrames == 0)
+                return _session.tap(pointed->position);
             return _session.wait();
         }
         if (seat && seat->getState() == SeatState::Reel && seat->isHooking())
@@ -129,8 +185,6 @@ public:
         // A help page or a guide's words stop the play until they are read, as a player does.
         if (const auto help = firstButton([](const SeenButton& seen) { return isReadingButton(seen); }))
             return _session.tap(help->position);
-        if (isLesson && firstButton(isHandRing))
-            return tapFirst(isHandRing);
         if (!seat || isScreenCovered())
             return void(pressAnyOf(GoOnWords));
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)
@@ -197,7 +251,7 @@ private:
             _session.down(button->position);
             return;
         }
-        const float side = (++_rub / RubFrames) % 2 == 0 ? RubPixels : -RubPixels;
+        const float side = (++_rub / (isInLesson() ? 1 : RubFrames)) % 2 == 0 ? RubPixels : -RubPixels;
         _session.move(button->position + Vec2(side, 0));
     }
 
@@ -212,6 +266,7 @@ private:
     int _casts = 0;
     int _rub = 0;
     bool _hasPlayed = false;
+    int _quietFramesAtHome = 0;
 };
 
 }  // namespace

@@ -161,6 +161,8 @@ void StageManager::processUpdate() {
 void StageManager::processOnDestroy() {
     StageManagerBase::processOnDestroy();
     attachHandlers(false);
+    if (_tutorialPlay)
+        endTutorialMode();
     _tutorialPlay.reset();
     for (const auto& unit : _playerList)
         unit->CallDestroy();

@@ -250,6 +250,8 @@ private:
     void resetAppearShadowClass() override;
     void setAppearShadowClass(FishStageShadowId shadowClass) override;
     bool isFishManagerReady() const override;
+    /// Once a new player's lessons have handed over to home, the plays that follow are plain ones.
+    static void endTutorialMode();
 
     // Stage changes and the counters of a play (stage_manager_succession.cpp).
     void nextStage();

@@ -5,6 +5,7 @@
 #include "play/tutorial/tutorial_play.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 
 // The lessons that are plays: the stage manager runs the lesson's script in its two tutorial states and answers what
 // the script asks of the play, the seat and the fish.
@@ -77,6 +78,13 @@ bool StageManager::isSkillActive() const {
 bool StageManager::isUltraSkillMax() const {
     const PlayerUnit* seat = getPlayerUnit(0);
     return seat && seat->isUltraSkillMax();
+}
+
+void StageManager::endTutorialMode() {
+    // A replay is ended by the home screen, which puts back where the player stood.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && !tutorial->isReplay() && tutorial->getTutorialStep() >= TutorialStep::Phase5_start)
+        tutorial->setTutorialMode(false);
 }
 
 void StageManager::resetAppearShadowClass() {
