@@ -32,6 +32,8 @@ constexpr int ThinkFrames = 6;
 /// How far the thumb rubs the reel, in pixels, and how often it turns.
 constexpr float RubPixels = 14;
 constexpr int RubFrames = 3;
+/// How often a thumb that reels in special time taps the skill button instead.
+constexpr int SkillBeatFrames = 20;
 
 /// Any of these words in a button's name or text: what a player presses to say no, or to go on.
 constexpr std::string_view DeclineWords[] = {"No", "Decline", "Skip", "GameEnd", "Close", "Cancel"};
@@ -173,8 +175,19 @@ public:
                 return _session.tap(pointed->position);
             return _session.wait();
         }
-        if (seat && seat->getState() == SeatState::Reel && seat->isHooking())
+        if (seat && seat->getState() == SeatState::Reel && seat->isHooking()) {
+            // A lesson's special time and its ultra skills ask for the skill button, which costs nothing then: now
+            // and then the thumb leaves the reel for it.
+            const bool isSkillFree = seat->isPlaySpecialTime() || seat->isPlayUltraStone();
+            if (isLesson && isSkillFree && ++_skillBeat % SkillBeatFrames == 0) {
+                if (const auto skill =
+                        firstButton([](const SeenButton& seen) { return contains(seen.name, "Skill"); })) {
+                    releaseReel();
+                    return _session.tap(skill->position);
+                }
+            }
             return reel();
+        }
         releaseReel();
         if (++_frame % ThinkFrames != 0) {
             _session.wait();
@@ -267,6 +280,7 @@ private:
     int _rub = 0;
     bool _hasPlayed = false;
     int _quietFramesAtHome = 0;
+    int _skillBeat = 0;
 };
 
 }  // namespace
