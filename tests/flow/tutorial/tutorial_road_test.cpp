@@ -15,9 +15,9 @@ testing::AssertionResult play(drive::Driver& driver, const std::vector<std::stri
     return testing::AssertionSuccess();
 }
 
-const std::vector<std::string> FirstStart = {"until screen Title 900", "until button Start", "tap Start",
-                                             "until button Agree",     "tap Agree",          "until button Button2",
-                                             "tap Button2"};
+const std::vector<std::string> FirstStart = {
+    "until screen Title 900", "until button Start", "tap Start", "until button Agree", "tap Agree",
+    "until button Button2",   "tap Button2"};
 const std::vector<std::string> LaterStart = {"until screen Title 900", "until button Start", "tap Start"};
 
 /// Plays as a new player does until the tutorial stands at that step, a little at a time.
@@ -73,9 +73,9 @@ TEST(TutorialRoad, QuittingAnywhereInTheLessonsAndStartingAgainLeadsOnToHome) {
         if (c.resumesOn == "Home") {
             EXPECT_TRUE(play(second, {"until screen Home 3000", "expect tutorialStep == \"Phase5_start\""}));
         } else {
-            EXPECT_TRUE(play(second, {"until screen FishingArcade 3000",
-                                      "expect stage == \"" + std::string(c.resumesOn) + "\"",
-                                      "autoplay until tutorial-done 20000", "expect screen == \"Home\""}));
+            EXPECT_TRUE(
+                play(second, {"until screen FishingArcade 3000", "expect stage == \"" + std::string(c.resumesOn) + "\"",
+                              "autoplay until tutorial-done 20000", "expect screen == \"Home\""}));
         }
         EXPECT_TRUE(play(second, {"expect problems == 0"}));
     }
