@@ -69,17 +69,17 @@ void HomeRankingBoardUI::init(RankingTypeId type, std::optional<HomeRankingData:
     if (type == RankingTypeId::Invalid)
         return;
     _type = type;
-    _row = std::move(row);
+    _data = std::move(row);
     _isOwn = isOwn;
     apply();
 }
 
 void HomeRankingBoardUI::apply() {
-    const int64_t rank = _row ? _row->_rank : _noRanking;
-    const int64_t score = _row ? _row->_score : 0;
+    const int64_t rank = _data ? _data->_rank : _noRanking;
+    const int64_t score = _data ? _data->_score : 0;
     std::string name;
-    if (_row)
-        name = _row->_name;
+    if (_data)
+        name = _data->_name;
     else if (const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
         name = player->getUserName();
     setRank(rank, _isOwn);
@@ -89,22 +89,28 @@ void HomeRankingBoardUI::apply() {
     if (_iconHighScore)
         _iconHighScore->setActive(_type != RankingTypeId::TotalGetMedal);
     setText(TextType::Score, HomeUIUtility::getCommaText(score));
-    if (_imageBase && _spriteBase[toIndex(BaseType::Normal)])
-        _imageBase->sprite = _spriteBase[toIndex(BaseType::Normal)];
+    if (_imageBase && _spriteBase[toIndex(BaseSpriteType::Normal)])
+        _imageBase->sprite = _spriteBase[toIndex(BaseSpriteType::Normal)];
+}
+
+HomeRankingBoardUI::RankLook HomeRankingBoardUI::rankLook(int64_t rank) {
+    if (rank >= _rank1 && rank <= _rank3)
+        return RankLook::Icon;
+    return rank <= _rank10000 ? RankLook::Number : RankLook::OutOfRank;
 }
 
 void HomeRankingBoardUI::setRank(int64_t rank, bool isOwn) {
-    const RankingRankLook look = rankingRankLook(rank);
+    const RankLook look = rankLook(rank);
     if (_imageRank) {
-        _imageRank->object().setActive(look == RankingRankLook::Icon);
-        if (look == RankingRankLook::Icon && _spriteRankIcon[static_cast<size_t>(rank - 1)])
+        _imageRank->object().setActive(look == RankLook::Icon);
+        if (look == RankLook::Icon && _spriteRankIcon[static_cast<size_t>(rank - 1)])
             _imageRank->sprite = _spriteRankIcon[static_cast<size_t>(rank - 1)];
     }
-    setTextActive(TextType::Rank, look == RankingRankLook::Number && !isOwn);
-    setTextActive(TextType::OutOfRank, look == RankingRankLook::OutOfRank);
-    if (look == RankingRankLook::Number)
+    setTextActive(TextType::Rank, look == RankLook::Number && !isOwn);
+    setTextActive(TextType::OutOfRank, look == RankLook::OutOfRank);
+    if (look == RankLook::Number)
         setText(TextType::Rank, HomeUIUtility::getCommaText(rank));
-    if (look == RankingRankLook::OutOfRank)
+    if (look == RankLook::OutOfRank)
         setText(TextType::OutOfRank, localText(TextGameMobile::Mobile_Ranking_OutOfRank));
 }
 

@@ -19,9 +19,17 @@ class Sprite;
 class HomeRankingBoardUI final : public FwAnimUIBase {
 public:
     enum class TextType { Rank, OutOfRank, Name, Score, Count };
-    enum class BaseType { Normal, Count };
-    /// The place of a board that has no row.
+    enum class BaseSpriteType { Normal, Mine, Count };
+    // Places: a medal for the first three, the number up to 10,000; and the place of a board that has no row.
+    static constexpr int64_t _rank1 = 1;
+    static constexpr int64_t _rank2 = 2;
+    static constexpr int64_t _rank3 = 3;
+    static constexpr int64_t _rank10000 = 10000;
     static constexpr int64_t _noRanking = 99999;
+
+    /// How a place is shown.
+    enum class RankLook { Icon, Number, OutOfRank };
+    static RankLook rankLook(int64_t rank);
 
     /// Shows a row of a kind of board; without a row, the player's name at no place. Filled before the board has
     /// initialised, it shows once it has.
@@ -37,7 +45,7 @@ public:
     bool isTextUIReady() const;
 
     /// What the board shows, for those who check it.
-    const std::optional<HomeRankingData::RankingData>& getRow() const { return _row; }
+    const std::optional<HomeRankingData::RankingData>& getData() const { return _data; }
 
     void describe(Fields& fields) override;
 
@@ -56,12 +64,12 @@ private:
     Ref<Image> _imageRank;
     std::array<Ref<Sprite>, 3> _spriteRankIcon;
     Ref<Image> _imageBase;
-    std::array<Ref<Sprite>, static_cast<size_t>(BaseType::Count)> _spriteBase;
+    std::array<Ref<Sprite>, static_cast<size_t>(BaseSpriteType::Count)> _spriteBase;
     Ref<SceneObject> _iconMedal;
     Ref<SceneObject> _iconHighScore;
     FwStateSimpleController<State> _stateCtrl{State::End};
     RankingTypeId _type = RankingTypeId::Invalid;
-    std::optional<HomeRankingData::RankingData> _row;
+    std::optional<HomeRankingData::RankingData> _data;
     bool _isOwn = false;
     bool _initialized = false;
 };

@@ -52,7 +52,6 @@ constexpr std::array<ArcadeStageId, 7> SummedStages{
 /// Places that still get a board, and the most boards of one kind.
 constexpr int64_t ShownRankMax = 100;
 constexpr size_t ShownRowMax = 110;
-constexpr int64_t NumberedRankMax = 10000;
 
 }  // namespace
 
@@ -162,12 +161,6 @@ size_t rankingShownRowCount(std::span<const HomeRankingData::RankingData> rows) 
     while (count < rows.size() && count < ShownRowMax && rows[count]._rank <= ShownRankMax)
         ++count;
     return count;
-}
-
-RankingRankLook rankingRankLook(int64_t rank) {
-    if (rank >= 1 && rank <= 3)
-        return RankingRankLook::Icon;
-    return rank <= NumberedRankMax ? RankingRankLook::Number : RankingRankLook::OutOfRank;
 }
 
 }  // namespace tide

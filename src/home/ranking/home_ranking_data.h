@@ -97,9 +97,4 @@ int64_t rankingOwnScore(RankingTypeId type, const MobileComSaveData* player, con
 /// that places shared around the hundredth still show.
 size_t rankingShownRowCount(std::span<const HomeRankingData::RankingData> rows);
 
-/// How a place is shown on a board: a medal for the first three, the number up to 10,000, and a plain "out of the
-/// ranking" beyond.
-enum class RankingRankLook { Icon, Number, OutOfRank };
-RankingRankLook rankingRankLook(int64_t rank);
-
 }  // namespace tide

@@ -33,7 +33,7 @@ struct HighScoreChoice {
     RankingTypeId type;
 };
 
-constexpr std::array<HighScoreChoice, 8> HighScoreChoices{{
+constexpr std::array<HighScoreChoice, HomeRankingDialogUI::HighScoreNum> HighScoreChoices{{
     {ButtonId::HighScoreTotal, ArcadeStageId::Invalid, RankingTypeId::HighScoreTotal},
     {ButtonId::HighScoreSango, ArcadeStageId::Sango, RankingTypeId::HighScoreSango},
     {ButtonId::HighScoreBlueHole, ArcadeStageId::Bluehole, RankingTypeId::HighScoreBulehole},
@@ -65,13 +65,13 @@ RankingButtonLook rankingButtonLook(ArcadeStageId stage, bool isOpen, bool isOnS
 // A choice.
 
 void HomeRankingDialogButtonUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    FwUIBase::describe(fields);
     fields.required("_button", _button);
-    fields("_imageIcon", _imageIcon)("_spriteLock", _spriteLock);
+    fields("_imageIcon", _imageIcon)("_spriteLock", _spriteLock)("_spriteShop", _spriteShop);
 }
 
 bool HomeRankingDialogButtonUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && _button->isScriptReady();
+    return FwUIBase::processLoadWait() && _button->isScriptReady();
 }
 
 void HomeRankingDialogButtonUI::startIn(uint32_t buttonId, std::string_view name, ClickListener onClick,
@@ -114,9 +114,9 @@ void HomeRankingDialogButtonUI::checkRankingType(RankingTypeId type) {
 void HomeRankingDialogUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields("_textUIs", _textUIs);
-    fields.required("_closeButton", _closeButton);
-    fields.required("_medalButton", _medalButton);
-    fields.required("_buttonHighScore", _buttonHighScore);
+    fields.required("_buttonClose", _buttonClose);
+    fields.required("_buttonMedal", _buttonMedal);
+    fields.required("_buttonHighScoreCopy", _buttonHighScoreCopy);
 }
 
 void HomeRankingDialogUI::processAwake() {
@@ -128,19 +128,19 @@ void HomeRankingDialogUI::processAwake() {
 void HomeRankingDialogUI::processLoad() {
     FwAnimUIBase::processLoad();
     // The choices are copies of the template, made now so that they are ready with the dialog.
-    _buttonHighScore->setSceneObjectActive(true);
-    const Ref<SceneObject> parent = _buttonHighScore->object().getParent();
-    for (size_t i = 0; i < HighScoreChoices.size(); ++i) {
+    _buttonHighScoreCopy->setSceneObjectActive(true);
+    const Ref<SceneObject> parent = _buttonHighScoreCopy->object().getParent();
+    for (uint32_t i = 0; i < HighScoreNum; ++i) {
         if (const Ref<HomeRankingDialogButtonUI> copy = FwUIManager::Instance()->instantiate<HomeRankingDialogButtonUI>(
-                _buttonHighScore->getSceneObject(), parent))
+                _buttonHighScoreCopy->getSceneObject(), parent))
             _buttonHighScoreList.push_back(copy);
     }
-    _buttonHighScore->setSceneObjectActive(false);
+    _buttonHighScoreCopy->setSceneObjectActive(false);
 }
 
 bool HomeRankingDialogUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isTextUIReady() && _closeButton->isScriptReady() &&
-           _medalButton->isScriptReady() && isScriptsReady(_buttonHighScoreList);
+    return FwAnimUIBase::processLoadWait() && isTextUIReady() && _buttonClose->isScriptReady() &&
+           _buttonMedal->isScriptReady() && isScriptsReady(_buttonHighScoreList);
 }
 
 bool HomeRankingDialogUI::isTextUIReady() const {
@@ -159,15 +159,15 @@ void HomeRankingDialogUI::init() {
     setText(TextType::CaptionMedal, localText(TextGameMobile::Mobile_Ranking_MEDAL));
     setText(TextType::CaptionHighScore, localText(TextGameMobile::Mobile_Ranking_HIGHSCORE));
 
-    _closeButton->setButtonId(toIndex(ButtonId::Colse));
-    _closeButton->addButtonEventClickListner({this, &HomeRankingDialogUI::onClick});
-    _closeButton->setPressSE(SoundSe::se_system_window0_close);
-    _closeButton->startIn(0, false);
+    _buttonClose->setButtonId(toIndex(ButtonId::Colse));
+    _buttonClose->addButtonEventClickListner({this, &HomeRankingDialogUI::onClick});
+    _buttonClose->setPressSE(SoundSe::se_system_window0_close);
+    _buttonClose->startIn(0, false);
 
-    _medalButton->setButtonName(localText(TextGameMobile::Mobile_Ranking_TotalGetMedal));
-    _medalButton->setButtonId(toIndex(ButtonId::TotalMedal));
-    _medalButton->addButtonEventClickListner({this, &HomeRankingDialogUI::onClick});
-    _medalButton->startIn(0, false);
+    _buttonMedal->setButtonName(localText(TextGameMobile::Mobile_Ranking_TotalGetMedal));
+    _buttonMedal->setButtonId(toIndex(ButtonId::TotalMedal));
+    _buttonMedal->addButtonEventClickListner({this, &HomeRankingDialogUI::onClick});
+    _buttonMedal->startIn(0, false);
 
     for (size_t i = 0; i < _buttonHighScoreList.size(); ++i) {
         const HighScoreChoice& choice = HighScoreChoices[i];
@@ -231,7 +231,7 @@ void HomeRankingDialogUI::Release() {
 }
 
 void HomeRankingDialogUI::checkButtonType(RankingTypeId type) {
-    _medalButton->setButtonType(type == RankingTypeId::TotalGetMedal ? ButtonType::Positive : ButtonType::Negative);
+    _buttonMedal->setButtonType(type == RankingTypeId::TotalGetMedal ? ButtonType::Positive : ButtonType::Negative);
     for (const Ref<HomeRankingDialogButtonUI>& button : _buttonHighScoreList) {
         if (button)
             button->checkRankingType(type);

@@ -9,6 +9,7 @@
 #include "engine/core/callback.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "framework/ui/fw_ui_base.h"
 
 namespace tide {
 
@@ -34,7 +35,7 @@ RankingButtonLook rankingButtonLook(ArcadeStageId stage, bool isOpen, bool isOnS
                                     bool isTreasureRevealed);
 
 /// One choice of the dialog: a board of high scores.
-class HomeRankingDialogButtonUI final : public FwAnimUIBase {
+class HomeRankingDialogButtonUI final : public FwUIBase {
 public:
     using ClickListener = Callback<void(uint32_t, Ref<ButtonUIBase>)>;
 
@@ -56,6 +57,7 @@ private:
     Ref<ButtonUI> _button;
     Ref<Image> _imageIcon;
     Ref<Sprite> _spriteLock;
+    Ref<Sprite> _spriteShop;  ///< Kept for the look of goods on sale, which the dialog does not show.
     RankingTypeId _rankingType = RankingTypeId::Invalid;
     bool _enable = false;
 };
@@ -77,6 +79,10 @@ public:
         HighScoreRock,
         HighScoreTreasure
     };
+    /// The ids of the high-score choices run from here, for this many.
+    static constexpr uint32_t HighScoreStart = 2;
+    static constexpr uint32_t HighScoreEnd = 10;
+    static constexpr uint32_t HighScoreNum = 8;
 
     void startIn(RankingTypeId type, Action onEnded);
     void startOut();
@@ -112,12 +118,12 @@ private:
     void onBackKey();
 
     std::array<Ref<FwTextUIBase>, static_cast<size_t>(TextType::Count)> _textUIs;
-    Ref<ButtonUI> _closeButton;
-    Ref<ButtonUI> _medalButton;
-    Ref<HomeRankingDialogButtonUI> _buttonHighScore;
+    Ref<ButtonUI> _buttonClose;
+    Ref<ButtonUI> _buttonMedal;
+    Ref<HomeRankingDialogButtonUI> _buttonHighScoreCopy;
     std::vector<Ref<HomeRankingDialogButtonUI>> _buttonHighScoreList;
     FwStateSimpleController<State> _stateCtrl{State::End};
-    RankingTypeId _rankingType = RankingTypeId::TotalGetMedal;
+    RankingTypeId _rankingType = RankingTypeId::HighScoreSango;
     Action _callback;
 };
 
