@@ -276,9 +276,10 @@ void HomeRankingUI::createRankingBoard() {
             _text->setText(localText(TextGameMobile::Mobile_Ranking_EndInfo));
         _openNoRankingDialog = false;
     } else {
-        for (size_t n = 0; n < _boards.size() && n < static_cast<size_t>(_boardMax); ++n) {
-            if (_boards[n])
-                _boards[n]->setSceneObjectActive(false);
+        // Every board goes, those past the hundredth that shared places made too.
+        for (const Ref<HomeRankingBoardUI>& board : _boards) {
+            if (board)
+                board->setSceneObjectActive(false);
         }
         _rankingBoardCopy->setSceneObjectActive(false);
         _rankingBoardOwn->setSceneObjectActive(false);

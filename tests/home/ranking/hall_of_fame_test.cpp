@@ -3,7 +3,9 @@
 #include "data/tables/home/ranking_tables.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
-#include "engine/serial/json.h"
+#include "engine/scene/world.h"
+#include "home/ranking/home_ranking_board_ui.h"
+#include "home/ranking/home_ranking_ui.h"
 #include "player_data/packs/ranking_save_data.h"
 #include "player_data/save/app_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -68,6 +70,12 @@ TEST_F(HallOfFame, ABoardWithoutRowsSaysSoAndTheChooserThenExplains) {
     ASSERT_TRUE(choose("All stages"));
     ASSERT_TRUE(play(_driver, {"until text \"An empty board\" 120", "wait 30"}));
     EXPECT_THAT(texts(_driver), testing::Contains("Nobody is on this board yet."));
+    // No plate of the medal board shown before stays, not even those that share the hundredth place.
+    const Ref<HomeRankingUI> hall = World::get().findComponent<HomeRankingUI>();
+    ASSERT_GT(hall->getBoards().size(), 100u);
+    for (const Ref<HomeRankingBoardUI>& board : hall->getBoards())
+        EXPECT_FALSE(board->isSceneObjectActive());
+    EXPECT_FALSE(hall->getOwnBoard()->isSceneObjectActive());
     const Value problems = _driver.run("state")["problems"];
     ASSERT_EQ(problems.items().size(), 1u);
     EXPECT_THAT(problems.items()[0].asString(), testing::HasSubstr("ranking_data_highscoretotal"));
