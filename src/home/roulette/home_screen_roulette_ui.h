@@ -6,7 +6,7 @@
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
-#include "home/tabs/home_screen_base_ui.h"
+#include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
 
