@@ -91,6 +91,34 @@ TEST_F(Ranking, ThePlayersOwnScoreIsTheMedalsGainedAStagesHighScoreOrTheSumOfAll
     EXPECT_EQ(rankingOwnScore(RankingTypeId::HighScoreRuins, &player(), nullptr), 0);
 }
 
+TEST(RankingSet, KeepsNineBoardsWhoseHighScoresOnlyRise) {
+    HomeRankingData set;
+    for (const RankingTypeId type : {RankingTypeId::TotalGetMedal, RankingTypeId::HighScoreSango,
+                                     RankingTypeId::HighScoreOtakara, RankingTypeId::HighScoreTotal})
+        ASSERT_NE(set.GetRanking(type), nullptr) << enumName(type);
+    EXPECT_EQ(set.GetRanking(RankingTypeId::None), nullptr);
+    EXPECT_EQ(set.GetRanking(RankingTypeId::Invalid), nullptr);
+
+    EXPECT_EQ(set.RenewHighScore(ArcadeStageId::Rock, 300), 300);
+    EXPECT_EQ(set.RenewHighScore(ArcadeStageId::Rock, 200), 300);
+    EXPECT_EQ(set.GetHighScore(ArcadeStageId::Rock), 300);
+    EXPECT_EQ(set.GetRanking(RankingTypeId::HighScoreRock)->getHighScore(), 300);
+    EXPECT_EQ(set.RenewHighScore(RankingTypeId::None, 900), 0);
+    EXPECT_EQ(set.GetHighScore(ArcadeStageId::Crystal), 0);
+
+    // The player's row raises the high score, never lowers it.
+    set.SetOwnerRankingData(RankingTypeId::HighScoreRock, Row{._rank = 7, ._name = "Mio", ._score = 450});
+    set.SetOwnerRankingData(RankingTypeId::HighScoreRock, Row{._rank = 9, ._name = "Mio", ._score = 100});
+    EXPECT_EQ(set.GetHighScore(ArcadeStageId::Rock), 450);
+    EXPECT_EQ(set.GetRanking(RankingTypeId::HighScoreRock)->getOwnerData()._rank, 9);
+
+    set.SetRankingDatas(RankingTypeId::HighScoreTotal, {Row{._rank = 1}, Row{._rank = 2}});
+    set.SetRankingDatas(RankingTypeId::None, {Row{._rank = 1}});
+    EXPECT_EQ(set.GetRanking(RankingTypeId::HighScoreTotal)->GetRankingData().size(), 2u);
+    EXPECT_EQ(HomeRankingData::GetStageId2RankingType(ArcadeStageId::Bluehole), RankingTypeId::HighScoreBulehole);
+    EXPECT_EQ(HomeRankingData::GetRankingType2StageId(RankingTypeId::HighScoreTotal), ArcadeStageId{});
+}
+
 TEST(RankingDialog, LocksAndNamesEachChoiceByItsStagesState) {
     using enum ArcadeStageId;
     constexpr ArcadeStageId Total{};
