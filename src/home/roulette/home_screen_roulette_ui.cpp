@@ -8,7 +8,6 @@
 #include "engine/core/problems.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
-#include "framework/ui/fw_ui_manager.h"
 #include "framework/util/fw_date_timer.h"
 #include "home/roulette/roulette_ad_window_ui.h"
 #include "messages/home/home_layout_messages.h"
