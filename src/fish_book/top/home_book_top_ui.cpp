@@ -4,8 +4,11 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
 #include "fish_book/book/home_book_book_layout_ui.h"
+#include "fish_book/monsters/home_monster_collect_ui.h"
 #include "fish_book/shelf/home_book_top_stage_books_ui.h"
+#include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
@@ -13,6 +16,8 @@
 #include "player_data/packs/option_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "services/adverts/app_open_ad.h"
+#include "ui/buttons/button_ui.h"
 
 namespace tide {
 
@@ -29,6 +34,8 @@ constexpr int BookCount = 7;
 void HomeBookTopUI::describe(Fields& fields) {
     HomeScreenBaseUI::describe(fields);
     fields.required("_achievementUI", _achievementUI)("_booksUI", _booksUI)("_textUIs", _textUIs);
+    fields("_openMonsterCollectButton", _openMonsterCollectButton)("_completeInfoAnimator", _completeInfoAnimator);
+    fields("_completeInfoEffect", _completeInfoEffect);
 }
 
 void HomeBookTopUI::processAwake() {
@@ -46,6 +53,8 @@ void HomeBookTopUI::processInitialize() {
         player->supplyAdviceFlag(AdviceConditiontypeId::AfterFishBook, true);
     // Every visit reads the tables and the save afresh; the picture then lives as long as the tab.
     _fishBookStageDataArray = _fishBookUIParam.createFishBookStageData();
+    if (_openMonsterCollectButton)
+        _openMonsterCollectButton->addButtonEventClickListner({this, &HomeBookTopUI::onMonsterButton});
     if (isEnd())
         setSceneObjectActive(false);
     setUpdateFlag(UpdateType::Update, true);
@@ -60,6 +69,8 @@ void HomeBookTopUI::processOnDestroy() {
     HomeScreenBaseUI::processOnDestroy();
     if (_bookLayoutUI && FwUIInstManager::Instance())
         FwUIInstManager::Instance()->destroyRequest(_bookLayoutUI->getSceneObject());
+    if (_monsterCollectUI && FwUIInstManager::Instance())
+        FwUIInstManager::Instance()->destroyRequest(_monsterCollectUI->getSceneObject());
 }
 
 bool HomeBookTopUI::isStay() const {
@@ -69,6 +80,9 @@ bool HomeBookTopUI::isStay() const {
 
 void HomeBookTopUI::changeState(State state) {
     _stateCtrl.changeState(state);
+    // The advert shown on coming back may open only while the tab waits for the player.
+    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+        adverts->setActive(state == State::TopStay || state == State::BookStay || state == State::StayDetail);
 }
 
 void HomeBookTopUI::startIn() {
@@ -77,8 +91,14 @@ void HomeBookTopUI::startIn() {
     _achievementUI->startIn(_fishBookStageDataArray);
     _booksUI->startIn(_fishBookStageDataArray);
     changeState(State::In);
+    if (_completeInfoAnimator)
+        _completeInfoAnimator->play(static_cast<int>(CompleteAnimId::Loop));
     AppHomeLayoutCtrlMessage::sendMsg_HideMedal();
     _textUIs[toIndex(TextType::Announce)]->setText(localText(TextGameMobile::Mobile_FishBook_Announce));
+    if (_openMonsterCollectButton) {
+        _openMonsterCollectButton->setButtonName(localText(TextGameMobile::Mobile_FishBook_MonsterCollect));
+        _openMonsterCollectButton->startIn();
+    }
 }
 
 void HomeBookTopUI::startOut() {
@@ -174,6 +194,8 @@ void HomeBookTopUI::onBookMessage(AppHomeBookCtrlMessage& message) {
         changeState(State::TopStay);
         _booksUI->updateDispBadge();
         _booksUI->updateDispNoticeRewardEffect(true);
+        if (_completeInfoEffect)
+            _completeInfoEffect->setActive(true);
     }
 }
 
@@ -184,6 +206,8 @@ void HomeBookTopUI::openBook(ArcadeStageId stage) {
     changeState(State::BookIn);
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
     _booksUI->updateDispNoticeRewardEffect(false);
+    if (_completeInfoEffect)
+        _completeInfoEffect->setActive(false);
     if (_bookLayoutUI) {
         startBookLayout();
     } else if (!_isBookRequested) {
@@ -226,6 +250,39 @@ void HomeBookTopUI::stateBookIn() {
     }
     if (_bookLayoutUI->isStay())
         changeState(State::BookStay);
+}
+
+// The monster collection, to look.
+
+void HomeBookTopUI::onMonsterButton(uint32_t /*id*/, Ref<ButtonUIBase> button) {
+    if (!button->isActive() || !button->isEnable() || !isStay() || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
+        return;
+    openMonsterCollect();
+}
+
+void HomeBookTopUI::openMonsterCollect() {
+    if (_monsterCollectUI || _isMonsterCollectRequested)
+        return;
+    _isMonsterCollectRequested = true;
+    FwUIInstManager::Instance()->startRequest<HomeMonsterCollectUI>(
+        {HomeMonsterCollectUI::RESOURCE, CanvasType::FrontMost, {this, &HomeBookTopUI::onMonsterCollectMade}});
+}
+
+void HomeBookTopUI::onMonsterCollectMade(Ref<HomeMonsterCollectUI> collection) {
+    _isMonsterCollectRequested = false;
+    if (!collection) {
+        Problems::report("fish book: the monster collection could not be made");
+        return;
+    }
+    _monsterCollectUI = collection;
+    collection->startIn(HomeMonsterCollectUI::Mode::FishBook, {this, &HomeBookTopUI::onMonsterCollectClosed});
+}
+
+void HomeBookTopUI::onMonsterCollectClosed() {
+    if (_monsterCollectUI)
+        FwUIInstManager::Instance()->destroyRequest(_monsterCollectUI->getSceneObject());
+    _monsterCollectUI = nullptr;
+    FwInputManager::Instance()->setPreAndroidBackKey();
 }
 
 }  // namespace tide
