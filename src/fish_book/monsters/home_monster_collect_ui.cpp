@@ -184,6 +184,12 @@ bool HomeMonsterCollectUI::isAnyMonsterPlaying() const {
 void HomeMonsterCollectUI::stateMonsterIn() {
     switch (_stateCtrl.getStateStep()) {
         case 0:
+            // Opened from home with nothing new, it simply shows the collection.
+            if (_addMonsters.empty()) {
+                _stateCtrl.changeState(State::Stay);
+                startCloseButtonTimer();
+                break;
+            }
             for (const int32_t index : _addMonsters)
                 _monsters[static_cast<size_t>(index)]->startIn();
             _stateCtrl.setStep(_collectedNum >= MonsterCount ? 1 : 3);
