@@ -93,7 +93,7 @@ void HomeMonsterCollectUI::startIn(Mode mode, Action callback) {
     }
     if (_bgAnim) {
         _bgAnim->getSceneObject()->setActive(true);
-        _bgAnim->play(0);
+        _bgAnim->play(static_cast<int>(BgAnimId::Loop));
     }
     _mode = mode;
     setupPopupText();
@@ -252,7 +252,7 @@ void HomeMonsterCollectUI::stateStayComplete() {
     }
     if (_allMonstersAnim) {
         _allMonstersAnim->getSceneObject()->setActive(true);
-        _allMonstersAnim->play(0);
+        _allMonstersAnim->play(static_cast<int>(AllMonstersAnim::Loop));
     }
     _stateCtrl.nextStep();
 }

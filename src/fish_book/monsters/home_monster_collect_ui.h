@@ -65,6 +65,8 @@ private:
     enum class WindowAnimId { In, Out };
     enum class CloseButtonAnimId { In, Loop };
     enum class CenterTextAnimId { In, Out, Loop };
+    enum class BgAnimId { Loop };
+    enum class AllMonstersAnim { Loop };
 
     void processAwake() override;
     void processLoad() override;

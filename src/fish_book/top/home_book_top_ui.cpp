@@ -12,10 +12,13 @@
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
+#include "messages/ui/overlay_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/option_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 #include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_ui.h"
 
@@ -28,6 +31,8 @@ namespace {
 const FwResourceLoadData BookLayoutResource{
     "download/_res_/ui/mobile/screenr/r_000/prefabs/pf_mobile_fishbook_lay_screenr", "Pf_Mobile_FishBook_Lay_ScreenR"};
 constexpr int BookCount = 7;
+/// A bundled page, shown only in Japanese, as the completion dialog is.
+constexpr const char* CompleteNewsPage = "FishBook/complete.html";
 
 }  // namespace
 
@@ -44,6 +49,7 @@ void HomeBookTopUI::processAwake() {
     _stateCtrl.registerState(State::Out, {this, &HomeBookTopUI::stateOut});
     _stateCtrl.registerState(State::BookIn, {this, &HomeBookTopUI::stateBookIn});
     _stateCtrl.registerState(State::ShowComplete, {this, &HomeBookTopUI::stateShowComplete});
+    _stateCtrl.registerState(State::ShowNews, {this, &HomeBookTopUI::stateShowNews});
     listen(&HomeBookTopUI::onBookMessage);
 }
 
@@ -109,6 +115,14 @@ void HomeBookTopUI::startOut() {
 void HomeBookTopUI::stateIn() {
     if (isPlayingAnimation())
         return;
+    // The lesson points at the first stage's book, lifted above its dimming.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isFirstTutorial() &&
+        tutorial->getTutorialStep() == TutorialStep::Phase6_4_fishBook_Sango) {
+        AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+        AppMobileTutorialCanvasCtrlMessage::sendMsg_setTutorialCanvas(
+            AppMobileTutorialCanvasCtrlMessage::PrefabType::FishBookSango);
+    }
     const OptionComSaveData* option = AppSaveDataManager::GetOptionComSaveData();
     const bool isJapanese = option && option->getLang() == FwLang::Lang::Japanese;
     changeState(isJapanese && checkCompleteBook() ? State::ShowComplete : State::TopStay);
@@ -167,13 +181,40 @@ void HomeBookTopUI::onCompleteOk() {
 void HomeBookTopUI::stateShowComplete() {
     switch (_stateCtrl.getStateStep()) {
         case 0:
-            // The news page of a first or last completion is not in this build: the dialog alone announces it.
-            openCompleteDialog();
-            _stateCtrl.setStep(1);
+            // With a page to follow, its state waits for the dialog.
+            if (openCompleteDialog())
+                changeState(State::ShowNews);
+            else
+                _stateCtrl.setStep(1);
             break;
         case 1: break;
         default: changeState(State::TopStay); break;
     }
+}
+
+void HomeBookTopUI::stateShowNews() {
+    switch (_stateCtrl.getStateStep()) {
+        case 0: break;
+        case 1:
+            openNews();
+            _stateCtrl.setStep(2);
+            break;
+        case 2: break;
+        default: changeState(State::TopStay); break;
+    }
+}
+
+void HomeBookTopUI::openNews() {
+    AppMobileCommonPopupUICtrlMessage::startWebViewIn(
+        {.isCloseButton = true,
+         .titleText = localText(TextGameMobile::Mobile_Book_CompleteStage_Title),
+         .action = {this, &HomeBookTopUI::onNewsClosed},
+         .cancelAction = {this, &HomeBookTopUI::onNewsClosed}},
+        CompleteNewsPage, "", true, false);
+}
+
+void HomeBookTopUI::onNewsClosed() {
+    _stateCtrl.nextStep();
 }
 
 // Opening a book.

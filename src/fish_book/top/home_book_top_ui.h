@@ -38,6 +38,8 @@ public:
     bool checkCompleteBook();
     /// Announces the completed books, and answers whether the news page follows.
     bool openCompleteDialog();
+    /// The page that celebrates the first complete book, and all seven.
+    void openNews();
     void openMonsterCollect();
 
     void describe(Fields& fields) override;
@@ -56,10 +58,12 @@ private:
     void stateOut();
     void stateBookIn();
     void stateShowComplete();
+    void stateShowNews();
     void startBookLayout();
     void onBookMessage(AppHomeBookCtrlMessage& message);
     void onBookLayoutMade(Ref<HomeBookBookLayoutUI> layout);
     void onCompleteOk();
+    void onNewsClosed();
     void onMonsterButton(uint32_t id, Ref<ButtonUIBase> button);
     void onMonsterCollectMade(Ref<HomeMonsterCollectUI> collection);
     void onMonsterCollectClosed();
