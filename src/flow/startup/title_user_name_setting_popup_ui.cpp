@@ -16,8 +16,6 @@ TIDE_TYPE(TitleUserNameSettingPopupUI);
 
 namespace {
 
-/// The variation selector that asks for a picture form; the name keeps the plain one.
-constexpr char32_t VariationSelector16 = 0xFE0F;
 constexpr uint32_t OkButton = MobileCommonPopupUI::Button1;
 
 }  // namespace
@@ -39,7 +37,7 @@ bool TitleUserNameSettingPopupUI::isValidChar(char32_t c, const Text* measurer) 
     // Enclosed letters and the squared compatibility forms.
     if (c >= 0x3200 && c <= 0x33FF)
         return false;
-    if (c == VariationSelector16)
+    if (std::ranges::find(_invalidChar, c) != _invalidChar.end())
         return false;
     return !measurer || measurer->measureWidth(toUtf8(std::u32string_view(&c, 1))) != 0;
 }

@@ -58,6 +58,9 @@ private:
     void processInitialize() override;
     void processUpdate() override;
 
+    /// Characters that no name holds, whatever the font: the variation selector that asks for a picture form.
+    static constexpr std::array<char32_t, 1> _invalidChar{0xFE0F};
+
     void end();
     void filterTyping();
     void stateIn();
