@@ -144,6 +144,16 @@ TEST_F(LauncherOverHome, TheEndOfPlayPromptAnsweredNoOnlyResumesTheGame) {
     EXPECT_EQ(currentScreen(), "Home");
 }
 
+TEST_F(LauncherOverHome, AMenuThatGoesWithItsScreenCanOpenAgainOnTheNext) {
+    MobilePopupUtility::OpenHelpPopup();
+    ASSERT_TRUE(play({"until button Lessons 120", "wait 30"}));
+    FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppHomeSceneDirectorInitParam());
+    ASSERT_TRUE(play({"wait 60", "until screen Home 3000", "wait 30", "expect buttons lacks Lessons"}));
+    EXPECT_FALSE(MobilePopupUtility::isOpen());
+    MobilePopupUtility::OpenHelpPopup();
+    ASSERT_TRUE(play({"until button Lessons 120", "wait 30", "tap Back", "until button HallOfFame 120"}));
+}
+
 TEST_F(LauncherOverHome, APageThatCannotBeReachedTellsThePlayerAndReturnsToTheTitle) {
     ASSERT_TRUE(play({"fail web on"}));
     MobilePopupUtility::OpenOthersMenu();

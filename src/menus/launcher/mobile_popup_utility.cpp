@@ -451,6 +451,15 @@ void PopupLauncherHost::processAwake() {
     FwScriptSingletonBase::processAwake();
     listen(&PopupLauncherHost::onRequest);
     listen(&PopupLauncherHost::onInGameMenu);
+    listen(&PopupLauncherHost::onScreenChange);
+}
+
+void PopupLauncherHost::onScreenChange(FwSceneDirectorMessage& message) {
+    // The screen's menus go with it, unanswered; the locks go with the screens that counted them.
+    if (message.msgType != FwSceneDirectorMessage::MsgType::MaskInEnded)
+        return;
+    for (const Held& held : std::exchange(_openings, {}))
+        destroy(held);
 }
 
 void PopupLauncherHost::onRequest(AppPopupLauncherRequest& request) {

@@ -22,6 +22,7 @@ namespace tide {
 
 class LauncherMenuUI;
 struct AppInGameMenuOpenMessage;
+class FwSceneDirectorMessage;
 struct AppPopupLauncherRequest;
 namespace CryptUserId {
 struct Data;
@@ -161,8 +162,8 @@ private:
     static void openCopyrightPopup();
 };
 
-/// The service behind the launcher: it holds every opening until its menu closes, and hears the screens below the
-/// menus (`AppPopupLauncherRequest`, and a paused play's `AppInGameMenuOpenMessage`).
+/// The service behind the launcher: it holds every opening until its menu closes, or until its screen goes, and hears
+/// the screens below the menus (`AppPopupLauncherRequest`, and a paused play's `AppInGameMenuOpenMessage`).
 class PopupLauncherHost final : public FwScriptSingletonBase<PopupLauncherHost> {
 public:
     using Menu = MobilePopupUtility::Menu;
@@ -184,6 +185,7 @@ private:
     void processAwake() override;
     void onRequest(AppPopupLauncherRequest& request);
     void onInGameMenu(AppInGameMenuOpenMessage& request);
+    void onScreenChange(FwSceneDirectorMessage& message);
     void onMade(Menu menu, Ref<FwScriptBase> ui);
     void start(Held& held);
     void onClosed(Menu menu);
