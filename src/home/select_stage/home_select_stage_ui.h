@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/script/fw_state_controller.h"
-#include "home/tabs/home_screen_base_ui.h"
+#include "ui/tabs/home_screen_base_ui.h"
 #include "messages/home/stage_info.h"
 
 namespace tide {
