@@ -8,10 +8,10 @@
 #include "messages/screens/director_params.h"
 #include "player_data/ingame_result_data.h"
 #include "player_data/missions/ingame_mission_manager.h"
+#include "player_data/packs/game_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/rules/gold_monster.h"
 #include "player_data/save/app_save_data_manager.h"
-#include "player_data/packs/game_com_save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/ui_sd_def.h"
 
