@@ -154,6 +154,25 @@ TEST_F(LauncherOverHome, AMenuThatGoesWithItsScreenCanOpenAgainOnTheNext) {
     ASSERT_TRUE(play({"until button Lessons 120", "wait 30", "tap Back", "until button HallOfFame 120"}));
 }
 
+TEST_F(LauncherOverHome, CountUpsTakeNoLockAndEachAnswersItsOwnCaller) {
+    std::vector<int> answered;
+    for (const int medals : {20, 50})
+        MobilePopupUtility::OpenAddMedalUI(medals, {&_listener, [&answered, medals] { answered.push_back(medals); }},
+                                           CanvasType::Front);
+    EXPECT_EQ(locks, 0);
+    ASSERT_TRUE(driver().session().waitUntil([&] { return answered.size() == 2; }, 1200));
+    EXPECT_THAT(answered, testing::UnorderedElementsAre(20, 50));
+    // One asked for while another is already up is made from the same asset.
+    MobilePopupUtility::OpenAddMedalUI(5, {&_listener, [&answered] { answered.push_back(5); }}, CanvasType::Front);
+    ASSERT_TRUE(play({"wait 20"}));
+    MobilePopupUtility::OpenAddMedalUI(7, {&_listener, [&answered] { answered.push_back(7); }}, CanvasType::Front);
+    ASSERT_TRUE(driver().session().waitUntil([&] { return answered.size() == 4; }, 1200));
+    EXPECT_THAT(answered, testing::UnorderedElementsAre(20, 50, 5, 7));
+    ASSERT_TRUE(play({"wait 5"}));
+    EXPECT_FALSE(MobilePopupUtility::isOpen());
+    EXPECT_THAT(Problems::all(), testing::IsEmpty());
+}
+
 TEST_F(LauncherOverHome, APageThatCannotBeReachedTellsThePlayerAndReturnsToTheTitle) {
     ASSERT_TRUE(play({"fail web on"}));
     MobilePopupUtility::OpenOthersMenu();

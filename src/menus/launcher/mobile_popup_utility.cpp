@@ -203,10 +203,18 @@ void MobilePopupUtility::open(Opening opening) {
     const Ref<PopupLauncherHost> host = PopupLauncherHost::Instance();
     if (!host) {
         Problems::report("menus: the popup launcher is not running, so the {} cannot open", entryOf(opening.menu).name);
-        opening.callback();
+        answerUnopened(opening);
         return;
     }
     host->open(std::move(opening));
+}
+
+void MobilePopupUtility::answerUnopened(const Opening& opening) {
+    if (opening.menu == Menu::NameInput)
+        opening.nameCancel();
+    opening.lessonCallback(MobileFishingLessonMenuUI::ButtonId::Close);
+    opening.answered(-1);
+    opening.callback();
 }
 
 void MobilePopupUtility::OpenHomeMenuPopup(Action callback) {
@@ -497,16 +505,12 @@ bool PopupLauncherHost::isOpen(Menu menu) const {
 void PopupLauncherHost::open(Opening opening) {
     const MenuEntry& entry = entryOf(opening.menu);
     // A second press while that menu opens is not a second menu.
-    if (isOpen(opening.menu))
+    if (opening.menu != Menu::AddMedal && isOpen(opening.menu))
         return;
     const Ref<FwAASManager> assets = FwAASManager::Instance();
     if (!assets || !assets->existsLabel(toLowerAscii(entry.resource._filePath))) {
         Problems::report("menus: the {} is not in this build", entry.name);
-        if (opening.menu == Menu::NameInput)
-            opening.nameCancel();
-        opening.lessonCallback(MobileFishingLessonMenuUI::ButtonId::Close);
-        opening.answered(-1);
-        opening.callback();
+        MobilePopupUtility::answerUnopened(opening);
         return;
     }
     // Pages and the player's information hold back the advert of coming back to the game until they close.
@@ -517,20 +521,30 @@ void PopupLauncherHost::open(Opening opening) {
     if (entry.isLocked)
         lock();
     const Menu menu = opening.menu;
-    const CanvasType canvas = menu == Menu::AddMedal ? opening.canvas : entry.canvas;
+    // The asset makes no second panel while it is loading for the first: that one asks when the first has come.
+    const bool isWaiting =
+        std::ranges::any_of(_openings, [menu](const Held& held) { return held.menu == menu && !held.ui; });
     Held& held = _openings.emplace_back();
     static_cast<Opening&>(held) = std::move(opening);
+    if (!isWaiting)
+        request(held);
+}
+
+void PopupLauncherHost::request(const Held& held) {
+    const Menu menu = held.menu;
+    const MenuEntry& entry = entryOf(menu);
+    const CanvasType canvas = menu == Menu::AddMedal ? held.canvas : entry.canvas;
     // Each is made as the script that the launcher starts it by.
-    const auto request = [&]<class T>(T*) {
+    const auto startRequest = [&]<class T>(T*) {
         FwUIInstManager::Instance()->startRequest<T>(
             {entry.resource, canvas, {this, [this, menu](Ref<T> ui) { onMade(menu, ui); }}});
     };
     if (menu == Menu::AddMedal)
-        request(static_cast<MobileAddMedalUI*>(nullptr));
+        startRequest(static_cast<MobileAddMedalUI*>(nullptr));
     else if (menu == Menu::NameInput)
-        request(static_cast<NameInputPopupUI*>(nullptr));
+        startRequest(static_cast<NameInputPopupUI*>(nullptr));
     else
-        request(static_cast<LauncherMenuUI*>(nullptr));
+        startRequest(static_cast<LauncherMenuUI*>(nullptr));
 }
 
 void PopupLauncherHost::onMade(Menu menu, Ref<FwScriptBase> ui) {
@@ -542,30 +556,36 @@ void PopupLauncherHost::onMade(Menu menu, Ref<FwScriptBase> ui) {
             FwUIInstManager::Instance()->destroyRequest(ui->getSceneObject());
         return;
     }
-    if (!ui) {
+    if (ui) {
+        found->ui = ui;
+        start(*found);
+    } else {
         Problems::report("menus: the {} could not be made", entryOf(menu).name);
-        onClosed(menu);
-        return;
+        onClosed(menu, nullptr);
     }
-    found->ui = ui;
-    start(*found);
+    // The next of the same kind, which waited for this one's asset.
+    const auto next =
+        std::ranges::find_if(_openings, [menu](const Held& held) { return held.menu == menu && !held.ui; });
+    if (next != _openings.end())
+        request(*next);
 }
 
 void PopupLauncherHost::start(Held& held) {
     const Menu menu = held.menu;
-    const Action closed{this, [this, menu] { onClosed(menu); }};
+    const Ref<FwScriptBase> ui = held.ui;
+    const Action closed{this, [this, menu, ui] { onClosed(menu, ui); }};
     held.ui->setSceneObjectActive(true);
     switch (menu) {
         case Menu::OptionMenu:
             if (const Ref<MobileOptionMenuUI> options = held.ui.as<MobileOptionMenuUI>()) {
                 options->startIn(held.optionMode == OptionMode::InGame,
-                                 {this, [this, menu](MobileOptionMenuUI::ButtonId) { onClosed(menu); }});
+                                 {this, [this, menu, ui](MobileOptionMenuUI::ButtonId) { onClosed(menu, ui); }});
                 return;
             }
             break;
         case Menu::TutorialMenu:
             if (const Ref<MobileTutorialMenuUI> tutorial = held.ui.as<MobileTutorialMenuUI>()) {
-                tutorial->startIn({this, [this, menu](int) { onClosed(menu); }}, held.isButtonSetting);
+                tutorial->startIn({this, [this, menu, ui](int) { onClosed(menu, ui); }}, held.isButtonSetting);
                 return;
             }
             break;
@@ -583,7 +603,7 @@ void PopupLauncherHost::start(Held& held) {
                     ._textNotes = localText(MobileText::Mobile_Title_UserName_Text),
                     ._callbackSuccess = {this,
                                          [this, popup](const std::string& name) {
-                                             const std::optional<Held> taken = take(Menu::NameInput);
+                                             const std::optional<Held> taken = take(Menu::NameInput, popup);
                                              if (taken)
                                                  taken->nameSuccess(name, popup ? popup->getSceneObject() : nullptr);
                                              if (taken) {
@@ -591,8 +611,8 @@ void PopupLauncherHost::start(Held& held) {
                                                  unlock();
                                              }
                                          }},
-                    ._callbackCancel = {this, [this] {
-                                            const std::optional<Held> taken = take(Menu::NameInput);
+                    ._callbackCancel = {this, [this, popup] {
+                                            const std::optional<Held> taken = take(Menu::NameInput, popup);
                                             if (!taken)
                                                 return;
                                             taken->nameCancel();
@@ -617,11 +637,12 @@ void PopupLauncherHost::start(Held& held) {
             break;
     }
     Problems::report("menus: the {} is not a menu that the launcher can open", entryOf(menu).name);
-    onClosed(menu);
+    onClosed(menu, ui);
 }
 
-std::optional<PopupLauncherHost::Held> PopupLauncherHost::take(Menu menu) {
-    const auto found = std::ranges::find_if(_openings, [menu](const Held& held) { return held.menu == menu; });
+std::optional<PopupLauncherHost::Held> PopupLauncherHost::take(Menu menu, const Ref<FwScriptBase>& ui) {
+    const auto found =
+        std::ranges::find_if(_openings, [&](const Held& held) { return held.menu == menu && held.ui == ui; });
     if (found == _openings.end())
         return std::nullopt;
     Held held = std::move(*found);
@@ -634,9 +655,9 @@ void PopupLauncherHost::destroy(const Held& held) {
         FwUIInstManager::Instance()->destroyRequest(held.ui->getSceneObject());
 }
 
-void PopupLauncherHost::onClosed(Menu menu) {
+void PopupLauncherHost::onClosed(Menu menu, const Ref<FwScriptBase>& ui) {
     // Taken out of the list first: the route may open the same kind of menu again.
-    const std::optional<Held> taken = take(menu);
+    const std::optional<Held> taken = take(menu, ui);
     if (!taken)
         return;
     const Held& held = *taken;

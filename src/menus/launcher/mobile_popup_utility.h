@@ -155,6 +155,8 @@ private:
     };
 
     static void open(Opening opening);
+    /// Answers the caller of a menu that could not open as if it had closed at once, so that nobody waits.
+    static void answerUnopened(const Opening& opening);
     /// A bundled page of HTML/ (or HTML/Android/), with a title; it closes the message window first.
     static void openLocalPage(const std::string& page, TextGameMobile title, bool isInPlatformFolder, Action callback);
     /// A page of the settings' address, reopening the others menu once it closes.
@@ -186,11 +188,13 @@ private:
     void onRequest(AppPopupLauncherRequest& request);
     void onInGameMenu(AppInGameMenuOpenMessage& request);
     void onScreenChange(FwSceneDirectorMessage& message);
+    void request(const Held& held);
     void onMade(Menu menu, Ref<FwScriptBase> ui);
     void start(Held& held);
-    void onClosed(Menu menu);
-    /// Takes the opening of that menu out of the list.
-    std::optional<Held> take(Menu menu);
+    /// `ui` tells one opening from another of the same menu; none for one that was never made.
+    void onClosed(Menu menu, const Ref<FwScriptBase>& ui);
+    /// Takes that opening out of the list.
+    std::optional<Held> take(Menu menu, const Ref<FwScriptBase>& ui);
     void destroy(const Held& held);
     /// What a menu's answer opens next; `order` below says when it runs.
     static void route(const Held& held, int answer);
