@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/world.h"
 #include "flow/startup/title_user_name_setting_popup_ui.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "menus/menu_over_home.h"
 
@@ -87,6 +88,35 @@ TEST_F(UserNamePopup, TheBackKeyCancelsOnceItHasGoneOut) {
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(typed.empty());
     EXPECT_FALSE(MobilePopupUtility::isOpen());
+}
+
+TEST_F(UserNamePopup, ConfirmShowsTheNameWithAChangeButtonAndOk) {
+    const struct {
+        const char* button;
+        const char* expected;
+    } cases[] = {{"Button1", "back"}, {"Button2", "Skipper"}};
+    for (const auto& c : cases) {
+        std::string heard;
+        Ref<NameInputPopupUI> popup;
+        FwUIInstManager::Instance()->startRequest<NameInputPopupUI>(
+            {MobilePopupUtility::resourceOf(MobilePopupUtility::Menu::NameInput),
+             CanvasType::FrontMost,
+             {&_listener, [&popup](Ref<NameInputPopupUI> made) { popup = made; }}});
+        ASSERT_TRUE(driver().session().waitUntil([&] { return static_cast<bool>(popup); }, 300));
+        popup->startPopup({._popupParam = {.buttontype = PopupParam::ButtonType::YesNo, .titleText = "Your name"},
+                           ._mode = NameInputPopupUI::UserNameMode::Confirm,
+                           ._textButtonChange = "Change",
+                           ._textName = "Skipper",
+                           ._callbackSuccess = {&_listener, [&heard](const std::string& name) { heard = name; }},
+                           ._callbackCancel = {&_listener, [&heard] { heard = "cancel"; }},
+                           ._callbackBack = {&_listener, [&heard] { heard = "back"; }}},
+                          NameInputPopupUI::SceneType::Title);
+        ASSERT_TRUE(play({"until button Button2 120", "wait 10", "expect texts has \"Skipper\"",
+                          "expect texts has \"Change\"", "type \"x\"", "wait 2", "expect texts lacks \"Skipperx\"",
+                          std::string("tap ") + c.button, "wait 40"}));
+        EXPECT_EQ(heard, c.expected) << c.button;
+        FwUIInstManager::Instance()->destroyRequest(popup->getSceneObject());
+    }
 }
 
 }  // namespace
