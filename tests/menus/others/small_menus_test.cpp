@@ -102,7 +102,7 @@ TEST_F(SmallMenus, ANewNameIsKeptAndACancelledOneIsNot) {
                       "key End", "type \"Zed\"", "tap Close", "wait 20"}));
     EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getUserName(), before);
     // Only spaces are no name; a new one is kept without the spaces around it. The name input is the launcher's:
-    // its OK is Button1, its way out Close; an OK that rests is out of reach.
+    // its OK is Button1 and its way out Close, which stays while OK rests.
     ASSERT_TRUE(play({"tap Change", "until button Button1 60", "wait 10", "key End"}));
     // The field opens on the stored name, or on the default one when there is none: more than either is cleared.
     for (size_t letter = 0; letter < 20; ++letter)
