@@ -84,7 +84,7 @@ protected:
     }
 
     int locks = 0;
-    int lowest = 0;
+    int lowest = 1;  ///< The fewest locks held after one was given back.
     std::vector<std::string> pages;
     struct Listener : Object {
     } _listener;
@@ -102,6 +102,19 @@ TEST_F(LauncherOverHome, ThePageOfTheHomeMenuHoldsOneLockUntilItCloses) {
     EXPECT_EQ(lowest, 0);
     EXPECT_FALSE(MobilePopupUtility::isOpen());
     EXPECT_THAT(Problems::all(), testing::IsEmpty());
+}
+
+TEST_F(LauncherOverHome, AMenuThatLeadsToAnotherHandsItsLockOnWithoutAGap) {
+    MobilePopupUtility::OpenOthersMenu();
+    ASSERT_TRUE(play({"until button Copyright 120", "wait 30", "tap Copyright", "until button Button1 120", "wait 30",
+                      "tap Button1", "until button Terms 120", "wait 30", "tap Terms", "until text \"Fair play\" 300",
+                      "tap Button1", "until button Back 120", "wait 30", "tap Back", "until button Help 120", "wait 30",
+                      "tap Help", "until button Lessons 120", "wait 30"}));
+    EXPECT_EQ(locks, 1);
+    EXPECT_EQ(lowest, 1) << "the screen below took input between two menus";
+    ASSERT_TRUE(play({"tap Close", "wait 40"}));
+    EXPECT_EQ(locks, 0);
+    EXPECT_FALSE(MobilePopupUtility::isOpen());
 }
 
 TEST_F(LauncherOverHome, EachInquiryAsksForANewRecord) {

@@ -383,9 +383,10 @@ void MobilePopupUtility::openFAQPopup(Action callback) {
 void MobilePopupUtility::openOthersPage(const std::string& url, TextGameMobile title) {
     lock();
     SetAppOpenAdActive(false);
+    // The others menu takes its lock before the page gives back its own, so the screen below never takes input.
     sendPage(pageParam(localText(title), Action::unowned([] {
-                           unlock();
                            OpenOthersMenu();
+                           unlock();
                            SetAppOpenAdActive(true);
                        })),
              url, "", false, true);
@@ -397,9 +398,9 @@ void MobilePopupUtility::openLocalPage(const std::string& page, TextGameMobile t
     SetAppOpenAdActive(false);
     lock();
     sendPage(pageParam(localText(title), Action::unowned([callback] {
-                           unlock();
                            SetAppOpenAdActive(true);
                            callback();
+                           unlock();
                        })),
              page, "", true, isInPlatformFolder);
 }
