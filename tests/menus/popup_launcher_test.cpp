@@ -117,6 +117,16 @@ TEST_F(LauncherOverHome, AMenuThatLeadsToAnotherHandsItsLockOnWithoutAGap) {
     EXPECT_FALSE(MobilePopupUtility::isOpen());
 }
 
+TEST_F(LauncherOverHome, TheHallOfFameGivesBackEveryLockItTook) {
+    MobilePopupUtility::OpenHomeMenuPopup();
+    ASSERT_TRUE(play({"until button HallOfFame 120", "wait 30", "tap HallOfFame", "until text \"Medals won\" 300",
+                      "wait 60", "tap Close", "until button HallOfFame 300", "wait 30", "tap Close", "wait 40"}));
+    EXPECT_EQ(locks, 0);
+    EXPECT_GE(lowest, 0);
+    EXPECT_FALSE(MobilePopupUtility::isOpen());
+    EXPECT_THAT(Problems::all(), testing::IsEmpty());
+}
+
 TEST_F(LauncherOverHome, EachInquiryAsksForANewRecord) {
     for (int time = 0; time < 2; ++time) {
         MobilePopupUtility::openFAQPopup();
