@@ -9,7 +9,7 @@
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "home/frame/home_layout_ui.h"
-#include "home/tabs/home_screen_base_ui.h"
+#include "ui/tabs/home_screen_base_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/select_stage_messages.h"
 #include "messages/hud/medal_messages.h"

@@ -5,7 +5,7 @@
 
 #include "fish_book/book/fish_book_ui_param.h"
 #include "framework/script/fw_state_controller.h"
-#include "home/tabs/home_screen_base_ui.h"
+#include "ui/tabs/home_screen_base_ui.h"
 #include "messages/home/home_book_messages.h"
 
 namespace tide {

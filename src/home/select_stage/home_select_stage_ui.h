@@ -5,7 +5,7 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/util/fw_timer.h"
 #include "home/select_stage/select_stage_rules.h"
-#include "home/tabs/home_screen_base_ui.h"
+#include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
 
