@@ -5,8 +5,8 @@
 
 #include "fish_book/book/fish_book_ui_param.h"
 #include "framework/script/fw_state_controller.h"
-#include "ui/tabs/home_screen_base_ui.h"
 #include "messages/home/home_book_messages.h"
+#include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
 

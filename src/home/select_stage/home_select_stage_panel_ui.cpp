@@ -7,7 +7,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/media/animation/fw_playable_animator.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "home/home_ui_utility.h"
 #include "messages/home/select_stage_messages.h"

@@ -27,7 +27,7 @@ public:
     static constexpr int _stageCount = carousel::StageCount;
     static constexpr int _stageLevelMax = 5;
 
-    enum class PanelType { Normal, Select };
+    TIDE_MEMBER_ENUM(PanelType, int32_t, Normal, Select);
     enum class TextType { Name, Level, TextWindow, Count };
     enum class PanelState { Active, Inactive, Count };
     enum class IconType { Lock, Shop, Updated, Count };

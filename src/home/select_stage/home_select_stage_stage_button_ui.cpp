@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "framework/input/fw_input_manager.h"
-#include "framework/media/animation/fw_playable_animator.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "home/home_ui_utility.h"
@@ -76,14 +76,15 @@ void HomeSelectStageStageButtonUI::processAwake() {
                                              if (isShowHandIcon())
                                                  showHandIcon();
                                          }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                              if (_showGuide && isFirstTutorial() && isTutorialStartStep(tutorialStep()))
-                                                  hideHandIcon();
-                                          }});
+    _stateCtrl.registerState(State::Out,
+                             {this, [this] {
+                                  if (isPlayingAnimation())
+                                      return;
+                                  _stateCtrl.changeState(State::End);
+                                  setSceneObjectActive(false);
+                                  if (_showGuide && isFirstTutorial() && isTutorialStartStep(tutorialStep()))
+                                      hideHandIcon();
+                              }});
     if (_button)
         _button->addButtonEventClickListner({this, &HomeSelectStageStageButtonUI::callbackButtonClick});
     listen(&HomeSelectStageStageButtonUI::callbackWorldModelCtrlMessage);
@@ -257,7 +258,8 @@ void HomeSelectStageStageButtonUI::updateHighScore() {
         setText(TextType::HighScore, localText(TextGameMobile::Mobile_SelectStage_StageButton_NoScore));
         setActive(badge, false);
     }
-    const ActiveState board = !isPlayable ? ActiveState::Inactive : (isTreasure ? ActiveState::Treasure : ActiveState::Active);
+    const ActiveState board =
+        !isPlayable ? ActiveState::Inactive : (isTreasure ? ActiveState::Treasure : ActiveState::Active);
     setSprite(_imageHighScoreBoard, _spritesHighScoreBoard[toIndex(board)]);
     const Color color = isPlayable ? _colorActive : _colorInactive;
     setTextColor(TextType::HighScore, color);

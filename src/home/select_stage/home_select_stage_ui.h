@@ -12,7 +12,6 @@ namespace tide {
 class ButtonUI;
 class ButtonUIBase;
 class FwPlayableAnimator;
-class HomeMonsterCollectUI;
 class HomeSelectStageBannerUI;
 class HomeSelectStagePanelsUI;
 class HomeSelectStageStageButtonUI;
@@ -127,8 +126,6 @@ private:
     void startCarouselIn(ArcadeStageId stage);
     void startArrows(bool isIn);
     void advanceTutorialOnArrival(bool isNormalIn);
-    void onMonsterCollectReady(Ref<HomeMonsterCollectUI> collection);
-    void onMonsterCollectClosed();
     void requestStampCard();
     void onStampCardReady(Ref<HomeTreasureStampCardUI> card);
     void onStampCardClosed();
@@ -161,7 +158,6 @@ private:
     float _doubleTapTime = 1.0f;
     Ref<HomeTreasureStampCardUI> _treasureStampCardUI;
     bool _isSetSelectedStage = false;
-    Ref<HomeMonsterCollectUI> _monsterCollectUI;
     bool _isDisplayMonsterCollect = false;
     bool _isDisplayTreasureStampCard = false;
     ArcadeStageId _selectArcadeStage = ArcadeStageId::Sango;

@@ -57,7 +57,7 @@ StageInfo makeStageInfo(int selectIndex) {
     info.worldPinIndex = static_cast<int>(info.stageIndex);
     info.machineIndex = selectIndex;
     info.arcadeStage = AppDef::changeStageIdx2ArcadeStageID(info.stageIndex);
-    info.name = getArcadeStageName(info.arcadeStage);
+    info.name = AppArcadeElement::getArcadeStageName(info.arcadeStage);
 
     const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
     const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
@@ -78,11 +78,10 @@ StageInfo makeStageInfo(int selectIndex) {
 
     const auto entries = AppGameOpenData::getFishEntryList(info.arcadeStage);
     info.fishMax = static_cast<int>(entries.size());
-    info.fishCount = arcade ? static_cast<int>(std::ranges::count_if(entries, [&](const auto* entry) {
-        return arcade->getFishCount(entry->fish_id) > 0;
-    }))
+    info.fishCount = arcade ? static_cast<int>(std::ranges::count_if(
+                                  entries, [&](const auto* entry) { return arcade->getFishCount(entry->fish_id) > 0; }))
                             : 0;
-    if (const AppSaveData* save = AppSaveDataManager::getAppSaveData(); save && save->getRankingData())
+    if (AppSaveData* save = AppSaveDataManager::getAppSaveData(); save && save->getRankingData())
         info.highScore = save->getRankingData()->GetHighScore(info.arcadeStage);
     info.highScoreRank = IngameResultData::GetScoreRank(info.arcadeStage, info.highScore);
     info.rank = ownRankingPlace(info.arcadeStage);
@@ -108,7 +107,8 @@ int getStageLevelFishMax(const StageInfo& info) {
     });
     const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
     const int openLevel = open ? open->getStageOpenLevel(info.arcadeStage) : 0;
-    int count = 0;
+    // The first level of a stage may be open from the start, with no goods of its own: its fish count from the first.
+    int count = static_cast<int>(book.size());
     for (int level = 1; level <= StageLevelMax; ++level) {
         const DataRecordShop* goods =
             AppGameOpenData::getShopGoods(AppGameOpenData::getStageIdListByLevel(info.arcadeStage, level));
@@ -126,8 +126,7 @@ int getStageLevelFishMax(const StageInfo& info) {
     return count;
 }
 
-SelectStageStartType chooseStartType(bool hasNewOpenStages, bool isTreasureStageEnable,
-                                     bool isTreasureOpenDirection) {
+SelectStageStartType chooseStartType(bool hasNewOpenStages, bool isTreasureStageEnable, bool isTreasureOpenDirection) {
     if (!isTreasureOpenDirection)
         return SelectStageStartType::UnlockTreasureIn;
     if (hasNewOpenStages && !isTreasureStageEnable)

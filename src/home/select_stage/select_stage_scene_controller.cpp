@@ -71,10 +71,10 @@ constexpr std::array SeIds{
 constexpr std::array VoiceIds{SoundVoice::vo_arc_title_decide_000, SoundVoice::vo_arc_title_decide_001,
                               SoundVoice::vo_arc_title_decide_002};
 constexpr std::array ParticleIds{
-    ParticleId::RouletteGetMedal0,   ParticleId::RouletteGetMedal1,   ParticleId::RouletteGetMedal2,
-    ParticleId::RouletteGetMedal2,   ParticleId::ArcMenuDevLoading,   ParticleId::ArcMenuDevComplete0,
-    ParticleId::ArcMenuDevComplete1, ParticleId::ArcShopSelected0,    ParticleId::ArcShopBackGround0,
-    ParticleId::ArcShopCardOpen0,    ParticleId::ArcShopCardOpen1,    ParticleId::ArcShopCardOpen2,
+    ParticleId::RouletteGetMedal0,   ParticleId::RouletteGetMedal1, ParticleId::RouletteGetMedal2,
+    ParticleId::RouletteGetMedal2,   ParticleId::ArcMenuDevLoading, ParticleId::ArcMenuDevComplete0,
+    ParticleId::ArcMenuDevComplete1, ParticleId::ArcShopSelected0,  ParticleId::ArcShopBackGround0,
+    ParticleId::ArcShopCardOpen0,    ParticleId::ArcShopCardOpen1,  ParticleId::ArcShopCardOpen2,
     ParticleId::ArcMissionClear,     ParticleId::ArcMissionLevelUp,
 };
 
@@ -106,7 +106,8 @@ void SelectStageSceneController::processPreLoad() {
 }
 
 bool SelectStageSceneController::processPreLoadWait() {
-    return FwSceneControllerBase::processPreLoadWait() && (!FwDataTableLoader::Instance() || FwDataTableLoader::Instance()->isLoadFinish()) &&
+    return FwSceneControllerBase::processPreLoadWait() &&
+           (!FwDataTableLoader::Instance() || FwDataTableLoader::Instance()->isLoadFinish()) &&
            _cameraAssetRequestPack.isDone();
 }
 
@@ -148,7 +149,7 @@ void SelectStageSceneController::processOnDestroy() {
         _mainCamera->endCameraAnimation();
         if (const Ref<HomeSelectStageCameraAnimationEvent> fade =
                 _mainCamera->object().getComponent<HomeSelectStageCameraAnimationEvent>())
-            fade->destroy();
+            fade->destroyComponent();
     }
     FwSceneControllerBase::processOnDestroy();
 }
@@ -195,7 +196,7 @@ void SelectStageSceneController::stateStartStage(int step) {
             if (_mainCamera) {
                 if (const Ref<HomeSelectStageCameraAnimationEvent> fade =
                         _mainCamera->object().getComponent<HomeSelectStageCameraAnimationEvent>())
-                    fade->destroy();
+                    fade->destroyComponent();
             }
             break;
         default: break;

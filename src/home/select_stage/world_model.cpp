@@ -11,7 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_handler.h"
 #include "framework/input/fw_touch_message.h"
-#include "framework/media/animation/fw_playable_animator.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/render/fw_light.h"
@@ -305,8 +305,7 @@ void WorldModelController::processAwake() {
     FwScriptBase::processAwake();
     _stateCtrl.registerState(State::Wait, {this, [this] { stateScale(AfterScale, DefaultScale); }});
     _stateCtrl.registerState(State::StageSelecting, {this, [this] { stateScale(DefaultScale, AfterScale); }});
-    _stateCtrl.registerState(State::WorldModelOut,
-                             {this, [this] { _stateCtrl.changeState(State::WorldModelEnd); }});
+    _stateCtrl.registerState(State::WorldModelOut, {this, [this] { _stateCtrl.changeState(State::WorldModelEnd); }});
     listen(&WorldModelController::callbackSelectStageUIMessage);
 }
 
@@ -322,7 +321,8 @@ bool WorldModelController::processPreLoadWait() {
 void WorldModelController::processLoad() {
     FwScriptBase::processLoad();
     ParticleAcc::load(std::array{ParticleId::WorldMap, ParticleId::WorldMapPoint});
-    _worldSkyModel = _assetRequestPack.safeInstantiateModel<WorldSkyModel>(ResType::WorldSkyModel, ModelLayerType::Main);
+    _worldSkyModel =
+        _assetRequestPack.safeInstantiateModel<WorldSkyModel>(ResType::WorldSkyModel, ModelLayerType::Main);
     _worldModel = _assetRequestPack.safeInstantiateModel<WorldModel>(ResType::WorldModel, ModelLayerType::Main);
     if (!_worldModel)
         return Problems::report("The stage selection has no globe ({})", GlobeLabel);
@@ -348,8 +348,8 @@ void WorldModelController::processInitialize() {
                                FwLayer::getLayerMask(FwLayer::Layer::FwFront));
     }
     setUpdateFlag(UpdateType::Update, true);
-    for (FwScriptBase* model : {static_cast<FwScriptBase*>(_worldSkyModel.get()),
-                                static_cast<FwScriptBase*>(_worldModel.get())}) {
+    for (FwScriptBase* model :
+         {static_cast<FwScriptBase*>(_worldSkyModel.get()), static_cast<FwScriptBase*>(_worldModel.get())}) {
         if (model)
             model->setSceneObjectActive(false);
     }
@@ -404,8 +404,8 @@ void WorldModelController::stateScale(Vec3 from, Vec3 to) {
     _scaleTimer.update();
     const float rate = std::clamp(_scaleTimer.getElapsedRate(), 0.f, 1.f);
     const Vec3 scale = from + rate * (to - from);
-    for (FwScriptBase* model : {static_cast<FwScriptBase*>(_worldSkyModel.get()),
-                                static_cast<FwScriptBase*>(_worldModel.get())}) {
+    for (FwScriptBase* model :
+         {static_cast<FwScriptBase*>(_worldSkyModel.get()), static_cast<FwScriptBase*>(_worldModel.get())}) {
         if (model)
             model->object().setLocalScale(scale);
     }
