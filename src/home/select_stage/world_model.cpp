@@ -5,6 +5,7 @@
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -38,6 +39,8 @@ constexpr float TapSlop = 12;
 
 // The camera that looks at the globe.
 constexpr float CameraFieldOfView = 10;
+/// The shape that the canvas shows at least.
+constexpr float CanvasAspect = 1600.f / 900.f;
 constexpr float CameraNear = 1;
 constexpr float CameraFar = 1000;
 
@@ -57,6 +60,13 @@ Quat rotationFacing(Vec3 unturnedPosition) {
     if (glm::length(unturnedPosition) < 1e-6f)
         return NoRotation;
     return glm::inverse(lookRotation(glm::normalize(unturnedPosition)));
+}
+
+float fieldOfViewFor(int width, int height) {
+    // A screen narrower than the canvas's least shape shows more height: the globe keeps its size on the canvas.
+    const float aspect = height > 0 ? float(width) / float(height) : CanvasAspect;
+    const float taller = std::max(1.f, CanvasAspect / aspect);
+    return 2 * glm::degrees(std::atan(std::tan(glm::radians(CameraFieldOfView / 2)) * taller));
 }
 
 float turnEase(float elapsed, float total) {
@@ -199,7 +209,7 @@ void WorldModel::processInitialize() {
         _mainCamera->setCameraOrthographic(false);
         _mainCamera->setCameraPosition(0, 0, _curCameraDist);
         _mainCamera->setCameraRotationByEuler(0, 180, 0);
-        _mainCamera->setCameraFOV(CameraFieldOfView);
+        _mainCamera->setCameraFOV(fieldOfViewFor(Screen::width(), Screen::height()));
         _mainCamera->setCameraNear(CameraNear);
         _mainCamera->setCameraFar(CameraFar);
     }

@@ -22,6 +22,8 @@ struct FwTouchMessage;
 /// forward axis, towards the camera, and the eased part of a turn after `elapsed` of `total` seconds.
 Quat rotationFacing(Vec3 unturnedPosition);
 float turnEase(float elapsed, float total);
+/// The camera's vertical angle of view: 10 degrees at 16:9 and wider, more on a taller screen.
+float fieldOfViewFor(int width, int height);
 
 /// One pin on the globe: a ball on a needle that can be tapped, with a beacon when its stage is chosen. The treasure
 /// stage's pin is hidden: that stage appears by chance, not at a place.

@@ -8,8 +8,10 @@
 #include "home/select_stage/home_select_stage_ui.h"
 #include "home/select_stage/select_stage_rules.h"
 #include "home/select_stage/world_model.h"
+#include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 
 namespace tide {
 namespace {
@@ -84,6 +86,10 @@ TEST(WorldGlobe, TurnsEachPlaceToFaceTheCameraWithAnEasedTurn) {
     EXPECT_FLOAT_EQ(turnEase(1, 1), 1);
     EXPECT_FLOAT_EQ(turnEase(2, 1), 1);
     EXPECT_NEAR(turnEase(0.5f, 1), 1 - 1 / 32.f, 1e-6f);
+    // A taller screen widens the view so that the globe keeps its size between the carousel and the button.
+    EXPECT_FLOAT_EQ(fieldOfViewFor(1280, 720), 10);
+    EXPECT_FLOAT_EQ(fieldOfViewFor(2100, 900), 10);
+    EXPECT_NEAR(std::tan(glm::radians(fieldOfViewFor(1600, 1200) / 2)), std::tan(glm::radians(5.f)) * 4 / 3, 1e-5f);
 }
 
 testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
@@ -102,12 +108,18 @@ protected:
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
         ASSERT_TRUE(play(
             _driver, {"autoplay until result 20000", "until screen Home 3000", "until button StageButton", "wait 60"}));
-        _screen = World::get().findComponent<HomeSelectStageUI>();
-        _panels = World::get().findComponent<HomeSelectStagePanelsUI>();
-        _globe = World::get().findComponent<WorldModel>();
-        _button = World::get().findComponent<HomeSelectStageStageButtonUI>();
-        ASSERT_TRUE(_screen && _panels && _globe && _button);
+        findParts();
         ASSERT_TRUE(_screen->isStay());
+    }
+
+    /// The newest of each part, hidden or not.
+    void findParts() {
+        const auto newest = [](auto found) { return found.empty() ? nullptr : found.back(); };
+        _screen = newest(World::get().findComponents<HomeSelectStageUI>(true));
+        _panels = newest(World::get().findComponents<HomeSelectStagePanelsUI>(true));
+        _globe = newest(World::get().findComponents<WorldModel>(true));
+        _button = newest(World::get().findComponents<HomeSelectStageStageButtonUI>(true));
+        ASSERT_TRUE(_screen && _panels && _globe && _button);
     }
 
     /// The carousel, the globe and the stage button all show the same stage.
@@ -163,6 +175,31 @@ TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCent
     ASSERT_TRUE(play(_driver, {"tap Down", "wait 60", "tap Plaque3", "wait 10"}));
     EXPECT_EQ(_driver.run("state")["screen"].asString(), "Home") << "one tap only arms the double tap";
     EXPECT_TRUE(play(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
+}
+
+TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUsualWayInDoes) {
+    const ShopId goods = AppGameOpenData::getStageIdListByLevel(ArcadeStageId::Bluehole, 1);
+    ASSERT_TRUE(isValidId(goods));
+    AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    open->open(goods);
+    player->checkNewOpenStage(goods);
+    ASSERT_TRUE(player->isNewOpenStage(ArcadeStageId::Bluehole));
+    ASSERT_TRUE(play(_driver, {"tap Tab4", "wait 60"}));
+    // The lesson that sends the player back to fish waits for the screen to stand.
+    open->SetIsTutorialEnd(false);
+    TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase6_6_fishBook_play);
+    ASSERT_TRUE(play(_driver, {"tap Tab2", "wait 45"}));
+    findParts();
+    EXPECT_EQ(_screen->getStartType(), SelectStageStartType::UnlockNewStageIn);
+    ASSERT_TRUE(play(_driver, {"until button StageButton 600", "wait 10"}));
+    EXPECT_TRUE(_screen->isStay());
+    EXPECT_TRUE(agreeOn(1));
+    EXPECT_TRUE(_button->isEnableButton());
+    EXPECT_FALSE(player->isNewOpenStage(ArcadeStageId::Bluehole)) << "it is shown once";
+    EXPECT_FALSE(_screen->getStageInfo(ArcadeStageId::Bluehole)->newOpen);
+    EXPECT_EQ(TutorialManager::Instance()->getTutorialStep(), TutorialStep::Phase6_7_msg);
+    EXPECT_TRUE(play(_driver, {"until button Tab0 60"}));
 }
 
 }  // namespace
