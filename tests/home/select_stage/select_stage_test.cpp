@@ -142,6 +142,12 @@ protected:
 
 TEST_F(SelectStageScreen, DragsAndArrowsTurnTheGlobeAndTheButtonToTheCentredStage) {
     ASSERT_TRUE(agreeOn(0));
+    // The pin in the middle of the screen takes a tap: the globe shrinks and grows back.
+    ASSERT_TRUE(play(_driver, {"tap 640 360", "wait 3"}));
+    EXPECT_LT(_globe->getLocalScale().x, 0.95f);
+    ASSERT_TRUE(play(_driver, {"wait 30"}));
+    EXPECT_FLOAT_EQ(_globe->getLocalScale().x, 1);
+    EXPECT_TRUE(agreeOn(0)) << "a pin turns nothing";
     // A drag upwards brings the next stages into the centre, and settles on one.
     ASSERT_TRUE(play(_driver, {"down 1113 400", "move 1113 390", "move 1113 375", "move 1113 360", "move 1113 350",
                                "wait 10", "up", "wait 90"}));
@@ -200,6 +206,21 @@ TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUs
     EXPECT_FALSE(_screen->getStageInfo(ArcadeStageId::Bluehole)->newOpen);
     EXPECT_EQ(TutorialManager::Instance()->getTutorialStep(), TutorialStep::Phase6_7_msg);
     EXPECT_TRUE(play(_driver, {"until button Tab0 60"}));
+}
+
+TEST_F(SelectStageScreen, TheTreasureStageOpensBehindItsDoorOnceAndIsCentredAndPlayable) {
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    player->setTreasureStageEnable();
+    player->setTreasureOpenDirection(false);
+    ASSERT_TRUE(play(_driver, {"tap Tab4", "wait 60", "tap Tab2", "wait 45"}));
+    findParts();
+    EXPECT_EQ(_screen->getStartType(), SelectStageStartType::UnlockTreasureIn);
+    ASSERT_TRUE(play(_driver, {"until button StageButton 900", "wait 20"}));
+    EXPECT_TRUE(player->isTreasureOpenDirection()) << "the opening is shown once";
+    EXPECT_TRUE(_screen->isStay());
+    EXPECT_TRUE(agreeOn(6));
+    EXPECT_TRUE(_button->isEnableButton());
+    EXPECT_EQ(_panels->getMode(), carousel::Mode::Normal);
 }
 
 }  // namespace
