@@ -3,12 +3,8 @@
 #include <vector>
 
 #include "framework/script/fw_state_controller.h"
-<<<<<<< HEAD
 #include "framework/util/fw_timer.h"
 #include "home/select_stage/select_stage_rules.h"
-=======
-#include "messages/home/stage_info.h"
->>>>>>> main
 #include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
