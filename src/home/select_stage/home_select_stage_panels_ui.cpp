@@ -89,7 +89,7 @@ void HomeSelectStagePanelsUI::setCenterPanel(ArcadeStageId stage) {
     if (found != _stageInfos.end())
         _firstIndex = carousel::firstIndexCentering(static_cast<int>(found - _stageInfos.begin()));
     const int center = getSelectIndex();
-    if (const std::shared_ptr<StageInfo>& info = _stageInfos[static_cast<size_t>(center)])
+    if (const std::shared_ptr<StageInfo> info = getSelectStageInfo())
         AppHomeWorldModelCtrlMessage::sendMsg_changeStageIndex(center, *info);
     updatePanelInfo(0);
 }
@@ -298,8 +298,8 @@ void HomeSelectStagePanelsUI::updatePanelInfo(int add) {
     }
     if (first != _firstIndex) {
         const int center = carousel::centerIndex(first, count);
-        if (const std::shared_ptr<StageInfo>& info = _stageInfos[static_cast<size_t>(center)])
-            AppHomeWorldModelCtrlMessage::sendMsg_changeStageIndex(center, *info);
+        if (center < std::ssize(_stageInfos) && _stageInfos[static_cast<size_t>(center)])
+            AppHomeWorldModelCtrlMessage::sendMsg_changeStageIndex(center, *_stageInfos[static_cast<size_t>(center)]);
         // Each arrival on the treasure panel may open the stamp card once more.
         if (center == getOtakaraIdx())
             _isDisplayedStampCard = false;
