@@ -189,12 +189,19 @@ void HomeSelectStageStageButtonUI::updateStageImage() {
         if (!_info.isActiveShop) {
             // A stage still unknown: a padlock and a question mark, and nothing to tap.
             setSprite(_imageStage, _spriteLock);
-            setTap(false);
             setTextActive(TextType::Question, true);
             setText(TextType::Question, "？");
-            setActive(_imageTap01 ? Ref<SceneObject>(&_imageTap01->object()) : nullptr, false);
             setActive(objToneDown, true);
             setActive(_imageTap02 ? Ref<SceneObject>(&_imageTap02->object()) : nullptr, false);
+            // A locked stage says what opens it, where the tables tell.
+            const std::string condition = getOpenConditionText(_info);
+            setTap(!condition.empty());
+            setActive(_imageTap01 ? Ref<SceneObject>(&_imageTap01->object()) : nullptr, !condition.empty());
+            if (!condition.empty()) {
+                setSprite(_imageTap01, _spritesTap01[1]);
+                setText(TextType::Tap01, localText(TextGameMobile::Mobile_SelectStage_StageButton_OpenCondition));
+                setText(TextType::Tap02, condition);
+            }
             return playTapStart();
         }
         showStagePicture();

@@ -126,6 +126,26 @@ int getStageLevelFishMax(const StageInfo& info) {
     return count;
 }
 
+std::string getOpenConditionText(const StageInfo& info) {
+    const DataRecordShop* goods =
+        AppGameOpenData::getShopGoods(AppGameOpenData::getStageIdListByLevel(info.arcadeStage, 1));
+    if (!goods || !isValidId(goods->arrival_notice_condition))
+        return {};
+    const auto levels = AppGameOpenData::getStageLevelType(goods->arrival_notice_condition);
+    if (levels.empty())
+        return {};
+    // The stage to play towards is named once it is open, as the shop names it.
+    const ArcadeStageId before = levels.front()->stage_id;
+    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    std::string name = HomeUIUtility::getUnknownStageName(HomeUIUtility::getSelectIndex(before));
+    if (open && open->isStageOpen(before)) {
+        name = AppArcadeElement::getArcadeStageName(before);
+        if (const size_t dot = name.find('.'); dot != std::string::npos)
+            name = name.substr(dot + 1);
+    }
+    return localText("Mobile_ShopGoods_OpenCondition", name);
+}
+
 SelectStageStartType chooseStartType(bool hasNewOpenStages, bool isTreasureStageEnable, bool isTreasureOpenDirection) {
     if (!isTreasureOpenDirection)
         return SelectStageStartType::UnlockTreasureIn;

@@ -25,6 +25,10 @@ StageInfoList makeStageInfoList();
 /// others count their book less the fish that only levels still closed bring.
 int getStageLevelFishMax(const StageInfo& info);
 
+/// What the player must do before a stage that is not on sale yet can be bought: "Raise Coral Garden to level 3".
+/// Empty when the tables say nothing.
+std::string getOpenConditionText(const StageInfo& info);
+
 /// How the carousel comes in.
 enum class SelectStageStartType { NormalIn, UnlockNewStageIn, UnlockTreasureIn };
 /// The treasure opening wins over newly opened stages, which are not shown once the treasure stage is enabled.

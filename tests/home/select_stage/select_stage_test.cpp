@@ -178,6 +178,9 @@ TEST_F(SelectStageScreen, TheTreasurePanelBeforeTheTutorialIsOverLeavesTheScreen
 TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCentresItsPanel) {
     ASSERT_TRUE(play(_driver, {"tap Plaque4", "wait 60"}));
     EXPECT_TRUE(agreeOn(1));
+    // A locked stage says what opens it, and a press on it starts nothing.
+    EXPECT_TRUE(play(_driver, {"expect texts has \"Raise Coral Garden to level 3\"", "tap StageButton", "wait 30",
+                               "expect screen == Home"}));
     ASSERT_TRUE(play(_driver, {"tap Down", "wait 60", "tap Plaque3", "wait 10"}));
     EXPECT_EQ(_driver.run("state")["screen"].asString(), "Home") << "one tap only arms the double tap";
     EXPECT_TRUE(play(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
