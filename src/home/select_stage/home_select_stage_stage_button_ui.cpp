@@ -435,10 +435,28 @@ void HomeSelectStageStageButtonUI::callbackButtonClick(uint32_t /*id*/, Ref<Butt
     if (step == TutorialStep::Phase5_14_startStage) {
         AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
         tutorial->setTutorialStep(TutorialStep::Phase5_15_playGame);
-        revertParent();
+        putBackFromTutorial();
     } else {
         tutorial->setTutorialStep(nextStep(step));
     }
+}
+
+// The tutorial's lift: the button keeps its place among its siblings while it is above the dimming.
+
+void HomeSelectStageStageButtonUI::liftToTutorial() {
+    if (std::exchange(_isLifted, true))
+        return;
+    const int index = object().getHierarchyIndex();
+    setTutorialCanvas(true, true);
+    setCopyObjectHierarchyIndex(index);
+}
+
+void HomeSelectStageStageButtonUI::putBackFromTutorial() {
+    if (!std::exchange(_isLifted, false))
+        return;
+    const int index = getCopyObjectHierarchyIndex();
+    revertParent();
+    object().setHierarchyIndex(index);
 }
 
 // Messages.
@@ -458,10 +476,10 @@ void HomeSelectStageStageButtonUI::callbackTutorialCanvasCtrlMessage(AppMobileTu
     if (message.prefab != Message::PrefabType::StageButton)
         return;
     if (message.msg == Message::MsgType::SetTutorialCanvas) {
-        setTutorialCanvas(false, true);
+        liftToTutorial();
         showHandIcon();
     } else if (message.msg == Message::MsgType::RevertTutorialCanvas) {
-        revertParent();
+        putBackFromTutorial();
     }
 }
 

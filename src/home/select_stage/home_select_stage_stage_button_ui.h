@@ -95,6 +95,8 @@ private:
     Ref<FwTextUIBase> textUI(TextType type) const;
     static void setSprite(const Ref<Image>& image, const Ref<Sprite>& sprite);
     static void setActive(const Ref<SceneObject>& object, bool isActive);
+    void liftToTutorial();
+    void putBackFromTutorial();
 
     void callbackWorldModelCtrlMessage(AppHomeWorldModelCtrlMessage& message);
     void callbackLayoutButtonsMessage(AppHomeLayoutButtonsMessage& message);
@@ -137,6 +139,7 @@ private:
     StageInfo _info;
     bool _enableButton = false;
     bool _showGuide = false;
+    bool _isLifted = false;
 };
 
 /// The first step of the treasure stage's opening: the door of the plays opens over home.

@@ -8,6 +8,7 @@
 #include "home/select_stage/home_select_stage_ui.h"
 #include "home/select_stage/select_stage_rules.h"
 #include "home/select_stage/world_model.h"
+#include "messages/tutorial/tutorial_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -173,6 +174,16 @@ TEST_F(SelectStageScreen, TheTreasurePanelBeforeTheTutorialIsOverLeavesTheScreen
     EXPECT_TRUE(_screen->isStay()) << "the stamp card cannot open, and the screen stays";
     EXPECT_TRUE(play(_driver, {"tap Plaque3", "wait 20", "tap Up", "wait 60", "until button StageButton 10"}));
     EXPECT_TRUE(agreeOn(0));
+    // The lessons lift the button above their dimming, and it comes back to its place.
+    using Lift = AppMobileTutorialCanvasCtrlMessage;
+    const Ref<SceneObject> parent = _button->object().getParent();
+    const int index = _button->object().getHierarchyIndex();
+    Lift::sendMsg_setTutorialCanvas(Lift::PrefabType::StageButton);
+    EXPECT_NE(_button->object().getParent(), parent);
+    Lift::sendMsg_setRevertCanvas(Lift::PrefabType::StageButton);
+    Lift::sendMsg_setRevertCanvas(Lift::PrefabType::StageButton);
+    EXPECT_EQ(_button->object().getParent(), parent);
+    EXPECT_EQ(_button->object().getHierarchyIndex(), index);
 }
 
 TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCentresItsPanel) {
