@@ -6,8 +6,10 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "messages/hud/rod_select_messages.h"
+#include "messages/play/fish_state_message.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 
@@ -18,7 +20,7 @@ using SeatState = PlayerUnit::State;
 using AppDef::RodType;
 
 /// The seat of a play of the coral reef, offered its strip of rods.
-class PlayerUnitMedalsTest : public testing::Test {
+class PlayerUnitPlayTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
@@ -26,10 +28,8 @@ protected:
         ASSERT_TRUE(runUntil([] { return seat() && seat()->getState() == SeatState::RodSelect; }));
     }
 
-    static PlayerUnit* seat() {
-        const Ref<StageManager> stage = World::get().findComponent<StageManager>();
-        return stage ? stage->getPlayerUnit(0) : nullptr;
-    }
+    static Ref<StageManager> stage() { return World::get().findComponent<StageManager>(); }
+    static PlayerUnit* seat() { return stage() ? stage()->getPlayerUnit(0) : nullptr; }
     static int saved() { return AppSaveDataManager::GetMobileComSaveData()->getMedalNum(); }
 
     /// Reads the help pages that the play shows, as a player does.
@@ -54,7 +54,7 @@ protected:
     drive::Driver driver;
 };
 
-TEST_F(PlayerUnitMedalsTest, ARodIsChargedToTheSeatAndTheSaveAndAnotherRodMovesTheCharge) {
+TEST_F(PlayerUnitPlayTest, ARodIsChargedToTheSeatAndTheSaveAndAnotherRodMovesTheCharge) {
     const int seatStart = seat()->getCoinCount();
     const int savedStart = saved();
     const int normal = AppDef::getRodCost(RodType::Normal);
@@ -77,7 +77,7 @@ TEST_F(PlayerUnitMedalsTest, ARodIsChargedToTheSeatAndTheSaveAndAnotherRodMovesT
     EXPECT_EQ(saved(), savedStart - normal);
 }
 
-TEST_F(PlayerUnitMedalsTest, ACancelledCastRefundsTheSeatAndTheSave) {
+TEST_F(PlayerUnitPlayTest, ACancelledCastRefundsTheSeatAndTheSave) {
     const int seatStart = seat()->getCoinCount();
     const int savedStart = saved();
     ASSERT_TRUE(takeRod(RodType::Normal));
@@ -94,6 +94,36 @@ TEST_F(PlayerUnitMedalsTest, ACancelledCastRefundsTheSeatAndTheSave) {
     EXPECT_EQ(seat()->getCoinCount(), seatStart);
     EXPECT_EQ(saved(), savedStart);
     EXPECT_EQ(seat()->getPaymentMedal(), seatStart) << "the play's end pays back no charge twice";
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+// A save on which the phantom stage is open, and a key fish landed early in the play.
+TEST_F(PlayerUnitPlayTest, ALandedKeyFishIsBookedAndPaidAndLeadsIntoThePhantomStage) {
+    ArcadeComSaveData& sheet = *AppSaveDataManager::GetArcadeComSaveData();
+    sheet.supplyStage(ArcadeStageId::Koori);
+    const int booked = sheet.getFishCount(FishId::keyf00);
+    const int holding = seat()->getPaymentMedal();
+
+    // What the fish manager says when the key fish has been reeled in.
+    AppFishStateMessage landed(0, AppFishStateMessage::State::PreGet, FishId::keyf00);
+    landed.setFishery(1);
+    landed.setMedal(30);
+    ASSERT_EQ(landed.getFishClass(), FishClassId::KEY);
+    landed.send();
+    EXPECT_EQ(sheet.getFishCount(FishId::keyf00), booked + 1);
+    EXPECT_TRUE(seat()->getCatchRecord().isCatchKindFish(FishId::keyf00));
+    EXPECT_EQ(seat()->getPaymentMedal(), holding + landed.getMedal()) << "the reward waits for a quiet moment";
+
+    ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMaboroshi; }, 600));
+    ASSERT_TRUE(runUntil([] {
+        return stage()->getStageID() == ArcadeStageId::Koori && stage()->getState() == StageManager::State::normal;
+    }));
+    EXPECT_EQ(seat()->getPaymentMedal(), holding + landed.getMedal()) << "the phantom stage keeps the seat's medals";
 }
 
 }  // namespace
