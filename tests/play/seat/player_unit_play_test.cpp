@@ -64,6 +64,7 @@ TEST_F(PlayerUnitPlayTest, ARodIsChargedToTheSeatAndTheSaveAndAnotherRodMovesThe
     ASSERT_GE(seatStart, super);
 
     ASSERT_TRUE(takeRod(RodType::Normal));
+    EXPECT_EQ(seat()->getRodType(), RodType::Normal);
     EXPECT_EQ(seat()->getCoinCount(), seatStart - normal);
     EXPECT_EQ(saved(), savedStart - normal);
     EXPECT_EQ(seat()->getPaymentMedal(), seatStart) << "a rod not yet used up is still the seat's";
@@ -72,6 +73,7 @@ TEST_F(PlayerUnitPlayTest, ARodIsChargedToTheSeatAndTheSaveAndAnotherRodMovesThe
     AppRodSelectUIStateMessage(0).setupIconClicked(RodType::Super).send();
     ASSERT_TRUE(runUntil([&] { return seat()->getCoinCount() == seatStart - super; }, 120));
     EXPECT_EQ(saved(), savedStart - super);
+    EXPECT_EQ(seat()->getRodType(), RodType::Super);
     AppRodSelectUIStateMessage(0).setupIconClicked(RodType::Normal).send();
     ASSERT_TRUE(runUntil([&] { return seat()->getCoinCount() == seatStart - normal; }, 120));
     EXPECT_EQ(saved(), savedStart - normal);
