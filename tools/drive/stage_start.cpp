@@ -11,6 +11,7 @@
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/rules/gold_monster.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/packs/game_com_save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/ui_sd_def.h"
 
@@ -31,6 +32,10 @@ std::string startInStage(Session& session, const std::string& stageName) {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (!tutorial)
         return "the game keeps no tutorial";
+    // Every phase is recorded as finished, so that the save is past the tutorial at its next start too.
+    if (GameComSaveData* gameCom = AppSaveDataManager::GetGameComSaveData())
+        for (int phase = toUnderlying(TutorialPhase::Phase1); phase <= toUnderlying(TutorialPhase::Phase9); ++phase)
+            gameCom->supplyTutorialFlag(TutorialPhase{phase}, true);
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
