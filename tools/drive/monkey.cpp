@@ -22,7 +22,7 @@ namespace tide::drive {
 namespace {
 
 /// How often the monkey shows that home can be reached, and how long it may take: a whole play and its result fit.
-constexpr int64_t HomingInterval = 18'000;
+constexpr int64_t HomingInterval = 9000;
 constexpr int64_t HomingPatience = 40'000;
 /// How long a player going home looks at what a press did.
 constexpr int LookFrames = 20;

@@ -3,15 +3,17 @@
 #include "app/game.h"
 #include "drive/session.h"
 #include "engine/core/named_enum.h"
+#include "flow/title/title_scene_controller.h"
 #include "framework/media/render/fw_quality_settings.h"
 #include "framework/scene/fw_scene_director_message.h"
 #include "messages/screens/director_params.h"
 #include "player_data/ingame_result_data.h"
 #include "player_data/missions/ingame_mission_manager.h"
+#include "player_data/packs/game_com_save_data.h"
+#include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/rules/gold_monster.h"
 #include "player_data/save/app_save_data_manager.h"
-#include "player_data/packs/game_com_save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/ui_sd_def.h"
 
@@ -36,6 +38,15 @@ std::string startInStage(Session& session, const std::string& stageName) {
     if (GameComSaveData* gameCom = AppSaveDataManager::GetGameComSaveData())
         for (int phase = toUnderlying(TutorialPhase::Phase1); phase <= toUnderlying(TutorialPhase::Phase9); ++phase)
             gameCom->supplyTutorialFlag(TutorialPhase{phase}, true);
+    // A player past the tutorial has a name, agreed to the terms and answered about adverts; without a name the title
+    // would start them anew at the next launch.
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData()) {
+        if (!player->isValidUserName())
+            player->setUserName("Angler");
+        player->setTermsOfServiceDecide(true);
+        player->setTermsOfServiceGeneration(TitleSceneController::GetDataTableTermsOfServiceGeneration());
+        player->setTitleAgreementGDPR(true);
+    }
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
