@@ -140,6 +140,8 @@ TEST(SaveTwoCopies, OnOneFolderAlwaysLeaveOneWholeSave) {
         const WriterRun runA = kill(std::move(a), startA);
         std::this_thread::sleep_for(microseconds(random.range(0, 3000)));
         const WriterRun runB = kill(std::move(b), startB);
+        // Neither sweeps away the other's draft while it is being written.
+        EXPECT_EQ(runA.failed + runB.failed, 0) << "round " << round;
         // The file is whichever copy moved its draft last.
         expected = runA.nextStarts();
         expected.merge(runB.nextStarts());

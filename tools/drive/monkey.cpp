@@ -24,6 +24,8 @@ namespace {
 /// How often the monkey shows that home can be reached, and how long it may take: a whole play and its result fit.
 constexpr int64_t HomingInterval = 9000;
 constexpr int64_t HomingPatience = 40'000;
+/// How long the monkey plays properly on its way home before it looks round again.
+constexpr int AutoplaySlice = 600;
 /// How long a player going home looks at what a press did.
 constexpr int LookFrames = 20;
 /// What the report keeps of the actions before a fault.
@@ -231,11 +233,13 @@ private:
     static bool isHome() { return currentScreen() == "Home" && !isScreenCovered(); }
 
     void stepTowardsHome() {
-        if (World::get().findComponent<StageManager>())
-            return frames([&] { autoplay(_session, {AutoplayGoal::Kind::Screen, "Home"}, 600); });
+        // A play is played to its end; but a prompt that it does not know, such as the one that ends a play early,
+        // is answered as any other screen's buttons are.
+        const int roll = _random.range(0, 10);
+        if (World::get().findComponent<StageManager>() && roll < 6)
+            return frames([&] { autoplay(_session, {AutoplayGoal::Kind::Screen, "Home"}, AutoplaySlice); });
         const std::vector<SeenButton> buttons = seeButtons();
         // Mostly the likeliest way out; sometimes something else, so that no loop of two screens holds it forever.
-        const int roll = _random.range(0, 10);
         if (roll < 7) {
             for (const std::string_view word : WayHomeWords) {
                 const auto button =

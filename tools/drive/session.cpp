@@ -51,8 +51,13 @@ void Session::relaunch() {
 }
 
 void Session::wait(int frames) {
-    for (int frame = 0; frame < frames && _engine->isRunning(); ++frame)
+    for (int frame = 0; frame < frames && _engine->isRunning(); ++frame) {
+        if (beforeFrame)
+            beforeFrame();
         _engine->runFrame();
+        if (afterFrame)
+            afterFrame();
+    }
 }
 
 bool Session::waitUntil(const std::function<bool()>& condition, int maxFrames) {

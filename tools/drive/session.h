@@ -19,6 +19,10 @@ public:
     /// quit. Nothing of the last run is kept but its files.
     void relaunch();
 
+    // Called around every frame that the session runs, for those who measure it.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
+
     // Time. No frame runs once the game has quit.
     void wait(int frames = 1);
     /// False when the condition is still not met after `maxFrames`.
