@@ -9,8 +9,7 @@ namespace {
 class Playthrough {
 public:
     explicit Playthrough(const std::string& seed)
-        : _game(ChildProcess::program("tidecast-drive"), {"tests/journeys/robust/same_answers.drive", "--seed", seed}) {
-    }
+        : _game(ChildProcess::program("tidecast-drive"), {"tests/robust/same_answers.drive", "--seed", seed}) {}
 
     std::vector<std::string> answers() {
         std::vector<std::string> lines = _game.readAll();
