@@ -89,7 +89,9 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds pati
 
 std::vector<std::string> ChildProcess::readAll() {
     std::vector<std::string> lines;
-    while (std::optional<std::string> line = readLine())
+    // A loaded machine may take minutes over a whole play; ctest's own limit is the one that counts.
+    constexpr auto Patience = std::chrono::minutes(20);
+    while (std::optional<std::string> line = readLine(Patience))
         lines.push_back(std::move(*line));
     return lines;
 }

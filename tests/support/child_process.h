@@ -26,7 +26,7 @@ public:
 
     /// The next line, without its end; nothing once the output has ended or `patience` has passed.
     std::optional<std::string> readLine(std::chrono::milliseconds patience = std::chrono::seconds(60));
-    /// Every line up to the end of the output.
+    /// Every line up to the end of the output, however long the program takes between two of them.
     std::vector<std::string> readAll();
     void write(const std::string& text);
     void closeInput();

@@ -3,7 +3,6 @@
 #include "app/game.h"
 #include "drive/session.h"
 #include "engine/core/named_enum.h"
-#include "flow/title/title_scene_controller.h"
 #include "framework/media/render/fw_quality_settings.h"
 #include "framework/scene/fw_scene_director_message.h"
 #include "messages/screens/director_params.h"
@@ -38,15 +37,10 @@ std::string startInStage(Session& session, const std::string& stageName) {
     if (GameComSaveData* gameCom = AppSaveDataManager::GetGameComSaveData())
         for (int phase = toUnderlying(TutorialPhase::Phase1); phase <= toUnderlying(TutorialPhase::Phase9); ++phase)
             gameCom->supplyTutorialFlag(TutorialPhase{phase}, true);
-    // A player past the tutorial has a name, agreed to the terms and answered about adverts; without a name the title
-    // would start them anew at the next launch.
-    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData()) {
-        if (!player->isValidUserName())
-            player->setUserName("Angler");
-        player->setTermsOfServiceDecide(true);
-        player->setTermsOfServiceGeneration(TitleSceneController::GetDataTableTermsOfServiceGeneration());
-        player->setTitleAgreementGDPR(true);
-    }
+    // A player past the tutorial has a name; without one the title would start them anew at the next launch. The terms
+    // and the consents are asked again there, as after a change of the terms.
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData(); player && !player->isValidUserName())
+        player->setUserName("Angler");
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
