@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "drive/autoplay.h"
 #include "drive/game_state.h"
+#include "drive/monkey.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/core/time.h"
@@ -291,6 +292,22 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     return success();
 }
 
+Answer monkeyFor(Session& session, Arguments arguments) {
+    const auto frames = !arguments.empty() && arguments.size() <= 2 ? toCount(arguments[0]) : std::nullopt;
+    const auto seed = arguments.size() == 2 ? parseInteger(arguments[1]) : std::optional<int64_t>(1);
+    if (!frames || !seed)
+        return {};
+    const MonkeyReport report = monkey(session, static_cast<uint64_t>(*seed), *frames);
+    if (!report.fault.empty())
+        return failure(fmt::format("seed {}: {}", *seed, report.fault));
+    Value answer = success();
+    answer.set("frames", report.frames);
+    answer.set("actions", report.actions);
+    answer.set("relaunches", report.relaunches);
+    answer.set("homings", report.homings);
+    return answer;
+}
+
 Answer quit(Session& session, Arguments arguments) {
     return sendEvent<LifeCycleEvent::Quit>(session, arguments);
 }
@@ -316,6 +333,7 @@ constexpr Command Commands[] = {
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png", shot},
     {"autoplay", "until screen NAME|result|tutorial-done [FRAMES]", autoplayUntil},
+    {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},
 };
 

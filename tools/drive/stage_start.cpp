@@ -37,6 +37,10 @@ std::string startInStage(Session& session, const std::string& stageName) {
     if (GameComSaveData* gameCom = AppSaveDataManager::GetGameComSaveData())
         for (int phase = toUnderlying(TutorialPhase::Phase1); phase <= toUnderlying(TutorialPhase::Phase9); ++phase)
             gameCom->supplyTutorialFlag(TutorialPhase{phase}, true);
+    // A player past the tutorial has a name; without one the title would start them anew at the next launch. The terms
+    // and the consents are asked again there, as after a change of the terms.
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData(); player && !player->isValidUserName())
+        player->setUserName("Angler");
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
