@@ -9,12 +9,12 @@
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "home/frame/home_layout_ui.h"
-#include "home/tabs/home_screen_base_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/select_stage_messages.h"
 #include "messages/hud/medal_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
 

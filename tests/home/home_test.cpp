@@ -84,16 +84,15 @@ TEST_F(HomeScreen, ShowsTheSavedMedalsAndOnlyTheOpenStages) {
     EXPECT_TRUE(play(_driver, {"tap Stage1", "wait 30", "expect screen == Home"}));
 }
 
-TEST_F(HomeScreen, RecordsAMissingTabOrMenuAndStaysUsable) {
-    ASSERT_TRUE(play(
-        _driver, {"tap Tab0", "wait 30", "tap Menu", "until button Option 60", "wait 30", "tap Option", "wait 40"}));
-    EXPECT_TRUE(hasProblem("home: the tab Roulette is not in this build"));
-    // The option menu opens over home, and closes again.
+TEST_F(HomeScreen, OpensTheWheelTabAndAMenuOverItAndStaysUsable) {
+    ASSERT_TRUE(play(_driver, {"tap Tab0", "until button TapScreen 120", "wait 30", "tap Menu",
+                               "until button Option 60", "wait 30", "tap Option", "wait 40"}));
+    EXPECT_FALSE(hasProblem("home: the tab Roulette is not in this build"));
+    // The option menu opens over the wheel, and closes again.
     EXPECT_TRUE(play(_driver, {"until button SoundTab 60", "wait 30", "tap Close", "wait 40"}));
     // Neither left a lock behind: the links tab still comes, and the board after it.
-    EXPECT_TRUE(play(_driver,
-                     {"expect texts has \"Where to today?\"", "expect texts lacks \"Hall of Fame\"", "tap Tab4",
-                      "until text \"Harbour site\" 120", "wait 30", "tap Tab2", "until text \"Where to today?\" 120"}));
+    EXPECT_TRUE(play(_driver, {"expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120",
+                               "wait 30", "tap Tab2", "until text \"Where to today?\" 120"}));
 }
 
 TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {

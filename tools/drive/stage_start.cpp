@@ -9,6 +9,7 @@
 #include "messages/screens/director_params.h"
 #include "player_data/ingame_result_data.h"
 #include "player_data/missions/ingame_mission_manager.h"
+#include "player_data/packs/game_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/shop_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
@@ -54,6 +55,10 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (!tutorial)
         return "the game keeps no tutorial";
+    // Every phase is recorded as finished, so that the save is past the tutorial at its next start too.
+    if (GameComSaveData* gameCom = AppSaveDataManager::GetGameComSaveData())
+        for (int phase = toUnderlying(TutorialPhase::Phase1); phase <= toUnderlying(TutorialPhase::Phase9); ++phase)
+            gameCom->supplyTutorialFlag(TutorialPhase{phase}, true);
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);

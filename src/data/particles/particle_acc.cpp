@@ -3,6 +3,7 @@
 #include "data/tables/system/particle_tables.h"
 #include "engine/core/problems.h"
 #include "framework/media/render/particles/fw_particle_manager.h"
+#include "framework/system/fw_sys_def.h"
 
 namespace tide::ParticleAcc {
 namespace {
@@ -13,10 +14,13 @@ Ref<FwParticleManager> manager() {
     return FwParticleManager::Instance();
 }
 
-/// The name that the manager knows the effect by; null without a row or a manager.
+/// The name that the manager knows the effect by; null without a row or a manager, or while effects are off.
+const std::string* resNameOf(const DataRecordParticle* row) {
+    return row && manager() && !FwSysDef::IsEffectOff() ? &row->res_name : nullptr;
+}
+
 const std::string* resNameOf(ParticleId particleId) {
-    const DataRecordParticle* row = getParticleData(particleId);
-    return row && manager() ? &row->res_name : nullptr;
+    return resNameOf(getParticleData(particleId));
 }
 
 }  // namespace
@@ -29,11 +33,10 @@ const DataRecordParticle* getParticleData(std::string_view particleLabel) {
     return DataTableParticle::findRecord(&DataRecordParticle::label, particleLabel);
 }
 
-void load(ParticleId particleId, bool isDontDestroy) {
-    const DataRecordParticle* row = getParticleData(particleId);
-    if (!row || !manager())
+void load(const DataRecordParticle* row, bool isDontDestroy) {
+    if (!resNameOf(row))
         return;
-    const auto* group = DataTableParticleGroup::find(ParticleGroupId{toUnderlying(particleId) & GroupMask});
+    const auto* group = DataTableParticleGroup::find(ParticleGroupId{toUnderlying(row->id) & GroupMask});
     if (!group)
         return Problems::report("the effect {} has no row in particle_group", row->label);
     const std::string path = group->is_abpack
@@ -42,9 +45,22 @@ void load(ParticleId particleId, bool isDontDestroy) {
     manager()->load(path, row->res_name, isDontDestroy);
 }
 
+void load(ParticleId particleId, bool isDontDestroy) {
+    load(getParticleData(particleId), isDontDestroy);
+}
+
 void load(std::span<const ParticleId> particleIds, bool isDontDestroy) {
     for (const ParticleId particleId : particleIds)
         load(particleId, isDontDestroy);
+}
+
+void load(std::string_view particleLabel, bool isDontDestroy) {
+    load(getParticleData(particleLabel), isDontDestroy);
+}
+
+void load(std::span<const std::string_view> particleLabels, bool isDontDestroy) {
+    for (const std::string_view particleLabel : particleLabels)
+        load(particleLabel, isDontDestroy);
 }
 
 bool isParticleLoadFinish() {
@@ -56,24 +72,25 @@ bool isParticleLoadFinish(ParticleId particleId) {
     return !name || manager()->isLoadFinish(*name);
 }
 
-uint32_t playParticleByParticleId(ParticleId particleId, Ref<SceneObject> attachObject, bool isFollowRotation,
-                                  bool isFollowScale) {
-    const std::string* name = resNameOf(particleId);
+uint32_t playParticleByParticleData(const DataRecordParticle* particleData, Ref<SceneObject> attachObject,
+                                    bool isFollowRotation, bool isFollowScale) {
+    const std::string* name = resNameOf(particleData);
     return name ? manager()->playParticleByResName(*name, attachObject, isFollowRotation, isFollowScale)
                 : InvalidHandle;
 }
 
-uint32_t playParticleByParticleId(ParticleId particleId, Vec3 position, FwLayer::Layer layer) {
-    return playParticleByParticleId(particleId, position, NoRotation, layer);
+uint32_t playParticleByParticleData(const DataRecordParticle* particleData, Vec3 position, FwLayer::Layer layer) {
+    return playParticleByParticleData(particleData, position, NoRotation, layer);
 }
 
-uint32_t playParticleByParticleId(ParticleId particleId, Vec3 position, Quat rotation, FwLayer::Layer layer) {
-    return playParticleByParticleId(particleId, position, rotation, Vec3(1), layer);
+uint32_t playParticleByParticleData(const DataRecordParticle* particleData, Vec3 position, Quat rotation,
+                                    FwLayer::Layer layer) {
+    return playParticleByParticleData(particleData, position, rotation, Vec3(1), layer);
 }
 
-uint32_t playParticleByParticleId(ParticleId particleId, Vec3 position, Quat rotation, Vec3 scale,
-                                  FwLayer::Layer layer) {
-    const std::string* name = resNameOf(particleId);
+uint32_t playParticleByParticleData(const DataRecordParticle* particleData, Vec3 position, Quat rotation, Vec3 scale,
+                                    FwLayer::Layer layer) {
+    const std::string* name = resNameOf(particleData);
     return name ? manager()->playParticleByResName(*name, position, rotation, scale, layer) : InvalidHandle;
 }
 
@@ -148,6 +165,11 @@ float getParticleMainDuration(uint32_t handleId) {
 
 void stopParticleByParticleId(ParticleId particleId, bool isClear) {
     if (const std::string* name = resNameOf(particleId))
+        manager()->stopParticleByResources(*name, isClear);
+}
+
+void stopParticleByParticleLabel(std::string_view particleLabel, bool isClear) {
+    if (const std::string* name = resNameOf(getParticleData(particleLabel)))
         manager()->stopParticleByResources(*name, isClear);
 }
 

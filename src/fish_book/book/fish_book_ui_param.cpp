@@ -119,6 +119,10 @@ FishData* PageData::getFishData(int slot) {
     return slot >= 0 && slot < std::ssize(_fishDataArray) ? &_fishDataArray[static_cast<size_t>(slot)] : nullptr;
 }
 
+const FishData* PageData::getFishData(int slot) const {
+    return const_cast<PageData*>(this)->getFishData(slot);
+}
+
 int PageData::getFishIndex(FishId fishId) const {
     const auto found = std::ranges::find(_fishDataArray, fishId, &FishData::_fishId);
     return found == _fishDataArray.end() ? -1 : static_cast<int>(found - _fishDataArray.begin());

@@ -91,6 +91,7 @@ public:
         std::vector<FishBookFishData>& getFishDataArray() { return _fishDataArray; }
         const std::vector<FishBookFishData>& getFishDataArray() const { return _fishDataArray; }
         FishBookFishData* getFishData(int slot);
+        const FishBookFishData* getFishData(int slot) const;
         /// The slot of a fish on this spread; -1 when it is not here.
         int getFishIndex(FishId fishId) const;
         void fishAllGetFlag();

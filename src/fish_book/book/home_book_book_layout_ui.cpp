@@ -7,10 +7,12 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
 #include "fish_book/book/fish_book_rewards.h"
+#include "fish_book/detail/home_book_detail_layout_ui.h"
 #include "fish_book/spreads/home_book_book_ui.h"
 #include "fish_book/top/home_book_add_medal.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/input/fw_touch_message.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
@@ -23,6 +25,13 @@ namespace tide {
 TIDE_TYPE(HomeBookBookLayoutUI);
 
 namespace {
+
+const FwResourceLoadData DetailResource{
+    "download/_res_/ui/mobile/screenr/r_000/prefabs/pf_mobile_fishbook_detail_lay_screenr",
+    "Pf_Mobile_FishBook_Detail_Lay_ScreenR"};
+const FwResourceLoadData DetailBgResource{
+    "download/_res_/ui/mobile/screenr/r_000/prefabs/pf_mobile_fishbookdetailbg_screenr",
+    "Pf_Mobile_FishBookDetailBG_ScreenR"};
 
 constexpr std::array<SoundSe, 5> SE_IDS{SoundSe::se_common_infight_max, SoundSe::arc_st_se_00_036,
                                         SoundSe::se_storyaquarium_clear, SoundSe::arc_st_se_medal_get2,
@@ -83,6 +92,7 @@ void HomeBookBookLayoutUI::processUpdate() {
 
 void HomeBookBookLayoutUI::processOnDestroy() {
     FwAnimUIBase::processOnDestroy();
+    forgetDetail();
     // A book closed in the middle of a bonus gives back the input it held.
     if (_stateCtrl.checkCurrentState(State::GetBonusReward))
         AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
@@ -118,6 +128,8 @@ void HomeBookBookLayoutUI::startOut() {
     if (!_bookUI->isStay())
         return;
     _bookUI->startOut();
+    if (_detailBgUI)
+        _detailBgUI->startOut();
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
 }
@@ -130,6 +142,7 @@ void HomeBookBookLayoutUI::stateOut() {
     _isGetReawrd = false;
     SoundAcc::stopVoice(SoundVoice::vo_arc_fishsel_lead);
     AppHomeBookCtrlMessage::sendMsg_CloseBook();
+    forgetDetail();
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
     AppHomeLayoutCtrlMessage::sendMsg_DispTitle();
     AppHomeLayoutCtrlMessage::sendMsg_DispMenuButton();
@@ -228,6 +241,7 @@ void HomeBookBookLayoutUI::onBookMessage(AppHomeBookCtrlMessage& message) {
         case MsgType::DetailStartOut:
             _isDetilOpen = false;
             _bookUI->getSceneObject()->setActive(true);
+            _bookUI->refreshTexts();
             break;
         // The list is the sender's: keep a copy.
         case MsgType::GetReward:
@@ -250,9 +264,65 @@ bool HomeBookBookLayoutUI::openDetail(FishId fishId) {
     const FishBookUIParam::FishBookFishData* fish = _bookData ? _bookData->getFishData(fishId) : nullptr;
     if (!fish || fish->getState() != FishBookUIParam::FishBookFishData::State::Normal)
         return false;
-    // The fish's page of its own is not in this build; the tap stays on the spread.
-    Problems::report("fish book: the detail page of {} is not in this build", enumName(fishId));
-    return false;
+    FishBookUIParam::FishBookPageData* page = _bookData->getFishBookPageData(_currentPage);
+    if (!page || page->getFishIndex(fishId) < 0)
+        return false;
+    _detailFishId = fishId;
+    if (_detailUI) {
+        startDetail();
+    } else if (!_isDetailRequested) {
+        _isDetailRequested = true;
+        FwUIInstManager::Instance()->startRequest<HomeBookDetailLayoutUI>(
+            {DetailResource, CanvasType::Front, {this, &HomeBookBookLayoutUI::onDetailMade}});
+    }
+    if (_detailBgUI) {
+        _detailBgUI->startIn();
+    } else if (!_isDetailBgRequested) {
+        _isDetailBgRequested = true;
+        FwUIInstManager::Instance()->startRequest<HomeBookDetailBgUI>(
+            {DetailBgResource, CanvasType::Main, {this, &HomeBookBookLayoutUI::onDetailBgMade}});
+    }
+    return true;
+}
+
+void HomeBookBookLayoutUI::onDetailMade(Ref<HomeBookDetailLayoutUI> detail) {
+    _isDetailRequested = false;
+    if (!detail) {
+        // The book stays usable without the page.
+        Problems::report("fish book: the detail page could not be made");
+        _isDetilOpen = false;
+        if (_detailBgUI)
+            _detailBgUI->startOut();
+        return;
+    }
+    _detailUI = detail;
+    startDetail();
+}
+
+void HomeBookBookLayoutUI::onDetailBgMade(Ref<HomeBookDetailBgUI> background) {
+    _isDetailBgRequested = false;
+    _detailBgUI = background;
+    if (!background)
+        Problems::report("fish book: the detail page's backdrop could not be made");
+    else if (_isDetilOpen)
+        background->startIn();
+}
+
+void HomeBookBookLayoutUI::startDetail() {
+    FishBookUIParam::FishBookPageData* page = _bookData ? _bookData->getFishBookPageData(_currentPage) : nullptr;
+    if (!page)
+        return;
+    _detailUI->startIn(*page, page->getFishIndex(_detailFishId), _bookData->getTextStageLabel());
+}
+
+void HomeBookBookLayoutUI::forgetDetail() {
+    const Ref<FwUIInstManager> panels = FwUIInstManager::Instance();
+    if (_detailUI && panels)
+        panels->destroyRequest(_detailUI->getSceneObject());
+    if (_detailBgUI && panels)
+        panels->destroyRequest(_detailBgUI->getSceneObject());
+    _detailUI = nullptr;
+    _detailBgUI = nullptr;
 }
 
 }  // namespace tide

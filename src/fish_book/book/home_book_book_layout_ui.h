@@ -17,6 +17,8 @@ class FwPlayableAnimator;
 class FwRichTextUI;
 class HomeBookAddMedal;
 class HomeBookBookUI;
+class HomeBookDetailBgUI;
+class HomeBookDetailLayoutUI;
 struct AppHalfFadeMessage;
 struct FwTouchMessage;
 
@@ -91,6 +93,10 @@ private:
     void onTouch(FwTouchMessage& message);
     void onPopupClosed();
     void onRewardAllClosed();
+    void onDetailMade(Ref<HomeBookDetailLayoutUI> detail);
+    void onDetailBgMade(Ref<HomeBookDetailBgUI> background);
+    void startDetail();
+    void forgetDetail();
 
     Ref<HomeBookBookUI> _bookUI;
     std::array<Ref<ButtonUI>, static_cast<size_t>(ButtonId::Count)> _buttons;
@@ -105,6 +111,11 @@ private:
     std::vector<FishId> _fishSaveList;
     FishBookUIParam::FishBookBonusType _bonusRewardSaveType = FishBookUIParam::FishBookBonusType::None;
     std::array<const DataRecordArcadeFishbookFish*, 8> _fishBookFishList{};
+    Ref<HomeBookDetailLayoutUI> _detailUI;
+    Ref<HomeBookDetailBgUI> _detailBgUI;
+    bool _isDetailRequested = false;
+    bool _isDetailBgRequested = false;
+    FishId _detailFishId = FishId::Invalid;
     FwTimer _fadeTimer;
     bool _isDetilOpen = false;
     bool _isGetReawrd = false;

@@ -9,8 +9,11 @@
 #include "home/home_ui_utility.h"
 #include "messages/home/home_book_messages.h"
 #include "messages/home/home_layout_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
+#include "messages/ui/overlay_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -160,6 +163,15 @@ void HomeBookTopStageBookUI::callbackButtonClick(uint32_t /*id*/, Ref<ButtonUIBa
     }
     SoundAcc::playSE(SoundSe::se_system_decide);
     AppHomeBookCtrlMessage::sendMsg_ClickBook(_data->getArcadeStage());
+    // The lesson's book goes back to the shelf once it is tapped.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isFirstTutorial() &&
+        tutorial->getTutorialStep() == TutorialStep::Phase6_4_fishBook_Sango) {
+        AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
+        AppMobileTutorialUIMessage::sendMsg_HandOut();
+        revertParent();
+        tutorial->setTutorialStep(TutorialStep::Phase6_5_tips);
+    }
 }
 
 // The shelf.
@@ -171,6 +183,30 @@ void HomeBookTopStageBooksUI::describe(Fields& fields) {
 
 void HomeBookTopStageBooksUI::processAwake() {
     FwAnimUIBase::processAwake();
+    listen(&HomeBookTopStageBooksUI::onTutorialCanvas);
+}
+
+void HomeBookTopStageBooksUI::onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& message) {
+    using Message = AppMobileTutorialCanvasCtrlMessage;
+    if (message.prefab != Message::PrefabType::FishBookSango)
+        return;
+    const auto found = std::ranges::find_if(
+        _books, [](const Ref<HomeBookTopStageBookUI>& book) { return book->getArcadeStage() == ArcadeStageId::Sango; });
+    if (found == _books.end())
+        return;
+    HomeBookTopStageBookUI& book = **found;
+    if (message.msg == Message::MsgType::SetTutorialCanvas) {
+        const int place = book.getSceneObject()->getHierarchyIndex();
+        book.setTutorialCanvas(false, false);
+        book.setCopyObjectHierarchyIndex(place);
+        AppMobileTutorialUIMessage::sendMsg_HandIn(
+            {.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly,
+             .angleType = MobileTutorialSetHandUIInitParam::HandAngleType::RightUp,
+             .parent = book.getSceneObject(),
+             .uiPos = {0, -30, 0}});
+    } else if (message.msg == Message::MsgType::RevertTutorialCanvas) {
+        book.revertParent();
+    }
 }
 
 bool HomeBookTopStageBooksUI::processLoadWait() {

@@ -10,6 +10,8 @@
 
 namespace tide {
 
+struct AppMobileTutorialCanvasCtrlMessage;
+
 class ButtonUI;
 class FwRichTextUI;
 class Image;
@@ -85,6 +87,8 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    /// The lesson lifts the first stage's book above its dimming, and puts it back.
+    void onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& message);
 
     std::vector<Ref<HomeBookTopStageBookUI>> _books;
     FwStateSimpleController<State> _stateCtrl{State::End};

@@ -144,4 +144,8 @@ void HomeBookBookUI::deleteCompleteEffect() {
     _completeUI = nullptr;
 }
 
+void HomeBookBookUI::refreshTexts() {
+    _contentUI->refreshTexts();
+}
+
 }  // namespace tide

@@ -26,6 +26,8 @@ public:
 
     void startIn(FishBookUIParam::FishBookStageData& book, int spread, PageType pageType);
     void startOut();
+    /// Writes the fish captions of the spread again from the book.
+    void refreshTexts();
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 

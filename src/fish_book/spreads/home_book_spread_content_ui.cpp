@@ -144,4 +144,11 @@ bool HomeBookSpreadContentUI::getMedalPos(FishId fishId, Vec3& position) {
     return false;
 }
 
+void HomeBookSpreadContentUI::refreshTexts() {
+    for (const Ref<HomeBookSpreadPosUI>& page : _fishBookSpreadPosUis) {
+        if (page)
+            page->refreshTexts();
+    }
+}
+
 }  // namespace tide

@@ -30,6 +30,7 @@ public:
     void loadStart(ArcadeFishbookCategoryId stageId, FishBookUIParam::FishBookPageData& page,
                    ButtonUIBase::ClickListener listener);
     void startOut();
+    void refreshTexts();
     bool isLoaded() const { return _stateCtrl.checkCurrentState(State::End); }
     bool addGetRewardData(std::vector<AppHomeBookCtrlMessage::GetRewardData>& list);
     bool getMedalPos(FishId fishId, Vec3& position);

@@ -51,6 +51,13 @@ void HomeBookSpreadPosUI::processUpdate() {
     _stateCtrl.update();
 }
 
+void HomeBookSpreadPosUI::refreshTexts() {
+    for (size_t slot = 0; slot < _fishTextUIs.size() && slot < _fishDataArray.size(); ++slot) {
+        if (_fishTextUIs[slot])
+            _fishTextUIs[slot]->startIn(*_fishDataArray[slot]);
+    }
+}
+
 void HomeBookSpreadPosUI::startIn(std::vector<FishBookUIParam::FishBookFishData*> fishDataArray,
                                   ButtonUIBase::ClickListener listener) {
     _fishDataArray = std::move(fishDataArray);

@@ -21,6 +21,8 @@ public:
 
     void startIn(std::vector<FishBookUIParam::FishBookFishData*> fishDataArray, ButtonUIBase::ClickListener listener);
     void startOut();
+    /// Writes the captions again from the book, after a fish's page has cleared its "new" mark.
+    void refreshTexts();
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     int slotCount() const { return static_cast<int>(_fishPosObjects.size()); }
 

@@ -4,15 +4,23 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
 #include "fish_book/book/home_book_book_layout_ui.h"
+#include "fish_book/monsters/home_monster_collect_ui.h"
 #include "fish_book/shelf/home_book_top_stage_books_ui.h"
+#include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
+#include "messages/ui/overlay_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/option_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
+#include "services/adverts/app_open_ad.h"
+#include "ui/buttons/button_ui.h"
 
 namespace tide {
 
@@ -23,12 +31,16 @@ namespace {
 const FwResourceLoadData BookLayoutResource{
     "download/_res_/ui/mobile/screenr/r_000/prefabs/pf_mobile_fishbook_lay_screenr", "Pf_Mobile_FishBook_Lay_ScreenR"};
 constexpr int BookCount = 7;
+/// A bundled page, shown only in Japanese, as the completion dialog is.
+constexpr const char* CompleteNewsPage = "FishBook/complete.html";
 
 }  // namespace
 
 void HomeBookTopUI::describe(Fields& fields) {
     HomeScreenBaseUI::describe(fields);
     fields.required("_achievementUI", _achievementUI)("_booksUI", _booksUI)("_textUIs", _textUIs);
+    fields("_openMonsterCollectButton", _openMonsterCollectButton)("_completeInfoAnimator", _completeInfoAnimator);
+    fields("_completeInfoEffect", _completeInfoEffect);
 }
 
 void HomeBookTopUI::processAwake() {
@@ -37,6 +49,7 @@ void HomeBookTopUI::processAwake() {
     _stateCtrl.registerState(State::Out, {this, &HomeBookTopUI::stateOut});
     _stateCtrl.registerState(State::BookIn, {this, &HomeBookTopUI::stateBookIn});
     _stateCtrl.registerState(State::ShowComplete, {this, &HomeBookTopUI::stateShowComplete});
+    _stateCtrl.registerState(State::ShowNews, {this, &HomeBookTopUI::stateShowNews});
     listen(&HomeBookTopUI::onBookMessage);
 }
 
@@ -46,6 +59,8 @@ void HomeBookTopUI::processInitialize() {
         player->supplyAdviceFlag(AdviceConditiontypeId::AfterFishBook, true);
     // Every visit reads the tables and the save afresh; the picture then lives as long as the tab.
     _fishBookStageDataArray = _fishBookUIParam.createFishBookStageData();
+    if (_openMonsterCollectButton)
+        _openMonsterCollectButton->addButtonEventClickListner({this, &HomeBookTopUI::onMonsterButton});
     if (isEnd())
         setSceneObjectActive(false);
     setUpdateFlag(UpdateType::Update, true);
@@ -60,6 +75,8 @@ void HomeBookTopUI::processOnDestroy() {
     HomeScreenBaseUI::processOnDestroy();
     if (_bookLayoutUI && FwUIInstManager::Instance())
         FwUIInstManager::Instance()->destroyRequest(_bookLayoutUI->getSceneObject());
+    if (_monsterCollectUI && FwUIInstManager::Instance())
+        FwUIInstManager::Instance()->destroyRequest(_monsterCollectUI->getSceneObject());
 }
 
 bool HomeBookTopUI::isStay() const {
@@ -69,6 +86,9 @@ bool HomeBookTopUI::isStay() const {
 
 void HomeBookTopUI::changeState(State state) {
     _stateCtrl.changeState(state);
+    // The advert shown on coming back may open only while the tab waits for the player.
+    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+        adverts->setActive(state == State::TopStay || state == State::BookStay || state == State::StayDetail);
 }
 
 void HomeBookTopUI::startIn() {
@@ -77,8 +97,14 @@ void HomeBookTopUI::startIn() {
     _achievementUI->startIn(_fishBookStageDataArray);
     _booksUI->startIn(_fishBookStageDataArray);
     changeState(State::In);
+    if (_completeInfoAnimator)
+        _completeInfoAnimator->play(static_cast<int>(CompleteAnimId::Loop));
     AppHomeLayoutCtrlMessage::sendMsg_HideMedal();
     _textUIs[toIndex(TextType::Announce)]->setText(localText(TextGameMobile::Mobile_FishBook_Announce));
+    if (_openMonsterCollectButton) {
+        _openMonsterCollectButton->setButtonName(localText(TextGameMobile::Mobile_FishBook_MonsterCollect));
+        _openMonsterCollectButton->startIn();
+    }
 }
 
 void HomeBookTopUI::startOut() {
@@ -89,6 +115,14 @@ void HomeBookTopUI::startOut() {
 void HomeBookTopUI::stateIn() {
     if (isPlayingAnimation())
         return;
+    // The lesson points at the first stage's book, lifted above its dimming.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isFirstTutorial() &&
+        tutorial->getTutorialStep() == TutorialStep::Phase6_4_fishBook_Sango) {
+        AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+        AppMobileTutorialCanvasCtrlMessage::sendMsg_setTutorialCanvas(
+            AppMobileTutorialCanvasCtrlMessage::PrefabType::FishBookSango);
+    }
     const OptionComSaveData* option = AppSaveDataManager::GetOptionComSaveData();
     const bool isJapanese = option && option->getLang() == FwLang::Lang::Japanese;
     changeState(isJapanese && checkCompleteBook() ? State::ShowComplete : State::TopStay);
@@ -147,13 +181,40 @@ void HomeBookTopUI::onCompleteOk() {
 void HomeBookTopUI::stateShowComplete() {
     switch (_stateCtrl.getStateStep()) {
         case 0:
-            // The news page of a first or last completion is not in this build: the dialog alone announces it.
-            openCompleteDialog();
-            _stateCtrl.setStep(1);
+            // With a page to follow, its state waits for the dialog.
+            if (openCompleteDialog())
+                changeState(State::ShowNews);
+            else
+                _stateCtrl.setStep(1);
             break;
         case 1: break;
         default: changeState(State::TopStay); break;
     }
+}
+
+void HomeBookTopUI::stateShowNews() {
+    switch (_stateCtrl.getStateStep()) {
+        case 0: break;
+        case 1:
+            openNews();
+            _stateCtrl.setStep(2);
+            break;
+        case 2: break;
+        default: changeState(State::TopStay); break;
+    }
+}
+
+void HomeBookTopUI::openNews() {
+    AppMobileCommonPopupUICtrlMessage::startWebViewIn(
+        {.isCloseButton = true,
+         .titleText = localText(TextGameMobile::Mobile_Book_CompleteStage_Title),
+         .action = {this, &HomeBookTopUI::onNewsClosed},
+         .cancelAction = {this, &HomeBookTopUI::onNewsClosed}},
+        CompleteNewsPage, "", true, false);
+}
+
+void HomeBookTopUI::onNewsClosed() {
+    _stateCtrl.nextStep();
 }
 
 // Opening a book.
@@ -174,6 +235,8 @@ void HomeBookTopUI::onBookMessage(AppHomeBookCtrlMessage& message) {
         changeState(State::TopStay);
         _booksUI->updateDispBadge();
         _booksUI->updateDispNoticeRewardEffect(true);
+        if (_completeInfoEffect)
+            _completeInfoEffect->setActive(true);
     }
 }
 
@@ -184,6 +247,8 @@ void HomeBookTopUI::openBook(ArcadeStageId stage) {
     changeState(State::BookIn);
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
     _booksUI->updateDispNoticeRewardEffect(false);
+    if (_completeInfoEffect)
+        _completeInfoEffect->setActive(false);
     if (_bookLayoutUI) {
         startBookLayout();
     } else if (!_isBookRequested) {
@@ -226,6 +291,39 @@ void HomeBookTopUI::stateBookIn() {
     }
     if (_bookLayoutUI->isStay())
         changeState(State::BookStay);
+}
+
+// The monster collection, to look.
+
+void HomeBookTopUI::onMonsterButton(uint32_t /*id*/, Ref<ButtonUIBase> button) {
+    if (!button->isActive() || !button->isEnable() || !isStay() || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
+        return;
+    openMonsterCollect();
+}
+
+void HomeBookTopUI::openMonsterCollect() {
+    if (_monsterCollectUI || _isMonsterCollectRequested)
+        return;
+    _isMonsterCollectRequested = true;
+    FwUIInstManager::Instance()->startRequest<HomeMonsterCollectUI>(
+        {HomeMonsterCollectUI::RESOURCE, CanvasType::FrontMost, {this, &HomeBookTopUI::onMonsterCollectMade}});
+}
+
+void HomeBookTopUI::onMonsterCollectMade(Ref<HomeMonsterCollectUI> collection) {
+    _isMonsterCollectRequested = false;
+    if (!collection) {
+        Problems::report("fish book: the monster collection could not be made");
+        return;
+    }
+    _monsterCollectUI = collection;
+    collection->startIn(HomeMonsterCollectUI::Mode::FishBook, {this, &HomeBookTopUI::onMonsterCollectClosed});
+}
+
+void HomeBookTopUI::onMonsterCollectClosed() {
+    if (_monsterCollectUI)
+        FwUIInstManager::Instance()->destroyRequest(_monsterCollectUI->getSceneObject());
+    _monsterCollectUI = nullptr;
+    FwInputManager::Instance()->setPreAndroidBackKey();
 }
 
 }  // namespace tide

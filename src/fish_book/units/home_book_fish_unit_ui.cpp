@@ -1,6 +1,10 @@
 #include "fish_book/units/home_book_fish_unit_ui.h"
 
+#include "engine/core/problems.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "fish/model/fish_model.h"
+#include "fish_book/model/view_box_model.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -16,6 +20,11 @@ void HomeBookFishUnitUI::describe(Fields& fields) {
 void HomeBookFishUnitUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::SpriteWait, {this, &HomeBookFishUnitUI::stateSpriteWait});
+    _stateCtrl.registerState(State::InputWait, {this, &HomeBookFishUnitUI::stateInputWait});
+    _stateCtrl.registerState(State::Loading, {this, &HomeBookFishUnitUI::stateLoading});
+    _stateCtrl.registerState(State::Instantiating, {this, &HomeBookFishUnitUI::stateInstantiating});
+    _stateCtrl.registerState(State::Appearing, {this, &HomeBookFishUnitUI::stateAppearing});
+    _stateCtrl.registerState(State::Viewer, {this, &HomeBookFishUnitUI::stateViewer});
     _stateCtrl.registerState(State::Out, {this, &HomeBookFishUnitUI::stateOut});
 }
 
@@ -30,11 +39,17 @@ void HomeBookFishUnitUI::processUpdate() {
     _stateCtrl.update();
 }
 
+void HomeBookFishUnitUI::processOnDestroy() {
+    FwAnimUIBase::processOnDestroy();
+    modelDestroy();
+}
+
 void HomeBookFishUnitUI::startIn(ResourceType type, const FishBookUIParam::FishBookFishData& fishData,
                                  ButtonUIBase::ClickListener listener) {
     setSceneObjectActive(true);
     _resourceType = type;
     _fishData = fishData;
+    modelDestroy();
     if (_button) {
         _button->setButtonId(rawId(fishData._fishId));
         if (listener)
@@ -43,15 +58,121 @@ void HomeBookFishUnitUI::startIn(ResourceType type, const FishBookUIParam::FishB
     }
     setActiveIcon(false);
     _image->getSceneObject()->setActive(false);
+    if (type == ResourceType::Model) {
+        setShadow(false);
+        _waitTimer.initTimer(MODEL_DELAY_TIME);
+        _stateCtrl.changeState(State::InputWait);
+        return;
+    }
     playAnimation(0);
-    // The detail page's model is its own; a slot of a spread waits for its picture.
     _stateCtrl.changeState(State::SpriteWait);
 }
 
 void HomeBookFishUnitUI::startOut() {
     setSceneObjectActive(false);
+    modelDestroy();
     setShadow(false);
     _stateCtrl.changeState(State::Out);
+}
+
+// The model, on a detail page.
+
+void HomeBookFishUnitUI::stateInputWait() {
+    if (!_waitTimer.update())
+        return;
+    _fishModelLoader.modelLoad(_fishData._fishId);
+    _stateCtrl.changeState(State::Loading);
+}
+
+void HomeBookFishUnitUI::stateLoading() {
+    // A fish that cannot be shown leaves its slot empty, and no page waits for it.
+    if (_fishModelLoader.isFailed()) {
+        _stateCtrl.changeState(State::End);
+        return;
+    }
+    if (!_fishModelLoader.isLoadEnd())
+        return;
+    _fishModelLoader.modelInstance(_fishData._fishId);
+    if (_fishModelLoader.isFailed()) {
+        _stateCtrl.changeState(State::End);
+        return;
+    }
+    // A turned fish may leave the screen's edge for a moment; it goes on moving meanwhile.
+    for (const Ref<SkinnedMeshRenderer>& skin :
+         _fishModelLoader.getFishModel()->getSceneObject()->getComponentsInChildren<SkinnedMeshRenderer>(true))
+        skin->updateWhenOffscreen = true;
+    _stateCtrl.changeState(State::Instantiating);
+}
+
+void HomeBookFishUnitUI::stateInstantiating() {
+    if (!_fishModelLoader.isModelScriptReady())
+        return;
+    _fishModelLoader.setupAnimation();
+    const Ref<ViewBoxModel> box = _fishModelLoader.getViewBoxModel();
+    _viewBoxModelController.setModel(box ? Ref<FwModelBase>(box) : Ref<FwModelBase>(_fishModelLoader.getFishModel()));
+    viewReset();
+    _waitTimer.initTimer(MODEL_APPEAR_TIME);
+    _stateCtrl.changeState(State::Appearing);
+}
+
+void HomeBookFishUnitUI::stateAppearing() {
+    const bool isEnd = _waitTimer.update();
+    showModelAt(_waitTimer.getElapsedRate());
+    if (isEnd)
+        _stateCtrl.changeState(State::Stay);
+}
+
+void HomeBookFishUnitUI::showModelAt(float rate) {
+    const Ref<FwModelBase> model = _viewBoxModelController.getModel();
+    if (!model)
+        return;
+    const float full = _fishModelLoader.getViewBoxModel() ? 1 : BARE_MODEL_SCALE;
+    model->getSceneObject()->setLocalScale(Vec3(full * rate));
+    // A zoom of 1 is the grown size, so the first pinch starts from what is seen.
+    _viewBoxModelController.setModelInitScale(Vec3(full));
+}
+
+void HomeBookFishUnitUI::stateViewer() {
+    _viewBoxModelController.viewUpdate();
+}
+
+bool HomeBookFishUnitUI::startViewer() {
+    if (_resourceType != ResourceType::Model || !isStay())
+        return false;
+    _stateCtrl.changeState(State::Viewer);
+    return true;
+}
+
+void HomeBookFishUnitUI::startViewerOut() {
+    viewReset();
+    _waitTimer.initTimer(MODEL_APPEAR_TIME);
+    _stateCtrl.changeState(State::Appearing);
+}
+
+void HomeBookFishUnitUI::setModelRotate(float x, float y, float z, float speed) {
+    const Ref<FwModelBase> model = _viewBoxModelController.getModel();
+    const Vec3 axis(-y, -x, z);
+    if (!model || glm::length(axis) <= 0)
+        return;
+    SceneObject& object = *model->getSceneObject();
+    const Quat turn = glm::angleAxis(glm::radians(speed * ROTATE_DEGREES_PER_INCH), glm::normalize(axis));
+    object.setRotation(turn * object.getRotation());
+}
+
+void HomeBookFishUnitUI::modelDestroy() {
+    if (const Ref<FishModel> fish = _fishModelLoader.getFishModel())
+        fish->getSceneObject()->destroy();
+    if (const Ref<ViewBoxModel> box = _fishModelLoader.getViewBoxModel())
+        box->getSceneObject()->destroy();
+    _viewBoxModelController.setModel(nullptr);
+}
+
+void HomeBookFishUnitUI::viewReset() {
+    if (const Ref<FwModelBase> model = _viewBoxModelController.getModel()) {
+        model->getSceneObject()->setLocalScale(Vec3(0));
+        model->getSceneObject()->setLocalRotation(Quat(1, 0, 0, 0));
+    }
+    _viewBoxModelController.resetScale();
 }
 
 void HomeBookFishUnitUI::setSprite(Ref<Sprite> sprite) {

@@ -3,8 +3,11 @@
 #include <array>
 
 #include "fish_book/book/fish_book_ui_param.h"
+#include "fish_book/model/fish_book_fish_model_loader.h"
+#include "fish_book/model/view_box_model_controller.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "framework/util/fw_timer.h"
 #include "ui/buttons/button_ui_base.h"
 
 namespace tide {
@@ -15,16 +18,40 @@ class Sprite;
 
 /// A fish slot of a spread: the fish's picture when it is caught, a dim silhouette when not, a medal while its first
 /// catch's reward waits and a lock for a fish that the shop has yet to sell. Its button's id is the fish id.
+/// On a detail page the same slot shows the fish's 3D model instead, grows it in, and turns and zooms it in the viewer.
 class HomeBookFishUnitUI final : public FwAnimUIBase {
 public:
     enum class IconType { Medal, Unused, Lock };
     enum class ResourceType { Model, Sprite };
+
+    static constexpr float MODEL_DELAY_TIME = 0.1f;   ///< Seconds before a model is asked for.
+    static constexpr float MODEL_APPEAR_TIME = 0.1f;  ///< Seconds in which it grows in.
+    /// A fish without a view box is drawn at this scale, which is what its box would have given it.
+    static constexpr float BARE_MODEL_SCALE = 40;
+    static constexpr float ROTATE_DEGREES_PER_INCH = 50;
 
     /// Shows the fish; the picture follows once the spread hands it over.
     void startIn(ResourceType type, const FishBookUIParam::FishBookFishData& fishData,
                  ButtonUIBase::ClickListener listener = {});
     void startOut();
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    bool isViewer() const { return _stateCtrl.checkCurrentState(State::Viewer); }
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+
+    // The model, on a detail page.
+    /// Only once the model has grown in.
+    bool startViewer();
+    /// Resets the turn and zoom, and grows the model in again.
+    void startViewerOut();
+    float getModelScale() const { return _viewBoxModelController.getCurrentScale(); }
+    void setModelScale(float scale) { _viewBoxModelController.setScale(scale); }
+    void setModelScaleParam(float max, float min) { _viewBoxModelController.setModelScaleNum(max, min); }
+    /// Turns the model by `speed` x 50 degrees about the axis across the drag direction, after its present turn.
+    void setModelRotate(float x, float y, float z, float speed);
+    void modelDestroy();
+    void viewReset();
+    Ref<FwModelBase> getShownModel() const { return _viewBoxModelController.getModel(); }
+    const FishBookFishModelLoader& getModelLoader() const { return _fishModelLoader; }
 
     /// The fish's picture; null leaves the slot empty.
     void setSprite(Ref<Sprite> sprite);
@@ -43,8 +70,15 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    void processOnDestroy() override;
     void stateSpriteWait();
+    void stateInputWait();
+    void stateLoading();
+    void stateInstantiating();
+    void stateAppearing();
+    void stateViewer();
     void stateOut();
+    void showModelAt(float rate);
     void setShadow(bool isActive);
 
     Ref<Image> _image;
@@ -57,6 +91,9 @@ private:
     Ref<Sprite> _fishSprite;
     bool _isSpriteSet = false;
     FishBookUIParam::FishBookFishData _fishData;
+    FishBookFishModelLoader _fishModelLoader;
+    ViewBoxModelController _viewBoxModelController;
+    FwTimer _waitTimer;
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "framework/script/fw_state_controller.h"
-#include "home/tabs/home_screen_base_ui.h"
+#include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
 

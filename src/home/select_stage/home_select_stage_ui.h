@@ -3,8 +3,8 @@
 #include <array>
 
 #include "framework/script/fw_state_controller.h"
-#include "home/tabs/home_screen_base_ui.h"
 #include "messages/home/stage_info.h"
+#include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/script/fw_state_controller.h"
-#include "home/tabs/home_screen_base_ui.h"
+#include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
 

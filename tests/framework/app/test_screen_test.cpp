@@ -3,6 +3,7 @@
 
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
+#include "data/tables/system/particle_tables.h"
 #include "engine/ui/ui_queries.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/input/fw_input_manager.h"
@@ -91,6 +92,28 @@ TEST_F(TestScreenTest, LoadsOneLabelInTwoLanguagesAndShowsRubyInJapanese) {
     ASSERT_TRUE(changeScreen(behindBlack(TestScreen::Showcase)));
     EXPECT_THAT(visibleTexts(),
                 UnorderedElementsAre("ことばの確認", "大物を釣りあげよう！", "おおもの", "つ", "なげる"));
+}
+
+TEST_F(TestScreenTest, PlaysAnEffectByItsIdItsNumberOrItsLabelAndStopsItByLabel) {
+    const DataRecordParticle* row = ParticleAcc::getParticleData(Effect);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(ParticleAcc::getParticleData(row->label), row);
+
+    const uint32_t byNumber =
+        ParticleAcc::playParticleByParticleId(toUnderlying(Effect), Vec3(0), FwLayer::Layer::FwFront);
+    const uint32_t byLabel = ParticleAcc::playParticleByParticleLabel(row->label, Vec3(0), FwLayer::Layer::FwFront);
+    EXPECT_FALSE(ParticleAcc::isParticleEnd(byNumber));
+    EXPECT_FALSE(ParticleAcc::isParticleEnd(byLabel));
+    for (const uint32_t outOfRange : {0x0FFFFFFu, 0x10F000Du, 0xFFFFFFFFu})
+        EXPECT_EQ(ParticleAcc::playParticleByParticleId(outOfRange, Vec3(0), FwLayer::Layer::FwFront),
+                  ParticleAcc::InvalidHandle);
+    EXPECT_EQ(ParticleAcc::playParticleByParticleLabel("no such effect", Vec3(0), FwLayer::Layer::FwFront),
+              ParticleAcc::InvalidHandle);
+
+    ParticleAcc::stopParticleByParticleLabel(row->label, true);
+    runFrames();
+    EXPECT_TRUE(ParticleAcc::isParticleEnd(byNumber));
+    EXPECT_TRUE(ParticleAcc::isParticleEnd(byLabel));
 }
 
 TEST_F(TestScreenTest, AnswersTouchPadAndBackKeyWithEveryKindOfMedia) {

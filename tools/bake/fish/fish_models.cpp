@@ -9,7 +9,7 @@ namespace tide::bake::fish {
 namespace {
 
 constexpr float ShadowOpacity = 0.55f;
-constexpr Vec2 ViewBoxSize{10, 7};
+constexpr Vec2 ViewBoxSize{12.5f, 8};  // Between the caption and the info card of a fish's page, at 4:3 too.
 constexpr Vec3 BookCameraAngles{0, 180, 0};
 
 float modelSizeOf(const Design& design) {

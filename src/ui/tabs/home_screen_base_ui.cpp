@@ -1,4 +1,4 @@
-#include "home/tabs/home_screen_base_ui.h"
+#include "ui/tabs/home_screen_base_ui.h"
 
 #include "messages/home/home_layout_messages.h"
 

@@ -1,0 +1,106 @@
+#include "fish_book/monsters/home_monster_ui.h"
+
+#include "data/sound/sound_acc.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
+#include "framework/media/render/particles/fw_particle.h"
+
+namespace tide {
+
+TIDE_TYPE(HomeMonsterUI);
+TIDE_TYPE(HomeMonsterCompleteUI);
+
+namespace {
+
+constexpr SoundSe RevealSe = SoundSe::se_arcademenu_stage_release;
+
+}  // namespace
+
+// One monster.
+
+void HomeMonsterUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::In, {this, &HomeMonsterUI::stateIn});
+}
+
+void HomeMonsterUI::processLoad() {
+    FwAnimUIBase::processLoad();
+    SoundAcc::loadSE({RevealSe});
+}
+
+void HomeMonsterUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void HomeMonsterUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void HomeMonsterUI::startIn() {
+    setSceneObjectActive(true);
+    playAnimation(AnimId::In);
+    SoundAcc::playSE(RevealSe);
+    _stateCtrl.changeState(State::In);
+}
+
+void HomeMonsterUI::playAnimationLastFrame() {
+    setSceneObjectActive(true);
+    playAnimation(AnimId::In);
+    stopAnimationLastFrame();
+    _stateCtrl.changeState(State::Stay);
+}
+
+void HomeMonsterUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Stay);
+}
+
+// The celebration.
+
+void HomeMonsterCompleteUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields("_characters", _characters)("_particle", _particle);
+}
+
+void HomeMonsterCompleteUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::In, {this, &HomeMonsterCompleteUI::stateIn});
+    _stateCtrl.registerState(State::Out, {this, &HomeMonsterCompleteUI::stateOut});
+}
+
+void HomeMonsterCompleteUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void HomeMonsterCompleteUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void HomeMonsterCompleteUI::startIn() {
+    setSceneObjectActive(true);
+    if (_particle)
+        _particle->playParticle();
+    playAnimation(WindowAnimId::In);
+    for (const Ref<FwPlayableAnimator>& character : _characters) {
+        if (!character)
+            continue;
+        character->getSceneObject()->setActive(true);
+        character->play(static_cast<int>(CharaAnimId::In));
+    }
+    _stateCtrl.changeState(State::In);
+}
+
+void HomeMonsterCompleteUI::stateIn() {
+    if (!isPlayingAnimation())
+        _stateCtrl.changeState(State::Out);
+}
+
+void HomeMonsterCompleteUI::stateOut() {
+    // It stays on screen: the completed collection shows behind it from now on.
+    _stateCtrl.changeState(State::End);
+}
+
+}  // namespace tide

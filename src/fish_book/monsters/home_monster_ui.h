@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "framework/script/fw_state_controller.h"
+#include "framework/ui/fw_anim_ui_base.h"
+
+namespace tide {
+
+class FwParticle;
+class FwPlayableAnimator;
+
+/// One monster of the collection. Collected before, it is simply there; revealed now, it comes in with a flourish and
+/// a sound.
+class HomeMonsterUI final : public FwAnimUIBase {
+public:
+    void startIn();
+    /// Shown as its coming in leaves it, without a sound.
+    void playAnimationLastFrame();
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+
+private:
+    enum class State { In, Stay, Out, End };
+    enum class AnimId { In, Out };
+
+    void processAwake() override;
+    void processLoad() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+
+    FwStateSimpleController<State> _stateCtrl{State::End};
+};
+
+/// The celebration of a full collection: a banner with the four harbour guides cheering. It plays once and stays.
+class HomeMonsterCompleteUI final : public FwAnimUIBase {
+public:
+    static constexpr int CHARACTER_NUM = 4;
+
+    void startIn();
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+    enum class WindowAnimId { In };
+    enum class CharaAnimId { In };
+
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+    void stateOut();
+
+    FwStateSimpleController<State> _stateCtrl{State::End};
+    std::array<Ref<FwPlayableAnimator>, CHARACTER_NUM> _characters;
+    Ref<FwParticle> _particle;
+};
+
+}  // namespace tide

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
+#include "fish_book/monsters/home_monster_collect_ui.h"
+#include "framework/app/fw_app_manager.h"
+#include "framework/input/fw_input_manager.h"
+#include "framework/media/assets/fw_asset_request_pack.h"
+#include "messages/popup/popup_messages.h"
+#include "player_data/save_data.h"
+#include "support/game_test.h"
+
+namespace tide {
+namespace {
+
+using Mode = HomeMonsterCollectUI::Mode;
+
+/// The collection's own window over an empty screen, with a save whose monsters each test sets.
+class MonsterCollect : public GameTest, public Object {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bootInto());
+        root().safeAddComponent<AppSaveDataManager>();
+        pack.setup(std::span(&HomeMonsterCollectUI::RESOURCE, 1));
+        ASSERT_TRUE(runUntil([&] { return pack.isDone(); }));
+        runSeconds(1);  // the loading screen lets go of the back key
+        FwMessagingSystemManager::attachListener<AppMobileCommonPopupUICtrlMessage>(
+            {this, [this](AppMobileCommonPopupUICtrlMessage& message) {
+                 if (message.ctrlType == AppMobileCommonPopupUICtrlMessage::CtrlType::StartPopup)
+                     popups.push_back(message.popupParam);
+             }});
+    }
+
+    static MobileComSaveData& player() { return *AppSaveDataManager::GetMobileComSaveData(); }
+
+    void give(std::initializer_list<Monsters> caught, std::initializer_list<Monsters> collected = {}) {
+        for (const Monsters monster : caught)
+            player().setUserMonster(true, monster);
+        for (const Monsters monster : collected)
+            player().setCollectedMonster(true, monster);
+    }
+
+    /// Opens a new window, as the screens do, and lets it come in.
+    void open(Mode mode) {
+        window = pack.instantiateUIByMainAsset<HomeMonsterCollectUI>(0, CanvasType::FrontMost);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(runUntil([&] { return window->isScriptReady(); }));
+        closed = false;
+        window->startIn(mode, {this, [this] { closed = true; }});
+        runSeconds(3);
+    }
+
+    std::vector<int> shown() const {
+        std::vector<int> found;
+        for (int i = 0; i < static_cast<int>(Monsters::Count); ++i) {
+            if (window->getSceneObject()->find(fmt::format("Window/Slot{}/Monster", i))->isActive())
+                found.push_back(i);
+        }
+        return found;
+    }
+
+    FwAssetRequestPack pack;
+    Ref<HomeMonsterCollectUI> window;
+    std::vector<PopupParam> popups;
+    bool closed = false;
+};
+
+TEST_F(MonsterCollect, FromTheBookItOnlyLooksAndWhatItMarksShowsNextTime) {
+    give({Monsters::Bluehole, Monsters::GoldShip}, {Monsters::Rock});
+    open(Mode::FishBook);
+    EXPECT_THAT(shown(), testing::ElementsAre(toIndex(Monsters::Rock)));
+    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(player().getCollectedMonster(Monsters::Bluehole));
+    EXPECT_TRUE(player().getCollectedMonster(Monsters::GoldShip));
+
+    pressBack();
+    runSeconds(1);
+    EXPECT_TRUE(closed);
+
+    open(Mode::Home);
+    EXPECT_THAT(shown(), testing::ElementsAre(toIndex(Monsters::Bluehole), toIndex(Monsters::Rock),
+                                              toIndex(Monsters::GoldShip)));
+    EXPECT_TRUE(popups.empty());  // nothing new: no empty reveal
+}
+
+TEST_F(MonsterCollect, AtHomeItRevealsTheNewOnesTogetherNamesTheFirstAndHoldsTheBackKeyMeanwhile) {
+    give({Monsters::GoldRock, Monsters::Ruins, Monsters::Sango});
+    open(Mode::Home);
+    EXPECT_THAT(window->getAddMonsters(),
+                testing::ElementsAre(toIndex(Monsters::Sango), toIndex(Monsters::Ruins), toIndex(Monsters::GoldRock)));
+    EXPECT_THAT(shown(),
+                testing::ElementsAre(toIndex(Monsters::Sango), toIndex(Monsters::Ruins), toIndex(Monsters::GoldRock)));
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].msgText, localText(TextGameMobile::Mobile_MonsterCollect_Popup_Sango));
+
+    pressBack();
+    runSeconds(1);
+    EXPECT_FALSE(closed);
+    popups[0].action();
+    pressBack();
+    runSeconds(1);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(MonsterCollect, TheTwelfthBringsTheCelebrationAndThenItOpensComplete) {
+    give({Monsters::GoldDeepSea},
+         {Monsters::Sango, Monsters::Bluehole, Monsters::Ruins, Monsters::Ship, Monsters::DeepSea, Monsters::Rock,
+          Monsters::GoldSango, Monsters::GoldBluehole, Monsters::GoldRuins, Monsters::GoldShip, Monsters::GoldRock});
+    open(Mode::Home);
+    EXPECT_FALSE(window->isCompletedUser());
+    EXPECT_EQ(window->getCollectedNum(), 12);
+    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(window->getSceneObject()->find("Complete")->isActive());
+    EXPECT_TRUE(player().isCompleteMonster());
+    runSeconds(3);
+    pressBack();
+    runSeconds(1);
+    EXPECT_TRUE(closed);
+
+    open(Mode::Home);
+    EXPECT_TRUE(window->isCompletedUser());
+    EXPECT_FALSE(window->getSceneObject()->find("Complete")->isActive());
+    EXPECT_FALSE(window->getSceneObject()->find("Window/Caption")->isActive());
+    EXPECT_EQ(shown().size(), 12u);
+}
+
+}  // namespace
+}  // namespace tide

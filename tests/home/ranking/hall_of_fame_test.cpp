@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "data/tables/home/ranking_tables.h"
+#include "drive/driver.h"
+#include "drive/stage_start.h"
+#include "engine/scene/world.h"
+#include "home/ranking/home_ranking_board_ui.h"
+#include "home/ranking/home_ranking_ui.h"
+#include "player_data/packs/ranking_save_data.h"
+#include "player_data/save/app_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
+
+namespace tide {
+namespace {
+
+testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const Value answer = driver.run(line);
+        if (!answer["ok"].asBool())
+            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
+    }
+    return testing::AssertionSuccess();
+}
+
+std::vector<std::string> texts(drive::Driver& driver) {
+    std::vector<std::string> words;
+    const Value state = driver.run("state");
+    for (const Value& text : state["texts"].items())
+        words.push_back(text.asString());
+    return words;
+}
+
+/// The hall of fame, opened from the home menu after a play of the first stage.
+class HallOfFame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
+        ASSERT_TRUE(play(_driver, {"autoplay until result 20000", "until screen Home 3000",
+                                   "until text \"Coral Garden\"", "wait 30"}));
+    }
+    testing::AssertionResult open() {
+        return play(_driver, {"tap Menu", "until button HallOfFame 120", "wait 20", "tap HallOfFame",
+                              "until text \"Hall of Fame\" 120", "wait 30"});
+    }
+    testing::AssertionResult choose(const std::string& board) {
+        return play(_driver,
+                    {"tap Button", "until text \"Choose a board\" 120", "wait 30", "tap \"" + board + "\"", "wait 40"});
+    }
+
+    drive::Driver _driver;
+};
+
+TEST_F(HallOfFame, ThePlayersOwnPlateShowsTheHighScoreOfThePlay) {
+    const int64_t highScore =
+        AppSaveDataManager::getAppSaveData()->getRankingData()->GetHighScore(ArcadeStageId::Sango);
+    ASSERT_GT(highScore, 0);
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("Coral Garden"));
+    const std::vector<std::string> shown = texts(_driver);
+    EXPECT_THAT(shown, testing::Contains(std::to_string(highScore)));
+    // The boards have their places; the player's plate has none.
+    EXPECT_THAT(shown, testing::Contains("4"));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("0")));
+}
+
+TEST_F(HallOfFame, ABoardWithoutRowsSaysSoAndTheChooserThenExplains) {
+    DataTableRankingDataHighscoretotal::slot().remove();
+    DataTableRankingDataHighscoretotal::slot().initFromJson(R"({"records": []})");
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("All stages"));
+    ASSERT_TRUE(play(_driver, {"until text \"An empty board\" 120", "wait 30"}));
+    EXPECT_THAT(texts(_driver), testing::Contains("Nobody is on this board yet."));
+    // No plate of the medal board shown before stays, not even those that share the hundredth place.
+    const Ref<HomeRankingUI> hall = World::get().findComponent<HomeRankingUI>();
+    ASSERT_GT(hall->getBoards().size(), 100u);
+    for (const Ref<HomeRankingBoardUI>& board : hall->getBoards())
+        EXPECT_FALSE(board->isSceneObjectActive());
+    EXPECT_FALSE(hall->getOwnBoard()->isSceneObjectActive());
+    const Value problems = _driver.run("state")["problems"];
+    ASSERT_EQ(problems.items().size(), 1u);
+    EXPECT_THAT(problems.items()[0].asString(), testing::HasSubstr("ranking_data_highscoretotal"));
+    // Its answer leaves the hall open, and the back key still leads back to the home menu.
+    ASSERT_TRUE(play(_driver, {"tap OK", "wait 40", "expect texts lacks \"An empty board\"", "back",
+                               "until button HallOfFame 120"}));
+}
+
+}  // namespace
+}  // namespace tide

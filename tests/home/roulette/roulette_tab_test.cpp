@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "drive/stage_start.h"
+#include "engine/scene/world.h"
+#include "home/roulette/home_screen_roulette_ui.h"
+#include "home/roulette/roulette_ad_window_ui.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
+
+namespace tide {
+namespace {
+
+testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const Value answer = driver.run(line);
+        if (!answer["ok"].asBool())
+            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
+    }
+    return testing::AssertionSuccess();
+}
+
+/// The roulette tab, opened after a play of the first stage; the first free spin there pays the Jackpot.
+class RouletteTab : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
+        ASSERT_TRUE(
+            play(_driver, {"autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"",
+                           "wait 30", "tap Tab0", "until button TapScreen 300", "wait 20"}));
+    }
+
+    /// Spins and stops the wheel, and waits for the double-up offer.
+    testing::AssertionResult spin() {
+        return play(_driver, {"tap TapScreen", "wait 270", "tap TapScreen", "until button PlayAd 600"});
+    }
+    /// Declines the offer once it may be, and waits for the countdown.
+    testing::AssertionResult decline() {
+        return play(_driver, {"wait 80", "tap Skip", "until text \"Next free spin\" 900", "wait 30"});
+    }
+
+    int64_t medals() { return _driver.run("state")["medals"].asInteger(); }
+    static MobileComSaveData& player() { return *AppSaveDataManager::GetMobileComSaveData(); }
+    static Ref<HomeScreenRouletteUI> tab() { return World::get().findComponent<HomeScreenRouletteUI>(); }
+
+    drive::Driver _driver;
+};
+
+TEST_F(RouletteTab, TheReviewIsAskedOnlyAfterTheTopPrizeHasBeenCounted) {
+    ASSERT_TRUE(spin());
+    EXPECT_FALSE(player().getIsRequestedReview());
+    ASSERT_TRUE(decline());
+    EXPECT_EQ(tab()->getAreaRank(), 0);
+    EXPECT_TRUE(player().getIsRequestedReview());
+
+    // A lesser prize, on one of the free spins of the days after, asks nothing.
+    player().setIsRequestedReview(false);
+    for (int day = 0; day < 6 && tab()->getAreaRank() == 0; ++day) {
+        ASSERT_TRUE(play(_driver, {"clock +21600", "until button TapScreen 300", "wait 20"}));
+        ASSERT_TRUE(spin());
+        ASSERT_TRUE(decline());
+        if (tab()->getAreaRank() == 0)
+            player().setIsRequestedReview(false);
+    }
+    ASSERT_GT(tab()->getAreaRank(), 0);
+    EXPECT_FALSE(player().getIsRequestedReview());
+}
+
+TEST_F(RouletteTab, TheOfferClosesByItselfAfterFiveSecondsAndTheBackKeyWaitsForTheSkip) {
+    ASSERT_TRUE(spin());
+    const int64_t prized = medals();
+    ASSERT_TRUE(play(_driver, {"back", "wait 5", "expect buttons has \"PlayAd\"", "expect buttons lacks \"Skip\""}));
+    ASSERT_TRUE(play(_driver, {"wait 320", "expect buttons lacks \"PlayAd\"", "until text \"Next free spin\" 900"}));
+    EXPECT_EQ(medals(), prized);
+    EXPECT_EQ(tab()->getState(), HomeScreenRouletteUI::State::Stay);
+    EXPECT_EQ(World::get().findComponent<RouletteAdWindowUI>(), nullptr);
+}
+
+TEST_F(RouletteTab, AnAdvertThatFailsCountsNothingAndOneWatchedGrantsASpin) {
+    ASSERT_TRUE(spin());
+    ASSERT_TRUE(decline());
+    ASSERT_TRUE(play(_driver, {"fail adverts on", "tap \"Watch an ad to spin\"", "until button Button1 300", "wait 20",
+                               "tap Button1", "wait 60"}));
+    EXPECT_EQ(player().getMedalRouletteExecCount(), 0);
+    EXPECT_FALSE(player().IsViewedAdRoulette());
+    EXPECT_EQ(tab()->getState(), HomeScreenRouletteUI::State::Stay);
+    ASSERT_TRUE(play(_driver, {"expect texts has \"3/3 left\"", "expect buttons lacks \"TapScreen\""}));
+
+    ASSERT_TRUE(play(_driver, {"fail adverts off", "tap \"Watch an ad to spin\"", "until button AdvertClose 900",
+                               "tap AdvertClose", "until text \"+1 spin\" 300", "until button TapScreen 300"}));
+    EXPECT_EQ(player().getMedalRouletteExecCount(), 1);
+    EXPECT_TRUE(player().IsViewedAdRoulette());
+    ASSERT_TRUE(spin());
+    ASSERT_TRUE(decline());
+    EXPECT_TRUE(play(_driver, {"expect texts has \"2/3 left\""}));
+}
+
+TEST(RouletteAdWindow, CountsFiveFourThreeTwoOneAndNoughtOnceTimeIsUp) {
+    const struct {
+        float rest;
+        int shown;
+    } cases[] = {{5.0f, 5}, {4.99f, 5}, {4.0f, 5}, {3.5f, 4}, {0.01f, 1}, {0, 0}, {-0.2f, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RouletteAdWindowUI::countShown(c.rest), c.shown) << c.rest;
+}
+
+}  // namespace
+}  // namespace tide
