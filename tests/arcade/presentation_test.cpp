@@ -13,6 +13,7 @@
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_ui_manager.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/mission_messages.h"
 #include "messages/menus/menu_messages.h"
@@ -314,15 +315,24 @@ TEST_F(Presentations, EveryWayOutOfThePlaysMenuResumesAsOftenAsItPaused) {
     EXPECT_FALSE(FwGameTime::isPause());
     EXPECT_EQ(Problems::take().size(), 1u);
 
-    // Without a menu feature to open them, the options and the lessons give the play straight back.
+    // The options and the lessons open over the paused play; their back key leads to the play's menu again, and
+    // closing that resumes the play.
     for (const auto answer : {MobileFishingMenuUI::ButtonId::Option, MobileFishingMenuUI::ButtonId::Help}) {
         pressBack();
         EXPECT_TRUE(runUntil([&] { return button->isMenuOpen(); }, 300));
         button->callbackMobileFishingMenu(toUnderlying(answer));
-        runFrames(2);
+        EXPECT_TRUE(runUntil([] { return MobilePopupUtility::isOpen(); }, 300)) << toUnderlying(answer);
+        runSeconds(0.5f);
+        EXPECT_TRUE(FwGameTime::isPause()) << toUnderlying(answer);
+        pressBack();
+        EXPECT_TRUE(runUntil([&] { return button->isMenuOpen(); }, 300)) << toUnderlying(answer);
+        EXPECT_FALSE(MobilePopupUtility::isOpen());
+        runSeconds(0.5f);
+        pressBack();
+        EXPECT_TRUE(runUntil([&] { return !button->isMenuOpen(); }, 120));
         EXPECT_FALSE(FwGameTime::isPause()) << toUnderlying(answer);
     }
-    Problems::take();
+    Problems::take();  // the menu of a stage without cards, again
 }
 
 }  // namespace

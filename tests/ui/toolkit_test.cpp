@@ -63,6 +63,19 @@ TEST_F(Toolkit, ALiftedPanelKeepsItsPlaceOnScreenAndComesBackAmongItsSiblings) {
     EXPECT_EQ(World::get().countObjects(), objects);
 }
 
+// A world canvas poses what it shows for its own camera; lifted, the panel stands on the tutorial canvas as the
+// screen shows it, not somewhere off it.
+TEST_F(Toolkit, APanelLiftedFromAWorldCanvasStaysWhereThePlayerSawIt) {
+    const std::string posed = fmt::format(R"({{"name": "Pose", "rect": {{}}, "position": [0, -900, 0],
+        "rotation": [90, 0, 0], "children": [{}]}})",
+                                          Menu);
+    const auto button = show(posed, CanvasType::WorldFront)->getComponentInChildren<ButtonUI>();
+    button->addButtonEventClickListner({button, [this](uint32_t, Ref<ButtonUIBase>) { ++clicks; }});
+    button->startIn();
+    button->setTutorialCanvas(true);
+    EXPECT_EQ(clicksAfterTap(), 1);
+}
+
 TEST_F(Toolkit, AHalfFadeReportsTheEndOfEachFadeThatItMakes) {
     const auto manager = SceneObject::create("Services")->addComponent<HalfFadeManager>();
     ASSERT_TRUE(runUntil([&] { return manager->isScriptReady(); }));

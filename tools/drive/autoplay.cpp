@@ -9,12 +9,18 @@
 #include "drive/sight.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "flow/tutorial/mobile_tutorial_ui.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "messages/play/stage_mng_info_ai_message.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "player_data/packs/game_com_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 
 namespace tide::drive {
 namespace {
@@ -26,6 +32,8 @@ constexpr int ThinkFrames = 6;
 /// How far the thumb rubs the reel, in pixels, and how often it turns.
 constexpr float RubPixels = 14;
 constexpr int RubFrames = 3;
+/// How often a thumb that reels in special time taps the skill button instead.
+constexpr int SkillBeatFrames = 20;
 
 /// Any of these words in a button's name or text: what a player presses to say no, or to go on.
 constexpr std::string_view DeclineWords[] = {"No", "Decline", "Skip", "GameEnd", "Close", "Cancel"};
@@ -40,6 +48,59 @@ bool mentions(const SeenButton& button, std::span<const std::string_view> words)
 bool isReadingButton(const SeenButton& button) {
     return button.name == "Close" || button.name == "Next" || button.name == "TapScreen";
 }
+
+/// A guide's words are up: the whole screen waits for a tap.
+bool isGuideSpeaking(const SeenButton& button) {
+    return button.name == "TapScreen";
+}
+
+/// Where the lesson's hand points now, in pixels from the top left; nothing while it is away.
+std::optional<Vec2> handPoint() {
+    const Ref<MobileTutorialSetHandUI> hand = World::get().findComponent<MobileTutorialSetHandUI>();
+    if (!hand || hand->isEnd() || !hand->getSceneObject()->isActiveInHierarchy())
+        return std::nullopt;
+    const Ref<Canvas> canvas = hand->getSceneObject()->getComponentInParent<Canvas>();
+    if (!canvas || !canvas->rootCanvas().camera)
+        return std::nullopt;
+    return flipped(Vec2(canvas->rootCanvas().camera->worldToScreenPoint(hand->getSceneObject()->getPosition())));
+}
+
+/// The control that the lesson's hand points at: the one nearest to its finger.
+std::optional<SeenButton> pointedButton() {
+    constexpr float Reach = 200;  // pixels: a hand stands beside what it points at, never further
+    const std::optional<Vec2> finger = handPoint();
+    if (!finger)
+        return std::nullopt;
+    std::optional<SeenButton> nearest;
+    for (const SeenButton& button : seeButtons()) {
+        const float distance = glm::distance(button.position, *finger);
+        if (button.name != "TutorialSkip" && distance < Reach &&
+            (!nearest || distance < glm::distance(nearest->position, *finger)))
+            nearest = button;
+    }
+    return nearest;
+}
+
+/// Whether a lesson of the tutorial is being played.
+bool isInLesson() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->isTutorialMode();
+}
+
+/// Whether a new player's tutorial is running, in a lesson or at home.
+bool isInTutorial() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    return tutorial && (tutorial->isTutorialMode() || tutorial->isFirstTutorial());
+}
+
+/// The lessons that are plays have all been recorded as finished: they have handed the player over to home.
+bool areLessonsHandedOver() {
+    const GameComSaveData* progress = AppSaveDataManager::GetGameComSaveData();
+    return progress && progress->isTutorialFlag(TutorialPhase::Phase4);
+}
+
+/// Frames at home without a guide's words or a hand, after which home is taken to have nothing more to teach.
+constexpr int HomeTutorialPatience = 180;
 
 std::optional<SeenButton> firstButton(const std::function<bool(const SeenButton&)>& test) {
     for (const SeenButton& button : seeButtons()) {
@@ -77,7 +138,10 @@ public:
     bool isGoalReached() const {
         switch (_goal.kind) {
             case AutoplayGoal::Kind::Screen: return currentScreen() == _goal.screen && !isScreenCovered();
-            case AutoplayGoal::Kind::TutorialDone: return isTutorialDone();
+            case AutoplayGoal::Kind::TutorialDone:
+                // Done once the tutorial is over, or once the lessons have handed over to a home that, in this build,
+                // teaches nothing more.
+                return isTutorialDone() || _quietFramesAtHome >= HomeTutorialPatience;
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
@@ -89,11 +153,41 @@ public:
     }
 
     void step() {
+        const bool isHomeQuiet = currentScreen() == "Home" && !isScreenCovered() && areLessonsHandedOver() &&
+                                 !firstButton(isGuideSpeaking) && !handPoint();
+        _quietFramesAtHome = isHomeQuiet ? _quietFramesAtHome + 1 : 0;
         const Ref<StageManager> stage = World::get().findComponent<StageManager>();
         _hasPlayed |= stage && stage->getState() == StageManager::State::normal;
         const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
-        if (seat && seat->getState() == SeatState::Reel && seat->isHooking())
+        // In a lesson the guides speak in the middle of a fight, and the fight waits for them.
+        const bool isLesson = isInLesson();
+        if (isLesson && firstButton(isGuideSpeaking)) {
+            releaseReel();
+            if (++_frame % ThinkFrames == 0)
+                return tapFirst(isGuideSpeaking);
+            return _session.wait();
+        }
+        // The lesson's hand shows what to press; the reel it points at is held, as below.
+        if (const auto pointed = isInTutorial() ? pointedButton() : std::nullopt;
+            pointed && !contains(pointed->name, "Reel")) {
+            releaseReel();
+            if (++_frame % ThinkFrames == 0)
+                return _session.tap(pointed->position);
+            return _session.wait();
+        }
+        if (seat && seat->getState() == SeatState::Reel && seat->isHooking()) {
+            // A lesson's special time and its ultra skills ask for the skill button, which costs nothing then: now
+            // and then the thumb leaves the reel for it.
+            const bool isSkillFree = seat->isPlaySpecialTime() || seat->isPlayUltraStone();
+            if (isLesson && isSkillFree && ++_skillBeat % SkillBeatFrames == 0) {
+                if (const auto skill =
+                        firstButton([](const SeenButton& seen) { return contains(seen.name, "Skill"); })) {
+                    releaseReel();
+                    return _session.tap(skill->position);
+                }
+            }
             return reel();
+        }
         releaseReel();
         if (++_frame % ThinkFrames != 0) {
             _session.wait();
@@ -117,6 +211,13 @@ public:
     }
 
 private:
+    void tapFirst(bool (*test)(const SeenButton&)) {
+        if (const auto button = firstButton(test))
+            _session.tap(button->position);
+        else
+            _session.wait();
+    }
+
     bool pressAnyOf(std::span<const std::string_view> words) {
         if (const auto button = firstButton([&](const SeenButton& seen) { return mentions(seen, words); })) {
             _session.tap(button->position);
@@ -159,7 +260,7 @@ private:
             _session.down(button->position);
             return;
         }
-        const float side = (++_rub / RubFrames) % 2 == 0 ? RubPixels : -RubPixels;
+        const float side = (++_rub / (isInLesson() ? 1 : RubFrames)) % 2 == 0 ? RubPixels : -RubPixels;
         _session.move(button->position + Vec2(side, 0));
     }
 
@@ -174,6 +275,8 @@ private:
     int _casts = 0;
     int _rub = 0;
     bool _hasPlayed = false;
+    int _quietFramesAtHome = 0;
+    int _skillBeat = 0;
 };
 
 }  // namespace

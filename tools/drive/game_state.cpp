@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "player_data/tutorial_manager.h"
 
 namespace tide::drive {
 namespace {
@@ -61,6 +62,10 @@ Value describeState() {
                          {"texts", listOf(seeTexts())},       {"buttons", describeButtons()},
                          {"loading", listOf(stillLoading())}, {"problems", listOf(Problems::all())}};
     describePlay(state);
+    // Where a new player stands in the tutorial, while it runs.
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        tutorial && (tutorial->isFirstTutorial() || tutorial->isTutorialMode()))
+        state.emplace_back("tutorialStep", std::string(enumName(tutorial->getTutorialStep())));
     return state;
 }
 

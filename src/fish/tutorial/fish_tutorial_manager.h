@@ -13,7 +13,7 @@ struct AppMobileTutorialFishMessage;
 /// away; and every hooked fish is told whether it may escape, so that the lesson can promise a catch or a getaway.
 class FishTutorialManager final : public FishManager {
 public:
-    /// Most swimming fish at once, in the first lesson and in the others.
+    /// Most swimming fish at once: the great fish of the second lesson swims alone, the others in numbers.
     static constexpr int _appearFishIndexTutorial2 = 1;
     static constexpr int _appearFishIndex = 10;
 
@@ -26,7 +26,7 @@ public:
 
     /// How many swimming fish a lesson allows at once.
     static int appearLimit(TutorialPhase phase) {
-        return phase == TutorialPhase::Phase1 ? _appearFishIndexTutorial2 : _appearFishIndex;
+        return phase == TutorialPhase::Phase2 ? _appearFishIndexTutorial2 : _appearFishIndex;
     }
 
 protected:

@@ -35,20 +35,20 @@ std::string CmnPrivactOption::privacyPageOf(FwLang::Lang lang) {
 }
 
 void CmnPrivactOption::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    LauncherMenuUI::describe(fields);
     fields.required("_webviewObj", _webviewObj).required("_closeButton", _closeButton);
     fields.required("_offButton", _offButton).required("_onButton", _onButton);
     fields.required("_privacyButton", _privacyButton).required("_titleText", _titleText);
 }
 
 void CmnPrivactOption::processAwake() {
-    FwAnimUIBase::processAwake();
+    LauncherMenuUI::processAwake();
     _stateCtrl.registerState(State::In, {this, &CmnPrivactOption::stateIn});
     _stateCtrl.registerState(State::Out, {this, &CmnPrivactOption::stateOut});
 }
 
 void CmnPrivactOption::processLoad() {
-    FwAnimUIBase::processLoad();
+    LauncherMenuUI::processLoad();
     const std::pair<Ref<ButtonUI>, PrivacyButtonType> buttons[] = {{_closeButton, PrivacyButtonType::Close},
                                                                    {_onButton, PrivacyButtonType::On},
                                                                    {_offButton, PrivacyButtonType::Off},
@@ -63,21 +63,21 @@ void CmnPrivactOption::processLoad() {
 
 bool CmnPrivactOption::processLoadWait() {
     const std::array<Ref<FwScriptBase>, 4> buttons{_closeButton, _onButton, _offButton, _privacyButton};
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(buttons);
+    return LauncherMenuUI::processLoadWait() && isScriptsReady(buttons);
 }
 
 void CmnPrivactOption::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    LauncherMenuUI::processInitialize();
     setSceneObjectActive(false);
 }
 
 void CmnPrivactOption::processUpdate() {
-    FwAnimUIBase::processUpdate();
+    LauncherMenuUI::processUpdate();
     _stateCtrl.update();
 }
 
 bool CmnPrivactOption::forceResumePause() {
-    const bool wasPaused = FwAnimUIBase::forceResumePause();
+    const bool wasPaused = LauncherMenuUI::forceResumePause();
     for (const Ref<ButtonUI>& button : {_closeButton, _onButton, _offButton, _privacyButton})
         button->forceResumePause();
     return wasPaused;

@@ -2,7 +2,7 @@
 
 #include "framework/script/fw_state_controller.h"
 #include "framework/system/fw_lang.h"
-#include "framework/ui/fw_anim_ui_base.h"
+#include "menus/launcher/launcher_menu_ui.h"
 #include "messages/popup/popup_param.h"
 
 namespace tide {
@@ -14,7 +14,7 @@ class MobileWebviewUISet;
 
 /// The advertising choice, from the menu: the notice about adverts as a page of the game's own, two buttons that
 /// switch adverts chosen for the player on and off at once, and a button that opens the opt-out page in the browser.
-class CmnPrivactOption final : public FwAnimUIBase {
+class CmnPrivactOption final : public LauncherMenuUI {
 public:
     enum class PrivacyButtonType { On, Off, PrivacyOption, Close, Num };
     /// The setting that holds the address of the advertising opt-out page.
@@ -22,6 +22,8 @@ public:
 
     /// `closeAction` runs once the popup has gone.
     void startPopupWebviewWindow(Action closeAction, bool onPageErrorReceived);
+    /// The launcher's way in: a page that fails is reported.
+    void startIn(Action onClosed) override { startPopupWebviewWindow(std::move(onClosed), true); }
     const std::string& getNowURL() const;
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     /// The bundled notice for a text language, below the pages' folder; the folder alone for one without a notice.

@@ -9,6 +9,7 @@
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_ui_button.h"
+#include "messages/hud/button_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/notice_messages.h"
 #include "messages/menus/menu_messages.h"
@@ -395,6 +396,7 @@ void MobileTutorialSetHandUI::processAwake() {
     FwAnimUIBase::processAwake();
     setPauseNG(true);
     listen(&MobileTutorialSetHandUI::onTutorialUI);
+    listen(&MobileTutorialSetHandUI::onReelHand);
     _stateCtrl.registerState(State::In, {this, &MobileTutorialSetHandUI::stateIn});
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialSetHandUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialSetHandUI::stateOut});
@@ -427,7 +429,10 @@ void MobileTutorialSetHandUI::startIn(HandType type, Ref<SceneObject> parent, Ha
     };
     switch (type) {
         case HandType::HandOnly:
+            // A plain hand points at a control, which the player must be able to press: a ring left over from an
+            // earlier cast would take the press.
             turnTo(toIndex(angleType));
+            _ringObj->setActive(false);
             playAnimation(AnimId::HandIn);
             break;
         case HandType::HandRing:
@@ -513,9 +518,20 @@ void MobileTutorialSetHandUI::onTutorialUI(AppMobileTutorialUIMessage& message) 
     if (message.type == HandOut) {
         startOut();
     } else if (message.type == HandIn && isTutorialShown()) {
+        // Without a parent the pointer stays under its own, where the position is a place on the screen: the ring
+        // of the first cast stands at its centre, over the water.
         startIn(message.handParam.type, message.handParam.parent, message.handParam.angleType);
-        if (message.handParam.parent)
-            setLocalPosition(message.handParam.uiPos);
+        setLocalPosition(message.handParam.uiPos);
+    }
+}
+
+void MobileTutorialSetHandUI::onReelHand(AppMobileReelHandUIMessage& message) {
+    // The hint on the reel button, which a play shows when the player does not reel.
+    if (message.type == AppMobileReelHandUIMessage::MsgType::HandOut) {
+        startOut();
+    } else {
+        startIn(message.handParam.type, message.handParam.parent, message.handParam.angleType);
+        setLocalPosition(message.handParam.uiPos);
     }
 }
 

@@ -25,6 +25,7 @@ class Sprite;
 enum class FwUIButtonEvent : int32_t;
 struct AppInGameStartUIMessage;
 struct AppMobileTutorialSkipButtonUIMessage;
+struct AppMobileReelHandUIMessage;
 struct AppMobileTutorialUIMessage;
 struct AppTapScreenUIMessage;
 
@@ -173,6 +174,7 @@ private:
     int loopClip() const;
     void onRing(FwUIButtonEvent event, uint32_t buttonId);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
+    void onReelHand(AppMobileReelHandUIMessage& message);
 
     Ref<SceneObject> _ringObj;
     Ref<SceneObject> _arrowObj;

@@ -5,11 +5,11 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/strings.h"
-#include "engine/ui/controls/input_field.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/popup/popup_messages.h"
 #include "player_data/save_data.h"
 
@@ -47,8 +47,6 @@ std::string cleanName(const std::string& name) {
     return name.substr(first, name.find_last_not_of(" \t") - first + 1);
 }
 
-enum NameButton : uint32_t { NameOk, NameCancel };
-
 }  // namespace
 
 void MobileUserInfoUI::describe(Fields& fields) {
@@ -65,8 +63,6 @@ void MobileUserInfoUI::describe(Fields& fields) {
         .required("_totalLoginCountText", _totalLoginCountText);
     fields.required("_playerIdTitle", _playerIdTitle).required("_playerIdText", _playerIdText);
     fields("_medalUI", _medalUI);
-    fields.required("_nameEntry", _nameEntry).required("_nameEntryTitle", _nameEntryTitle);
-    fields.required("_nameField", _nameField).required("_nameOk", _nameOk).required("_nameCancel", _nameCancel);
 }
 
 void MobileUserInfoUI::processAwake() {
@@ -74,27 +70,21 @@ void MobileUserInfoUI::processAwake() {
     setScriptKind(ScriptKind::UI);
     _stateCtrl.registerState(State::In, {this, &MobileUserInfoUI::stateIn});
     _stateCtrl.registerState(State::Stay, {}, {this, &MobileUserInfoUI::enterStay});
-    _stateCtrl.registerState(State::NameChange, {}, {this, &MobileUserInfoUI::enterNameChange});
+    _stateCtrl.registerState(State::NameChange, {this, &MobileUserInfoUI::stateNameChange},
+                             {this, &MobileUserInfoUI::enterNameChange});
     _stateCtrl.registerState(State::Out, {this, &MobileUserInfoUI::stateOut});
     for (size_t index = 0; index < _buttons.size(); ++index) {
         _buttons[index]->setButtonId(static_cast<uint32_t>(index));
         _buttons[index]->addButtonEventClickListner({this, &MobileUserInfoUI::onButton});
     }
-    _nameOk->setButtonId(NameOk);
-    _nameOk->addButtonEventClickListner({this, &MobileUserInfoUI::onNameButton});
-    _nameCancel->setButtonId(NameCancel);
-    _nameCancel->addButtonEventClickListner({this, &MobileUserInfoUI::onNameButton});
-    _nameCancel->setPressSE(SoundSe::se_system_cancel);
 }
 
 bool MobileUserInfoUI::processLoadWait() {
-    return LauncherMenuUI::processLoadWait() && isScriptsReady(_buttons) && _nameOk->isScriptReady() &&
-           _nameCancel->isScriptReady();
+    return LauncherMenuUI::processLoadWait() && isScriptsReady(_buttons);
 }
 
 void MobileUserInfoUI::processInitialize() {
     LauncherMenuUI::processInitialize();
-    _nameEntry->setActive(false);
     setSceneObjectActive(false);
     setUpdateFlag(UpdateType::Update, true);
 }
@@ -202,35 +192,35 @@ void MobileUserInfoUI::onButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
 }
 
 void MobileUserInfoUI::enterNameChange(State /*previous*/) {
-    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
-    _nameEntryTitle->setText(localText(MobileText::Mobile_PlayerInfo_ChangeName));
-    _nameField->setText(player ? player->getUserName() : std::string());
-    _nameEntry->setActive(true);
-    _nameOk->startIn();
-    _nameCancel->startIn();
-    _nameField->activate();
+    _nameStep = 1;
+    MobilePopupUtility::OpenPlayerNameInputPopup(
+        {this, &MobileUserInfoUI::onNameTyped}, {this, [this] { _stateCtrl.changeState(State::Stay); }},
+        localText(MobileText::Mobile_PlayerInfo_ChangeName), MobilePopupUtility::NameSceneType::Home);
 }
 
-void MobileUserInfoUI::onNameButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
-    if (!_stateCtrl.checkCurrentState(State::NameChange))
+void MobileUserInfoUI::onNameTyped(const std::string& name, Ref<SceneObject> dialog) {
+    _userName = cleanName(name);
+    _dialog = dialog;
+    // A name of nothing but spaces is none: the old one stays.
+    _nameStep = _userName.empty() ? 0 : 2;
+    if (_userName.empty())
+        _stateCtrl.changeState(State::Stay);
+}
+
+void MobileUserInfoUI::stateNameChange() {
+    if (_nameStep != 2)
         return;
-    if (id == NameOk) {
-        const std::string name = cleanName(_nameField->getText());
-        if (name.empty()) {
-            _nameField->activate();
-            return;
-        }
-        _userName = name;
-        if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
-            player->setUserName(_userName);
-        _playerNameText->setText(_userName);
-    }
-    closeNameEntry();
+    // The launcher takes the input away right after its answer.
+    if (_dialog && FwUIInstManager::Instance()->checkExistObject(_dialog))
+        return;
+    _dialog = nullptr;
+    _nameStep = 3;
+    MobilePopupUtility::OpenPlayerNameConfirmPopup(_userName, {this, &MobileUserInfoUI::onNameKept}, {}, {});
 }
 
-void MobileUserInfoUI::closeNameEntry() {
-    _nameField->deactivate();
-    _nameEntry->setActive(false);
+void MobileUserInfoUI::onNameKept(const std::string& /*name*/) {
+    _playerNameText->setText(_userName);
+    _nameStep = 0;
     _stateCtrl.changeState(State::Stay);
 }
 

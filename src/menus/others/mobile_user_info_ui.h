@@ -11,14 +11,14 @@
 namespace tide {
 
 class FwRichTextUI;
-class InputField;
 class MobileUserMedalUI;
 
 /// A count as the player information shows it: whole, with a comma between each three digits.
 std::string groupedNumber(int64_t value);
 
 /// The player information: the name, which can be changed here, and the lifetime counts of fish, medals, plays and
-/// days. A new name is kept in the save at once and reaches the file at the game's next save.
+/// days. The name is typed in the launcher's name input; a new one is kept in the save at once and reaches the file at
+/// the game's next save.
 class MobileUserInfoUI final : public LauncherMenuUI {
 public:
     enum class State { In, Stay, NameChange, Out, End };
@@ -50,11 +50,12 @@ private:
     void stateIn();
     void enterStay(State previous);
     void enterNameChange(State previous);
+    void stateNameChange();
     void stateOut();
     void onButton(uint32_t id, Ref<ButtonUIBase> button);
     void onBackKey();
-    void onNameButton(uint32_t id, Ref<ButtonUIBase> button);
-    void closeNameEntry();
+    void onNameTyped(const std::string& name, Ref<SceneObject> dialog);
+    void onNameKept(const std::string& name);
     void finish();
 
     std::vector<Ref<ButtonUI>> _buttons;
@@ -72,16 +73,14 @@ private:
     Ref<FwRichTextUI> _playerIdTitle;
     Ref<FwRichTextUI> _playerIdText;
     Ref<MobileUserMedalUI> _medalUI;
-    Ref<FwRichTextUI> _nameEntryTitle;
-    Ref<SceneObject> _nameEntry;  ///< The name-entry window, shown over the panel while the name changes.
-    Ref<InputField> _nameField;
-    Ref<ButtonUI> _nameOk;
-    Ref<ButtonUI> _nameCancel;
     FwStateSimpleController<State> _stateCtrl{State::End};
     PressCallback _callback;
     Action _onClosed;
     ButtonId _pressButton = ButtonId::Count;
-    std::string _userName;
+    std::string _userName;     ///< The name being changed.
+    Ref<SceneObject> _dialog;  ///< The name input, until the launcher has taken it away.
+    /// Where a change of name stands: 1 typing, 2 the input going, 3 keeping the name.
+    int _nameStep = 0;
 };
 
 }  // namespace tide

@@ -11,8 +11,7 @@
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
-#include "messages/system/advert_messages.h"
-#include "services/web_request_manager.h"
+#include "menus/launcher/mobile_popup_utility.h"
 
 namespace tide {
 
@@ -128,10 +127,17 @@ void MobileWebviewUISet::readLocalPage() {
         return;
     const auto bytes = Assets::read(_localPath);
     const auto text = bytes ? EncryptDecrypt::DecryptData(getPageKeys(), *bytes) : std::nullopt;
-    if (text)
-        _webView.loadHtml(std::string(asText(*text)), BundledSite + _localPath);
-    else
+    if (!text) {
+        // The player hears of it as of a page that did not come, and goes back to the title.
         Problems::report("the page {} could not be read", _localPath);
+        if (_onPageErrorReceived) {
+            closeWebView();
+            MobilePopupUtility::openNetworkErrorPopup();
+            return;
+        }
+    } else {
+        _webView.loadHtml(std::string(asText(*text)), BundledSite + _localPath);
+    }
     if (!_close)
         afterLoad();
 }
@@ -179,7 +185,7 @@ void MobileWebviewUISet::onPageError(int code, const std::string& /*message*/) {
         return;
     closeWebView();
     // Its answer also takes any advert away, and goes back to the title.
-    WebRequestManager::openNetworkErrorPopup(Action::unowned(AppAdManagerMessage::sendMsg_setupCloseAll));
+    MobilePopupUtility::openNetworkErrorPopup();
 }
 
 void MobileWebviewUISet::openInBrowser(const std::string& rawText, const std::string& prefix) {

@@ -12,6 +12,7 @@
 #include "play/seat/arcade_fishing_commentator.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/bg_movie_manager.h"
+#include "play/tutorial/tutorial_play.h"
 #include "player_data/missions/ingame_event_manager.h"
 #include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/packs/arcade_com_save_data.h"
@@ -45,6 +46,9 @@ bool isTutorialMode() {
 }
 
 }  // namespace
+
+StageManager::StageManager() = default;
+StageManager::~StageManager() = default;
 
 void StageManager::describe(Fields& fields) {
     StageManagerBase::describe(fields);
@@ -81,6 +85,9 @@ void StageManager::processAwake() {
     StageManagerBase::processAwake();
     setScriptKind(ScriptKind::SceneProcess);
     attachHandlers(true);
+    // The lesson's handlers come after the stage's own, so that a float is made before a lesson hears of it.
+    if (isTutorialMode())
+        _tutorialPlay = std::make_unique<TutorialPlay>(*this);
     checkFishingNoticeOnlyFirst(true);
 }
 
@@ -154,6 +161,9 @@ void StageManager::processUpdate() {
 void StageManager::processOnDestroy() {
     StageManagerBase::processOnDestroy();
     attachHandlers(false);
+    if (_tutorialPlay)
+        endTutorialMode();
+    _tutorialPlay.reset();
     for (const auto& unit : _playerList)
         unit->CallDestroy();
 }
@@ -162,11 +172,16 @@ void StageManager::updateStage() {
     switch (_state) {
         case State::init:
         case State::initResume:
+            if (_tutorialPlay)
+                changeState(State::Tutorial_Init);
+            else
+                driveInit();
+            break;
         case State::eveNormal:
         case State::nextStage:
-        case State::eveOtakara:
-        case State::Tutorial_Init:
-        case State::Tutorial_Normal: driveInit(); break;
+        case State::eveOtakara: driveInit(); break;
+        case State::Tutorial_Init: driveTutorial_Init(); break;
+        case State::Tutorial_Normal: driveTutorial_Normal(); break;
         case State::normal: driveNormal(); break;
         case State::eveMonster: driveEveMonster(); break;
         case State::gameEnd: driveGameEnd(); break;
@@ -226,7 +241,7 @@ void StageManager::resumeGame() {
 }
 
 std::vector<const Object*> StageManager::ownListeners() const {
-    std::vector<const Object*> owners{this};
+    std::vector<const Object*> owners{this, _tutorialPlay.get()};
     for (const auto& unit : _playerList)
         owners.push_back(unit.get());
     return owners;

@@ -12,6 +12,7 @@
 #include "play/stage/stage_manager_base.h"
 #include "play/stage/stage_rules.h"
 #include "play/stage/stage_sound.h"
+#include "play/tutorial/tutorial_play_host.h"
 
 namespace tide {
 
@@ -19,6 +20,7 @@ enum class AdResult;
 class ArcadeFishingCommentator;
 class BgMovieManager;
 class PlayerUnit;
+class TutorialPlay;
 struct AppAdWindowUIMessage;
 struct AppAlertUIStateMessage;
 struct AppArcadeFishingNoticeUIStateMessage;
@@ -42,8 +44,8 @@ struct AppUltraStoneGetUIStateMessage;
 /// Runs one play, from the loaded fishing screen to the end that it hands back to the screen's director. Each frame it
 /// steps a machine of numbered states, each of which counts its own phases: the start banner, the play against the
 /// stage clock, the monster and phantom events, the offer of more time, the result and the end. Everything else talks
-/// to it by message.
-class StageManager final : public StageManagerBase {
+/// to it by message. In a lesson it runs the lesson's script in two states of its own, answering what the script asks.
+class StageManager final : public StageManagerBase, public TutorialPlayHost {
 public:
     TIDE_MEMBER_ENUM(State, int32_t, init, initResume, eveNormal, normal, eveMonster, nextStage, gameEnd, eveMaboroshi,
                      eveMaboroshiAfter, eveOtakara, result, Tutorial_Init, Tutorial_Normal);
@@ -70,7 +72,7 @@ public:
     State getState() const { return _state; }
     bool checkState(State state) const { return _state == state; }
     int getPhase() const { return _phase; }
-    ArcadeStageId getStageID() const { return _stageIdx; }
+    ArcadeStageId getStageID() const override { return _stageIdx; }
     AppDef::StagePhase getStagePhase() const { return _stagePhase; }
     bool IsMonsterStage() const { return _moveMonsterState; }
     bool isOtakaraStage() const { return _stageIdx == ArcadeStageId::Otakara; }
@@ -80,6 +82,8 @@ public:
     bool isLumottoStage() const;
     ResultType getEndType() const { return _endType; }
     PlayerUnit* getPlayerUnit(int index) const;
+    /// The lesson's script, in a tutorial play; null in any other.
+    const TutorialPlay* getTutorialPlay() const { return _tutorialPlay.get(); }
 
     // The stage clock (stage_manager_timer.cpp), in seconds.
     float TimerSec() const { return _timerDelta.getValue(); }
@@ -102,6 +106,9 @@ public:
 
     void describe(Fields& fields) override;
 
+    StageManager();
+    ~StageManager() override;
+
 private:
     // The life cycle and the main road (stage_manager.cpp).
     void processAwake() override;
@@ -115,15 +122,15 @@ private:
     void initPlayerUnit();
     void updateStage();
     void changeState(State state);
-    void setPlayerCtrl(bool isControlled);
-    bool isAllPlayerCtrl(bool isControlled) const;
+    void setPlayerCtrl(bool isControlled) override;
+    bool isAllPlayerCtrl(bool isControlled) const override;
     /// Counts down `_waitTimer`; true in the frame in which it reaches zero.
     bool countDown();
     /// True once `_waitTimer` has run below one.
     bool waitFrames();
     void setGameCommunication(ResultType type);
-    void pauseGame();
-    void resumeGame();
+    void pauseGame() override;
+    void resumeGame() override;
     void driveInit();
     void driveNormal();
     void driveResult();
@@ -140,11 +147,11 @@ private:
     }
 
     // The fish of the stage (stage_manager_fish.cpp). Without a fish manager, waits are over and times are zero.
-    void createFishMng();
-    void delFishMng();
+    void createFishMng() override;
+    void delFishMng() override;
     bool isLoadingFishManager() const;
-    void freeFish();
-    bool isFreeFish() const;
+    void freeFish() override;
+    bool isFreeFish() const override;
     void forceDeleteFish();
     void setFishStageTimeRunning(bool isRunning);
     void startFishTime(bool isMonster, bool isGold);
@@ -173,7 +180,7 @@ private:
     void addTimerDelta(float seconds);
     bool checkFishPhase();
     void changeMosterState();
-    void startFish();
+    void startFish() override;
     void SetStageTimer(StageFlow flow);
     bool isNewStageTimer() const { return TimerSec() <= 0; }
     int getMonsterTimeSec() const { return _monsterTimeSec.getValue(); }
@@ -223,6 +230,28 @@ private:
     void changeBgmVolume(float volume) const;
     void setDilaySE(float seconds, CueId cue);
     void driveDilayProc(float frameSeconds);
+
+    // What a lesson asks of the play (stage_manager_tutorial.cpp).
+    void driveTutorial_Init();
+    void driveTutorial_Normal();
+    void setTutorialStage(ArcadeStageId stage) override;
+    void changeStateTutorialInit() override { changeState(State::Tutorial_Init); }
+    void changeStateTutorialNormal() override { changeState(State::Tutorial_Normal); }
+    void endTutorialPlay() override;
+    void setPauseNG(bool isNG) override { StageManagerBase::setPauseNG(isNG); }
+    bool isEndMask() const override;
+    void startStageClock() override;
+    void showSeatUI(bool isShown) override;
+    void resetTutorialMedal() override;
+    bool isTutorialSpGaugeEnd() const override;
+    bool isSkillActive() const override;
+    bool isUltraSkillMax() const override;
+    bool takeUltraStoneGetEffectEnd() override { return std::exchange(_isEndUltraStoneGetEffect, false); }
+    void resetAppearShadowClass() override;
+    void setAppearShadowClass(FishStageShadowId shadowClass) override;
+    bool isFishManagerReady() const override;
+    /// Once a new player's lessons have handed over to home, the plays that follow are plain ones.
+    static void endTutorialMode();
 
     // Stage changes and the counters of a play (stage_manager_succession.cpp).
     void nextStage();
@@ -319,6 +348,7 @@ private:
     bool _isEndUltraStoneGetEffect = true;
     ResultType _endType = ResultType::None;
     std::unique_ptr<ArcadeFishingCommentator> _commentt;
+    std::unique_ptr<TutorialPlay> _tutorialPlay;
 
     BGMPlayCtrl _BgmArr[2];  ///< The stage's music, and the battle music that takes over while a fish fights.
     BGMPlayCtrl _Jingle;

@@ -1,4 +1,5 @@
 #include "fish/manager/fish_manager.h"
+#include "fish/tutorial/fish_tutorial_manager.h"
 #include "messages/play/fish_manager_demand_message.h"
 #include "messages/play/stage_mng_info_ai_message.h"
 #include "play/stage/stage_manager.h"
@@ -34,7 +35,9 @@ StageFishManager* fishOf(const Ref<Component>& manager) {
 void StageManager::createFishMng() {
     if (fishOf(_fishMng))
         return;
-    const Ref<StageFishManager> fish = addComponent<StageFishManager>();
+    // A lesson's fish come from its own manager, which brings only the shadows that the lesson names.
+    const Ref<StageFishManager> fish =
+        _tutorialPlay ? Ref<StageFishManager>(addComponent<FishTutorialManager>()) : addComponent<StageFishManager>();
     _fishMng = fish;
     fish->setRandomSeed(std::exchange(_fishSeed, 0xFFFFFFFF));
     if (!AppArcadeElement::canUseMaboroshiStage(_stageIdx)) {

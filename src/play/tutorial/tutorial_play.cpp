@@ -54,18 +54,19 @@ const TutorialLesson* tutorialLessonOf(ArcadeStageId stage) {
 TutorialPlay::TutorialPlay(TutorialPlayHost& host) : _host(host) {
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialUIMessage);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackInGameStart);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUkiFishing);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackFishState);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialStep);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackPlayUIAnimationEvent);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUserMedalState);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSkillButton);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialHelpCtrl);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSkipButton);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUserMedalCtrl);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAlertState);
-    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSpGauge);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppInGameStartUIMessageMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppUkiFishingMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUkiObjCtrl);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppHitFishMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppMobileTutorialStepMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppPlayUIAnimationEventMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppUserMedalUIStateMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppFishingSkillButtonUICtrlMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialHelpCtrlMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackTutorialSkipButtonUIMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUserMedalUICtrlMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAlertUIStateMessage);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackSpGaugeUICtrlMessage);
 }
 
 TutorialPlay::~TutorialPlay() = default;
@@ -1012,36 +1013,42 @@ void TutorialPlay::callbackTutorialUIMessage(AppMobileTutorialUIMessage& message
     }
 }
 
-void TutorialPlay::callbackInGameStart(AppInGameStartUIMessage& message) {
+void TutorialPlay::callbackAppInGameStartUIMessageMessage(AppInGameStartUIMessage& message) {
     if (message.msgType != AppInGameStartUIMessage::MsgType::StateEnded)
         return;
     AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
     AppMobileTutorialSkipButtonUIMessage::sendMsg_MessageTutorialSkipIn();
 }
 
-void TutorialPlay::callbackUkiFishing(AppUkiFishingMessage& message) {
-    using enum AppUkiFishingMessage::StateType;
-    if (message.stateType == Throw && isStep(Step::Phase1_1_2_tap))
-        nextTutorialStep();
-    else if (message.stateType == Throw && isStep(Step::Phase1_8_3_tap) && _smallUpdateFlg)
-        nextSmallStep();
-    else if (message.stateType == Move && isStep(Step::Phase1_3_2_tap))
-        nextTutorialStep();
-    else if (message.stateType == ReelClicked && isStep(Step::Phase1_5_2_reel))
+void TutorialPlay::callbackAppUkiFishingMessage(AppUkiFishingMessage& message) {
+    if (message.stateType == AppUkiFishingMessage::StateType::ReelClicked && isStep(Step::Phase1_5_2_reel))
         nextTutorialStep();
 }
 
-void TutorialPlay::callbackFishState(AppFishStateMessage& message) {
+void TutorialPlay::callbackUkiObjCtrl(AppUkiObjCtrlMessage& message) {
+    if (!tutorial().isTutorialMode())
+        return;
+    // The seat makes its float when a rod has been chosen, and tells when the float has come down on the water.
+    using enum AppUkiObjCtrlMessage::OrderType;
+    if (message.orderType == Create && isStep(Step::Phase1_1_2_tap))
+        nextTutorialStep();
+    else if (message.orderType == Create && isStep(Step::Phase1_8_3_tap))
+        AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
+    else if (message.orderType == WaterLanding && isStep(Step::Phase1_3_2_tap))
+        nextTutorialStep();
+}
+
+void TutorialPlay::callbackAppHitFishMessage(AppFishStateMessage& message) {
     if (message.state == AppFishStateMessage::State::Hit && isStep(Step::Phase2_1_2_play))
         nextTutorialStep();
 }
 
-void TutorialPlay::callbackTutorialStep(AppMobileTutorialStepMessage& message) {
+void TutorialPlay::callbackAppMobileTutorialStepMessage(AppMobileTutorialStepMessage& message) {
     if (message.step == Step::Phase1_4_2_fish_hit_wait && isStep(Step::Phase1_4_2_fish_hit_wait))
         nextTutorialStep();
 }
 
-void TutorialPlay::callbackPlayUIAnimationEvent(AppPlayUIAnimationEventMessage& message) {
+void TutorialPlay::callbackAppPlayUIAnimationEventMessage(AppPlayUIAnimationEventMessage& message) {
     using enum AppPlayUIAnimationEventMessage::MsgType;
     if (message.msgType == Pf_FishGetGeneric_ClassName &&
         (isStep(Step::Phase1_6_1_get) || isStep(Step::Phase3_1_2_play)))
@@ -1059,12 +1066,12 @@ void TutorialPlay::callbackPlayUIAnimationEvent(AppPlayUIAnimationEventMessage& 
         nextTutorialStep();
 }
 
-void TutorialPlay::callbackSpGauge(AppSpecialGaugeUICtrlMessage&) {
+void TutorialPlay::callbackSpGaugeUICtrlMessage(AppSpecialGaugeUICtrlMessage&) {
     if (isStep(Step::Phase3_2_2_sp))
         nextTutorialStep();
 }
 
-void TutorialPlay::callbackUserMedalState(AppUserMedalUIStateMessage& message) {
+void TutorialPlay::callbackAppUserMedalUIStateMessage(AppUserMedalUIStateMessage& message) {
     if (message.stateType != AppUserMedalUIStateMessage::StateType::EffectEnd)
         return;
     if (isStep(Step::Phase1_7_1_medal)) {
@@ -1077,7 +1084,7 @@ void TutorialPlay::callbackUserMedalState(AppUserMedalUIStateMessage& message) {
     }
 }
 
-void TutorialPlay::callbackSkillButton(AppFishingSkillButtonUIMessage& message) {
+void TutorialPlay::callbackAppFishingSkillButtonUICtrlMessage(AppFishingSkillButtonUIMessage& message) {
     if (message.msgType != AppFishingSkillButtonUIMessage::MsgType::StateClicked || !isStep(Step::Phase2_2_2_tap))
         return;
     AppMobileTutorialUIMessage::sendMsg_HandOut();
@@ -1085,7 +1092,7 @@ void TutorialPlay::callbackSkillButton(AppFishingSkillButtonUIMessage& message) 
     nextTutorialStep();
 }
 
-void TutorialPlay::callbackTutorialHelpCtrl(AppTutorialCtrlMessage& message) {
+void TutorialPlay::callbackTutorialHelpCtrlMessage(AppTutorialCtrlMessage& message) {
     if (message.ctrlType != AppTutorialCtrlMessage::CtrlType::TutorialHelpOutAnime)
         return;
     if (isStep(Step::Phase1_end_tips) && _smallUpdateFlg)
@@ -1094,17 +1101,17 @@ void TutorialPlay::callbackTutorialHelpCtrl(AppTutorialCtrlMessage& message) {
         nextTutorialStep();
 }
 
-void TutorialPlay::callbackSkipButton(AppMobileTutorialSkipButtonUIMessage& message) {
+void TutorialPlay::callbackTutorialSkipButtonUIMessage(AppMobileTutorialSkipButtonUIMessage& message) {
     if (message.type == AppMobileTutorialSkipButtonUIMessage::MsgType::SkipClick && tutorial().isTutorialMode())
         tutorialSkip();
 }
 
-void TutorialPlay::callbackUserMedalCtrl(AppUserMedalUICtrlMessage& message) {
+void TutorialPlay::callbackUserMedalUICtrlMessage(AppUserMedalUICtrlMessage& message) {
     if (message.ctrlType == AppUserMedalUICtrlMessage::CtrlType::EmphasizeEnd)
         _isEndEmphasize = true;
 }
 
-void TutorialPlay::callbackAlertState(AppAlertUIStateMessage& message) {
+void TutorialPlay::callbackAlertUIStateMessage(AppAlertUIStateMessage& message) {
     if (message.alertState == AppAlertUIStateMessage::AlertState::Ended &&
         message.alertType == AppAlertUICtrlMessage::AlertType::Great && tutorial().isTutorialMode() &&
         isStep(Step::Phase2_1_1_msg) && _smallUpdateFlg)

@@ -29,6 +29,7 @@ struct AppPlayUIAnimationEventMessage;
 struct AppSpecialGaugeUICtrlMessage;
 struct AppTutorialCtrlMessage;
 struct AppUkiFishingMessage;
+struct AppUkiObjCtrlMessage;
 struct AppUserMedalUICtrlMessage;
 struct AppUserMedalUIStateMessage;
 
@@ -121,18 +122,19 @@ private:
 
     void callbackTutorialMessage(AppMobileTutorialMessage& message);
     void callbackTutorialUIMessage(AppMobileTutorialUIMessage& message);
-    void callbackInGameStart(AppInGameStartUIMessage& message);
-    void callbackUkiFishing(AppUkiFishingMessage& message);
-    void callbackFishState(AppFishStateMessage& message);
-    void callbackTutorialStep(AppMobileTutorialStepMessage& message);
-    void callbackPlayUIAnimationEvent(AppPlayUIAnimationEventMessage& message);
-    void callbackUserMedalState(AppUserMedalUIStateMessage& message);
-    void callbackSkillButton(AppFishingSkillButtonUIMessage& message);
-    void callbackTutorialHelpCtrl(AppTutorialCtrlMessage& message);
-    void callbackSkipButton(AppMobileTutorialSkipButtonUIMessage& message);
-    void callbackUserMedalCtrl(AppUserMedalUICtrlMessage& message);
-    void callbackAlertState(AppAlertUIStateMessage& message);
-    void callbackSpGauge(AppSpecialGaugeUICtrlMessage& message);
+    void callbackAppInGameStartUIMessageMessage(AppInGameStartUIMessage& message);
+    void callbackAppUkiFishingMessage(AppUkiFishingMessage& message);
+    void callbackUkiObjCtrl(AppUkiObjCtrlMessage& message);
+    void callbackAppHitFishMessage(AppFishStateMessage& message);
+    void callbackAppMobileTutorialStepMessage(AppMobileTutorialStepMessage& message);
+    void callbackAppPlayUIAnimationEventMessage(AppPlayUIAnimationEventMessage& message);
+    void callbackAppUserMedalUIStateMessage(AppUserMedalUIStateMessage& message);
+    void callbackAppFishingSkillButtonUICtrlMessage(AppFishingSkillButtonUIMessage& message);
+    void callbackTutorialHelpCtrlMessage(AppTutorialCtrlMessage& message);
+    void callbackTutorialSkipButtonUIMessage(AppMobileTutorialSkipButtonUIMessage& message);
+    void callbackUserMedalUICtrlMessage(AppUserMedalUICtrlMessage& message);
+    void callbackAlertUIStateMessage(AppAlertUIStateMessage& message);
+    void callbackSpGaugeUICtrlMessage(AppSpecialGaugeUICtrlMessage& message);
 
     TutorialPlayHost& _host;
     FwTimer _tutorialWaitTimer;

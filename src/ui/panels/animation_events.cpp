@@ -35,6 +35,10 @@ void PlayUIAnimationEvent::onAnimationEvent(const AnimationEvent& event) {
     using MsgType = AppPlayUIAnimationEventMessage::MsgType;
     if (event.call != "sendMessage")
         return;
+    if (const auto named = parseEnum<MsgType>(event.text); named && *named != MsgType::Count) {
+        FwMessage::sendMessage(AppPlayUIAnimationEventMessage(*named));
+        return;
+    }
     for (const auto& [name, value] : enumInfo<MsgType>().members()) {
         const auto type = static_cast<MsgType>(value);
         if (type != MsgType::Count && contains(object().getObjectName(), name))

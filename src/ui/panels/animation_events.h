@@ -28,7 +28,8 @@ private:
     float _fadeTime = 0.5f;
 };
 
-/// Answers "sendMessage": tells the tutorial that the effect its object is named after has reached its marked moment.
+/// Answers "sendMessage": tells the tutorial that the effect its object is named after, or the one that the event's
+/// text names, has reached its marked moment.
 class PlayUIAnimationEvent final : public Component, public AnimationEventReceiver {
     void onAnimationEvent(const AnimationEvent& event) override;
 };

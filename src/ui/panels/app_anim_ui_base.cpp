@@ -53,6 +53,13 @@ void AppAnimUIBase::setTutorialCanvas(bool isWorldCanvas, bool addSafeAreaPaddin
     const auto holder = copyParent(*parent, nullptr);
     holder->setObjectName(holder->getObjectName() + "Copy");
     FwUIManager::Instance()->changeTree(_topCopy, FwUIManager::CanvasType::Tutorial, -1, false, isWorldCanvas);
+    // A world canvas stands its panels where its camera sees them; on the tutorial canvas they stand as the screen
+    // shows them, so the copy of that pose is dropped.
+    if (isWorldCanvas) {
+        _topCopy->resetTransform();
+        if (RectTransform* rect = _topCopy->rect())
+            rect->setAnchoredPosition(Vec2(0));
+    }
     if (addSafeAreaPadding)
         _topCopy->addComponent<FwUISafeAreaPadding>()->updateSafeArea();
 

@@ -35,12 +35,13 @@ protected:
     Ref<TutorialManager> tutorial;
 };
 
-TEST_F(FishTutorialManagerTest, TheFirstLessonShowsOneShadowAtATimeAndTheOthersMore) {
-    EXPECT_EQ(FishTutorialManager::appearLimit(TutorialPhase::Phase1), 1);
-    EXPECT_EQ(FishTutorialManager::appearLimit(TutorialPhase::Phase2), 10);
+TEST_F(FishTutorialManagerTest, TheGreatFishLessonShowsOneShadowAtATimeAndTheOthersMore) {
+    EXPECT_EQ(FishTutorialManager::appearLimit(TutorialPhase::Phase1), 10);
+    EXPECT_EQ(FishTutorialManager::appearLimit(TutorialPhase::Phase2), 1);
+    EXPECT_EQ(FishTutorialManager::appearLimit(TutorialPhase::Phase3), 10);
 
-    tutorial->setTutorialStep(TutorialStep::Phase1_1_1_msg);
-    auto manager = loadLesson(ArcadeStageId::tutorial1, {FishStageShadowId::NML});
+    tutorial->setTutorialStep(TutorialStep::Phase2_1_1_msg);
+    auto manager = loadLesson(ArcadeStageId::tutorial2, {FishStageShadowId::GREAT});
     manager->startNormalFishTime();
     runSeconds(4);
     EXPECT_EQ(manager->getSwimFishes().size(), 1u);
@@ -62,7 +63,7 @@ TEST_F(FishTutorialManagerTest, TheLessonDecidesWhetherEveryHookedFishMayEscape)
 }
 
 TEST_F(FishTutorialManagerTest, ClassesAreTakenInTurnAndAClassWithoutALineOnlyMovesTheTurnOn) {
-    tutorial->setTutorialStep(TutorialStep::Phase2_1_1_msg);
+    tutorial->setTutorialStep(TutorialStep::Phase1_1_1_msg);
     // The first lesson's stage has no line of monsters.
     auto manager = loadLesson(ArcadeStageId::tutorial1, {FishStageShadowId::MONS, FishStageShadowId::NML});
     manager->startNormalFishTime();

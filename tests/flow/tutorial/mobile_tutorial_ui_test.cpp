@@ -3,6 +3,7 @@
 #include "flow/tutorial/mobile_tutorial_ui.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
+#include "messages/hud/button_messages.h"
 #include "messages/menus/menu_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/save_data.h"
@@ -85,6 +86,49 @@ TEST_F(MobileTutorialUITest, AWindowOfNoKnownTypeNeverOpens) {
     runFrames(10);
     EXPECT_FALSE(window->isSceneObjectActive());
     EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+// The hand goes under what it points at and back again; a hand without a parent stands at the place it is given on
+// its own canvas, so the ring of the first cast is over the water and not where the hand pointed last. A plain hand
+// leaves no ring to take the press from the control under it.
+TEST_F(MobileTutorialUITest, TheHandStandsWhereItIsToldAndLeavesNoRingOverWhatItPoints) {
+    FwAssetRequestPack pack;
+    pack.setup({{"download/_res_/ui/mobile/tutorial/prefabs/Pf_Mobile_Tutorial_Hand", "Pf_Mobile_Tutorial_Hand"}});
+    ASSERT_TRUE(runUntil([&] { return pack.isDone(); }));
+    const auto hand = pack.instantiateUIByMainAsset<MobileTutorialSetHandUI>(0, CanvasType::Tutorial);
+    ASSERT_TRUE(hand);
+    ASSERT_TRUE(runUntil([&] { return hand->isScriptReady(); }));
+    const Ref<SceneObject> ring = hand->getSceneObject()->find("Ring");
+    const Ref<SceneObject> home = hand->getParent();
+    const Ref<SceneObject> target = SceneObject::create("Target", home);
+    target->setLocalPosition({300, -200, 0});
+    using Hand = MobileTutorialSetHandUIInitParam;
+
+    UI::sendMsg_HandIn(
+        {.type = Hand::HandType::HandOnly, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    EXPECT_EQ(hand->getParent(), target);
+    EXPECT_FALSE(ring->isActive());
+    UI::sendMsg_HandOut();
+    EXPECT_EQ(hand->getParent(), home);
+
+    UI::sendMsg_HandIn({.type = Hand::HandType::HandRing, .angleType = Hand::HandAngleType::LeftUp});
+    EXPECT_EQ(hand->getParent(), home);
+    EXPECT_EQ(hand->getSceneObject()->getLocalPosition(), Vec3(0));
+    EXPECT_TRUE(ring->isActive());
+
+    UI::sendMsg_HandIn(
+        {.type = Hand::HandType::HandOnly, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    EXPECT_FALSE(ring->isActive()) << "the ring of the cast stays behind over the next control";
+    UI::sendMsg_HandOut();
+
+    // The hint on the reel button is the same hand, asked for by the reel.
+    AppMobileReelHandUIMessage::sendMsg_HandIn(
+        {.type = Hand::HandType::HandReel, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    EXPECT_EQ(hand->getParent(), target);
+    EXPECT_FALSE(hand->isEnd());
+    AppMobileReelHandUIMessage::sendMsg_HandOut();
+    EXPECT_TRUE(hand->isEnd());
+    EXPECT_EQ(hand->getParent(), home);
 }
 
 }  // namespace

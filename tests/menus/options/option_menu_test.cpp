@@ -70,9 +70,10 @@ TEST_F(OptionMenu, KeepsTheVolumesFrameRateAndTabThroughARestart) {
 
 TEST_F(OptionMenu, ANoticeHoldsTheButtonsButNotTheBackKey) {
     ASSERT_TRUE(open());
-    ASSERT_TRUE(play({"tap OperationTab", "wait 10", "tap On", "until text \"Vibration is already on.\" 60",
-                      "tap Close", "wait 30", "expect texts has \"Vibration\"", "back", "wait 30",
-                      "expect texts lacks \"Options\"", "expect buttons lacks SoundTab"}));
+    ASSERT_TRUE(
+        play({"tap OperationTab", "wait 10", "tap On", "until text \"Vibration is already on.\" 60", "tap Close",
+              "wait 30", "expect texts has \"Vibration\"", "back", "wait 30", "expect buttons lacks SoundTab",
+              "until button HallOfFame 60", "tap Close", "wait 30", "expect texts lacks \"Options\""}));
     EXPECT_TRUE(UISDDef::sd_isOptionVibrationEnabled());
     // Off changes the setting at once, and the menu opens again on the same tab.
     ASSERT_TRUE(open());

@@ -98,17 +98,19 @@ TEST_F(SmallMenus, TheTradeNoticeIsOfferedOnlyInJapanese) {
 TEST_F(SmallMenus, ANewNameIsKeptAndACancelledOneIsNot) {
     const std::string before = AppSaveDataManager::GetMobileComSaveData()->getUserName();
     MobilePopupUtility::OpenUserInfoPopup(counted());
-    ASSERT_TRUE(play({"until button Change 120", "wait 30", "tap Change", "until button Ok 60", "wait 10", "key End",
-                      "type \"Zed\"", "tap Cancel", "wait 20"}));
+    ASSERT_TRUE(play({"until button Change 120", "wait 30", "tap Change", "until button Button1 60", "wait 10",
+                      "key End", "type \"Zed\"", "tap Close", "wait 20"}));
     EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getUserName(), before);
-    // Only spaces are no name; the field keeps a new one without the spaces around it.
-    ASSERT_TRUE(play({"tap Change", "until button Ok 60", "wait 10", "key End"}));
-    for (size_t letter = 0; letter < before.size() + 2; ++letter)
+    // Only spaces are no name; a new one is kept without the spaces around it. The name input is the launcher's:
+    // its OK is Button1 and its way out Close, which stays while OK rests.
+    ASSERT_TRUE(play({"tap Change", "until button Button1 60", "wait 10", "key End"}));
+    // The field opens on the stored name, or on the default one when there is none: more than either is cleared.
+    for (size_t letter = 0; letter < 20; ++letter)
         ASSERT_TRUE(play({"key Backspace"}));
-    ASSERT_TRUE(play({"type \"   \"", "tap Ok", "wait 10", "expect buttons has Ok"}));
+    ASSERT_TRUE(play({"type \"   \"", "tap Button1", "wait 10", "expect buttons has Close"}));
     for (int letter = 0; letter < 3; ++letter)
         ASSERT_TRUE(play({"key Backspace"}));
-    ASSERT_TRUE(play({"type \" Marin \"", "tap Ok", "wait 20", "expect texts has \"Marin\"", "back", "wait 40"}));
+    ASSERT_TRUE(play({"type \" Marin \"", "tap Button1", "wait 20", "expect texts has \"Marin\"", "back", "wait 40"}));
     EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getUserName(), "Marin");
     EXPECT_EQ(closes, 1);
     ASSERT_TRUE(play({"background", "wait 2"}));

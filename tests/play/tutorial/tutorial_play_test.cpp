@@ -169,17 +169,21 @@ TEST_F(TutorialPlayTest, TheLaterLessonsEndWithoutWaitingForAHelpPage) {
 
 TEST_F(TutorialPlayTest, ThePointingStepsMoveOnWithTheFloat) {
     start();
+    using Order = AppUkiObjCtrlMessage::OrderType;
+    const auto floatOrder = [](Order order) { return [order] { AppUkiObjCtrlMessage(order, 0).send(); }; };
+    const auto reel = [] { AppUkiFishingMessage(0, nullptr, AppUkiFishingMessage::StateType::ReelClicked).send(); };
     const struct {
         Step at;
-        AppUkiFishingMessage::StateType event;
+        std::function<void()> event;
         Step next;
-    } cases[] = {{Step::Phase1_1_2_tap, AppUkiFishingMessage::StateType::Throw, Step::Phase1_2_1_msg},
-                 {Step::Phase1_3_2_tap, AppUkiFishingMessage::StateType::Move, Step::Phase1_3_3_msg},
-                 {Step::Phase1_5_2_reel, AppUkiFishingMessage::StateType::ReelClicked, Step::Phase1_5_3_pull}};
+    } cases[] = {{Step::Phase1_1_2_tap, floatOrder(Order::Create), Step::Phase1_2_1_msg},
+                 {Step::Phase1_3_2_tap, floatOrder(Order::WaterLanding), Step::Phase1_3_3_msg},
+                 {Step::Phase1_5_2_reel, reel, Step::Phase1_5_3_pull},
+                 {Step::Phase1_3_2_tap, floatOrder(Order::Create), Step::Phase1_3_2_tap}};
     for (const auto& c : cases) {
         tutorial->setTutorialStep(c.at);
         frames(1);
-        AppUkiFishingMessage(0, nullptr, c.event).send();
+        c.event();
         EXPECT_EQ(tutorial->getTutorialStep(), c.next) << enumName(c.at);
     }
 }

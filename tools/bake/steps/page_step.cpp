@@ -39,7 +39,7 @@ void bakePicture(Job& job, const std::string& source) {
 void bakeFile(Job& job, const std::string& source) {
     if (source.ends_with(".svg"))
         bakePicture(job, source);
-    else if (source.starts_with(LocalFolder) && source.ends_with(".html"))
+    else if (source.starts_with(LocalFolder) && (source.ends_with(".html") || source.ends_with(".htm")))
         bakeLocalPage(job, source);
     else if (source.ends_with(".json"))
         job.writeJson(source, job.readJson(source));

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/problems.h"
+#include "engine/core/strings.h"
+#include "engine/scene/world.h"
+#include "flow/startup/title_user_name_setting_popup_ui.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
+#include "menus/launcher/mobile_popup_utility.h"
+#include "menus/menu_over_home.h"
+
+namespace tide {
+namespace {
+
+using Popup = TitleUserNameSettingPopupUI;
+
+TEST(UserNamePopupRules, KeepsSixteenHalfWidthUnitsAndDropsWhatANameMayNotHold) {
+    const struct {
+        std::u32string typed;
+        std::u32string kept;
+    } cases[] = {
+        {U"abcdefghijklmnop", U"abcdefghijklmnop"},                  // sixteen letters fit
+        {U"abcdefghijklmnopq", U"abcdefghijklmnop"},                 // a seventeenth does not
+        {U"あいうえおかきく", U"あいうえおかきく"},                  // eight wide ones fit
+        {U"あいうえおかきくけ", U"あいうえおかきく"},                // a ninth does not
+        {U"あいうえおかきab", U"あいうえおかきab"},                  // seven wide and two narrow: 16
+        {U"a b c d e f g h i", U"a b c d e f"},                      // a space is wide
+        {U"\uFF66\uFF9D\uFF9E\uFF9F", U"\uFF66\uFF9D\uFF9E\uFF9F"},  // 1 + 1 + 2 + 2
+        {U"Sea\U0001F41F\u2460\u2192\u2500\u3231\u33FF\uFE0Fbass", U"Seabass"},
+        {U"\u20AC\u2E80\u3400", U"\u20AC\u2E80\u3400"},  // just outside the ranges that are dropped
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toUtf8(Popup::checkTextLength(Popup::checkValidText(c.typed, nullptr), 16)), toUtf8(c.kept))
+            << toUtf8(c.typed);
+
+    const std::pair<char32_t, int> widths[] = {{U'!', 1},   {U'~', 1},   {U' ', 2},  {0xFF66, 1}, {0xFF9D, 1},
+                                               {0xFF9E, 2}, {0xFF9F, 2}, {U'魚', 2}, {0x7F, 2}};
+    for (const auto& [c, width] : widths)
+        EXPECT_EQ(Popup::getCharaSize(c), width) << static_cast<uint32_t>(c);
+    EXPECT_TRUE(Popup::isBlankName(U""));
+    EXPECT_TRUE(Popup::isBlankName(U" \u3000 "));
+    EXPECT_FALSE(Popup::isBlankName(U" a "));
+}
+
+class UserNamePopup : public MenuOverHome {
+protected:
+    testing::AssertionResult open() {
+        MobilePopupUtility::OpenPlayerNameInputPopup({&_listener,
+                                                      [this](const std::string& name, Ref<SceneObject> popup) {
+                                                          typed.push_back(name);
+                                                          EXPECT_TRUE(popup);
+                                                      }},
+                                                     {&_listener, [this] { ++cancels; }}, "Your name",
+                                                     MobilePopupUtility::NameSceneType::Home);
+        return play({"until button Button1 120", "wait 10"});
+    }
+
+    std::vector<std::string> typed;
+    int cancels = 0;
+    struct Listener : Object {
+    } _listener;
+};
+
+TEST_F(UserNamePopup, OpensOnTheDefaultNameAndFiltersWhatIsTyped) {
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(play({"expect texts has \"Angler\"", "key End"}));
+    for (int letter = 0; letter < 6; ++letter)
+        ASSERT_TRUE(play({"key Backspace"}));
+    // An empty field rests OK, and a press on it does nothing; the first letter wakes it.
+    const auto okType = [] { return World::get().findComponent<Popup>()->getButtonType(Popup::Button1); };
+    ASSERT_TRUE(play({"wait 2", "tap Button1", "wait 40"}));
+    EXPECT_EQ(okType(), static_cast<int>(ButtonUI::ButtonType::Inactive));
+    ASSERT_TRUE(play({"type \"Ma\"", "wait 2"}));
+    EXPECT_EQ(okType(), static_cast<int>(ButtonUI::ButtonType::Positive));
+    ASSERT_TRUE(play({"type \"rin🐟①→ of the deep sea\"", "wait 2", "tap Button1", "wait 40"}));
+    // Spaces count two: the name is full at the space after "the".
+    EXPECT_EQ(typed, std::vector<std::string>{"Marin of the "});
+    EXPECT_EQ(cancels, 0);
+    EXPECT_FALSE(MobilePopupUtility::isOpen());
+    EXPECT_FALSE(World::get().findComponent<Popup>());
+    EXPECT_THAT(Problems::all(), testing::IsEmpty());
+}
+
+TEST_F(UserNamePopup, TheBackKeyCancelsOnceItHasGoneOut) {
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(play({"type \"Zed\"", "back", "wait 2"}));
+    EXPECT_EQ(cancels, 0) << "only once it has gone out";
+    ASSERT_TRUE(play({"wait 40", "back", "wait 2"}));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(typed.empty());
+    EXPECT_FALSE(MobilePopupUtility::isOpen());
+}
+
+TEST_F(UserNamePopup, ConfirmShowsTheNameWithAChangeButtonAndOk) {
+    const struct {
+        const char* button;
+        const char* expected;
+    } cases[] = {{"Button1", "back"}, {"Button2", "Skipper"}};
+    for (const auto& c : cases) {
+        std::string heard;
+        Ref<NameInputPopupUI> popup;
+        FwUIInstManager::Instance()->startRequest<NameInputPopupUI>(
+            {MobilePopupUtility::resourceOf(MobilePopupUtility::Menu::NameInput),
+             CanvasType::FrontMost,
+             {&_listener, [&popup](Ref<NameInputPopupUI> made) { popup = made; }}});
+        ASSERT_TRUE(driver().session().waitUntil([&] { return static_cast<bool>(popup); }, 300));
+        popup->startPopup({._popupParam = {.buttontype = PopupParam::ButtonType::YesNo, .titleText = "Your name"},
+                           ._mode = NameInputPopupUI::UserNameMode::Confirm,
+                           ._textButtonChange = "Change",
+                           ._textName = "Skipper",
+                           ._callbackSuccess = {&_listener, [&heard](const std::string& name) { heard = name; }},
+                           ._callbackCancel = {&_listener, [&heard] { heard = "cancel"; }},
+                           ._callbackBack = {&_listener, [&heard] { heard = "back"; }}},
+                          NameInputPopupUI::SceneType::Title);
+        ASSERT_TRUE(play({"until button Button2 120", "wait 10", "expect texts has \"Skipper\"",
+                          "expect texts has \"Change\"", "type \"x\"", "wait 2", "expect texts lacks \"Skipperx\"",
+                          std::string("tap ") + c.button, "wait 40"}));
+        EXPECT_EQ(heard, c.expected) << c.button;
+        FwUIInstManager::Instance()->destroyRequest(popup->getSceneObject());
+    }
+}
+
+}  // namespace
+}  // namespace tide
