@@ -235,23 +235,19 @@ private:
         return false;
     }
 
-    /// The cheapest rod on the strip: each shows what a cast with it costs.
+    /// The cheapest rod on the strip, or the one that the goal names by its rank: each shows what a cast costs.
     void pickRod() {
-        std::optional<SeenButton> cheapest;
-        int lowest = std::numeric_limits<int>::max();
+        std::vector<std::pair<int, SeenButton>> rods;
         for (const SeenButton& button : seeButtons()) {
             if (!contains(button.name, "rod") && !contains(button.name, "Rod"))
                 continue;
             const int cost = static_cast<int>(parseInteger(button.text).value_or(std::numeric_limits<int>::max()));
-            if (!cheapest || cost < lowest) {
-                cheapest = button;
-                lowest = cost;
-            }
+            rods.emplace_back(cost, button);
         }
-        if (cheapest)
-            _session.tap(cheapest->position);
-        else
-            _session.wait();
+        std::ranges::stable_sort(rods, {}, &std::pair<int, SeenButton>::first);
+        if (rods.empty())
+            return _session.wait();
+        _session.tap(rods[std::min(static_cast<size_t>(std::max(_goal.rodRank, 0)), rods.size() - 1)].second.position);
     }
 
     void cast() {

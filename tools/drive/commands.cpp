@@ -282,6 +282,14 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     } else {
         return {};
     }
+    // A last "rod N" picks the rod N places dearer than the cheapest.
+    if (arguments.size() >= next + 2 && arguments[arguments.size() - 2] == "rod") {
+        const auto rank = toCount(arguments.back());
+        if (!rank)
+            return {};
+        goal.rodRank = static_cast<int>(*rank);
+        arguments = arguments.first(arguments.size() - 2);
+    }
     if (arguments.size() > next + 1)
         return {};
     const auto patience = arguments.size() == next + 1 ? toCount(arguments[next]) : AutoplayPatience;
@@ -332,7 +340,7 @@ constexpr Command Commands[] = {
     {"state", "", state, false},
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png", shot},
-    {"autoplay", "until screen NAME|result|tutorial-done [FRAMES]", autoplayUntil},
+    {"autoplay", "until screen NAME|result|tutorial-done [FRAMES] [rod N]", autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},
 };
