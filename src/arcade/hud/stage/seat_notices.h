@@ -97,6 +97,7 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    void startOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<FwTextUIBase> _jewelNoticeText;

@@ -150,19 +150,14 @@ void StageLegendTitle0UI::startIn(int legendIndex) {
 
 void StageLegendTitle1UI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (isPlayingAnimation())
-                                                 return;
-                                             _timeWaiter.setWaitTime(STAY_TIME);
-                                             _stateCtrl.changeState(State::Stay);
-                                         }});
-    _stateCtrl.registerState(State::Stay, {this, [this] {
-                                               if (!_timeWaiter.update())
-                                                   return;
-                                               playAnimation(AnimId::Out);
-                                               _stateCtrl.changeState(State::Out);
-                                           }});
+    registerStateAfterClipThenHold(*this, _stateCtrl, State::In, State::Stay, _timeWaiter, STAY_TIME);
+    registerStateHoldThen(*this, _stateCtrl, State::Stay, _timeWaiter, {this, &StageLegendTitle1UI::startOut});
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
+}
+
+void StageLegendTitle1UI::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
 }
 
 void StageLegendTitle1UI::processInitialize() {

@@ -93,6 +93,7 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    void startOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     FwTimeWaiter _timeWaiter;
