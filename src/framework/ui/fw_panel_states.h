@@ -16,7 +16,17 @@ void registerStateAfterClip(FwAnimUIBase& panel, FwStateSimpleController<State>&
                                  }});
 }
 
-/// The same, and hides the panel: the usual way out.
+/// Calls `whenOver`, which moves the panel on, once the clip it is playing has ended.
+template <class State>
+void registerStateAfterClipThen(FwAnimUIBase& panel, FwStateSimpleController<State>& states, State state,
+                                Action whenOver) {
+    states.registerState(state, {&panel, [&panel, whenOver = std::move(whenOver)] {
+                                     if (!panel.isPlayingAnimation())
+                                         whenOver();
+                                 }});
+}
+
+/// Moves the panel on to `next` once the clip has ended, and hides it: the usual way out.
 template <class State>
 void registerStateAfterClipThenHide(FwAnimUIBase& panel, FwStateSimpleController<State>& states, State state,
                                     State next) {

@@ -118,10 +118,7 @@ void MobileRankPointGetUI::processAwake() {
                                                playAnimation(_outAnimId);
                                                _stateCtrl.changeState(State::Out);
                                            }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  forceEnd();
-                                          }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, &MobileRankPointGetUI::forceEnd});
 }
 
 bool MobileRankPointGetUI::processLoadWait() {

@@ -50,10 +50,7 @@ void SpecialTimeCircleUI::processAwake() {
                                                                                            startLevelAnimation(level);
                                                                                    }});
     }
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  forceEnd();
-                                          }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, &SpecialTimeCircleUI::forceEnd});
 }
 
 void SpecialTimeCircleUI::processInitialize() {
@@ -101,12 +98,7 @@ void SpecialTimeEffUI::describe(Fields& fields) {
 void SpecialTimeEffUI::processAwake() {
     AppAnimUIBase::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation()) {
-                                                  _stateCtrl.changeState(State::End);
-                                                  setSceneObjectActive(false);
-                                              }
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void SpecialTimeEffUI::processInitialize() {
@@ -253,12 +245,7 @@ void SpecialTimeTextUI::processAwake() {
                                                  _stateCtrl.changeState(State::Stay);
                                              }
                                          }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation()) {
-                                                  _stateCtrl.changeState(State::End);
-                                                  setSceneObjectActive(false);
-                                              }
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void SpecialTimeTextUI::processInitialize() {
@@ -302,12 +289,7 @@ void SpecialTimeTextUI::forceEnd() {
 
 void SpecialTimeFinishUI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation()) {
-                                                 _stateCtrl.changeState(State::End);
-                                                 setSceneObjectActive(false);
-                                             }
-                                         }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::In, State::End);
 }
 
 void SpecialTimeFinishUI::processInitialize() {
