@@ -148,12 +148,12 @@ void InfoWaitingUI::startOut() {
 // The jewel notice.
 
 void JewelNoticeUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_jewelNoticeText", _jewelNoticeText);
 }
 
 void JewelNoticeUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     registerStateAfterClipThenHold(*this, _stateCtrl, State::In, State::Stay, _timeWaiter, STAY_TIME);
     registerStateHoldThen(*this, _stateCtrl, State::Stay, _timeWaiter, {this, &JewelNoticeUI::startOut});
     // It is left as the out clip ends.
@@ -163,16 +163,6 @@ void JewelNoticeUI::processAwake() {
 void JewelNoticeUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
-}
-
-void JewelNoticeUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void JewelNoticeUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void JewelNoticeUI::startIn(int /*jewelType*/, JewelCountType /*countType*/) {

@@ -91,24 +91,14 @@ void SpecialTimeCircleUI::forceEnd() {
 // The flash of light.
 
 void SpecialTimeEffUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_effLight", _effLight);
 }
 
 void SpecialTimeEffUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
-}
-
-void SpecialTimeEffUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void SpecialTimeEffUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void SpecialTimeEffUI::startIn() {
@@ -233,12 +223,12 @@ void SpecialTimeTextIconUI::end() {
 }
 
 void SpecialTimeTextUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_textIconUI", _textIconUI);
 }
 
 void SpecialTimeTextUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] {
                                              if (!isPlayingAnimation()) {
                                                  playAnimation(AnimId::Stay);
@@ -246,16 +236,6 @@ void SpecialTimeTextUI::processAwake() {
                                              }
                                          }});
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
-}
-
-void SpecialTimeTextUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void SpecialTimeTextUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void SpecialTimeTextUI::startIn() {
