@@ -98,22 +98,14 @@ void HitFishBase::setParameter(const FishParameter* fishParameter, const FishTyp
             }
         }
     }
-    using enum FishClassId;
-    switch (getFishClassId()) {
-        case SMALL:
-        case NORMAL: _battleMoveType = BattleMoveType::Small; break;
-        case GREAT:
-        case MONSTER:
-        case GOLD_MONSTER:
-        case LEGEND:
-        case GOLD_LEGEND:
-        case MABOROSI:
-        case GOLD_MABOROSI:
-        case LUMOTTO:
-        case GOLD_LUMOTTO:
-        case GOLD_BERILLO: _battleMoveType = BattleMoveType::Large; break;
-        default: _battleMoveType = BattleMoveType::Medium; break;
-    }
+    // The great fish and the monsters fight hardest; the small and ordinary ones least.
+    const FishClassId fishClass = getFishClassId();
+    if (fishClass == FishClassId::SMALL || fishClass == FishClassId::NORMAL)
+        _battleMoveType = BattleMoveType::Small;
+    else if (FishBase::isBossClass(fishClass))
+        _battleMoveType = BattleMoveType::Large;
+    else
+        _battleMoveType = BattleMoveType::Medium;
 }
 
 void HitFishBase::reset() {
