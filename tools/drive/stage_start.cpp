@@ -9,6 +9,7 @@
 #include "player_data/ingame_result_data.h"
 #include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/packs/game_com_save_data.h"
+#include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/rules/gold_monster.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -39,6 +40,9 @@ std::string startInStage(Session& session, const std::string& stageName) {
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
+    // A save past the tutorial has seen home, where the upgrade of older saves ran once with nothing played yet.
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
+        player->stageGetUpdateV2Omit();
     // What choosing the stage at home does: the gold monster is drawn, the missions are drawn and the record starts.
     const bool hasGoldMonster = CalcGoldMonsterAppear(*stage);
     if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager()) {
