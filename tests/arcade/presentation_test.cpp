@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_ui_manager.h"
@@ -213,6 +214,32 @@ TEST_F(Presentations, ACutInEndsTheLessonsWaitEvenForAFishItCannotShow) {
     EXPECT_TRUE(cutIns->isEnd());
     EXPECT_EQ(steps, 4);
     EXPECT_EQ(Problems::take().size(), 1u);
+}
+
+TEST_F(Presentations, TheHitCutInsLetterTheirBadgeByTheClassOfTheFish) {
+    const auto anchor = FwUIManager::Instance()->getCanvasRect(CanvasType::Front)->getSceneObject();
+    const auto badge = [](const Ref<FishHitUIBase>& cutIn) {
+        return cutIn->getSceneObject()->find("Class/Badge")->getComponent<Image>();
+    };
+    const auto normal = make<FishHit0UI>("layouts/presentation/fish_hit_normal");
+    const auto monster = make<FishHit1UI>("layouts/presentation/fish_hit_monster");
+    const struct {
+        Ref<FishHitUIBase> cutIn;
+        FishClassId fishClass;
+        std::string_view sprite;  // empty: the badge is left as it was
+    } cases[] = {
+        {normal, FishClassId::GOLD, "art/presentation/badge_gold"},
+        {normal, FishClassId::KAPPA, "art/presentation/badge_kappa"},
+        {monster, FishClassId::GOLD_LEGEND, "art/presentation/badge_goldlegend"},
+        {monster, FishClassId::NORMAL, ""},
+    };
+    for (const auto& c : cases) {
+        const Ref<Sprite> before = badge(c.cutIn)->sprite;
+        c.cutIn->startIn(c.fishClass, anchor);
+        const Ref<Sprite> expected = c.sprite.empty() ? before : Assets::load<Sprite>(c.sprite);
+        EXPECT_EQ(badge(c.cutIn)->sprite, expected) << enumName(c.fishClass);
+        runUntil([&] { return c.cutIn->isEnd(); }, 300);
+    }
 }
 
 class ResultScreen : public Presentations {

@@ -87,30 +87,11 @@ void FishHitUIBase::stateIn() {
     setSceneObjectActive(false);
 }
 
-// The ordinary cut-in.
-
-std::optional<FishHit0UI::AnimTexPack> FishHit0UI::findAnimTex(FishHitClassId hitClass) {
-    switch (hitClass) {
-        case FishHitClassId::NORMAL: return AnimTexPack{AnimId::Hit0, TexType::Normal};
-        case FishHitClassId::SUPER: return AnimTexPack{AnimId::Hit0, TexType::Super};
-        case FishHitClassId::GOLD: return AnimTexPack{AnimId::Hit0, TexType::Gold};
-        case FishHitClassId::GREAT: return AnimTexPack{AnimId::Hit0, TexType::Great};
-        case FishHitClassId::OTAKARA: return AnimTexPack{AnimId::Hit0, TexType::Otakara};
-        case FishHitClassId::KAPPA: return AnimTexPack{AnimId::Hit0, TexType::Kappa};
-        default: return std::nullopt;
-    }
-}
-
-void FishHit0UI::describe(Fields& fields) {
-    FishHitUIBase::describe(fields);
-    fields("text0Image", text0Image)("text1Image", text1Image);
-    fields("text0Sprites", text0Sprites)("text1Sprites", text1Sprites);
-    fields.required("classIcon", classIcon).required("hitIcon", hitIcon)("classNameText", classNameText);
-}
+// The lettered cut-ins.
 
 namespace {
 
-/// Sets each image to the sprite of the type, and shows it only when there is one.
+/// Sets each image to the sprite of the class, and shows it only when there is one if `setsActive`.
 void letter(const std::vector<Ref<Image>>& images, const std::vector<Ref<Sprite>>& sprites, size_t index,
             bool setsActive) {
     const Ref<Sprite> sprite = index < sprites.size() ? sprites[index] : nullptr;
@@ -125,17 +106,46 @@ void letter(const std::vector<Ref<Image>>& images, const std::vector<Ref<Sprite>
 
 }  // namespace
 
-void FishHit0UI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
+void FishHitLetteredUIBase::describeIcons(Fields& fields) {
+    fields.required("classIcon", classIcon).required("hitIcon", hitIcon)("classNameText", classNameText);
+}
+
+void FishHitLetteredUIBase::startIn(FishClassId fishClass, Ref<SceneObject> target) {
     FishHitUIBase::startIn(fishClass, target);
     placeInsideScreen(classIcon, hitIcon);
     if (classNameText)
         classNameText->setText(getFishClassText(fishClass));
-    const auto entry = findAnimTex(AppDef::convFishClassIdToFishHitClassId(fishClass));
+    const auto entry = findLettering(AppDef::convFishClassIdToFishHitClassId(fishClass));
     if (!entry)
         return;
-    letter(text0Image, text0Sprites, toIndex(entry->texType), true);
-    letter(text1Image, text1Sprites, toIndex(entry->texType), true);
-    playAnimation(entry->animId);
+    for (const LetterRow& row : letterRows)
+        letter(row.images, row.sprites, entry->sprite, _hidesUnlettered);
+    playAnimation(entry->clip);
+}
+
+// The ordinary cut-in.
+
+std::optional<FishHit0UI::AnimTexPack> FishHit0UI::findAnimTex(FishHitClassId hitClass) {
+    switch (hitClass) {
+        case FishHitClassId::NORMAL: return AnimTexPack{AnimId::Hit0, TexType::Normal};
+        case FishHitClassId::SUPER: return AnimTexPack{AnimId::Hit0, TexType::Super};
+        case FishHitClassId::GOLD: return AnimTexPack{AnimId::Hit0, TexType::Gold};
+        case FishHitClassId::GREAT: return AnimTexPack{AnimId::Hit0, TexType::Great};
+        case FishHitClassId::OTAKARA: return AnimTexPack{AnimId::Hit0, TexType::Otakara};
+        case FishHitClassId::KAPPA: return AnimTexPack{AnimId::Hit0, TexType::Kappa};
+        default: return std::nullopt;
+    }
+}
+
+std::optional<FishHitLetteredUIBase::Lettering> FishHit0UI::findLettering(FishHitClassId hitClass) const {
+    return toLettering(findAnimTex(hitClass));
+}
+
+void FishHit0UI::describe(Fields& fields) {
+    FishHitLetteredUIBase::describe(fields);
+    fields("text0Image", letterRows[0].images)("text1Image", letterRows[1].images);
+    fields("text0Sprites", letterRows[0].sprites)("text1Sprites", letterRows[1].sprites);
+    describeIcons(fields);
 }
 
 // The monster's cut-in.
@@ -151,24 +161,15 @@ std::optional<FishHit1UI::AnimTexPack> FishHit1UI::findAnimTex(FishHitClassId hi
     }
 }
 
-void FishHit1UI::describe(Fields& fields) {
-    FishHitUIBase::describe(fields);
-    fields("textImage", textImage)("textSprites", textSprites);
-    fields("hitTextImage", hitTextImage)("hitTextSprites", hitTextSprites);
-    fields.required("classIcon", classIcon).required("hitIcon", hitIcon)("classNameText", classNameText);
+std::optional<FishHitLetteredUIBase::Lettering> FishHit1UI::findLettering(FishHitClassId hitClass) const {
+    return toLettering(findAnimTex(hitClass));
 }
 
-void FishHit1UI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
-    FishHitUIBase::startIn(fishClass, target);
-    placeInsideScreen(classIcon, hitIcon);
-    if (classNameText)
-        classNameText->setText(getFishClassText(fishClass));
-    const auto entry = findAnimTex(AppDef::convFishClassIdToFishHitClassId(fishClass));
-    if (!entry)
-        return;
-    letter(textImage, textSprites, toIndex(entry->texType), false);
-    letter(hitTextImage, hitTextSprites, toIndex(entry->texType), false);
-    playAnimation(entry->animId);
+void FishHit1UI::describe(Fields& fields) {
+    FishHitLetteredUIBase::describe(fields);
+    fields("textImage", letterRows[0].images)("textSprites", letterRows[0].sprites);
+    fields("hitTextImage", letterRows[1].images)("hitTextSprites", letterRows[1].sprites);
+    describeIcons(fields);
 }
 
 // The cut line.

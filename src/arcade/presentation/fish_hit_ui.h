@@ -57,8 +57,46 @@ protected:
     float setPosY = 0;
 };
 
+/// A cut-in lettered by the class of the fish: two rows of images take the class's sprites, and a text names the
+/// class. The icon and the "Hit!" give its size.
+class FishHitLetteredUIBase : public FishHitUIBase {
+public:
+    void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
+
+protected:
+    /// A row of images and the sprites they take, one for each class that the cut-in letters.
+    struct LetterRow {
+        std::vector<Ref<Image>> images;
+        std::vector<Ref<Sprite>> sprites;
+    };
+    struct Lettering {
+        int clip = 0;
+        size_t sprite = 0;
+    };
+
+    /// `hidesUnlettered`: an image with no sprite for the class is hidden rather than left empty.
+    explicit FishHitLetteredUIBase(bool hidesUnlettered) : _hidesUnlettered(hidesUnlettered) {}
+    /// None for a class that this cut-in does not show: it is then placed and named, and plays nothing.
+    virtual std::optional<Lettering> findLettering(FishHitClassId hitClass) const = 0;
+    /// The lettering of a kind's own clip and sprite.
+    template <class AnimTexPack>
+    static std::optional<Lettering> toLettering(const std::optional<AnimTexPack>& entry) {
+        return entry ? std::optional(Lettering{static_cast<int>(entry->animId), toIndex(entry->texType)})
+                     : std::nullopt;
+    }
+    void describeIcons(Fields& fields);
+
+    std::array<LetterRow, 2> letterRows;
+    Ref<SceneObject> classIcon;
+    Ref<SceneObject> hitIcon;
+    Ref<FwRichTextUI> classNameText;  ///< The class's name in the player's language.
+
+private:
+    bool _hidesUnlettered;
+};
+
 /// The cut-in of an ordinary fish, lettered by its class.
-class FishHit0UI final : public FishHitUIBase {
+class FishHit0UI final : public FishHitLetteredUIBase {
 public:
     enum class AnimId { Hit0, Hit1 };
     enum class TexType { Normal, Super, Gold, Great, Otakara, Kappa, Count };
@@ -68,21 +106,15 @@ public:
     };
     static std::optional<AnimTexPack> findAnimTex(FishHitClassId hitClass);
 
-    void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
+    FishHit0UI() : FishHitLetteredUIBase(true) {}
     void describe(Fields& fields) override;
 
 private:
-    std::vector<Ref<Image>> text0Image;
-    std::vector<Ref<Image>> text1Image;
-    std::vector<Ref<Sprite>> text0Sprites;
-    std::vector<Ref<Sprite>> text1Sprites;
-    Ref<SceneObject> classIcon;
-    Ref<SceneObject> hitIcon;
-    Ref<FwRichTextUI> classNameText;  ///< The class's name in the player's language.
+    std::optional<Lettering> findLettering(FishHitClassId hitClass) const override;
 };
 
 /// The cut-in of a monster.
-class FishHit1UI final : public FishHitUIBase {
+class FishHit1UI final : public FishHitLetteredUIBase {
 public:
     enum class AnimId { Hit2 };
     enum class TexType { Monster, MonsterGold, Legend, LegendGold, Maboroshi, Count };
@@ -92,17 +124,11 @@ public:
     };
     static std::optional<AnimTexPack> findAnimTex(FishHitClassId hitClass);
 
-    void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
+    FishHit1UI() : FishHitLetteredUIBase(false) {}
     void describe(Fields& fields) override;
 
 private:
-    std::vector<Ref<Image>> textImage;
-    std::vector<Ref<Sprite>> textSprites;
-    std::vector<Ref<Image>> hitTextImage;
-    std::vector<Ref<Sprite>> hitTextSprites;
-    Ref<SceneObject> classIcon;
-    Ref<SceneObject> hitIcon;
-    Ref<FwRichTextUI> classNameText;  ///< The class's name in the player's language.
+    std::optional<Lettering> findLettering(FishHitClassId hitClass) const override;
 };
 
 /// "Snapped!": the line was cut.

@@ -23,8 +23,7 @@ float FishShoal::SHOAL_UKI_HIT_SQR_DISTANCE() {
 FishShoal::FishShoal()
     : RESOURCE_LOAD_DATA_ARRAY{FwResourceLoadData("download/_res_/model/fish/shoal_abpack", "Pf_Shoal"),
                                FwResourceLoadData("download/_res_/model/fishshadow/fish_shoal_abpack", "FISH_SHOAL")} {
-    _stateMachine.addState(
-        Appear, [this] { enterStateAppear(); }, nullptr, [this](float dt) { updateStateAppear(dt); });
+    _stateMachine.addState(Appear, this, &FishShoal::enterStateAppear, nullptr, &FishShoal::updateStateAppear);
 }
 
 FishShoal::~FishShoal() = default;

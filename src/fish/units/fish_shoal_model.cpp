@@ -20,9 +20,8 @@ std::string FishShoalModel::fishPositionBoneName(int fishIndex) {
 
 void FishShoalModel::processAwake() {
     FwModelBase::processAwake();
-    _stateMachine.addState(
-        Appear, [this] { enterStateAppear(); }, [this] { exitStateAppear(); },
-        [this](float dt) { updateStateAppear(dt); });
+    _stateMachine.addState(Appear, this, &FishShoalModel::enterStateAppear, &FishShoalModel::exitStateAppear,
+                           &FishShoalModel::updateStateAppear);
     _taskController.addTask(
         Flip, [this] { _flipElapsedTime = 0; }, nullptr, [this](float dt) { updateFlip(dt); });
     _fwPlayableAnimator = object().safeAddComponent<FwPlayableAnimator>();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/problems.h"
+#include "fish/units/fish_unit_actions.h"
 
 namespace tide {
 
@@ -24,6 +25,13 @@ public:
             return;
         }
         _stateList.emplace(stateTag, State{std::move(enter), std::move(exit), std::move(update)});
+    }
+    /// The same from the owner's methods, any of them null:
+    /// `addState(Hit, this, &Fish::enterStateHit, nullptr, &Fish::updateStateHit)`.
+    template <class Owner>
+    void addState(T stateTag, Owner* owner, FishMethod<Owner> enter, FishMethod<Owner> exit,
+                  FishUpdateMethod<Owner> update) {
+        addState(stateTag, fishAction(owner, enter), fishAction(owner, exit), fishUpdateAction(owner, update));
     }
 
     /// Changing to the current tag leaves and enters it again. An unknown tag leaves no state running.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/problems.h"
+#include "fish/units/fish_unit_actions.h"
 
 namespace tide {
 
@@ -21,6 +22,12 @@ public:
             return;
         }
         _taskList.emplace(taskTag, Task{std::move(enable), std::move(disable), std::move(update)});
+    }
+    /// The same from the owner's methods, any of them null.
+    template <class Owner>
+    void addTask(T taskTag, Owner* owner, FishMethod<Owner> enable, FishMethod<Owner> disable,
+                 FishUpdateMethod<Owner> update) {
+        addTask(taskTag, fishAction(owner, enable), fishAction(owner, disable), fishUpdateAction(owner, update));
     }
 
     /// False for an unknown tag.

@@ -27,32 +27,25 @@ const FishBase::LotteryList<float> HitFishBase::BATTLE_STUN_DURATION_LOTTERY_LIS
 
 HitFishBase::HitFishBase() {
     _stateMachine.addState(Standby, nullptr, nullptr, nullptr);
-    _stateMachine.addState(
-        Hit, [this] { enterStateHit(); }, [this] { exitStateHit(); }, [this](float dt) { updateStateHit(dt); });
-    _stateMachine.addState(
-        Battle, [this] { enterStateBattle(); }, [this] { exitStateBattle(); },
-        [this](float dt) { updateStateBattle(dt); });
-    _stateMachine.addState(
-        Damage, [this] { enterStateDamage(); }, [this] { exitStateDamage(); },
-        [this](float dt) { updateStateDamage(dt); });
-    _stateMachine.addState(
-        Stun, [this] { enterStateStun(); }, [this] { exitStateStun(); }, [this](float dt) { updateStateStun(dt); });
-    _stateMachine.addState(
-        WakeUp, [this] { enterStateWakeUp(); }, nullptr, [this](float dt) { updateStateWakeUp(dt); });
-    _stateMachine.addState(
-        Catch, [this] { enterStateCatch(); }, [this] { exitStateCatch(); }, [this](float dt) { updateStateCatch(dt); });
-    _stateMachine.addState(
-        PreEscape, [this] { enterStatePreEscape(); }, nullptr, [this](float dt) { updateStatePreEscape(dt); });
-    _stateMachine.addState(
-        Escape, [this] { enterStateEscape(); }, nullptr, [this](float dt) { updateStateEscape(dt); });
-    _stateMachine.addState(
-        PreItemDropEscape, [this] { enterStatePreItemDropEscape(); }, [this] { exitStatePreItemDropEscape(); },
-        [this](float dt) { updateStatePreItemDropEscape(dt); });
-    _stateMachine.addState(
-        ItemDropEscape, [this] { enterStateItemDropEscape(); }, [this] { exitStateItemDropEscape(); },
-        [this](float dt) { updateStateItemDropEscape(dt); });
-    _stateMachine.addState(
-        End, [this] { enterStateEnd(); }, nullptr, nullptr);
+    _stateMachine.addState(Hit, this, &HitFishBase::enterStateHit, &HitFishBase::exitStateHit,
+                           &HitFishBase::updateStateHit);
+    _stateMachine.addState(Battle, this, &HitFishBase::enterStateBattle, &HitFishBase::exitStateBattle,
+                           &HitFishBase::updateStateBattle);
+    _stateMachine.addState(Damage, this, &HitFishBase::enterStateDamage, &HitFishBase::exitStateDamage,
+                           &HitFishBase::updateStateDamage);
+    _stateMachine.addState(Stun, this, &HitFishBase::enterStateStun, &HitFishBase::exitStateStun,
+                           &HitFishBase::updateStateStun);
+    _stateMachine.addState(WakeUp, this, &HitFishBase::enterStateWakeUp, nullptr, &HitFishBase::updateStateWakeUp);
+    _stateMachine.addState(Catch, this, &HitFishBase::enterStateCatch, &HitFishBase::exitStateCatch,
+                           &HitFishBase::updateStateCatch);
+    _stateMachine.addState(PreEscape, this, &HitFishBase::enterStatePreEscape, nullptr,
+                           &HitFishBase::updateStatePreEscape);
+    _stateMachine.addState(Escape, this, &HitFishBase::enterStateEscape, nullptr, &HitFishBase::updateStateEscape);
+    _stateMachine.addState(PreItemDropEscape, this, &HitFishBase::enterStatePreItemDropEscape,
+                           &HitFishBase::exitStatePreItemDropEscape, &HitFishBase::updateStatePreItemDropEscape);
+    _stateMachine.addState(ItemDropEscape, this, &HitFishBase::enterStateItemDropEscape,
+                           &HitFishBase::exitStateItemDropEscape, &HitFishBase::updateStateItemDropEscape);
+    _stateMachine.addState(End, this, &HitFishBase::enterStateEnd, nullptr, nullptr);
 
     _taskController.addTask(
         BattleMove,
@@ -61,13 +54,11 @@ HitFishBase::HitFishBase() {
             _moveAdvantaged = true;
         },
         nullptr, [this](float dt) { updateBattleMove(dt); });
-    _taskController.addTask(BattleAreaBounce, nullptr, nullptr, [this](float dt) { updateBattleAreaBounce(dt); });
-    _taskController.addTask(
-        BattlePullAngle, [this] { enableBattlePullAngle(); }, [this] { disableBattlePullAngle(); },
-        [this](float dt) { updateBattlePullAngle(dt); });
-    _taskController.addTask(
-        BattleSplash, [this] { enableBattleSplash(); }, [this] { disableBattleSplash(); },
-        [this](float dt) { updateBattleSplash(dt); });
+    _taskController.addTask(BattleAreaBounce, this, nullptr, nullptr, &HitFishBase::updateBattleAreaBounce);
+    _taskController.addTask(BattlePullAngle, this, &HitFishBase::enableBattlePullAngle,
+                            &HitFishBase::disableBattlePullAngle, &HitFishBase::updateBattlePullAngle);
+    _taskController.addTask(BattleSplash, this, &HitFishBase::enableBattleSplash, &HitFishBase::disableBattleSplash,
+                            &HitFishBase::updateBattleSplash);
     _taskController.addTask(
         PullAnimaiton,
         [this] {
@@ -75,10 +66,9 @@ HitFishBase::HitFishBase() {
             playPullAnimaiton(false);
         },
         nullptr, [this](float dt) { updatePullAnimation(dt); });
-    _taskController.addTask(SpecialUseControl, nullptr, nullptr, [this](float dt) { updateSpecialUseControl(dt); });
-    _taskController.addTask(
-        DamageMaterialAnimation, [this] { enableDamageMaterialAnimation(); },
-        [this] { disableDamageMaterialAnimation(); }, [this](float dt) { updateDamageMaterialAnimation(dt); });
+    _taskController.addTask(SpecialUseControl, this, nullptr, nullptr, &HitFishBase::updateSpecialUseControl);
+    _taskController.addTask(DamageMaterialAnimation, this, &HitFishBase::enableDamageMaterialAnimation,
+                            &HitFishBase::disableDamageMaterialAnimation, &HitFishBase::updateDamageMaterialAnimation);
     _taskController.addTask(
         PlayShoalHitSe,
         [this] {
@@ -108,22 +98,14 @@ void HitFishBase::setParameter(const FishParameter* fishParameter, const FishTyp
             }
         }
     }
-    using enum FishClassId;
-    switch (getFishClassId()) {
-        case SMALL:
-        case NORMAL: _battleMoveType = BattleMoveType::Small; break;
-        case GREAT:
-        case MONSTER:
-        case GOLD_MONSTER:
-        case LEGEND:
-        case GOLD_LEGEND:
-        case MABOROSI:
-        case GOLD_MABOROSI:
-        case LUMOTTO:
-        case GOLD_LUMOTTO:
-        case GOLD_BERILLO: _battleMoveType = BattleMoveType::Large; break;
-        default: _battleMoveType = BattleMoveType::Medium; break;
-    }
+    // The great fish and the monsters fight hardest; the small and ordinary ones least.
+    const FishClassId fishClass = getFishClassId();
+    if (fishClass == FishClassId::SMALL || fishClass == FishClassId::NORMAL)
+        _battleMoveType = BattleMoveType::Small;
+    else if (FishBase::isBossClass(fishClass))
+        _battleMoveType = BattleMoveType::Large;
+    else
+        _battleMoveType = BattleMoveType::Medium;
 }
 
 void HitFishBase::reset() {

@@ -5,9 +5,9 @@
 namespace tide {
 
 SwimFish::SwimFish() {
-    _stateMachine.addState(
-        GoldenUkiAim, [this] { enterStateGoldenUkiAim(); }, nullptr, [this](float dt) { updateStateGoldenUkiAim(dt); });
-    _stateMachine.addState(GoldenUkiPick, nullptr, nullptr, [this](float dt) { updateStateGoldenUkiPick(dt); });
+    _stateMachine.addState(GoldenUkiAim, this, &SwimFish::enterStateGoldenUkiAim, nullptr,
+                           &SwimFish::updateStateGoldenUkiAim);
+    _stateMachine.addState(GoldenUkiPick, this, nullptr, nullptr, &SwimFish::updateStateGoldenUkiPick);
 }
 
 void SwimFish::setGoldenUkiAim(Vec3 position) {

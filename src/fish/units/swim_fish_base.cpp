@@ -39,33 +39,23 @@ std::pair<ParticleId, bool> twinkleOfClass(FishClassId classId) {
 
 SwimFishBase::SwimFishBase() {
     _stateMachine.addState(Standby, nullptr, nullptr, nullptr);
-    _stateMachine.addState(
-        Appear, [this] { enterStateAppear(); }, nullptr, [this](float dt) { updateStateAppear(dt); });
-    _stateMachine.addState(
-        Swim, [this] { enterStateSwim(); }, nullptr, [this](float dt) { updateStateSwim(dt); });
-    _stateMachine.addState(
-        Curve, [this] { enterStateCurve(); }, nullptr, [this](float dt) { updateStateCurve(dt); });
-    _stateMachine.addState(
-        Turn, [this] { enterStateTurn(); }, nullptr, [this](float dt) { updateStateTurn(dt); });
-    _stateMachine.addState(
-        AimSwim, [this] { enterStateAimSwim(); }, nullptr, [this](float dt) { updateStateAimSwim(dt); });
-    _stateMachine.addState(
-        AimTurn, [this] { enterStateAimTurn(); }, nullptr, [this](float dt) { updateStateAimTurn(dt); });
-    _stateMachine.addState(
-        Pick, [this] { enterStatePick(); }, [this] { exitStatePick(); }, [this](float dt) { updateStatePick(dt); });
-    _stateMachine.addState(
-        Disappear, [this] { enterStateDisappear(); }, nullptr, [this](float dt) { updateStateDisappear(dt); });
-    _stateMachine.addState(
-        GoAway, [this] { enterStateGoAway(); }, nullptr, [this](float dt) { updateStateGoAway(dt); });
+    _stateMachine.addState(Appear, this, &SwimFishBase::enterStateAppear, nullptr, &SwimFishBase::updateStateAppear);
+    _stateMachine.addState(Swim, this, &SwimFishBase::enterStateSwim, nullptr, &SwimFishBase::updateStateSwim);
+    _stateMachine.addState(Curve, this, &SwimFishBase::enterStateCurve, nullptr, &SwimFishBase::updateStateCurve);
+    _stateMachine.addState(Turn, this, &SwimFishBase::enterStateTurn, nullptr, &SwimFishBase::updateStateTurn);
+    _stateMachine.addState(AimSwim, this, &SwimFishBase::enterStateAimSwim, nullptr, &SwimFishBase::updateStateAimSwim);
+    _stateMachine.addState(AimTurn, this, &SwimFishBase::enterStateAimTurn, nullptr, &SwimFishBase::updateStateAimTurn);
+    _stateMachine.addState(Pick, this, &SwimFishBase::enterStatePick, &SwimFishBase::exitStatePick,
+                           &SwimFishBase::updateStatePick);
+    _stateMachine.addState(Disappear, this, &SwimFishBase::enterStateDisappear, nullptr,
+                           &SwimFishBase::updateStateDisappear);
+    _stateMachine.addState(GoAway, this, &SwimFishBase::enterStateGoAway, nullptr, &SwimFishBase::updateStateGoAway);
     _stateMachine.addState(Jump, nullptr, nullptr, nullptr);
-    _stateMachine.addState(
-        End, [this] { enterStateEnd(); }, nullptr, nullptr);
+    _stateMachine.addState(End, this, &SwimFishBase::enterStateEnd, nullptr, nullptr);
 
-    _taskController.addTask(Move, nullptr, nullptr, [this](float dt) { updateMove(dt); });
-    _taskController.addTask(
-        Twinkle, [this] { enableTwinkle(); }, [this] { disableTwinkle(); }, nullptr);
-    _taskController.addTask(
-        Glow, [this] { enableGlow(); }, [this] { disableGlow(); }, nullptr);
+    _taskController.addTask(Move, this, nullptr, nullptr, &SwimFishBase::updateMove);
+    _taskController.addTask(Twinkle, this, &SwimFishBase::enableTwinkle, &SwimFishBase::disableTwinkle, nullptr);
+    _taskController.addTask(Glow, this, &SwimFishBase::enableGlow, &SwimFishBase::disableGlow, nullptr);
 }
 
 // Set-up.

@@ -2,8 +2,9 @@
 
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "framework/util/fw_timer.h"
 
-// The two states that most panels with a state machine of their own share.
+// The states that most panels with a state machine of their own share.
 namespace tide {
 
 /// Moves the panel on to `next` once the clip it is playing has ended: the usual way in.
@@ -15,7 +16,17 @@ void registerStateAfterClip(FwAnimUIBase& panel, FwStateSimpleController<State>&
                                  }});
 }
 
-/// The same, and hides the panel: the usual way out.
+/// Calls `whenOver`, which moves the panel on, once the clip it is playing has ended.
+template <class State>
+void registerStateAfterClipThen(FwAnimUIBase& panel, FwStateSimpleController<State>& states, State state,
+                                Action whenOver) {
+    states.registerState(state, {&panel, [&panel, whenOver = std::move(whenOver)] {
+                                     if (!panel.isPlayingAnimation())
+                                         whenOver();
+                                 }});
+}
+
+/// Moves the panel on to `next` once the clip has ended, and hides it: the usual way out.
 template <class State>
 void registerStateAfterClipThenHide(FwAnimUIBase& panel, FwStateSimpleController<State>& states, State state,
                                     State next) {
@@ -24,6 +35,28 @@ void registerStateAfterClipThenHide(FwAnimUIBase& panel, FwStateSimpleController
                                          return;
                                      states.changeState(next);
                                      panel.setSceneObjectActive(false);
+                                 }});
+}
+
+/// Moves the panel on to `next` once its clip has ended, and holds it there for `holdSeconds`: the way in of a banner.
+template <class State>
+void registerStateAfterClipThenHold(FwAnimUIBase& panel, FwStateSimpleController<State>& states, State state,
+                                    State next, FwTimeWaiter& holdWaiter, float holdSeconds) {
+    states.registerState(state, {&panel, [&panel, &states, next, &holdWaiter, holdSeconds] {
+                                     if (panel.isPlayingAnimation())
+                                         return;
+                                     holdWaiter.setWaitTime(holdSeconds);
+                                     states.changeState(next);
+                                 }});
+}
+
+/// Holds the panel until the waiter is over, and then calls `whenOver`, which moves it on.
+template <class State>
+void registerStateHoldThen(FwAnimUIBase& panel, FwStateSimpleController<State>& states, State state,
+                           FwTimeWaiter& holdWaiter, Action whenOver) {
+    states.registerState(state, {&panel, [&holdWaiter, whenOver = std::move(whenOver)] {
+                                     if (holdWaiter.update())
+                                         whenOver();
                                  }});
 }
 

@@ -109,5 +109,37 @@ TEST(FishTaskController, DisableAllRunsTheDisableActionsOfRunningTasks) {
         EXPECT_FALSE(tasks.getTaskEnabled(tag));
 }
 
+/// A fish whose states and tasks are its own methods, one of them replaced by a kind of fish below it.
+struct MethodFish {
+    virtual ~MethodFish() = default;
+    virtual void enter() { log += "+base"; }
+    void leave() { log += "-"; }
+    void step(float deltaTime) { log += deltaTime > 0 ? "u" : "0"; }
+
+    FishStateMachine<Tag> machine;
+    FishTaskController<Tag> tasks;
+    std::string log;
+};
+
+struct DerivedMethodFish : MethodFish {
+    void enter() override { log += "+derived"; }
+};
+
+TEST(FishStateMachine, TakesTheOwnersMethodsAsTheyAreReplacedAndSkipsNullOnes) {
+    DerivedMethodFish fish;
+    fish.machine.addState(Tag::A, &fish, &MethodFish::enter, &MethodFish::leave, &MethodFish::step);
+    fish.machine.addState(Tag::B, &fish, nullptr, nullptr, nullptr);
+    fish.tasks.addTask(Tag::C, &fish, &MethodFish::enter, nullptr, &MethodFish::step);
+
+    fish.machine.changeState(Tag::A);
+    fish.machine.update(0.5f);
+    fish.machine.changeState(Tag::B);
+    fish.machine.update(0.5f);
+    fish.tasks.setTaskEnabled(Tag::C, true);
+    fish.tasks.update(0);
+    fish.tasks.setTaskEnabled(Tag::C, false);
+    EXPECT_EQ(fish.log, "+derivedu-+derived0");
+}
+
 }  // namespace
 }  // namespace tide

@@ -28,21 +28,6 @@ TIDE_TYPE(PlayerMainUI);
 
 using RodCtrl = AppRodSelectUICtrlMessage::CtrlType;
 
-void PlayerMainUI::initScript(int playerIndex, bool isCPU) {
-    _selfPlayerIndex = playerIndex;
-    _isCPU = isCPU;
-}
-
-void PlayerMainUI::startIn() {
-    setSceneObjectActive(true);
-    if (isEnd())
-        _stateCtrl.changeState(State::In);
-}
-
-void PlayerMainUI::startOut() {
-    _stateCtrl.changeState(State::Out);
-}
-
 void PlayerMainUI::resetStation(const StationResetParam& param) {
     if (!_goldFloatTabUI)
         return;
@@ -113,21 +98,16 @@ void PlayerMainUI::startFishGet(const AppFishStateMessage& message) {
 }
 
 void PlayerMainUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    PlayerSeatUIBase::describe(fields);
     fields("_prefabObjects", _prefabObjects).required("_posObjects", _posObjects);
-    fields("_textUIs", _textUIs);
-    fields.required("_mainObject", _mainObject).required("_rodSelectUI", _rodSelectUI);
+    fields("_textUIs", _textUIs).required("_rodSelectUI", _rodSelectUI);
     fields.required("_rodTabUI", _rodTabUI).required("_goldFloatTabUI", _goldFloatTabUI);
 }
 
 // Loading.
 
 void PlayerMainUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &PlayerMainUI::stateIn});
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::Out, {this, &PlayerMainUI::stateOut});
-    _stateCtrl.registerState(State::End, {});
+    PlayerSeatUIBase::processAwake();
     listen(&PlayerMainUI::callbackRodSelectUICtrl);
     listen(&PlayerMainUI::callbackRodSelectUIState);
     listen(&PlayerMainUI::callbackFishState);
@@ -141,14 +121,8 @@ void PlayerMainUI::processAwake() {
     listen(&PlayerMainUI::callbackJewelGetUICtrl);
 }
 
-void PlayerMainUI::processPreLoad() {
-    FwAnimUIBase::processPreLoad();
-    // The seat needs nothing beyond its own layout.
-    _assetRequestPack.setup(std::span<const FwResourceLoadData>{});
-}
-
 void PlayerMainUI::processLoad() {
-    FwAnimUIBase::processLoad();
+    PlayerSeatUIBase::processLoad();
     if (_rodSelectUI)
         _rodSelectUI->setPlayerIndex(_selfPlayerIndex);
 
@@ -189,25 +163,12 @@ void PlayerMainUI::processLoad() {
 
 bool PlayerMainUI::processLoadWait() {
     const auto ready = [](const auto& part) { return !part || part->isScriptReady(); };
-    return FwAnimUIBase::processLoadWait() && ready(_rodSelectUI) && ready(_netUI) && ready(_fishGetUICtrl) &&
+    return PlayerSeatUIBase::processLoadWait() && ready(_rodSelectUI) && ready(_netUI) && ready(_fishGetUICtrl) &&
            ready(_fangGetUI) && ready(_rodSelectConfirmUI);
 }
 
-void PlayerMainUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setUpdateFlag(UpdateType::Update, true);
-    setSceneObjectActive(false);
-    if (_isCPU && _mainObject)
-        _mainObject->setActive(false);
-}
-
-void PlayerMainUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
 void PlayerMainUI::processOnDestroy() {
-    FwAnimUIBase::processOnDestroy();
+    PlayerSeatUIBase::processOnDestroy();
     stopListening(&PlayerMainUI::callbackRodSelectUICtrl);
     stopListening(&PlayerMainUI::callbackRodSelectUIState);
     stopListening(&PlayerMainUI::callbackFishState);
@@ -221,18 +182,8 @@ void PlayerMainUI::processOnDestroy() {
     stopListening(&PlayerMainUI::callbackJewelGetUICtrl);
 }
 
-// The states.
-
-void PlayerMainUI::stateIn(int /*step*/) {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void PlayerMainUI::stateOut(int /*step*/) {
-    if (isPlayingAnimation())
-        return;
+void PlayerMainUI::onOutEnd() {
     AppRodSelectUICtrlMessage(0, RodCtrl::RodOutEnd).send();
-    _stateCtrl.changeState(State::End);
 }
 
 // The messages.

@@ -3,10 +3,8 @@
 #include <array>
 #include <map>
 
+#include "arcade/hud/seat/player_seat_ui_base.h"
 #include "data/app_def.h"
-#include "framework/media/assets/fw_asset_request_pack.h"
-#include "framework/script/fw_state_controller.h"
-#include "framework/ui/fw_anim_ui_base.h"
 #include "framework/ui/fw_ui_button.h"
 #include "messages/hud/hud_params.h"
 
@@ -37,7 +35,7 @@ struct AppStageFadeUIStateMessage;
 /// the catch that it lands. It is where a landed fish is handed over to the catch presentation.
 ///
 /// The scene makes it hidden; the ShowUI seat command shows it, and a stage fade-in hides it again.
-class PlayerMainUI final : public FwAnimUIBase {
+class PlayerMainUI final : public PlayerSeatUIBase {
 public:
     TIDE_MEMBER_ENUM(AnimId, int32_t, RodSelectIn, RodSelectOut);
     TIDE_MEMBER_ENUM(PrefabType, int32_t, Net, FishGet, FangGet, RodSelectConfirm, Count);
@@ -45,9 +43,6 @@ public:
     TIDE_MEMBER_ENUM(TextType, int32_t, SkillMedalNum, Count);
 
     // Called by the scene.
-    void initScript(int playerIndex, bool isCPU);
-    void startIn();
-    void startOut();
     void startRodSelectAnimation() { playAnimation(AnimId::RodSelectIn); }
     /// Shows the seat's stock of gold floats afresh.
     void resetStation(const StationResetParam& param);
@@ -61,9 +56,6 @@ public:
     void callbackRodCancelButtonEvent(FwUIButtonEvent event, uint32_t buttonId);
     void callbackIconTouched(AppDef::RodType rodType, uint32_t scriptUId);
 
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-    int getPlayerIndex() const { return _selfPlayerIndex; }
     Ref<PlayerRodSelectUI> getRodSelectUI() const { return _rodSelectUI; }
     Ref<PlayerNetUI> getNetUI() const { return _netUI; }
     Ref<PlayerGoldFloatTabUI> getGoldFloatTabUI() const { return _goldFloatTabUI; }
@@ -72,20 +64,12 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    TIDE_MEMBER_ENUM(State, int32_t, In, Stay, Out, End);
-
     void processAwake() override;
-    void processPreLoad() override;
-    bool processPreLoadWait() override { return _assetRequestPack.isDone(); }
     void processLoad() override;
     bool processLoadWait() override;
-    void processInitialize() override;
-    void processUpdate() override;
     void processOnDestroy() override;
-    void callbackActiveChanged(bool /*isActive*/) override {}
-
-    void stateIn(int step);
-    void stateOut(int step);
+    /// Tells the advert window that the rods have gone.
+    void onOutEnd() override;
 
     void startRodSelectInAnimation();
     void startRodSelectOutAnimation();
@@ -108,17 +92,12 @@ private:
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabObjects;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
-    Ref<SceneObject> _mainObject;
     Ref<PlayerRodSelectUI> _rodSelectUI;
     Ref<PlayerRodTabUI> _rodTabUI;
     Ref<PlayerGoldFloatTabUI> _goldFloatTabUI;
     Ref<PlayerNetUI> _netUI;
     Ref<FishGetUIController> _fishGetUICtrl;
     Ref<FangGetUI> _fangGetUI;
-    FwStateController<State> _stateCtrl{State::End};
-    int _selfPlayerIndex = 0;
-    bool _isCPU = false;
-    FwAssetRequestPack _assetRequestPack;
     Ref<MobileRodConfirmSelectUI> _rodSelectConfirmUI;
 };
 

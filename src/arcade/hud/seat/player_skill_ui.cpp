@@ -30,21 +30,6 @@ TutorialStep tutorialStep() {
 
 }  // namespace
 
-void PlayerSkillUI::initScript(int playerIndex, bool isCPU) {
-    _selfPlayerIndex = playerIndex;
-    _isCPU = isCPU;
-}
-
-void PlayerSkillUI::startIn() {
-    setSceneObjectActive(true);
-    if (isEnd())
-        _stateCtrl.changeState(State::In);
-}
-
-void PlayerSkillUI::startOut() {
-    _stateCtrl.changeState(State::Out);
-}
-
 void PlayerSkillUI::endSpGaugeEffectAnimation() {
     if (_spGaugeEffectUI)
         _spGaugeEffectUI->end();
@@ -140,9 +125,9 @@ void PlayerSkillUI::setText(TextType type, std::string_view text) {
 }
 
 void PlayerSkillUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    PlayerSeatUIBase::describe(fields);
     fields("_prefabObjects", _prefabObjects)("_posObjects", _posObjects)("_textUIs", _textUIs);
-    fields.required("_mainObject", _mainObject).required("_specialGaugeUI", _specialGaugeUI);
+    fields.required("_specialGaugeUI", _specialGaugeUI);
     fields.required("_ultraStoneBoardUI", _ultraStoneBoardUI)("_ultraStoneCompleteUI", _ultraStoneCompleteUI);
     fields("_spGaugeBaseObject", _spGaugeBaseObject).required("_spGaugeEffectUI", _spGaugeEffectUI);
 }
@@ -150,11 +135,7 @@ void PlayerSkillUI::describe(Fields& fields) {
 // Loading.
 
 void PlayerSkillUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &PlayerSkillUI::stateIn});
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::Out, {this, &PlayerSkillUI::stateOut});
-    _stateCtrl.registerState(State::End, {});
+    PlayerSeatUIBase::processAwake();
     listen(&PlayerSkillUI::callbackSpecialGaugeUICtrl);
     listen(&PlayerSkillUI::callbackFishState);
     listen(&PlayerSkillUI::callbackUltraStoneBoardInit);
@@ -167,40 +148,26 @@ void PlayerSkillUI::processAwake() {
     listen(&PlayerSkillUI::callbackPlayerSpecialGaugeUICtrl);
 }
 
-void PlayerSkillUI::processPreLoad() {
-    FwAnimUIBase::processPreLoad();
-    _assetRequestPack.setup(std::span<const FwResourceLoadData>{});
-}
-
 void PlayerSkillUI::processLoad() {
-    FwAnimUIBase::processLoad();
+    PlayerSeatUIBase::processLoad();
     if (_ultraStoneCompleteUI)
         _ultraStoneCompleteUI->initScript(_selfPlayerIndex);
 }
 
 bool PlayerSkillUI::processLoadWait() {
     const auto ready = [](const auto& part) { return !part || part->isScriptReady(); };
-    return FwAnimUIBase::processLoadWait() && ready(_specialGaugeUI) && ready(_ultraStoneBoardUI) &&
+    return PlayerSeatUIBase::processLoadWait() && ready(_specialGaugeUI) && ready(_ultraStoneBoardUI) &&
            ready(_ultraStoneCompleteUI);
 }
 
 void PlayerSkillUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    PlayerSeatUIBase::processInitialize();
     if (_ultraStoneBoardUI)
         _ultraStoneBoardUI->setPlayerIndex(_selfPlayerIndex);
-    setUpdateFlag(UpdateType::Update, true);
-    setSceneObjectActive(false);
-    if (_isCPU && _mainObject)
-        _mainObject->setActive(false);
-}
-
-void PlayerSkillUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void PlayerSkillUI::processOnDestroy() {
-    FwAnimUIBase::processOnDestroy();
+    PlayerSeatUIBase::processOnDestroy();
     stopListening(&PlayerSkillUI::callbackSpecialGaugeUICtrl);
     stopListening(&PlayerSkillUI::callbackFishState);
     stopListening(&PlayerSkillUI::callbackUltraStoneBoardInit);
@@ -213,21 +180,11 @@ void PlayerSkillUI::processOnDestroy() {
     stopListening(&PlayerSkillUI::callbackPlayerSpecialGaugeUICtrl);
 }
 
-// The states.
-
-void PlayerSkillUI::stateIn(int /*step*/) {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void PlayerSkillUI::stateOut(int /*step*/) {
-    if (isPlayingAnimation())
-        return;
+void PlayerSkillUI::onOutEnd() {
     if (_specialGaugeUI)
         _specialGaugeUI->setSpGaugeLastFrameAnimation();
     if (_ultraStoneBoardUI)
         _ultraStoneBoardUI->setSpGaugeLastFrameAnimation();
-    _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
 }
 

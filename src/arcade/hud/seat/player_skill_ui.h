@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "framework/media/assets/fw_asset_request_pack.h"
-#include "framework/script/fw_state_controller.h"
-#include "framework/ui/fw_anim_ui_base.h"
+#include "arcade/hud/seat/player_seat_ui_base.h"
 #include "messages/hud/hud_params.h"
 
 namespace tide {
@@ -29,16 +27,13 @@ struct AppUltraStoneGetUICtrlMessage;
 
 /// The seat's skills: the special gauge with its pop-up, and the board of ultra stones. It hears the seat's gauge,
 /// special-time and stone messages and passes them on.
-class PlayerSkillUI final : public FwAnimUIBase {
+class PlayerSkillUI final : public PlayerSeatUIBase {
 public:
     TIDE_MEMBER_ENUM(PrefabType, int32_t, UltraSkillGetLight, Count);
     TIDE_MEMBER_ENUM(PosObjType, int32_t, Low, High, Count);
     TIDE_MEMBER_ENUM(SkillType, int32_t, SpSkill, UltraSkill);
     TIDE_MEMBER_ENUM(TextType, int32_t, SkillMedalNum, Count);
 
-    void initScript(int playerIndex, bool isCPU);
-    void startIn();
-    void startOut();
     void endSpGaugeEffectAnimation();
     void endUltraStoneGetUI();
     void setRemainCount(int count);
@@ -56,8 +51,6 @@ public:
     void setText(TextType type, std::string_view text);
 
     float getTargetNormalizedValue() const { return _targetNormalizedValue; }
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     Ref<PlayerSpecialGaugeUI> getSpecialGaugeUI() const { return _specialGaugeUI; }
     Ref<PlayerUltraStoneBoardUI> getUltraStoneBoardUI() const { return _ultraStoneBoardUI; }
     Ref<PlayerSpecialGaugeEffectUI> getSpGaugeEffectUI() const { return _spGaugeEffectUI; }
@@ -65,20 +58,13 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    TIDE_MEMBER_ENUM(State, int32_t, In, Stay, Out, End);
-
     void processAwake() override;
-    void processPreLoad() override;
-    bool processPreLoadWait() override { return _assetRequestPack.isDone(); }
     void processLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
-    void processUpdate() override;
     void processOnDestroy() override;
-    void callbackActiveChanged(bool /*isActive*/) override {}
-
-    void stateIn(int step);
-    void stateOut(int step);
+    /// Leaves the gauge and the board on their last frame, and hides the panel.
+    void onOutEnd() override;
     /// The pop-up has seen the gauge fill.
     void callbackGaugeFull();
 
@@ -96,17 +82,12 @@ private:
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabObjects;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
-    Ref<SceneObject> _mainObject;
     Ref<PlayerSpecialGaugeUI> _specialGaugeUI;
     Ref<PlayerUltraStoneBoardUI> _ultraStoneBoardUI;
     /// The presentation that trades a full board for skills.
     Ref<UltraStoneCompleteUI> _ultraStoneCompleteUI;
     Ref<SceneObject> _spGaugeBaseObject;
     Ref<PlayerSpecialGaugeEffectUI> _spGaugeEffectUI;
-    FwStateController<State> _stateCtrl{State::End};
-    int _selfPlayerIndex = 0;
-    bool _isCPU = false;
-    FwAssetRequestPack _assetRequestPack;
     float _targetNormalizedValue = 0;
 };
 

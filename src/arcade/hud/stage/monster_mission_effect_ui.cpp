@@ -104,13 +104,13 @@ const MobileRankPointGetUI::AnimTexPack* MobileRankPointGetUI::animTexOf(FishGet
 }
 
 void MobileRankPointGetUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_images", _images)("_classSprites", _classSprites)("_classEffSprites", _classEffSprites);
     fields("_rankPointScoreUI", _rankPointScoreUI)("_rankPointEffScoreUI", _rankPointEffScoreUI);
 }
 
 void MobileRankPointGetUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, [this] {
                                                if (!_timeWaiter.update())
@@ -118,25 +118,12 @@ void MobileRankPointGetUI::processAwake() {
                                                playAnimation(_outAnimId);
                                                _stateCtrl.changeState(State::Out);
                                            }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  forceEnd();
-                                          }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, &MobileRankPointGetUI::forceEnd});
 }
 
 bool MobileRankPointGetUI::processLoadWait() {
-    return AppAnimUIBase::processLoadWait() &&
+    return HudStatePanelUI::processLoadWait() &&
            isScriptsReady(std::array<Ref<ArcadeNumberScoreUI>, 2>{_rankPointScoreUI, _rankPointEffScoreUI});
-}
-
-void MobileRankPointGetUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void MobileRankPointGetUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void MobileRankPointGetUI::startIn(FishGetClassId fishGetClass, FishClassId fishClass) {

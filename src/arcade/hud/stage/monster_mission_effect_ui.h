@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "arcade/hud/hud_state_panel_ui.h"
 #include "data/ids/fish_class_ids.h"
 #include "data/ids/stage_ids.h"
 #include "framework/script/fw_state_controller.h"
@@ -44,7 +45,7 @@ private:
 };
 
 /// The rank points of a catch, over the caught fish: its clips follow the class of the catch.
-class MobileRankPointGetUI final : public AppAnimUIBase {
+class MobileRankPointGetUI final : public HudStatePanelUI {
 public:
     struct AnimTexPack {
         int _inAnimId;
@@ -59,20 +60,14 @@ public:
     void startIn(FishGetClassId fishGetClass, FishClassId fishClass);
     void forceEnd();
     bool isClassNameEnd() const { return isEnd(); }
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
-
     void processAwake() override;
     bool processLoadWait() override;
-    void processInitialize() override;
-    void processUpdate() override;
     void changeSprite();
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     std::array<Ref<Image>, 2> _images;
     std::vector<Ref<Sprite>> _classSprites;
     std::vector<Ref<Sprite>> _classEffSprites;

@@ -21,12 +21,7 @@ void MobileInGameStartFishingUI::describe(Fields& fields) {
 void MobileInGameStartFishingUI::processAwake() {
     AppAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
-    _stateCtrl.registerState(State::Stay, {this, [this] {
-                                               if (isPlayingAnimation())
-                                                   return;
-                                               playAnimation(AnimId::Out);
-                                               _stateCtrl.changeState(State::Out);
-                                           }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Stay, {this, &MobileInGameStartFishingUI::startOut});
     registerStateAfterClip(*this, _stateCtrl, State::Out, State::DispEnd);
     _stateCtrl.registerState(State::DispEnd, {this, [this] {
                                                   setSceneObjectActive(false);
@@ -72,18 +67,11 @@ void MobileInGameStartUI::describe(Fields& fields) {
 void MobileInGameStartUI::processAwake() {
     AppAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::CheckAnime); }});
-    _stateCtrl.registerState(State::CheckAnime, {this, [this] {
-                                                     if (isPlayingAnimation())
-                                                         return;
-                                                     playAnimation(AnimId::Out);
-                                                     _stateCtrl.changeState(State::Out);
-                                                 }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              AppInGameStartUIMessage::sendMsg_setupStateWait();
-                                              _stateCtrl.changeState(State::Stay);
-                                          }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::CheckAnime, {this, &MobileInGameStartUI::startOut});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, [this] {
+                                                                   AppInGameStartUIMessage::sendMsg_setupStateWait();
+                                                                   _stateCtrl.changeState(State::Stay);
+                                                               }});
     _stateCtrl.registerState(State::Stay, {this, [this] {
                                                if (_startFishingUI->isEnd())
                                                    startEnd();
@@ -135,24 +123,16 @@ void MobileInGameStartUI::startFishing() {
 void MobileInGameFinishUI::processAwake() {
     AppAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::CheckAnime); }});
-    _stateCtrl.registerState(State::CheckAnime, {this, [this] {
-                                                     if (isPlayingAnimation())
-                                                         return;
-                                                     playAnimation(AnimId::Out);
-                                                     _stateCtrl.changeState(State::Out);
-                                                 }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              AppInGameFinishUIMessage::sendMsg_setupStateWait();
-                                              _stateCtrl.changeState(State::DispEnd);
-                                          }});
-    _stateCtrl.registerState(State::DispEnd, {this, [this] {
-                                                  if (isPlayingAnimation())
-                                                      return;
-                                                  AppInGameFinishUIMessage::sendMsg_setupStateEnded();
-                                                  _stateCtrl.changeState(State::End);
-                                              }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::CheckAnime, {this, &MobileInGameFinishUI::startOut});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, [this] {
+                                                                   AppInGameFinishUIMessage::sendMsg_setupStateWait();
+                                                                   _stateCtrl.changeState(State::DispEnd);
+                                                               }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::DispEnd,
+                               {this, [this] {
+                                    AppInGameFinishUIMessage::sendMsg_setupStateEnded();
+                                    _stateCtrl.changeState(State::End);
+                                }});
     _stateCtrl.registerState(State::End, {this, [this] { setSceneObjectActive(false); }});
 }
 
@@ -171,6 +151,11 @@ void MobileInGameFinishUI::startIn() {
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
     SoundAcc::playVoice(SoundVoice::vo_arc_fish_endcall);
+}
+
+void MobileInGameFinishUI::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
 }
 
 void MobileInGameFinishUI::startEnd() {

@@ -71,6 +71,7 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    void startOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
 };

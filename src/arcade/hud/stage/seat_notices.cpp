@@ -148,36 +148,21 @@ void InfoWaitingUI::startOut() {
 // The jewel notice.
 
 void JewelNoticeUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_jewelNoticeText", _jewelNoticeText);
 }
 
 void JewelNoticeUI::processAwake() {
-    AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (isPlayingAnimation())
-                                                 return;
-                                             _timeWaiter.setWaitTime(STAY_TIME);
-                                             _stateCtrl.changeState(State::Stay);
-                                         }});
-    _stateCtrl.registerState(State::Stay, {this, [this] {
-                                               if (!_timeWaiter.update())
-                                                   return;
-                                               playAnimation(AnimId::Out);
-                                               _stateCtrl.changeState(State::Out);
-                                           }});
+    HudStatePanelUI::processAwake();
+    registerStateAfterClipThenHold(*this, _stateCtrl, State::In, State::Stay, _timeWaiter, STAY_TIME);
+    registerStateHoldThen(*this, _stateCtrl, State::Stay, _timeWaiter, {this, &JewelNoticeUI::startOut});
     // It is left as the out clip ends.
     registerStateAfterClip(*this, _stateCtrl, State::Out, State::End);
 }
 
-void JewelNoticeUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void JewelNoticeUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
+void JewelNoticeUI::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
 }
 
 void JewelNoticeUI::startIn(int /*jewelType*/, JewelCountType /*countType*/) {

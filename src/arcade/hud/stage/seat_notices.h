@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "arcade/hud/hud_state_panel_ui.h"
 #include "data/ids/fish_class_ids.h"
 #include "engine/core/math.h"
 #include "framework/script/fw_state_controller.h"
@@ -80,25 +81,21 @@ private:
 };
 
 /// A jewel won, for the jewel board: it stays three seconds and goes.
-class JewelNoticeUI final : public AppAnimUIBase {
+class JewelNoticeUI final : public HudStatePanelUI {
 public:
     enum class JewelCountType { One, Two };
     static constexpr float STAY_TIME = 3.0f;
 
     void startIn(int jewelType, JewelCountType countType);
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Out };
 
     void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
+    void startOut();
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<FwTextUIBase> _jewelNoticeText;
     FwTimeWaiter _timeWaiter;
 };

@@ -50,10 +50,7 @@ void SpecialTimeCircleUI::processAwake() {
                                                                                            startLevelAnimation(level);
                                                                                    }});
     }
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  forceEnd();
-                                          }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, &SpecialTimeCircleUI::forceEnd});
 }
 
 void SpecialTimeCircleUI::processInitialize() {
@@ -94,29 +91,14 @@ void SpecialTimeCircleUI::forceEnd() {
 // The flash of light.
 
 void SpecialTimeEffUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_effLight", _effLight);
 }
 
 void SpecialTimeEffUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation()) {
-                                                  _stateCtrl.changeState(State::End);
-                                                  setSceneObjectActive(false);
-                                              }
-                                          }});
-}
-
-void SpecialTimeEffUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void SpecialTimeEffUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void SpecialTimeEffUI::startIn() {
@@ -241,34 +223,19 @@ void SpecialTimeTextIconUI::end() {
 }
 
 void SpecialTimeTextUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_textIconUI", _textIconUI);
 }
 
 void SpecialTimeTextUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] {
                                              if (!isPlayingAnimation()) {
                                                  playAnimation(AnimId::Stay);
                                                  _stateCtrl.changeState(State::Stay);
                                              }
                                          }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation()) {
-                                                  _stateCtrl.changeState(State::End);
-                                                  setSceneObjectActive(false);
-                                              }
-                                          }});
-}
-
-void SpecialTimeTextUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void SpecialTimeTextUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void SpecialTimeTextUI::startIn() {
@@ -302,12 +269,7 @@ void SpecialTimeTextUI::forceEnd() {
 
 void SpecialTimeFinishUI::processAwake() {
     AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation()) {
-                                                 _stateCtrl.changeState(State::End);
-                                                 setSceneObjectActive(false);
-                                             }
-                                         }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::In, State::End);
 }
 
 void SpecialTimeFinishUI::processInitialize() {

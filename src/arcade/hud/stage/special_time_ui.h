@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "arcade/hud/hud_state_panel_ui.h"
 #include "data/sound/mw_sound_data.h"
 #include "framework/script/fw_state_controller.h"
 #include "ui/panels/app_anim_ui_base.h"
@@ -34,24 +35,19 @@ private:
 };
 
 /// A flash of light with its own light panel, which plays clip 0 of its animator.
-class SpecialTimeEffUI final : public AppAnimUIBase {
+class SpecialTimeEffUI final : public HudStatePanelUI {
 public:
     void startIn();
     void startOut();
     void forceEnd();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Out };
 
     void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<FwPlayableAnimator> _effLight;
 };
 
@@ -99,25 +95,20 @@ private:
 };
 
 /// The caption of special time.
-class SpecialTimeTextUI final : public AppAnimUIBase {
+class SpecialTimeTextUI final : public HudStatePanelUI {
 public:
     void startIn();
     void startIconAnimation();
     void startOut();
     void forceEnd();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Stay, Out };
 
     void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<SpecialTimeTextIconUI> _textIconUI;
 };
 

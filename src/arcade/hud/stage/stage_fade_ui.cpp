@@ -89,14 +89,14 @@ void StageFadeUI::stateOut() {
 // The legend titles.
 
 void StageLegendTitle0UI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_monsterImage", _monsterImage)("_monsterSprites", _monsterSprites);
     fields("_effImageTransform", _effImageTransform)("_effPosObjects", _effPosObjects);
     fields("_titleImages", _titleImages)("_titleSprites", _titleSprites);
 }
 
 void StageLegendTitle0UI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] {
                                              if (isPlayingAnimation())
                                                  return;
@@ -116,16 +116,6 @@ void StageLegendTitle0UI::processAwake() {
                                                }
                                            }});
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
-}
-
-void StageLegendTitle0UI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void StageLegendTitle0UI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void StageLegendTitle0UI::startIn(int legendIndex) {
@@ -149,30 +139,15 @@ void StageLegendTitle0UI::startIn(int legendIndex) {
 }
 
 void StageLegendTitle1UI::processAwake() {
-    AppAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (isPlayingAnimation())
-                                                 return;
-                                             _timeWaiter.setWaitTime(STAY_TIME);
-                                             _stateCtrl.changeState(State::Stay);
-                                         }});
-    _stateCtrl.registerState(State::Stay, {this, [this] {
-                                               if (!_timeWaiter.update())
-                                                   return;
-                                               playAnimation(AnimId::Out);
-                                               _stateCtrl.changeState(State::Out);
-                                           }});
+    HudStatePanelUI::processAwake();
+    registerStateAfterClipThenHold(*this, _stateCtrl, State::In, State::Stay, _timeWaiter, STAY_TIME);
+    registerStateHoldThen(*this, _stateCtrl, State::Stay, _timeWaiter, {this, &StageLegendTitle1UI::startOut});
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
-void StageLegendTitle1UI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void StageLegendTitle1UI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
+void StageLegendTitle1UI::startOut() {
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
 }
 
 void StageLegendTitle1UI::startIn() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "arcade/hud/hud_state_panel_ui.h"
 #include "data/app_def.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/util/fw_timer.h"
@@ -50,24 +51,19 @@ public:
 };
 
 /// The first card of a legend stage's title: its monster and its name.
-class StageLegendTitle0UI final : public AppAnimUIBase {
+class StageLegendTitle0UI final : public HudStatePanelUI {
 public:
     static constexpr int STAY_ANIM_COUNT = 3;
 
     void startIn(int legendIndex);
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Stay, Out };
 
     void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<Image> _monsterImage;
     std::vector<Ref<Sprite>> _monsterSprites;
     Ref<SceneObject> _effImageTransform;
@@ -79,22 +75,18 @@ private:
 };
 
 /// The second card of a legend stage's title, with its call.
-class StageLegendTitle1UI final : public AppAnimUIBase {
+class StageLegendTitle1UI final : public HudStatePanelUI {
 public:
     static constexpr float STAY_TIME = 1.0f;
 
     void startIn();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Out };
 
     void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
+    void startOut();
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     FwTimeWaiter _timeWaiter;
 };
 

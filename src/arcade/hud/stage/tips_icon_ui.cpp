@@ -33,14 +33,14 @@ float tipsBoardWidth(float textWidth, bool hasTextIcon, float boardWidthMargin) 
 }
 
 void TipsIconUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields.required("_richTextRubyUIs", _richTextRubyUIs).required("_tipIconParamGroup", _tipIconParamGroup);
     fields.required("_boardObject", _boardObject)("_textIconImage", _textIconImage);
     fields("_iconImageObject", _iconImageObject)("_iconImage", _iconImage);
 }
 
 void TipsIconUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] {
                                              updateBoardSize();
                                              if (!isPlayingAnimation())
@@ -57,17 +57,7 @@ void TipsIconUI::processAwake() {
 }
 
 bool TipsIconUI::processLoadWait() {
-    return AppAnimUIBase::processLoadWait() && isScriptsReady(_richTextRubyUIs);
-}
-
-void TipsIconUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void TipsIconUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
+    return HudStatePanelUI::processLoadWait() && isScriptsReady(_richTextRubyUIs);
 }
 
 void TipsIconUI::startIn(ArcadeTipsId tipsType) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "arcade/hud/hud_state_panel_ui.h"
 #include "data/ids/stage_ids.h"
 #include "engine/assets/assets.h"
 #include "framework/script/fw_state_controller.h"
@@ -41,7 +42,7 @@ private:
 float tipsBoardWidth(float textWidth, bool hasTextIcon, float boardWidthMargin);
 
 /// A seat's speech board, with one short tip at a time.
-class TipsIconUI final : public AppAnimUIBase {
+class TipsIconUI final : public HudStatePanelUI {
 public:
     enum class TextType { Tips0, Tips1, Tips2, Count };
     static constexpr float TEXT_MARGIN_X = 0;
@@ -54,24 +55,19 @@ public:
     /// Shows even while the play is paused.
     void startIn(ArcadeTipsId tipsType);
     void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     const std::string& getShownText() const;
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Out };
 
     void processAwake() override;
     bool processLoadWait() override;
-    void processInitialize() override;
-    void processUpdate() override;
     void setupTipsIcon(ArcadeTipsId tipsType, const TipsIconParameter* param);
     void updateBoardSize();
     void stateStay();
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     std::array<Ref<FwTextUIBase>, 3> _richTextRubyUIs;
     Ref<TipsIconParameterGroup> _tipIconParamGroup;
     Ref<SceneObject> _boardObject;

@@ -18,7 +18,7 @@ TIDE_TYPE(TreasureTitleUI);
 // The door.
 
 void TreasureDoorUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] {
                                              if (isPlayingAnimation())
                                                  return;
@@ -36,23 +36,13 @@ void TreasureDoorUI::processAwake() {
 }
 
 void TreasureDoorUI::processPreLoad() {
-    AppAnimUIBase::processPreLoad();
+    HudStatePanelUI::processPreLoad();
     ParticleAcc::load(std::array{ParticleId::TreasureStageDoor0, ParticleId::TreasureStageDoor1});
     SoundAcc::loadSE({SoundSe::arc_se_03_005, SoundBgm::bgm_menu_tournament});
 }
 
 bool TreasureDoorUI::processPreLoadWait() {
-    return AppAnimUIBase::processPreLoadWait() && ParticleAcc::isParticleLoadFinish() && SoundAcc::isLoadFinish();
-}
-
-void TreasureDoorUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void TreasureDoorUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
+    return HudStatePanelUI::processPreLoadWait() && ParticleAcc::isParticleLoadFinish() && SoundAcc::isLoadFinish();
 }
 
 void TreasureDoorUI::startIn() {

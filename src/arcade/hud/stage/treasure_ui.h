@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arcade/hud/hud_state_panel_ui.h"
 #include "arcade/hud/stage/stage_fade_ui.h"
 
 namespace tide {
@@ -7,23 +8,17 @@ namespace tide {
 class ArcadeNumberScoreUI;
 
 /// The treasure door: it opens with a burst, turns the home world to treasure and starts the treasure tune.
-class TreasureDoorUI final : public AppAnimUIBase {
+class TreasureDoorUI final : public HudStatePanelUI {
 public:
     void startIn();
     void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Out };
 
     void processAwake() override;
     void processPreLoad() override;
     bool processPreLoadWait() override;
-    void processInitialize() override;
-    void processUpdate() override;
-
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// The alert that a treasure target has come.

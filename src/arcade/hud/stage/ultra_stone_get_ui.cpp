@@ -421,24 +421,14 @@ void UltraStoneCompleteUI::startIn() {
 // The light of an ultra skill.
 
 void UltraSkillGetLightUI::describe(Fields& fields) {
-    AppAnimUIBase::describe(fields);
+    HudStatePanelUI::describe(fields);
     fields("_loopAnim", _loopAnim);
 }
 
 void UltraSkillGetLightUI::processAwake() {
-    AppAnimUIBase::processAwake();
+    HudStatePanelUI::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
-}
-
-void UltraSkillGetLightUI::processInitialize() {
-    AppAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void UltraSkillGetLightUI::processUpdate() {
-    AppAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void UltraSkillGetLightUI::startIn() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "arcade/hud/hud_state_panel_ui.h"
 #include "data/app_def.h"
 #include "engine/core/math.h"
 #include "framework/script/fw_state_controller.h"
@@ -196,23 +197,18 @@ private:
 };
 
 /// A light with a loop between its way in and out.
-class UltraSkillGetLightUI final : public AppAnimUIBase {
+class UltraSkillGetLightUI final : public HudStatePanelUI {
 public:
     void startIn();
     void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Out };
 
     void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<FwPlayableAnimator> _loopAnim;
 };
 
