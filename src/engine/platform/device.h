@@ -14,7 +14,8 @@ public:
     /// The user's language: "en", "ja", "ko", "zh-Hans", "zh-Hant", "fr", ...
     virtual std::string language() const = 0;
 
-    /// Opens an http, https or mailto address in the user's browser; any other address is refused.
+    /// Opens an http, https or mailto address, or a page of the bundled site, in the user's browser; any other
+    /// address is refused.
     virtual bool openBrowser(const std::string& url) = 0;
 
     /// Shows the system's own dialog with one button. `onPressed` runs between frames.

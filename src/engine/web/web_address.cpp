@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/assets.h"
+#include "engine/platform/device.h"
 
 namespace tide {
 namespace {
@@ -53,6 +54,17 @@ std::optional<std::string> findBundledFile(const std::string& url, const std::st
             return file;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> browserAddressOf(const std::string& url, const std::string& language,
+                                            const std::filesystem::path& assetRoot) {
+    if (url.starts_with(BundledSite)) {
+        const auto file = findBundledFile(url, language);
+        return file
+                   ? std::optional("file://" + std::filesystem::absolute(assetRoot / *file).lexically_normal().string())
+                   : std::nullopt;
+    }
+    return isBrowserAddress(url) ? std::optional(url) : std::nullopt;
 }
 
 }  // namespace tide

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,5 +18,11 @@ std::string resolveAddress(const std::string& base, const std::string& link);
 /// The baked file behind an address of the bundled site, in the given language when there is such a version:
 /// ".../terms/?a=1" is "pages/terms.ja.html" or "pages/terms.html". Nothing for any other site or a missing file.
 std::optional<std::string> findBundledFile(const std::string& url, const std::string& language);
+
+/// What the player's browser is handed for an address: a page of the bundled site as the file it was baked to below
+/// `assetRoot` ("file:///.../pages/links/news.ko.html"), an http, https or mailto address as it is, and nothing for
+/// anything else, which could start programs or open other files.
+std::optional<std::string> browserAddressOf(const std::string& url, const std::string& language,
+                                            const std::filesystem::path& assetRoot);
 
 }  // namespace tide

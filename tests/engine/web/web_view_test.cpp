@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/graphics.h"
@@ -39,6 +40,24 @@ TEST(WebAddress, ResolvesLinks) {
         EXPECT_EQ(resolveAddress("https://x.org/a/b?n=1", link), address);
     EXPECT_EQ(resolveAddress("https://x.org", "c"), "https://x.org/c");
     EXPECT_EQ(resolveAddress("https://x.org/b", "c"), "https://x.org/c");
+}
+
+TEST(WebAddress, HandsTheBrowserOnlyWebAddressesAndTheBundledPagesAsTheirFiles) {
+    const std::string site = BundledSite;
+    const std::string pages =
+        "file://" + std::filesystem::absolute(Assets::root() / "pages").lexically_normal().string();
+    const std::tuple<std::string, const char*, std::optional<std::string>> cases[] = {
+        {"https://x.org/a?b=1", "en", "https://x.org/a?b=1"},
+        {"mailto:crew@x.org", "en", "mailto:crew@x.org"},
+        {site + "terms/?from=home", "ja", pages + "/terms.ja.html"},
+        {site + "terms", "fr", pages + "/terms.html"},
+        {site + "no_such_page", "en", std::nullopt},
+        {site + "../savedata", "en", std::nullopt},
+        {"file:///etc/passwd", "en", std::nullopt},
+        {"javascript:alert(1)", "en", std::nullopt},
+    };
+    for (const auto& [url, language, address] : cases)
+        EXPECT_EQ(browserAddressOf(url, language, Assets::root()), address) << url;
 }
 
 TEST_F(WebViewTest, ADragScrollsAndOnlyATapFollowsALink) {

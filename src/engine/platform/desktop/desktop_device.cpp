@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/assets/assets.h"
 #include "engine/core/async.h"
+#include "engine/platform/application.h"
 #include "engine/platform/desktop/desktop_window.h"
+#include "engine/web/web_address.h"
 
 namespace tide {
 
@@ -20,7 +23,8 @@ std::string DesktopDevice::language() const {
 }
 
 bool DesktopDevice::openBrowser(const std::string& url) {
-    return isBrowserAddress(url) && SDL_OpenURL(url.c_str()) == 0;
+    const auto address = browserAddressOf(url, Application::language(), Assets::root());
+    return address && SDL_OpenURL(address->c_str()) == 0;
 }
 
 void DesktopDevice::showAlert(const std::string& title, const std::string& message, const std::string& button,
