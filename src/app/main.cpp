@@ -17,6 +17,7 @@ int failWith(const std::string& reason) {
 }
 
 int play(const DesktopOptions& options, const std::string& firstScreen) {
+    Application::quitOnSignals();
     DesktopPlatform desktop(options);
     if (!desktop.window().error().empty())
         return failWith(desktop.window().error());

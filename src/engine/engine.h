@@ -16,6 +16,7 @@ public:
 
     /// Whether each frame is drawn. Logic never depends on it.
     void setRendering(bool rendering) { _isRendering = rendering; }
+    bool isRendering() const { return _isRendering; }
 
     /// Waits until a frame is due and runs it. The frame in which the game asks to quit is its last.
     void runFrame();

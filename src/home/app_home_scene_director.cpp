@@ -21,7 +21,6 @@
 namespace tide {
 
 TIDE_TYPE(HomeSceneController);
-TIDE_TYPE(SelectStageSceneController);
 TIDE_TYPE(AppHomeSceneDirector);
 
 // The base scene.
@@ -54,60 +53,6 @@ void HomeSceneController::stateWaitTutorial(int step) {
     } else {
         _stateCtrl.changeState(State::StayHome);
     }
-}
-
-// The stage selection.
-
-void SelectStageSceneController::processAwake() {
-    FwSceneControllerBase::processAwake();
-    _stateCtrl.registerState(State::StartStage, {this, &SelectStageSceneController::stateStartStage});
-    listen(&SelectStageSceneController::callbackHomeSelectStageUICtrlMessage);
-}
-
-void SelectStageSceneController::processInitialize() {
-    FwSceneControllerBase::processInitialize();
-    _stateCtrl.changeState(State::Stay);
-}
-
-void SelectStageSceneController::processUpdate() {
-    FwSceneControllerBase::processUpdate();
-    _stateCtrl.update();
-}
-
-void SelectStageSceneController::callbackHomeSelectStageUICtrlMessage(AppHomeSelectStageUICtrlMessage& message) {
-    if (message.msgType != AppHomeSelectStageUICtrlMessage::MsgType::PushStageButton ||
-        !_stateCtrl.checkCurrentState(State::Stay) || !message.stageInfo.isEnable)
-        return;
-    _stageInfo = message.stageInfo;
-    _stateCtrl.changeState(State::StartStage);
-}
-
-void SelectStageSceneController::stateStartStage(int /*step*/) {
-    selectStagetDecided();
-    AppHomeStartSelectUIMessage(AppHomeStartSelectUIMessage::Type::End).send();
-    _isSceneEnd = true;
-    _stateCtrl.changeState(State::End);
-}
-
-void SelectStageSceneController::selectStagetDecided() {
-    const ArcadeStageId stage = AppDef::changeStageIdx2ArcadeStageID(_stageInfo.stageIndex);
-    // The draw for the gold monster is made here, once for each play.
-    const bool isGoldMonster = CalcGoldMonsterAppear(stage);
-    if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager()) {
-        missions->settingMissionLineup(stage, isGoldMonster);
-        missions->settingMonsterMissionLineup(stage, isGoldMonster);
-        missions->setOpenMonsterMission(false);
-    }
-    if (IngameEventManager* events = AppSaveDataManager::getIngameEventManager())
-        events->isEventStageCheck(stage);
-    if (IngameResultData* record = AppSaveDataManager::getIngameResultData())
-        record->Setup(stage);
-    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData()) {
-        player->setPrevPlayStage(stage);
-        player->setStageBadge(stage, false);
-    }
-    FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(
-        AppFishingArcadeSceneDirectorInitParamExp(stage, isGoldMonster));
 }
 
 // The director.

@@ -28,10 +28,14 @@ constexpr int FramesPerPage = 3;
 TIDE_TYPE(LineSkillCtrl);
 
 void LineSkillCtrl::loadAssetPack(const FwAssetRequest& request) {
+    loadMaterials([&](std::string_view name) { return request.getAsset<Material>(name); });
+}
+
+void LineSkillCtrl::loadMaterials(const std::function<Ref<Material>(std::string_view name)>& find) {
     for (size_t type = 0; type < _matList.size(); ++type) {
         if (_matList[type])
             continue;
-        if (const auto material = request.getAsset<Material>(Looks[type].material))
+        if (const Ref<Material> material = find(Looks[type].material))
             _matList[type] = material->clone();
         else
             Problems::report("The fishing line has no material {}", Looks[type].material);
@@ -67,7 +71,8 @@ void LineSkillCtrl::startLineEffect(LineSkillType type) {
         return;
     _LSType = type;
     _activeFlag = true;
-    setSceneObjectActive(true);
+    // An effect whose material is missing is not shown, rather than worn in another effect's colours.
+    setSceneObjectActive(currentMaterial() != nullptr);
     changeMat();
     calcLine();
 }

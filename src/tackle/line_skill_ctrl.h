@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "data/app_def.h"
 #include "framework/media/render/fw_model_base.h"
@@ -34,6 +36,8 @@ public:
 
     /// Copies the effects' materials. A missing one is a problem, and leaves only its own effect unseen.
     void loadAssetPack(const FwAssetRequest& request);
+    /// The same, from whatever finds a material by its name.
+    void loadMaterials(const std::function<Ref<Material>(std::string_view name)>& find);
 
     /// Starting what is already shown changes nothing.
     void startSkill(AppDef::SkillType type);

@@ -105,7 +105,7 @@ table arcade_stage_fish_entry
 preset length_min=-1 length_max=-1 weight_min=-1 weight_max=-1 strage_medal_min=-1 strage_medal_max=-1
 stage_pattern_id=Sango fish_id=shrk00 appear_probability=1
 table arcade_stage_fish_time
-stage_pattern_id=Sango fish_stage_shadow_id=MONS|EXTENSION|END appear_time=60|90|120
+stage_pattern_id=Sango fish_stage_shadow_id=MONS|EXTENSION|END appear_time=60|90|120 appear_duration=30|0|0
 table fish_performance_stage
 id=@show stage_id=Sango length=5
 table fish_performance_fish
@@ -114,6 +114,8 @@ table fish_performance_stage_fish
 performance_stage_id=@show performance_fish_id=@shark timing=1
 table fish_performance_fish_command
 performance_fish_id=@shark timing=4 performance_fish_command_type_id=SetMonsterMission
+table arcade_fishbook_fish
+category_id=Sango fish_id=shrk00 get_num_bronze=1 get_num_silver=2 get_num_gold=3
 )";
 
 TEST(TableRules, RefuseRowsThatWouldHangOrCrashTheGame) {
@@ -138,6 +140,24 @@ TEST(TableRules, RefuseRowsThatWouldHangOrCrashTheGame) {
         {"table arcade_fishbook_fish\nget_num_bronze=1 get_num_silver=5 get_num_gold=5", "each crown"},
         {"table arcade_fishbook_category\nid=Sango\ntable arcade_fishbook_fish\ncategory_id=Sango",
          "pages hold 0 fish"},
+        {"table shop_stage_level_type\nid=Sango01 stage_id=Sango level=1 default_open=true\n"
+         "table shop_stage_level_fish\nstage_level_id=Sango01 fish_id=shrk00",
+         "a first level brings no fish"},
+        {"table shop_stage_level_type\nid=Sango02 stage_id=Sango level=2", "row Sango02: a level above the first"},
+        {"table shop_stage_level_type\nid=Ruins02 stage_id=Ruins level=2\n"
+         "table shop_stage_level_fish\nstage_level_id=Ruins02 fish_id=shrk00",
+         "table arcade_fishbook_fish, row 0: no stage can bring this fish"},
+        {"table fish\nid=nple00 class_id=GREAT stage_shadow_id=GREAT strage_medal_min=1 strage_medal_max=2\n"
+         "table arcade_stage_fish_entry\nstage_pattern_id=Sango fish_id=nple00\n"
+         "table arcade_stage_fish_time\nstage_pattern_id=Sango fish_stage_shadow_id=GREAT appear_duration=9\n"
+         "table arcade_fishbook_fish\ncategory_id=Sango fish_id=nple00 get_num_bronze=1 get_num_silver=2 "
+         "get_num_gold=3",
+         "row 1: no stage can bring this fish"},
+        {"table fish\nid=kakr00 class_id=NORMAL stage_shadow_id=NML strage_medal_min=1 strage_medal_max=2\n"
+         "table arcade_stage_fish_entry\nstage_pattern_id=Sango fish_id=kakr00\n"
+         "table arcade_fishbook_bonus\ncategory_id=Sango stage_id=Sango",
+         "the book must hold the fish of its stage's first pattern: kakr00 only in the stage"},
+        {"table arcade_stage_fish_entry\nstage_pattern_id=Sango fish_id=shrk00", "lists this fish already"},
         {"table arcade_dailymission\nwork_category=Item machine_level=NORMAL00", "those before it"},
         {"table help\nid=Mobile_Home|Mobile_FishingGuide", "save_index is already taken"},
         {"table fish_performance_stage_se\nse_id=bgm_title", "must name a sound effect"},

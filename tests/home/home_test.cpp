@@ -78,10 +78,12 @@ protected:
 TEST_F(HomeScreen, ShowsTheSavedMedalsAndOnlyTheOpenStages) {
     const Value state = _driver.run("state");
     const std::string medals = HomeUIUtility::getCommaText(state["medals"].asInteger());
+    // The stages still to be found are numbered; the treasure stage keeps its name.
     EXPECT_TRUE(play(_driver, {"expect texts has \"" + medals + "\"", "expect texts has \"Spot 2\"",
-                               "expect texts has \"Hidden Cove\"", "expect texts lacks \"Blue Hole\""}));
-    // A closed stage refuses the press, and home stays.
-    EXPECT_TRUE(play(_driver, {"tap Stage1", "wait 30", "expect screen == Home"}));
+                               "expect texts has \"Treasure Cove\"", "expect texts lacks \"Blue Hole\""}));
+    // A closed stage says so and refuses the press, and home stays.
+    EXPECT_TRUE(play(_driver, {"tap Up", "wait 40", "expect texts has \"Not open yet\"", "tap StageButton", "wait 30",
+                               "expect screen == Home"}));
 }
 
 TEST_F(HomeScreen, OpensTheWheelTabAndAMenuOverItAndStaysUsable) {
@@ -92,12 +94,12 @@ TEST_F(HomeScreen, OpensTheWheelTabAndAMenuOverItAndStaysUsable) {
     EXPECT_TRUE(play(_driver, {"until button SoundTab 60", "wait 30", "tap Close", "wait 40"}));
     // Neither left a lock behind: the links tab still comes, and the board after it.
     EXPECT_TRUE(play(_driver, {"expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120",
-                               "wait 30", "tap Tab2", "until text \"Where to today?\" 120"}));
+                               "wait 30", "tap Tab2", "until text \"Best score\" 120"}));
 }
 
 TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {
     ASSERT_TRUE(play(
-        _driver, {"tap Stage0", "until screen FishingArcade 3000", "expect stage == Sango",
+        _driver, {"tap StageButton", "until screen FishingArcade 3000", "expect stage == Sango",
                   "autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"", "wait 30"}));
     const Value state = _driver.run("state");
     EXPECT_TRUE(
@@ -140,7 +142,7 @@ TEST_F(HomeScreen, TheBackKeyClosesTheMenuReturnsToTheBoardAndAsksBeforeQuitting
     EXPECT_TRUE(
         play(_driver, {"tap Menu", "until text \"Hall of Fame\" 60", "wait 30", "back", "wait 30",
                        "expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120", "wait 30",
-                       "back", "until text \"Where to today?\" 120", "wait 30", "back", "until button Button1 60",
+                       "back", "until text \"Best score\" 120", "wait 30", "back", "until button Button1 60",
                        "expect texts has \"Leave the harbour?\"", "tap Button1", "wait 30", "expect screen == Home"}));
 }
 

@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "drive/session.h"
 #include "drive/sight.h"
+#include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -102,6 +103,11 @@ bool areLessonsHandedOver() {
 /// Frames at home without a guide's words or a hand, after which home is taken to have nothing more to teach.
 constexpr int HomeTutorialPatience = 180;
 
+/// Since which frame home has been quiet, across the commands of a script; -1 while it is not.
+struct HomeQuiet {
+    int64_t since = -1;
+};
+
 std::optional<SeenButton> firstButton(const std::function<bool(const SeenButton&)>& test) {
     for (const SeenButton& button : seeButtons()) {
         if (test(button))
@@ -141,7 +147,8 @@ public:
             case AutoplayGoal::Kind::TutorialDone:
                 // Done once the tutorial is over, or once the lessons have handed over to a home that, in this build,
                 // teaches nothing more.
-                return isTutorialDone() || _quietFramesAtHome >= HomeTutorialPatience;
+                return isTutorialDone() || (global<HomeQuiet>().since >= 0 &&
+                                            Time::frameCount() - global<HomeQuiet>().since >= HomeTutorialPatience);
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
@@ -155,7 +162,8 @@ public:
     void step() {
         const bool isHomeQuiet = currentScreen() == "Home" && !isScreenCovered() && areLessonsHandedOver() &&
                                  !firstButton(isGuideSpeaking) && !handPoint();
-        _quietFramesAtHome = isHomeQuiet ? _quietFramesAtHome + 1 : 0;
+        int64_t& quietSince = global<HomeQuiet>().since;
+        quietSince = !isHomeQuiet ? -1 : quietSince >= 0 ? quietSince : Time::frameCount();
         const Ref<StageManager> stage = World::get().findComponent<StageManager>();
         _hasPlayed |= stage && stage->getState() == StageManager::State::normal;
         const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
@@ -179,7 +187,7 @@ public:
             // A lesson's special time and its ultra skills ask for the skill button, which costs nothing then: now
             // and then the thumb leaves the reel for it.
             const bool isSkillFree = seat->isPlaySpecialTime() || seat->isPlayUltraStone();
-            if (isLesson && isSkillFree && ++_skillBeat % SkillBeatFrames == 0) {
+            if (isLesson && isSkillFree && Time::frameCount() % SkillBeatFrames == 0) {
                 if (const auto skill =
                         firstButton([](const SeenButton& seen) { return contains(seen.name, "Skill"); })) {
                     releaseReel();
@@ -227,23 +235,19 @@ private:
         return false;
     }
 
-    /// The cheapest rod on the strip: each shows what a cast with it costs.
+    /// The cheapest rod on the strip, or the one that the goal names by its rank: each shows what a cast costs.
     void pickRod() {
-        std::optional<SeenButton> cheapest;
-        int lowest = std::numeric_limits<int>::max();
+        std::vector<std::pair<int, SeenButton>> rods;
         for (const SeenButton& button : seeButtons()) {
             if (!contains(button.name, "rod") && !contains(button.name, "Rod"))
                 continue;
             const int cost = static_cast<int>(parseInteger(button.text).value_or(std::numeric_limits<int>::max()));
-            if (!cheapest || cost < lowest) {
-                cheapest = button;
-                lowest = cost;
-            }
+            rods.emplace_back(cost, button);
         }
-        if (cheapest)
-            _session.tap(cheapest->position);
-        else
-            _session.wait();
+        std::ranges::stable_sort(rods, {}, &std::pair<int, SeenButton>::first);
+        if (rods.empty())
+            return _session.wait();
+        _session.tap(rods[std::min(static_cast<size_t>(std::max(_goal.rodRank, 0)), rods.size() - 1)].second.position);
     }
 
     void cast() {
@@ -279,8 +283,6 @@ private:
     int _casts = 0;
     int _rub = 0;
     bool _hasPlayed = false;
-    int _quietFramesAtHome = 0;
-    int _skillBeat = 0;
 };
 
 }  // namespace

@@ -14,10 +14,12 @@ struct AutoplayGoal {
 
     Kind kind = Kind::Result;
     std::string screen;  ///< For Kind::Screen.
+    int rodRank = 0;     ///< Which rod it picks by cost: 0 the cheapest, 1 the next dearer, and so on.
 };
 
 /// Plays like a plain player, by touch alone, until the goal is reached or `maxFrames` have passed: it reads what the
-/// play tells, picks the cheapest rod it can pay for, casts at a shadow, holds and rubs the reel while a fish fights,
+/// play tells, picks the cheapest rod it can pay for (or the one
+/// `rodRank` places dearer), casts at a shadow, holds and rubs the reel while a fish fights,
 /// declines the offers of adverts and closes the result. An empty answer means that the goal was reached.
 std::string autoplay(Session& session, const AutoplayGoal& goal, int maxFrames);
 

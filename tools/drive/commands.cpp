@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "drive/autoplay.h"
 #include "drive/game_state.h"
+#include "drive/monkey.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/core/time.h"
@@ -281,6 +282,14 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     } else {
         return {};
     }
+    // A last "rod N" picks the rod N places dearer than the cheapest.
+    if (arguments.size() >= next + 2 && arguments[arguments.size() - 2] == "rod") {
+        const auto rank = toCount(arguments.back());
+        if (!rank)
+            return {};
+        goal.rodRank = static_cast<int>(*rank);
+        arguments = arguments.first(arguments.size() - 2);
+    }
     if (arguments.size() > next + 1)
         return {};
     const auto patience = arguments.size() == next + 1 ? toCount(arguments[next]) : AutoplayPatience;
@@ -289,6 +298,22 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     if (const std::string reason = autoplay(session, goal, *patience); !reason.empty())
         return failureInView(reason);
     return success();
+}
+
+Answer monkeyFor(Session& session, Arguments arguments) {
+    const auto frames = !arguments.empty() && arguments.size() <= 2 ? toCount(arguments[0]) : std::nullopt;
+    const auto seed = arguments.size() == 2 ? parseInteger(arguments[1]) : std::optional<int64_t>(1);
+    if (!frames || !seed)
+        return {};
+    const MonkeyReport report = monkey(session, static_cast<uint64_t>(*seed), *frames);
+    if (!report.fault.empty())
+        return failure(fmt::format("seed {}: {}", *seed, report.fault));
+    Value answer = success();
+    answer.set("frames", report.frames);
+    answer.set("actions", report.actions);
+    answer.set("relaunches", report.relaunches);
+    answer.set("homings", report.homings);
+    return answer;
 }
 
 Answer quit(Session& session, Arguments arguments) {
@@ -315,7 +340,8 @@ constexpr Command Commands[] = {
     {"state", "", state, false},
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png", shot},
-    {"autoplay", "until screen NAME|result|tutorial-done [FRAMES]", autoplayUntil},
+    {"autoplay", "until screen NAME|result|tutorial-done [FRAMES] [rod N]", autoplayUntil},
+    {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},
 };
 

@@ -34,7 +34,8 @@ Value Driver::run(std::string_view line) {
 }
 
 bool Driver::runScript(std::istream& input, std::ostream& output) {
-    for (std::string line; !_wasToldToQuit && std::getline(input, line);) {
+    // SIGINT and SIGTERM end the script as `quit` does.
+    for (std::string line; !_wasToldToQuit && !Application::isQuitSignalled() && std::getline(input, line);) {
         if (const Value answer = run(line); !answer.isNull())
             output << writeJson(answer) << std::endl;
     }

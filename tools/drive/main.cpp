@@ -1,7 +1,9 @@
 #include <iostream>
 
 #include "drive/program.h"
+#include "engine/platform/application.h"
 
 int main(int argc, char** argv) {
+    tide::Application::quitOnSignals();
     return tide::drive::runProgram({argv + 1, argv + argc}, std::cin, std::cout);
 }

@@ -23,6 +23,7 @@ struct Arguments {
     std::string size = "1280x720";
     std::string clock = "2027-01-01T12:00:00";
     std::string stage;
+    std::string level = "1";
     std::string fps;
     bool render = false;
     std::string screen;
@@ -38,6 +39,7 @@ struct Arguments {
         line.addOption("--clock", clock, "The date and time at the start (2027-01-01T12:00:00)");
         line.addFlag("--render", render, "Draw every frame");
         line.addOption("--stage", stage, "Start in a play of this stage, on a save past the tutorial");
+        line.addOption("--level", level, "With --stage, own the stage's levels up to this one (1)");
         line.addOption("--fps", fps, "Play at 30 or 60 frames a second, as the option menu sets it");
         line.addOption("--screen", screen, "Open on this screen, such as Showcase");
         line.addOption("script", script, "A file of commands (standard input)");
@@ -108,7 +110,8 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
             return refuse(reason);
     }
     if (!arguments.stage.empty()) {
-        if (const std::string reason = startInStage(driver.session(), arguments.stage); !reason.empty())
+        const int level = static_cast<int>(parseInteger(arguments.level).value_or(0));
+        if (const std::string reason = startInStage(driver.session(), arguments.stage, level); !reason.empty())
             return refuse(reason);
     }
     return driver.runScript(script.is_open() ? script : input, output) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -21,21 +21,48 @@ Session::FreshStart::FreshStart() {
     resetGlobals();
 }
 
-Session::Session(const HeadlessOptions& options, const std::function<void()>& start) : _platform(options) {
+Session::Session(const HeadlessOptions& options, const std::function<void()>& start)
+    : _options(options), _start(start) {
+    if (_options.dataDir.empty())
+        _options.dataDir = _folder.path();
+    launch();
+}
+
+void Session::launch() {
+    _platform = std::make_unique<HeadlessPlatform>(_options);
+    _engine = std::make_unique<Engine>(*_platform);
     if (Problems::all().empty())
-        start();
+        _start();
     else
         Application::fail("Its settings are faulty.");
 }
 
+void Session::relaunch() {
+    const bool isRendering = _engine->isRendering();
+    _options.date = _platform->clock().utcNow();
+    // Another launch is another run, with chances of its own.
+    ++_options.seed;
+    _finger.reset();
+    _engine.reset();
+    _platform.reset();
+    resetGlobals();
+    launch();
+    _engine->setRendering(isRendering);
+}
+
 void Session::wait(int frames) {
-    for (int frame = 0; frame < frames && _engine.isRunning(); ++frame)
-        _engine.runFrame();
+    for (int frame = 0; frame < frames && _engine->isRunning(); ++frame) {
+        if (beforeFrame)
+            beforeFrame();
+        _engine->runFrame();
+        if (afterFrame)
+            afterFrame();
+    }
 }
 
 bool Session::waitUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int frame = 0; !condition(); ++frame) {
-        if (frame >= maxFrames || !_engine.isRunning())
+        if (frame >= maxFrames || !_engine->isRunning())
             return false;
         wait();
     }
@@ -43,7 +70,7 @@ bool Session::waitUntil(const std::function<bool()>& condition, int maxFrames) {
 }
 
 void Session::send(const WindowEvent& event) {
-    _platform.window().send(event);
+    _platform->window().send(event);
     wait();
 }
 
@@ -75,7 +102,7 @@ void Session::tap(Vec2 position) {
 void Session::pinch(float ratio) {
     const auto place = [this](Touch::Phase phase, float factor) {
         const Vec2 offset(Screen::size().x * PinchStartSpread * factor, 0);
-        _platform.window().send(Touch{phase, 0, Screen::size() / 2.0f - offset});
+        _platform->window().send(Touch{phase, 0, Screen::size() / 2.0f - offset});
         send(Touch{phase, 1, Screen::size() / 2.0f + offset});
     };
     if (isDown())

@@ -13,8 +13,15 @@ public:
     /// `start` fills the empty world.
     Session(const HeadlessOptions& options, const std::function<void()>& start);
 
-    HeadlessPlatform& platform() { return _platform; }
-    Engine& engine() { return _engine; }
+    HeadlessPlatform& platform() { return *_platform; }
+    Engine& engine() { return *_engine; }
+    /// Starts the game again on the same data folder, at the date that it had reached, as a player does once it has
+    /// quit. Nothing of the last run is kept but its files.
+    void relaunch();
+
+    // Called around every frame that the session runs, for those who measure it.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
     // Time. No frame runs once the game has quit.
     void wait(int frames = 1);
@@ -41,9 +48,15 @@ private:
         FreshStart();
     };
 
+    void launch();
+
     FreshStart _freshStart;
-    HeadlessPlatform _platform;
-    Engine _engine{_platform};
+    /// The data folder when none was named, which outlasts each run.
+    TemporaryFolder _folder;
+    HeadlessOptions _options;
+    std::function<void()> _start;
+    std::unique_ptr<HeadlessPlatform> _platform;
+    std::unique_ptr<Engine> _engine;
     std::optional<Vec2> _finger;
 };
 

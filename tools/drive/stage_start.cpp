@@ -1,6 +1,7 @@
 #include "drive/stage_start.h"
 
 #include "app/game.h"
+#include "data/tables/home/shop_tables.h"
 #include "drive/session.h"
 #include "engine/core/named_enum.h"
 #include "framework/media/render/fw_quality_settings.h"
@@ -9,7 +10,10 @@
 #include "player_data/ingame_result_data.h"
 #include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/packs/game_com_save_data.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/packs/shop_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
+#include "player_data/rules/app_game_open_data.h"
 #include "player_data/rules/gold_monster.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
@@ -21,14 +25,33 @@ namespace {
 /// The boot and the first screen take far fewer.
 constexpr int BootFrames = 3600;
 
+/// Buys the goods that sell the stage's levels up to `level` without spending the player's medals.
+void ownLevels(ArcadeStageId stage, int level) {
+    ShopComSaveData* shop = AppSaveDataManager::getShopComSaveData();
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    if (!shop || !player)
+        return;
+    for (const auto& row : DataTableShopStageLevelType::getAllRecord()) {
+        const DataRecordShop* good = DataTableShop::findRecord(&DataRecordShop::stage_level_id, row.id);
+        if (row.stage_id != stage || row.level > level || !good)
+            continue;
+        const int medals = player->getMedalNum();
+        player->setMedalNum(int64_t{medals} + good->price);
+        shop->BuyItem(good->id);
+        player->setMedalNum(medals);
+    }
+}
+
 }  // namespace
 
-std::string startInStage(Session& session, const std::string& stageName) {
+std::string startInStage(Session& session, const std::string& stageName, int level) {
     const std::optional<ArcadeStageId> stage = parseEnum<ArcadeStageId>(stageName);
     if (!stage || !AppArcadeElement::isValidArcadeStageID(*stage))
         return "there is no stage \"" + stageName + "\"";
     if (!session.waitUntil([] { return !currentScreen().empty() && !isScreenCovered(); }, BootFrames))
         return "the game does not reach its first screen";
+    if (level < 1 || level > AppGameOpenData::getStageLevelMax(*stage))
+        return fmt::format("{} has levels 1 to {}", stageName, AppGameOpenData::getStageLevelMax(*stage));
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (!tutorial)
         return "the game keeps no tutorial";
@@ -36,9 +59,17 @@ std::string startInStage(Session& session, const std::string& stageName) {
     if (GameComSaveData* gameCom = AppSaveDataManager::GetGameComSaveData())
         for (int phase = toUnderlying(TutorialPhase::Phase1); phase <= toUnderlying(TutorialPhase::Phase9); ++phase)
             gameCom->supplyTutorialFlag(TutorialPhase{phase}, true);
+    // A player past the tutorial has a name; without one the title would start them anew at the next launch. The terms
+    // and the consents are asked again there, as after a change of the terms.
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData(); player && !player->isValidUserName())
+        player->setUserName("Angler");
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
+    // A save past the tutorial has seen home, where the upgrade of older saves ran once with nothing played yet.
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
+        player->stageGetUpdateV2Omit();
+    ownLevels(*stage, level);
     // What choosing the stage at home does: the gold monster is drawn, the missions are drawn and the record starts.
     const bool hasGoldMonster = CalcGoldMonsterAppear(*stage);
     if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager()) {

@@ -1,5 +1,7 @@
 #include "engine/platform/application.h"
 
+#include <csignal>
+
 #include "engine/core/global.h"
 #include "engine/platform/device.h"
 #include "engine/platform/platform.h"
@@ -20,6 +22,14 @@ struct ApplicationState {
 
 ApplicationState& state() {
     return global<ApplicationState>();
+}
+
+/// A signal handler may set a flag of this type and touch nothing else, so it cannot live in the global state. It
+/// outlasts a second game in the same process, as the signal would.
+volatile std::sig_atomic_t quitSignal = 0;
+
+void noteQuitSignal(int) {
+    quitSignal = 1;
 }
 
 }  // namespace
@@ -43,7 +53,21 @@ void Application::fail(const std::string& reason) {
 }
 
 bool Application::isQuitRequested() {
-    return state().isQuitRequested;
+    return state().isQuitRequested || quitSignal != 0;
+}
+
+void Application::quitOnSignals() {
+    struct sigaction action = {};
+    action.sa_handler = noteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // Without SA_RESTART a program that waits for input is woken, and can quit at once.
+    action.sa_flags = 0;
+    for (const int signal : {SIGINT, SIGTERM})
+        ::sigaction(signal, &action, nullptr);
+}
+
+bool Application::isQuitSignalled() {
+    return quitSignal != 0;
 }
 
 const std::string& Application::failure() {

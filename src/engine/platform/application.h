@@ -24,6 +24,10 @@ public:
     /// Ends a game that has nothing left to play: the player is told why, and the exit status is not zero.
     static void fail(const std::string& reason);
     static bool isQuitRequested();
+    /// Lets SIGINT and SIGTERM end the game as closing its window does: after this frame, and after a save.
+    static void quitOnSignals();
+    /// Whether SIGINT or SIGTERM has come since quitOnSignals().
+    static bool isQuitSignalled();
     /// Empty unless fail() was called.
     static const std::string& failure();
 

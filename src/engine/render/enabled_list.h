@@ -17,9 +17,13 @@ public:
         std::erase_if(global<EnabledList>()._items, [&](const Ref<T>& item) { return item.get() == &component; });
     }
 
+    /// A copy, so that the components may be enabled and disabled while it is walked. Asked of every frame, so made
+    /// in one allocation.
     static std::vector<T*> all() {
+        const std::vector<Ref<T>>& items = global<EnabledList>()._items;
         std::vector<T*> components;
-        for (const Ref<T>& item : global<EnabledList>()._items)
+        components.reserve(items.size());
+        for (const Ref<T>& item : items)
             if (item)
                 components.push_back(item.get());
         return components;

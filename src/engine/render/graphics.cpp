@@ -82,6 +82,10 @@ void Graphics::drawFrame() {
     bindScreen();
 }
 
+void Graphics::finish() {
+    glFinish();
+}
+
 void Graphics::drawOverlay(const Texture& texture, const Rect& pixels, const Color& tint) {
     const Vec2 low = pixels.min();
     const Vec2 high = pixels.max();

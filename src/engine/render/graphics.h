@@ -25,6 +25,8 @@ public:
     static Bitmap capture(const std::function<void()>& draw = drawFrame);
     /// What a camera has drawn into its target texture, with straight alpha.
     static Bitmap readTarget(const Texture& target);
+    /// Waits until everything asked of the graphics device has been drawn, so that a frame can be timed whole.
+    static void finish();
     /// The work of the last frame.
     static Statistics statistics();
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.

@@ -64,15 +64,19 @@ void collectTree(SceneObject& object, const Camera& viewer, CanvasItem item, std
 }  // namespace
 
 std::vector<Canvas*> Canvas::inDrawOrder() {
-    std::vector<Canvas*> canvases;
+    // Each key once: finding a canvas's root walks up its parents, too slow to do in every comparison.
+    using Key = std::tuple<float, SortingLayer, int>;
+    std::vector<std::pair<Key, Canvas*>> keyed;
     for (Canvas* canvas : EnabledList<Canvas>::all()) {
         const Ref<Camera> viewer = canvas->rootCanvas().camera;
         if (viewer && viewer->isActiveAndEnabled() && canvas->isSeenBy(*viewer))
-            canvases.push_back(canvas);
+            keyed.emplace_back(Key(viewer->depth, canvas->sortingLayer, canvas->sortingOrder), canvas);
     }
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
-        return std::tuple(canvas->rootCanvas().camera->depth, canvas->sortingLayer, canvas->sortingOrder);
-    });
+    std::ranges::stable_sort(keyed, {}, &std::pair<Key, Canvas*>::first);
+    std::vector<Canvas*> canvases;
+    canvases.reserve(keyed.size());
+    for (const auto& [key, canvas] : keyed)
+        canvases.push_back(canvas);
     return canvases;
 }
 

@@ -26,8 +26,11 @@ constexpr float LongestDragStart = 1.f / 36;
 bool takesTouches(const CanvasItem& item) {
     if (item.graphic)
         return item.graphic->isEnabled() && item.graphic->raycastTarget;
-    return std::ranges::any_of(item.object->getComponents<PointerHandler>(),
-                               [](const Ref<PointerHandler>& handler) { return handler->isEnabled(); });
+    // Asked of every rectangle at every touch, so without gathering the components in a list first.
+    return std::ranges::any_of(item.object->components(), [](const std::unique_ptr<Component>& component) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        return handler && handler->isEnabled();
+    });
 }
 
 bool isUnder(const CanvasItem& item, const Camera& camera, Vec2 screenPoint) {
@@ -160,13 +163,24 @@ struct Pointers {
 }  // namespace
 
 std::vector<RaycastHit> EventSystem::raycastAll(Vec2 screenPoint) {
-    std::vector<RaycastHit> hits;
+    return raycastAll(screenPoint, raycastTargets());
+}
+
+std::vector<RaycastTarget> EventSystem::raycastTargets() {
+    std::vector<RaycastTarget> targets;
     for (const Canvas* canvas : Canvas::inDrawOrder()) {
         const Ref<Camera> camera = canvas->rootCanvas().camera;
-        for (const CanvasItem& item : canvas->collectItems(*camera)) {
-            if (isUnder(item, *camera, screenPoint))
-                hits.push_back({item.object, camera});
-        }
+        for (const CanvasItem& item : canvas->collectItems(*camera))
+            targets.push_back({item, camera});
+    }
+    return targets;
+}
+
+std::vector<RaycastHit> EventSystem::raycastAll(Vec2 screenPoint, std::span<const RaycastTarget> targets) {
+    std::vector<RaycastHit> hits;
+    for (const RaycastTarget& target : targets) {
+        if (target.camera && isUnder(target.item, *target.camera, screenPoint))
+            hits.push_back({target.item.object, target.camera});
     }
     std::ranges::reverse(hits);
     return hits;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 
 namespace tide {
 
@@ -14,6 +16,12 @@ struct RaycastHit {
     Ref<Camera> camera;
 };
 
+/// A UI rectangle that a touch could meet, and the camera that shows it.
+struct RaycastTarget {
+    CanvasItem item;
+    Ref<Camera> camera;
+};
+
 /// Turns touches into pointer events for the UI. The component holds the settings; disabling it stops the events.
 class EventSystem final : public Component {
 public:
@@ -22,6 +30,9 @@ public:
 
     /// What a touch at this pixel would meet, the topmost first.
     static std::vector<RaycastHit> raycastAll(Vec2 screenPoint);
+    /// The same for many points of one frame: the rectangles in the order that they are drawn, gathered once.
+    static std::vector<RaycastTarget> raycastTargets();
+    static std::vector<RaycastHit> raycastAll(Vec2 screenPoint, std::span<const RaycastTarget> targets);
     /// Delivers this frame's touches and wheel turns.
     static void processInput();
 

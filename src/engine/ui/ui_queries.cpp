@@ -38,11 +38,11 @@ std::vector<SeenItem> seenItems() {
     return seen;
 }
 
-std::optional<Vec2> findTouchPoint(const SeenItem& control) {
+std::optional<Vec2> findTouchPoint(const SeenItem& control, std::span<const RaycastTarget> targets) {
     for (const float y : ProbeFractions) {
         for (const float x : ProbeFractions) {
             const Vec2 point = glm::round(control.pixels.min() + Vec2(x, y) * control.pixels.size());
-            const std::vector<RaycastHit> hits = EventSystem::raycastAll(point);
+            const std::vector<RaycastHit> hits = EventSystem::raycastAll(point, targets);
             if (!hits.empty() &&
                 PointerHandler::findReceiver(hits.front().object, PointerEventType::Down) == control.object)
                 return point;
@@ -55,11 +55,13 @@ std::optional<Vec2> findTouchPoint(const SeenItem& control) {
 
 std::vector<ReachableButton> reachableButtons() {
     const std::vector<SeenItem> seen = seenItems();
+    // Gathered once: nothing moves while the buttons are looked for.
+    const std::vector<RaycastTarget> targets = EventSystem::raycastTargets();
     std::vector<ReachableButton> buttons;
     for (const SeenItem& item : seen) {
         if (PointerHandler::allOn(*item.object, PointerEventType::Down).empty())
             continue;
-        const auto point = findTouchPoint(item);
+        const auto point = findTouchPoint(item, targets);
         if (!point)
             continue;
         const bool isTouchArea = item.object->getObjectName() == TouchAreaName && item.object->getParent();

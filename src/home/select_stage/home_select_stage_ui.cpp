@@ -1,15 +1,25 @@
 #include "home/select_stage/home_select_stage_ui.h"
 
-#include <array>
+#include <algorithm>
 
 #include "data/sound/sound_acc.h"
-#include "data/tables/home/stage_tables.h"
-#include "data/text/data_table_text_manager.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "home/home_ui_utility.h"
+#include "home/select_stage/home_select_stage_panel_ui.h"
+#include "home/select_stage/home_select_stage_panels_ui.h"
+#include "home/select_stage/home_select_stage_parts.h"
+#include "home/select_stage/home_select_stage_stage_button_ui.h"
+#include "home/treasure/home_treasure_stamp_card_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/select_stage_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
+#include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
+#include "services/adverts/app_open_ad.h"
+#include "services/platform_bridges.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -18,107 +28,653 @@ TIDE_TYPE(HomeSelectStageUI);
 
 namespace {
 
-/// The stages' names, by select index.
-constexpr std::array<std::string_view, HomeSelectStageUI::StageCount> StageNameLabels{
-    "Stage_Sango", "Stage_Bluehole", "Stage_Ruins", "Stage_Ship", "Stage_Deepsea", "Stage_Rock", "Stage_Otakara"};
+const FwResourceLoadData StageButtonPath{"download/_res_/ui/mobile/screene/e_000/prefabs/pf_mobile_stagebutton_screene",
+                                         "Pf_Mobile_StageButton_ScreenE"};
+const FwResourceLoadData TreasureDoorPath{
+    "download/_res_/ui/mobile/screene/e_000/prefabs/pf_mobile_treasurestagedoor_screene",
+    "Pf_Mobile_TreasureStageDoor_ScreenE"};
+const FwResourceLoadData TreasureTextPath{
+    "download/_res_/ui/mobile/screene/e_000/prefabs/pf_mobile_treasurestage_open_screene",
+    "Pf_Mobile_TreasureStage_Open_ScreenE"};
+const FwResourceLoadData StampCardPath{
+    "download/_res_/ui/mobile/screene/e_020/prefabs/Pf_Mobile_StampRally_Lay_ScreenE",
+    "Pf_Mobile_StampRally_Lay_ScreenE"};
+
+/// Stamps that fill the card; with seven the card stamps only the last.
+constexpr int StampGoal = 7;
+constexpr float TreasureMusicFade = 0.4f;
+
+MobileComSaveData* player() {
+    return AppSaveDataManager::GetMobileComSaveData();
+}
+
+bool isTutorialEnd() {
+    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    return open && open->IsTutorialEnd();
+}
+
+bool isTreasureStageEnable() {
+    const MobileComSaveData* save = player();
+    return save && save->isTreasureStageEnable();
+}
+
+void destroyPanel(const Ref<FwScriptBase>& panel) {
+    if (!panel)
+        return;
+    if (const Ref<FwUIInstManager> panels = FwUIInstManager::Instance())
+        panels->destroyRequest(panel->getSceneObject());
+    else
+        panel->getSceneObject()->destroy();
+}
 
 }  // namespace
 
-StageInfo HomeSelectStageUI::makeStageInfo(int selectIndex) {
-    StageInfo info;
-    info.stageIndex = HomeUIUtility::getStageIdx(selectIndex);
-    if (info.stageIndex == AppDef::StageIdx::Invalid)
-        return info;
-    info.worldPinIndex = selectIndex;
-    info.machineIndex = selectIndex;
-    info.arcadeStage = AppDef::changeStageIdx2ArcadeStageID(info.stageIndex);
-    info.isTreasure = info.stageIndex == AppDef::StageIdx::Otakara;
-    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
-    // A stage without its row cannot be played: it shows, closed and unnamed. The treasure stage opens from its stamp
-    // card, which this board does not show.
-    const bool hasRow = DataTableStageInfo::find(info.arcadeStage) != nullptr;
-    info.isEnable = hasRow && !info.isTreasure && open && open->isStageOpen(info.arcadeStage);
-    info.name = info.isEnable ? localText(StageNameLabels[static_cast<size_t>(selectIndex)])
-                              : HomeUIUtility::getUnknownStageName(selectIndex);
-    return info;
-}
+HomeSelectStageUI::HomeSelectStageUI()
+    : HomeScreenBaseUI(HomeScreenType::Home),
+      _stateCtrl(State::End, {this, [](State, State state) {
+                                  // Adverts that open with the game may show only while the screen stands still.
+                                  if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+                                      adverts->setActive(state == State::Stay);
+                              }}) {}
+
+HomeSelectStageUI::~HomeSelectStageUI() = default;
 
 void HomeSelectStageUI::describe(Fields& fields) {
     HomeScreenBaseUI::describe(fields);
-    fields.required("_stageButtons", _stageButtons);
+    fields.required("_panels", _panels)("_buttons", _buttons)("_animators", _animators);
+    fields("_disableTouch", _disableTouch)("_banner", _banner)("_doubleTapTime", _doubleTapTime);
 }
+
+// The life of the screen.
 
 void HomeSelectStageUI::processAwake() {
     HomeScreenBaseUI::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeSelectStageUI::stateIn});
+    _stateCtrl.registerState(State::MonsterCollect, {this, &HomeSelectStageUI::stateMonsterCollect});
+    _stateCtrl.registerState(State::TreasureStamp, {this, &HomeSelectStageUI::stateTreasureStamp});
+    _stateCtrl.registerState(State::TreasureStamp2, {this, &HomeSelectStageUI::stateTreasureStamp2});
+    _stateCtrl.registerState(State::UIInit, {this, &HomeSelectStageUI::stateUIInit});
+    _stateCtrl.registerState(State::NormalIn, {this, &HomeSelectStageUI::stateNormalIn});
+    _stateCtrl.registerState(State::Stay, {this, &HomeSelectStageUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &HomeSelectStageUI::stateOut});
+    _stateCtrl.registerState(State::UnlockNewStageIn, {this, &HomeSelectStageUI::stateUnlockNewStageIn});
+    _stateCtrl.registerState(State::UnlockTreasureIn, {this, &HomeSelectStageUI::stateUnlockTreasureIn});
+    if (MobileComSaveData* save = player())
+        save->stageGetUpdateV2Omit();
+
+    FwUIInstManager::Instance()->startRequest<HomeSelectStageStageButtonUI>(
+        {StageButtonPath, CanvasType::Main, {this, [this](Ref<HomeSelectStageStageButtonUI> button) {
+                                                 _stageButtonUI = button;
+                                             }}});
+
+    for (size_t index = 0; index < _buttons.size(); ++index) {
+        if (!_buttons[index])
+            continue;
+        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
+        _buttons[index]->addButtonEventClickListner({this, &HomeSelectStageUI::callbackButtonClick});
+    }
+    if (_banner && _banner->Button()) {
+        _banner->Button()->setButtonId(static_cast<uint32_t>(Button::Banner));
+        _banner->Button()->addButtonEventClickListner({this, &HomeSelectStageUI::callbackButtonClick});
+    }
+    listen(&HomeSelectStageUI::callbackSelectStageUICtrlMessage);
+
+    initializeStageInfo();
+    checkStartType();
+    if (_startType == SelectStageStartType::UnlockTreasureIn) {
+        LoadTreasureDoorUI();
+        LoadTreasureText();
+    }
+    if (_banner && !CountryCodeUtility::IsIPNewsBannerDisp()) {
+        if (const Ref<SceneObject> parent = _banner->object().getParent())
+            parent->setActive(false);
+    }
+    SoundAcc::loadSE({SoundSe::se_storyaquarium_piece_count_in, SoundSe::se_storyaquarium_eat});
+    SoundAcc::loadBGM(SoundBgm::bgm_menu_arcade);
 }
 
 bool HomeSelectStageUI::processLoadWait() {
-    return HomeScreenBaseUI::processLoadWait() && isScriptsReady(_stageButtons);
+    return HomeScreenBaseUI::processLoadWait() && _stageButtonUI &&
+           (_startType != SelectStageStartType::UnlockTreasureIn || _treasureDoorUI) && SoundAcc::isLoadFinish();
 }
 
 void HomeSelectStageUI::processInitialize() {
     HomeScreenBaseUI::processInitialize();
+    // Hidden until the carousel comes in, after whatever the player has earned has been shown.
     setSceneObjectActive(false);
-    for (size_t index = 0; index < _stageButtons.size(); ++index) {
-        _stageButtons[index]->setButtonId(static_cast<uint32_t>(index));
-        _stageButtons[index]->addButtonEventClickListner({this, &HomeSelectStageUI::callbackButtonClick});
-        _stageButtons[index]->setPressSE(SoundSe::se_system_decide);
-        _stageButtons[index]->setFailSE(SoundSe::se_system_beep);
-    }
     setUpdateFlag(UpdateType::Update, true);
+    const MobileComSaveData* save = player();
+    _panels->init(_stageInfos);
+    _panels->setCenterPanel(save ? save->getPrevPlayStage() : ArcadeStageId::Sango);
+    startMenuMusic();
+}
+
+void HomeSelectStageUI::startMenuMusic() {
+    if (SoundAcc::isPlayingBGM(SoundBgm::bgm_menu_tournament) || SoundAcc::isPlayingBGM(SoundBgm::bgm_menu_arcade))
+        return;
+    const MobileComSaveData* save = player();
+    const bool isTreasure = save && save->isTreasureStageEnable();
+    if (!isTreasure)
+        SoundAcc::playBGM(SoundBgm::bgm_menu_arcade, checkProgress() ? BGM_FADE_IN_TIME : 0);
+    else if (save->isTreasureOpenDirection())
+        SoundAcc::playBGM(SoundBgm::bgm_menu_tournament);
 }
 
 void HomeSelectStageUI::processUpdate() {
     HomeScreenBaseUI::processUpdate();
     _stateCtrl.update();
+    _doubleTapTimer.update();
+}
+
+void HomeSelectStageUI::processOnDestroy() {
+    destroyParts();
+    HomeScreenBaseUI::processOnDestroy();
+}
+
+void HomeSelectStageUI::destroyParts() {
+    destroyPanel(_stageButtonUI);
+    destroyPanel(_treasureDoorUI);
+    destroyPanel(_treasureTextUI);
+    destroyPanel(_treasureStampCardUI);
+    _stageButtonUI = nullptr;
+    _treasureDoorUI = nullptr;
+    _treasureTextUI = nullptr;
+    _treasureStampCardUI = nullptr;
 }
 
 void HomeSelectStageUI::startIn() {
-    setSceneObjectActive(true);
-    playAnimation(AnimId::In);
-    _stateCtrl.changeState(State::In);
+    changeState(State::MonsterCollect);
     AppHomeLayoutCtrlMessage::sendMsg_DispMedal();
-    for (size_t index = 0; index < _stageButtons.size(); ++index) {
-        const StageInfo info = makeStageInfo(static_cast<int>(index));
-        const Ref<ButtonUI>& button = _stageButtons[index];
-        button->setSceneObjectActive(true);
-        button->setButtonName(info.name);
-        button->setButtonType(info.isEnable ? ButtonType::Positive : ButtonType::Inactive);
-        button->startIn(0.04f * static_cast<float>(index));
+    for (const Ref<FwPlayableAnimator>& animator : _animators) {
+        if (animator)
+            animator->play(0);
+    }
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isFirstTutorial() &&
+        (tutorial->checkShowGuideShop() || tutorial->checkShowGuideRoulette() || tutorial->checkShowGuideBook()) &&
+        tutorial->getGuideStateFishing() == GuideState::Show) {
+        AppMobileTutorialUIMessage::sendMsg_HandOut();
+        tutorial->endGuideFishing();
     }
 }
 
 void HomeSelectStageUI::startOut() {
-    playAnimation(AnimId::Out);
-    _stateCtrl.changeState(State::Out);
-    for (const Ref<ButtonUI>& button : _stageButtons)
-        button->startOut();
+    playAnimation(1);
+    _panels->startOut();
+    if (_stageButtonUI)
+        _stageButtonUI->startOut();
+    changeState(State::Out);
 }
 
-void HomeSelectStageUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
+void HomeSelectStageUI::changeState(State state, int step) {
+    _stateCtrl.changeState(state, step);
 }
 
-void HomeSelectStageUI::stateOut() {
-    if (isPlayingAnimation())
+// The stages.
+
+std::shared_ptr<StageInfo> HomeSelectStageUI::getStageInfo(ArcadeStageId stage) const {
+    const auto found = std::ranges::find_if(
+        _stageInfos, [&](const std::shared_ptr<StageInfo>& info) { return info && info->arcadeStage == stage; });
+    return found == _stageInfos.end() ? nullptr : *found;
+}
+
+void HomeSelectStageUI::unsetNewOpenFlag(ArcadeStageId stage) {
+    if (const std::shared_ptr<StageInfo> info = getStageInfo(stage))
+        info->newOpen = false;
+    _panels->unsetNewOpenFlag(stage);
+    if (MobileComSaveData* save = player())
+        save->directionNewOpenStage(stage);
+}
+
+void HomeSelectStageUI::initializeStageInfo() {
+    _stageInfos = makeStageInfoList();
+}
+
+void HomeSelectStageUI::checkStartType() {
+    const MobileComSaveData* save = player();
+    _unlockStages.clear();
+    for (const std::shared_ptr<StageInfo>& info : _stageInfos) {
+        if (info && save && save->isNewOpenStage(info->arcadeStage))
+            _unlockStages.push_back(info->arcadeStage);
+    }
+    _startType = chooseStartType(!_unlockStages.empty(), save && save->isTreasureStageEnable(),
+                                 !save || save->isTreasureOpenDirection());
+    _hasStartType = true;
+    switch (_startType) {
+        case SelectStageStartType::UnlockTreasureIn:
+            _panels->setModeUnlockTreasure();
+            AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+            break;
+        case SelectStageStartType::UnlockNewStageIn:
+            _panels->setModeUnlockNewStage();
+            _unlockCount = 0;
+            AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+            break;
+        case SelectStageStartType::NormalIn: _panels->setModeNormal(); break;
+    }
+}
+
+bool HomeSelectStageUI::checkProgress() {
+    MobileComSaveData* save = player();
+    if (!save)
+        return false;
+    for (int monster = 0; monster < static_cast<int>(toIndex(Monsters::Count)); ++monster) {
+        const auto id = static_cast<Monsters>(monster);
+        if (save->getUserMonster(id) && !save->getCollectedMonster(id))
+            _isDisplayMonsterCollect = true;
+    }
+    if (save->getUserTreasureStampNum() >= StampGoal) {
+        // However many were missed, the card then stamps only the last one.
+        _isDisplayTreasureStampCard = true;
+        save->setStampedTreasureStamp(StampGoal - 1);
+    } else if (save->getUserTreasureStampNum() - save->getStampedTreasureStampNum() >= 1) {
+        _isDisplayTreasureStampCard = true;
+    }
+    return _isDisplayMonsterCollect || _isDisplayTreasureStampCard;
+}
+
+bool HomeSelectStageUI::checkTreasureDisplay(bool isFromTextWindow) const {
+    // Before the first tutorial is over the card cannot open: it would take the screen away for good.
+    if (!isTutorialEnd())
+        return false;
+    return AppHomeScreenUICtrlMessage::sendMsg_IsInputable() && !_treasureStampCardUI && !isTreasureStageEnable() &&
+           !_stateCtrl.checkCurrentState(State::TreasureStamp) &&
+           !_stateCtrl.checkCurrentState(State::TreasureStamp2) && (isFromTextWindow || _panels->isSelectingTreasure());
+}
+
+bool HomeSelectStageUI::LoadTreasureDoorUI(Action loadEnd) {
+    if (_treasureDoorUI || _isRequestingDoor)
+        return false;
+    _isRequestingDoor = true;
+    _doorLoadEnd = std::move(loadEnd);
+    FwUIInstManager::Instance()->startRequest<HomeSelectStageTreasureDoorUI>(
+        {TreasureDoorPath, CanvasType::FrontMost, {this, [this](Ref<HomeSelectStageTreasureDoorUI> door) {
+                                                       _treasureDoorUI = door;
+                                                       _isRequestingDoor = false;
+                                                       std::exchange(_doorLoadEnd, {})();
+                                                   }}});
+    return true;
+}
+
+bool HomeSelectStageUI::LoadTreasureText(Action loadEnd) {
+    if (_treasureTextUI || _isRequestingText)
+        return false;
+    _isRequestingText = true;
+    _textLoadEnd = std::move(loadEnd);
+    FwUIInstManager::Instance()->startRequest<HomeSelectStageTreasureTextUI>(
+        {TreasureTextPath, CanvasType::FrontMost, {this, [this](Ref<HomeSelectStageTreasureTextUI> text) {
+                                                       _treasureTextUI = text;
+                                                       _isRequestingText = false;
+                                                       std::exchange(_textLoadEnd, {})();
+                                                   }}});
+    return true;
+}
+
+void HomeSelectStageUI::startArrows(bool isIn) {
+    for (const Ref<ButtonUI>& button : _buttons) {
+        if (!button)
+            continue;
+        if (isIn) {
+            button->setSceneObjectActive(true);
+            button->startIn();
+        } else {
+            button->startOut();
+        }
+    }
+}
+
+void HomeSelectStageUI::startCarouselIn(ArcadeStageId stage) {
+    _panels->setCenterPanel(stage);
+    _panels->startIn();
+    if (const std::shared_ptr<StageInfo> info = getStageInfo(stage); info && _stageButtonUI) {
+        _stageButtonUI->updateStageInfo(*info, false);
+        _stageButtonUI->startIn();
+    }
+    startArrows(true);
+    if (_banner)
+        _banner->startIn();
+    playAnimation(0);
+}
+
+void HomeSelectStageUI::startTreasureStampCard2() {
+    AppHomeScreenUICtrlMessage::sendMsg_AddProhibitInputCount();
+    playAnimation(1);
+    _panels->startOut();
+    if (_stageButtonUI)
+        _stageButtonUI->startOut();
+    startArrows(false);
+    _panels->setIsDisplayedTreasureStampCard(true);
+    _selectArcadeStage = _panels->getSelectArcadeStage();
+    changeState(State::TreasureStamp2);
+}
+
+// The states.
+
+void HomeSelectStageUI::stateMonsterCollect(Step /*step*/) {
+    // The monster collection is shown from the book tab; here the way in goes on to the stamp card.
+    changeState(State::TreasureStamp);
+}
+
+void HomeSelectStageUI::requestStampCard() {
+    FwUIInstManager::Instance()->startRequest<HomeTreasureStampCardUI>(
+        {StampCardPath, CanvasType::FrontMost, {this, &HomeSelectStageUI::onStampCardReady}});
+}
+
+void HomeSelectStageUI::onStampCardReady(Ref<HomeTreasureStampCardUI> card) {
+    _treasureStampCardUI = card;
+    const bool isFromCarousel = _stateCtrl.checkCurrentState(State::TreasureStamp2);
+    if (!card) {
+        // Without its card the screen comes back as it was.
+        AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
+        return isFromCarousel ? onStampCard2Closed() : onStampCardClosed();
+    }
+    if (isFromCarousel)
+        card->startIn({this, &HomeSelectStageUI::onStampCard2Closed}, HomeTreasureStampCardUI::DisplayType::AdButton);
+    else
+        card->startIn({this, &HomeSelectStageUI::onStampCardClosed},
+                      HomeTreasureStampCardUI::DisplayType::AdButtonWithGauge);
+}
+
+void HomeSelectStageUI::rebuildStages() {
+    initializeStageInfo();
+    checkStartType();
+    _panels->init(_stageInfos);
+}
+
+void HomeSelectStageUI::onStampCardClosed() {
+    destroyPanel(_treasureStampCardUI);
+    _treasureStampCardUI = nullptr;
+    if (isTreasureStageEnable()) {
+        rebuildStages();
+        _stateCtrl.setStep(toIndex(TreasureStampState::OpenDoorLoadStart));
+    } else {
+        _stateCtrl.setStep(toIndex(TreasureStampState::HomeUIIn));
+    }
+    AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+}
+
+void HomeSelectStageUI::stateTreasureStamp(Step step) {
+    using Steps = TreasureStampState;
+    switch (static_cast<Steps>(step)) {
+        case Steps::StampCradStart:
+            if (isTutorialEnd() && _isDisplayTreasureStampCard) {
+                requestStampCard();
+                _stateCtrl.setStep(toIndex(Steps::StampCradOutWiat));
+            } else {
+                _stateCtrl.setStep(toIndex(Steps::HomeUIIn));
+            }
+            break;
+        case Steps::OpenDoorLoadStart:
+            _stateCtrl.setStep(LoadTreasureDoorUI({this, [this] { _stateCtrl.setStep(toIndex(Steps::TextLoadStart)); }})
+                                   ? toIndex(Steps::OpenDoorLoadWait)
+                                   : toIndex(Steps::TextLoadStart));
+            break;
+        case Steps::TextLoadStart:
+            _stateCtrl.setStep(LoadTreasureText({this, [this] { _stateCtrl.setStep(toIndex(Steps::HomeUIIn)); }})
+                                   ? toIndex(Steps::TextLoadWait)
+                                   : toIndex(Steps::HomeUIIn));
+            break;
+        case Steps::HomeUIIn: changeState(State::UIInit); break;
+        default: break;
+    }
+}
+
+void HomeSelectStageUI::onStampCard2Closed() {
+    if (_stateCtrl.getStateStep() != toIndex(TreasureStampCard2State::StampUIOutWit))
         return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
+    destroyPanel(_treasureStampCardUI);
+    _treasureStampCardUI = nullptr;
+    _isSetSelectedStage = true;
+    _stateCtrl.setStep(toIndex(TreasureStampCard2State::StampUIOut));
 }
+
+void HomeSelectStageUI::stateTreasureStamp2(Step step) {
+    using Steps = TreasureStampCard2State;
+    switch (static_cast<Steps>(step)) {
+        case Steps::StampStart:
+            if (isTutorialEnd()) {
+                requestStampCard();
+                _stateCtrl.setStep(toIndex(Steps::StampUIOutWit));
+            } else {
+                // The card cannot open before the tutorial is over: the screen comes back as it was.
+                AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
+                _isSetSelectedStage = true;
+                _stateCtrl.setStep(toIndex(Steps::HomeUIIn));
+            }
+            break;
+        case Steps::StampUIOut:
+            AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+            _stateCtrl.setStep(isTreasureStageEnable() ? toIndex(Steps::DoorLoad) : toIndex(Steps::HomeUIIn));
+            rebuildStages();
+            break;
+        case Steps::DoorLoad:
+            _stateCtrl.setStep(LoadTreasureDoorUI({this, [this] { _stateCtrl.setStep(toIndex(Steps::TextLoadStart)); }})
+                                   ? toIndex(Steps::DoorLoadWait)
+                                   : toIndex(Steps::TextLoadStart));
+            break;
+        case Steps::TextLoadStart:
+            _stateCtrl.setStep(LoadTreasureText({this, [this] { _stateCtrl.setStep(toIndex(Steps::HomeUIIn)); }})
+                                   ? toIndex(Steps::TextLoadWait)
+                                   : toIndex(Steps::HomeUIIn));
+            break;
+        case Steps::HomeUIIn: changeState(State::UIInit); break;
+        default: break;
+    }
+}
+
+void HomeSelectStageUI::stateUIInit(Step step) {
+    switch (_startType) {
+        case SelectStageStartType::NormalIn: {
+            setSceneObjectActive(true);
+            ArcadeStageId stage = player() ? player()->getPrevPlayStage() : ArcadeStageId::Sango;
+            if (isTreasureStageEnable()) {
+                _panels->setModeNormalTreasure();
+                stage = ArcadeStageId::Otakara;
+            } else if (std::exchange(_isSetSelectedStage, false)) {
+                stage = _selectArcadeStage;
+            }
+            startCarouselIn(stage);
+            changeState(State::NormalIn);
+            break;
+        }
+        case SelectStageStartType::UnlockNewStageIn:
+            setSceneObjectActive(true);
+            _panels->startInDirection();
+            playAnimation(0);
+            changeState(State::UnlockNewStageIn);
+            break;
+        case SelectStageStartType::UnlockTreasureIn:
+            if (step == 0) {
+                const bool requested = LoadTreasureDoorUI({this, [this] { _stateCtrl.nextStep(); }});
+                _stateCtrl.setStep(requested ? 1 : 2);
+            } else if (step == 2) {
+                const bool requested = LoadTreasureText({this, [this] { _stateCtrl.nextStep(); }});
+                _stateCtrl.setStep(requested ? 3 : 4);
+            } else if (step == 4) {
+                SoundAcc::stopAllBGM(TreasureMusicFade);
+                if (_treasureDoorUI)
+                    _treasureDoorUI->startIn();
+                changeState(State::UnlockTreasureIn);
+            }
+            break;
+    }
+}
+
+void HomeSelectStageUI::advanceTutorialOnArrival(bool /*isNormalIn*/) {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->isFirstTutorial())
+        return;
+    // Arriving at home moves the lesson on, whichever way the carousel came in.
+    switch (tutorial->getTutorialStep()) {
+        case TutorialStep::Phase6_6_fishBook_play:
+        case TutorialStep::Phase7_1_wait:
+        case TutorialStep::Phase7_5_shop_play:
+        case TutorialStep::Phase8_1_wait:
+        case TutorialStep::Phase8_6_free_play:
+        case TutorialStep::Phase9_1_wait: tutorial->setTutorialStep(nextStep(tutorial->getTutorialStep())); break;
+        default: break;
+    }
+}
+
+void HomeSelectStageUI::stateNormalIn(Step /*step*/) {
+    if (isPlayingAnimation() || !_panels->isStay() || (_stageButtonUI && !_stageButtonUI->isStay()))
+        return;
+    advanceTutorialOnArrival(true);
+    _panels->setTextWindowPlayAnim();
+    changeState(State::Stay);
+}
+
+void HomeSelectStageUI::stateStay(Step /*step*/) {
+    if (checkTreasureDisplay(false) && !_panels->isDisplayedTreasureStampCard())
+        startTreasureStampCard2();
+}
+
+void HomeSelectStageUI::stateOut(Step /*step*/) {
+    if (isPlayingAnimation() || !_panels->isEnd() || (_stageButtonUI && !_stageButtonUI->isEnd()))
+        return;
+    changeState(State::End);
+    setSceneObjectActive(false);
+    destroyPanel(_stageButtonUI);
+    _stageButtonUI = nullptr;
+    destroyPanel(_treasureStampCardUI);
+    _treasureStampCardUI = nullptr;
+}
+
+void HomeSelectStageUI::stateUnlockNewStageIn(Step step) {
+    const auto setTouchBlocked = [this](bool isBlocked) {
+        if (_disableTouch)
+            _disableTouch->setActive(isBlocked);
+    };
+    switch (step) {
+        case 0:
+            if (isPlayingAnimation() || !_panels->isWait())
+                return;
+            if (_unlockStages.empty())
+                return _stateCtrl.setStep(4);
+            _panels->setMove(_unlockStages[static_cast<size_t>(_unlockCount)]);
+            _stateCtrl.setStep(1);
+            setTouchBlocked(true);
+            break;
+        case 1:
+            if (!_panels->isWait())
+                return;
+            _panels->playAnimIcon();
+            SoundAcc::playSE(SoundSe::se_storyaquarium_piece_count_in);
+            _stateCtrl.setStep(2);
+            _panels->playAnimPanel();
+            break;
+        case 2:
+            if (!_panels->isPlayAnimIcon())
+                _stateCtrl.setStep(3);
+            break;
+        case 3: {
+            if (_panels->isPlayAnimPanel())
+                return;
+            const ArcadeStageId stage = _unlockStages[static_cast<size_t>(_unlockCount)];
+            unsetNewOpenFlag(stage);
+            _panels->dispUpdateIcon();
+            ++_unlockCount;
+            if (_unlockCount >= std::ssize(_unlockStages)) {
+                if (const std::shared_ptr<StageInfo> info = getStageInfo(stage); info && _stageButtonUI) {
+                    _stageButtonUI->updateStageInfo(*info, false);
+                    _stageButtonUI->startIn();
+                }
+                startArrows(true);
+                if (_banner)
+                    _banner->startIn();
+                _stateCtrl.setStep(4);
+            } else {
+                _panels->setMove(_unlockStages[static_cast<size_t>(_unlockCount)]);
+                _stateCtrl.setStep(1);
+            }
+            break;
+        }
+        case 4:
+            if (_stageButtonUI && !_stageButtonUI->isStay())
+                return;
+            _panels->setModeNormal();
+            _panels->setStateStay();
+            changeState(State::Stay);
+            AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+            setTouchBlocked(false);
+            advanceTutorialOnArrival(false);
+            _panels->setTextWindowPlayAnim();
+            break;
+        default: break;
+    }
+}
+
+void HomeSelectStageUI::stateUnlockTreasureIn(Step step) {
+    switch (step) {
+        case 0:
+            if (_treasureDoorUI && !_treasureDoorUI->isEnd())
+                return;
+            if (_treasureTextUI)
+                _treasureTextUI->startIn();
+            _stateCtrl.setStep(1);
+            break;
+        case 1:
+            if (_treasureTextUI && !_treasureTextUI->isEnd())
+                return;
+            _stateCtrl.setStep(2);
+            if (MobileComSaveData* save = player())
+                save->setTreasureOpenDirection(true);
+            break;
+        case 2:
+            setSceneObjectActive(true);
+            startCarouselIn(ArcadeStageId::Otakara);
+            changeState(State::NormalIn);
+            _panels->setModeNormalTreasure();
+            AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+            break;
+        default: break;
+    }
+}
+
+// Input.
 
 void HomeSelectStageUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> /*button*/) {
-    // One stage a visit: a second press while the first is being handed over does nothing.
-    if (_isDecided || !isStay() || isInputLocked() || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
+    if (!isStay() || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable() || !_panels->isStay())
         return;
-    const StageInfo info = makeStageInfo(static_cast<int>(id));
-    if (!info.isEnable)
+    if (id == static_cast<uint32_t>(Button::Up))
+        _panels->setScrollMove(1);
+    else if (id == static_cast<uint32_t>(Button::Down))
+        _panels->setScrollMove(-1);
+}
+
+void HomeSelectStageUI::callbackSelectStageUICtrlMessage(AppHomeSelectStageUICtrlMessage& message) {
+    using Kind = AppHomeSelectStageUICtrlMessage::MsgType;
+    if (!isStay())
         return;
-    _isDecided = true;
-    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
-    AppHomeSelectStageUICtrlMessage::sendMsg_pushStageButton(info);
+    switch (message.msgType) {
+        case Kind::PushStageButton:
+            playAnimation(1);
+            if (_stageButtonUI)
+                _stageButtonUI->startOut();
+            _panels->PushStageButton();
+            if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+                adverts->setActive(false);
+            break;
+        case Kind::PushPanel:
+            if (!message.isSelect) {
+                _panels->pushPanel(message.stageInfo);
+            } else if (checkTreasureDisplay(false) && _panels->isDisplayedTreasureStampCard()) {
+                startTreasureStampCard2();
+            } else if (_doubleTapTimer.isTimerEnd()) {
+                _doubleTapTimer.initTimer(_doubleTapTime);
+            } else if (_stageButtonUI) {
+                _doubleTapTimer.end();
+                _stageButtonUI->callbackButtonClick(0, nullptr);
+            }
+            break;
+        case Kind::PushAnyStageButton:
+            if (checkTreasureDisplay(false) && _panels->isDisplayedTreasureStampCard())
+                startTreasureStampCard2();
+            break;
+        case Kind::PushTextWindow:
+            if (checkTreasureDisplay(true))
+                startTreasureStampCard2();
+            break;
+    }
 }
 
 }  // namespace tide

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/tables/fish/fish_class_tables.h"
+#include "data/tables/fish/fish_performance_tables.h"
 #include "data/tables/play/arcade_rod_tables.h"
 #include "data/tables/play/arcade_tables.h"
 #include "fish/manager/arcade_fish_manager.h"
@@ -418,6 +419,8 @@ TEST_F(ArcadeFishManagerTest, TheNextStagesManagerKeepsWhatItSetUpWhenTheLastOne
 }
 
 TEST_F(ArcadeFishManagerTest, WithoutAPerformanceTheMonsterEventNeverWaits) {
+    DataTableFishPerformanceStage::slot().remove();  // the game's stages all have one
+    DataTableFishPerformanceStage::slot().initFromJson(R"({"records": []})");
     auto manager = startStage(Bluehole);
     manager->startPerformance(FishManagerData::MonsterStageType::Monster, true);
     EXPECT_TRUE(manager->isPerformanceEnd());

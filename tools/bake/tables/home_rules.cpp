@@ -49,11 +49,19 @@ void checkShop(TableCheck& check) {
                      "the first level must be default_open");
         check.expect(level, level.level >= 1 && level.level <= kTopStageLevel, "level must be 1 to 5");
         check.need(level, level.default_open || isSold(level.id), "a good that sells it");
+        check.expect(level,
+                     level.level == 1 || DataTableShopStageLevelFish::findRecord(
+                                             &DataRecordShopStageLevelFish::stage_level_id, level.id),
+                     "a level above the first must bring at least one new fish");
     }
 
     check.expectDistinct<DataTableShopStageLevelFish>(&DataRecordShopStageLevelFish::fish_id, "fish");
     for (const auto& row : DataTableShopStageLevelFish::getAllRecord()) {
         check.expect(row, isSold(row.stage_level_id), "no good sells its level, so the fish would never appear");
+        const auto* level = DataTableShopStageLevelType::find(row.stage_level_id);
+        check.expect(row, !level || level->level != 1,
+                     "a first level brings no fish: its stage's own fish need no level, and one open from the start "
+                     "is never bought");
         check.follow<DataTableFish>(row, row.fish_id);
     }
 }

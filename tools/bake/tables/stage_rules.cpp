@@ -1,7 +1,10 @@
+#include <fmt/ranges.h>
 #include "bake/tables/stage_content.h"
+
 #include "bake/tables/table_check.h"
 #include "data/tables/fish/fish_performance_tables.h"
 #include "data/tables/fish/fish_tables.h"
+#include "data/tables/home/fishbook_tables.h"
 #include "data/tables/home/shop_tables.h"
 #include "data/tables/play/arcade_stage_tables.h"
 #include "data/tables/play/monster_mission_tables.h"
@@ -124,6 +127,69 @@ void checkTutorials(TableCheck& check) {
     }
 }
 
+/// Whether a play of the pattern can bring the fish: it has an entry with a weight, the timetable has a line of its
+/// kind that can take place, and a fish that a level opens is opened by a level of this very stage.
+bool canBring(StagePatternId pattern, const DataRecordFish& fish) {
+    const bool hasEntry = DataTableArcadeStageFishEntry::findRecord([&](const Entry& entry) {
+        return entry.stage_pattern_id == pattern && entry.fish_id == fish.id && entry.appear_probability > 0;
+    });
+    const Kind kind = fish.stage_shadow_id == Kind::GMONS ? Kind::MONS : fish.stage_shadow_id;
+    const bool hasLine = DataTableArcadeStageFishTime::findRecord([&](const Line& line) {
+        const bool takesPlace = (kind != Kind::GREAT && kind != Kind::KEY) || line.appear_percent > 0;
+        return line.stage_pattern_id == pattern && line.fish_stage_shadow_id == kind && line.appear_duration > 0 &&
+               takesPlace;
+    });
+    const auto* lock = shopRowOf(fish.id);
+    const auto* level = lock ? DataTableShopStageLevelType::find(lock->stage_level_id) : nullptr;
+    return hasEntry && hasLine && (!lock || (level && level->stage_id == stageOf(pattern)));
+}
+
+/// Every fish of the book can be caught in a play of some stage, lessons aside.
+void checkBookFishCanBeCaught(TableCheck& check) {
+    for (const auto& row : DataTableArcadeFishbookFish::getAllRecord()) {
+        const auto* fish = DataTableFish::find(row.fish_id);
+        const bool caught = fish && DataTableArcadeStagePattern::findRecord([&](const auto& pattern) {
+                                return !isTutorial(stageOf(pattern.id)) && canBring(pattern.id, *fish);
+                            });
+        check.expect(row, caught,
+                     "no stage can bring this fish: it needs an entry with a weight, a timetable line of its kind "
+                     "and, if a level opens it, a level of the same stage");
+    }
+}
+
+/// A stage's first pattern is what its book and its fish count stand for: the same fish, each listed once.
+void checkStageBooks(TableCheck& check) {
+    for (const Entry& entry : DataTableArcadeStageFishEntry::getAllRecord()) {
+        const auto first = DataTableArcadeStageFishEntry::findRecord([&](const Entry& other) {
+            return other.stage_pattern_id == entry.stage_pattern_id && other.fish_id == entry.fish_id;
+        });
+        check.expect(entry, first == &entry, "its pattern lists this fish already, so its stage would count it twice");
+    }
+    for (const auto& bonus : DataTableArcadeFishbookBonus::getAllRecord()) {
+        std::set<FishId> inBook;
+        for (const auto* row :
+             DataTableArcadeFishbookFish::findAllRecord(&DataRecordArcadeFishbookFish::category_id, bonus.category_id))
+            inBook.insert(row->fish_id);
+        std::set<FishId> inStage;
+        for (const Entry* entry :
+             DataTableArcadeStageFishEntry::findAllRecord(&Entry::stage_pattern_id, bonus.stage_id)) {
+            const auto* fish = DataTableFish::find(entry->fish_id);
+            if (fish && fish->class_id != FishClassId::KEY)
+                inStage.insert(entry->fish_id);
+        }
+        std::vector<std::string> strays;
+        for (const FishId fish : inBook)
+            if (!inStage.contains(fish))
+                strays.push_back(idText(fish) + " only in the book");
+        for (const FishId fish : inStage)
+            if (!inBook.contains(fish))
+                strays.push_back(idText(fish) + " only in the stage");
+        check.expect(
+            bonus, strays.empty(),
+            fmt::format("the book must hold the fish of its stage's first pattern: {}", fmt::join(strays, ", ")));
+    }
+}
+
 }  // namespace
 
 std::set<FishClassId> fishClassesOf(ArcadeStageId stage, int openLevel) {
@@ -154,6 +220,8 @@ void checkStageRules(TableCheck& check) {
     for (const Line& line : DataTableArcadeStageFishTime::getAllRecord())
         checkLine(check, line);
     checkTutorials(check);
+    checkBookFishCanBeCaught(check);
+    checkStageBooks(check);
 }
 
 }  // namespace tide::bake

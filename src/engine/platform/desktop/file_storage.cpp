@@ -1,9 +1,11 @@
 #include "engine/platform/desktop/file_storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 
 #include "engine/platform/failure_switches.h"
 
@@ -57,6 +59,41 @@ private:
     int _descriptor;
 };
 
+constexpr std::string_view DraftEnding = ".tmp";
+
+/// Each copy of the game writes a file first to a draft of its own, named after its process.
+fs::path draftOf(const fs::path& file, pid_t process) {
+    return file.string() + "." + std::to_string(process) + std::string(DraftEnding);
+}
+
+/// The process whose draft of `file` this is, if it is one.
+std::optional<pid_t> writerOfDraft(const fs::path& file, const fs::path& candidate) {
+    const std::string prefix = file.filename().string() + ".";
+    const std::string name = candidate.filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(DraftEnding))
+        return std::nullopt;
+    const std::string_view number =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - DraftEnding.size());
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
+    return error == std::errc() && end == number.data() + number.size() && process > 0 ? std::optional(process)
+                                                                                       : std::nullopt;
+}
+
+bool isRunning(pid_t process) {
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// A copy that was killed while writing leaves its draft behind; the old file is whole, and the draft is litter.
+void removeAbandonedDrafts(const fs::path& file) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::optional<pid_t> writer = writerOfDraft(file, entry.path());
+        if (writer && *writer != ::getpid() && !isRunning(*writer))
+            fs::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 FileStorage::FileStorage(const Path& dataPath, const FailureSwitches& failures) : _failures(failures) {
@@ -85,8 +122,10 @@ bool FileStorage::write(const Path& path, ByteView content) {
     if (!prepareToWrite(file))
         return false;
 
-    // Named after the process, so that two copies of the game never write into each other's draft.
-    const Path draft = file.string() + "." + std::to_string(::getpid()) + ".tmp";
+    // Named after the process, so that two copies of the game never write into each other's draft. Each is moved over
+    // the file only once it is whole on the disk, so that the file is always one copy's whole save.
+    removeAbandonedDrafts(file);
+    const Path draft = draftOf(file, ::getpid());
     const File output(draft, O_WRONLY | O_CREAT | O_TRUNC);
     if (output.writeAll(content.data(), content.size()) && output.flushToDisk() && move(draft, file))
         return true;

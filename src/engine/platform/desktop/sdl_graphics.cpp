@@ -26,8 +26,8 @@ SdlGraphics::~SdlGraphics() {
 
 bool SdlGraphics::startVideo(Surface surface) {
     const bool isOffscreen = surface == Surface::Offscreen;
-    // On a display SDL turns SIGINT and SIGTERM into a quit event, so the game saves. Offscreen nobody would read it.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    // SIGINT and SIGTERM are the game's own (Application::quitOnSignals), with a display or without.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (isOffscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     _hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

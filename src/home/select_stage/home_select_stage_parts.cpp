@@ -1,0 +1,133 @@
+#include "home/select_stage/home_select_stage_parts.h"
+
+#include "engine/ui/image.h"
+#include "framework/ui/fw_ui_manager.h"
+#include "services/platform_bridges.h"
+#include "ui/buttons/button_ui.h"
+
+namespace tide {
+
+TIDE_TYPE(HomeSelectStageBannerUI);
+TIDE_TYPE(HomeSelectStageNewFishIconUI);
+TIDE_TYPE(HomeSelectStageCameraAnimationEvent);
+
+// The banner.
+
+void HomeSelectStageBannerUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields("_image", _image)("_button", _button)("_sprites", _sprites);
+}
+
+void HomeSelectStageBannerUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::In, {this, [this] {
+                                             if (!isPlayingAnimation())
+                                                 _stateCtrl.changeState(State::Stay);
+                                         }});
+    _stateCtrl.registerState(State::Out, {this, [this] {
+                                              if (isPlayingAnimation())
+                                                  return;
+                                              _stateCtrl.changeState(State::End);
+                                              setSceneObjectActive(false);
+                                          }});
+}
+
+void HomeSelectStageBannerUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+    SpriteType type = SpriteType::EN;
+    switch (CountryCodeUtility::GetNewsCountryTypeByCountryCode()) {
+        case NewsLanguageId::Jp: type = SpriteType::JP; break;
+        case NewsLanguageId::Ko: type = SpriteType::KO; break;
+        case NewsLanguageId::ZhS: type = SpriteType::ZHS; break;
+        case NewsLanguageId::ZhT:
+        case NewsLanguageId::ZhT2: type = SpriteType::ZHT; break;
+        default: break;
+    }
+    if (_image && _sprites[static_cast<size_t>(type)])
+        _image->sprite = _sprites[static_cast<size_t>(type)];
+}
+
+void HomeSelectStageBannerUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void HomeSelectStageBannerUI::startIn() {
+    if (_stateCtrl.checkCurrentState(State::In) || isStay())
+        return;
+    setSceneObjectActive(true);
+    playAnimation(0);
+    if (_button)
+        _button->startIn();
+    _stateCtrl.changeState(State::In);
+}
+
+void HomeSelectStageBannerUI::startOut() {
+    if (_stateCtrl.checkCurrentState(State::Out) || isEnd())
+        return;
+    playAnimation(1);
+    _stateCtrl.changeState(State::Out);
+}
+
+// The new-fish mark.
+
+void HomeSelectStageNewFishIconUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::In, {this, [this] {
+                                             if (isPlayingAnimation())
+                                                 return;
+                                             playAnimation(AnimId::Loop);
+                                             _stateCtrl.changeState(State::Stay);
+                                         }});
+    _stateCtrl.registerState(State::Out, {this, [this] {
+                                              if (isPlayingAnimation())
+                                                  return;
+                                              _stateCtrl.changeState(State::End);
+                                              setSceneObjectActive(false);
+                                          }});
+}
+
+void HomeSelectStageNewFishIconUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void HomeSelectStageNewFishIconUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void HomeSelectStageNewFishIconUI::startIn() {
+    if (_stateCtrl.checkCurrentState(State::In) || isStay())
+        return;
+    setSceneObjectActive(true);
+    playAnimation(AnimId::In);
+    _stateCtrl.changeState(State::In);
+}
+
+void HomeSelectStageNewFishIconUI::startOut() {
+    if (_stateCtrl.checkCurrentState(State::Out) || isEnd())
+        return;
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+}
+
+// The whitening of the camera's flight.
+
+void HomeSelectStageCameraAnimationEvent::describe(Fields& fields) {
+    Component::describe(fields);
+    fields("_fadeTime", _fadeTime);
+}
+
+void HomeSelectStageCameraAnimationEvent::StartFadeOut() {
+    if (const Ref<FwUIManager> ui = FwUIManager::Instance())
+        ui->startMaskIn(FwSysDef::SceneMask::White, false, _fadeTime, false);
+}
+
+void HomeSelectStageCameraAnimationEvent::onAnimationEvent(const AnimationEvent& event) {
+    if (event.call == "StartFadeOut")
+        StartFadeOut();
+}
+
+}  // namespace tide

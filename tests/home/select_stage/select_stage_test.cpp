@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "drive/stage_start.h"
+#include "engine/scene/world.h"
+#include "home/select_stage/home_select_stage_panels_ui.h"
+#include "home/select_stage/home_select_stage_stage_button_ui.h"
+#include "home/select_stage/home_select_stage_ui.h"
+#include "home/select_stage/select_stage_rules.h"
+#include "home/select_stage/world_model.h"
+#include "messages/tutorial/tutorial_messages.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/rules/app_game_open_data.h"
+#include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
+
+namespace tide {
+namespace {
+
+TEST(SelectStageCarousel, WrapsIndicesBothWaysAndCentresTheAskedStage) {
+    const struct {
+        int first, add, expected;
+    } wraps[] = {{0, 0, 0}, {4, 1, 5}, {6, 1, 0}, {0, -1, 6}, {2, -9, 0}, {1, -15, 0}, {5, 16, 0}};
+    for (const auto& c : wraps)
+        EXPECT_EQ(carousel::wrapIndex(c.first, c.add), c.expected) << c.first << " + " << c.add;
+    // Panel 3 is the centre: the first index that centres a stage puts it there, for every stage.
+    for (int stage = 0; stage < carousel::StageCount; ++stage)
+        EXPECT_EQ(carousel::centerIndex(carousel::firstIndexCentering(stage)), stage) << stage;
+    EXPECT_EQ(carousel::firstIndexCentering(0), 4);
+}
+
+TEST(SelectStageCarousel, PullsTheContentBackByWholeStepsAndMovesTheDragWithIt) {
+    const struct {
+        float y;
+        int steps;
+        float restY;
+    } cases[] = {{0, 0, 0}, {64, 0, 64}, {65, 1, 65 - 107}, {-65, -1, -65 + 107}, {330, 3, 330 - 321}, {-400, -4, 28}};
+    for (const auto& c : cases) {
+        float y = c.y;
+        float dragStart = 500;
+        EXPECT_EQ(carousel::wrap(y, dragStart), c.steps) << c.y;
+        EXPECT_FLOAT_EQ(y, c.restY) << c.y;
+        // The finger's start moves with the content, so that a drag goes on without a jump.
+        EXPECT_FLOAT_EQ(dragStart - 500, y - c.y) << c.y;
+    }
+}
+
+TEST(SelectStageCarousel, SizesAPanelByItsHeightAndHoldsAtTheEnds) {
+    const carousel::PanelSizeParam centre = carousel::panelSizeAt(-333);
+    EXPECT_EQ(centre._imageSize, Vec2(551, 123));
+    const carousel::PanelSizeParam between = carousel::panelSizeAt(-278);  // halfway from row 2 to the centre
+    EXPECT_FLOAT_EQ(between._imageSize.x, (470 + 551) / 2.f);
+    EXPECT_FLOAT_EQ(between._scale.x, 1);
+    const carousel::PanelSizeParam nearTop = carousel::panelSizeAt(-58);  // halfway from row 0 to row 1
+    EXPECT_FLOAT_EQ(nearTop._scale.x, 0.85f);
+    EXPECT_FLOAT_EQ(nearTop._imagePos.x, (103 + 38) / 2.f);
+    for (const float beyond : {100.f, -3.f})
+        EXPECT_EQ(carousel::panelSizeAt(beyond)._imagePos, Vec3(103, -53, 0)) << beyond;
+    EXPECT_EQ(carousel::panelSizeAt(-1000)._imagePos, Vec3(103, 53, 0));
+    EXPECT_EQ(carousel::defaultPanelPos(6), Vec3(364, -663, 0));
+}
+
+TEST(SelectStageStartType, TheTreasureOpeningWinsAndNewStagesWaitWhileTheTreasureIsOpen) {
+    using Type = SelectStageStartType;
+    const struct {
+        bool newStages, treasureEnable, treasureShown;
+        Type expected;
+    } cases[] = {{false, false, true, Type::NormalIn},
+                 {true, false, true, Type::UnlockNewStageIn},
+                 {true, true, true, Type::NormalIn},
+                 {true, true, false, Type::UnlockTreasureIn},
+                 {false, true, false, Type::UnlockTreasureIn}};
+    for (const auto& c : cases)
+        EXPECT_EQ(chooseStartType(c.newStages, c.treasureEnable, c.treasureShown), c.expected)
+            << c.newStages << c.treasureEnable << c.treasureShown;
+}
+
+TEST(WorldGlobe, TurnsEachPlaceToFaceTheCameraWithAnEasedTurn) {
+    for (const Vec3 place :
+         {Vec3(0.4f, 0.1f, 0.2f), Vec3(-0.3f, -0.2f, -0.3f), Vec3(0, 0.2f, -0.4f), Vec3(0.44f, 0, 0)}) {
+        const Vec3 turned = rotationFacing(place) * place;
+        EXPECT_NEAR(turned.x, 0, 1e-4f) << place.x << " " << place.y << " " << place.z;
+        EXPECT_NEAR(turned.y, 0, 1e-4f);
+        EXPECT_NEAR(turned.z, glm::length(place), 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(turnEase(0, 1), 0);
+    EXPECT_FLOAT_EQ(turnEase(1, 1), 1);
+    EXPECT_FLOAT_EQ(turnEase(2, 1), 1);
+    EXPECT_NEAR(turnEase(0.5f, 1), 1 - 1 / 32.f, 1e-6f);
+    // A taller screen widens the view so that the globe keeps its size between the carousel and the button.
+    EXPECT_FLOAT_EQ(fieldOfViewFor(1280, 720), 10);
+    EXPECT_FLOAT_EQ(fieldOfViewFor(2100, 900), 10);
+    EXPECT_NEAR(std::tan(glm::radians(fieldOfViewFor(1600, 1200) / 2)), std::tan(glm::radians(5.f)) * 4 / 3, 1e-5f);
+}
+
+testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const Value answer = driver.run(line);
+        if (!answer["ok"].asBool())
+            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
+    }
+    return testing::AssertionSuccess();
+}
+
+/// The stage selection, reached as a player reaches it after a play of the first stage.
+class SelectStageScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
+        ASSERT_TRUE(play(
+            _driver, {"autoplay until result 20000", "until screen Home 3000", "until button StageButton", "wait 60"}));
+        findParts();
+        ASSERT_TRUE(_screen->isStay());
+    }
+
+    /// The newest of each part, hidden or not.
+    void findParts() {
+        const auto newest = [](auto found) { return found.empty() ? nullptr : found.back(); };
+        _screen = newest(World::get().findComponents<HomeSelectStageUI>(true));
+        _panels = newest(World::get().findComponents<HomeSelectStagePanelsUI>(true));
+        _globe = newest(World::get().findComponents<WorldModel>(true));
+        _button = newest(World::get().findComponents<HomeSelectStageStageButtonUI>(true));
+        ASSERT_TRUE(_screen && _panels && _globe && _button);
+    }
+
+    /// The carousel, the globe and the stage button all show the same stage.
+    testing::AssertionResult agreeOn(int selectIndex) const {
+        if (_panels->getSelectIndex() != selectIndex)
+            return testing::AssertionFailure() << "the carousel centres " << _panels->getSelectIndex();
+        if (_globe->getStageIndex() != selectIndex)
+            return testing::AssertionFailure() << "the globe turns to " << _globe->getStageIndex();
+        if (_button->getStageInfo().machineIndex != selectIndex)
+            return testing::AssertionFailure() << "the button shows " << _button->getStageInfo().machineIndex;
+        return testing::AssertionSuccess();
+    }
+
+    drive::Driver _driver;
+    Ref<HomeSelectStageUI> _screen;
+    Ref<HomeSelectStagePanelsUI> _panels;
+    Ref<WorldModel> _globe;
+    Ref<HomeSelectStageStageButtonUI> _button;
+};
+
+TEST_F(SelectStageScreen, DragsAndArrowsTurnTheGlobeAndTheButtonToTheCentredStage) {
+    ASSERT_TRUE(agreeOn(0));
+    // The pin in the middle of the screen takes a tap: the globe shrinks and grows back.
+    ASSERT_TRUE(play(_driver, {"tap 640 360", "wait 3"}));
+    EXPECT_LT(_globe->getLocalScale().x, 0.95f);
+    ASSERT_TRUE(play(_driver, {"wait 30"}));
+    EXPECT_FLOAT_EQ(_globe->getLocalScale().x, 1);
+    EXPECT_TRUE(agreeOn(0)) << "a pin turns nothing";
+    // A drag upwards brings the next stages into the centre, and settles on one.
+    ASSERT_TRUE(play(_driver, {"down 1113 400", "move 1113 390", "move 1113 375", "move 1113 360", "move 1113 350",
+                               "wait 10", "up", "wait 90"}));
+    const int dragged = _panels->getSelectIndex();
+    EXPECT_GT(dragged, 0);
+    EXPECT_LT(dragged, 5);
+    EXPECT_TRUE(_panels->isStay());
+    EXPECT_TRUE(agreeOn(dragged));
+    EXPECT_FALSE(_globe->isMoving()) << "a turn takes a second";
+    // The arrows step by one either way.
+    ASSERT_TRUE(play(_driver, {"tap Down", "wait 40"}));
+    EXPECT_TRUE(agreeOn(dragged - 1));
+    ASSERT_TRUE(play(_driver, {"tap Up", "wait 40", "tap Up", "wait 40"}));
+    EXPECT_TRUE(agreeOn(dragged + 1));
+    EXPECT_TRUE(play(_driver, {"expect problems == 0"}));
+}
+
+TEST_F(SelectStageScreen, TheTreasurePanelBeforeTheTutorialIsOverLeavesTheScreenUsable) {
+    AppSaveDataManager::getAppGameOpenData()->SetIsTutorialEnd(false);
+    // Down from the first stage wraps round to the treasure stage, and Up back again.
+    ASSERT_TRUE(play(_driver, {"tap Down", "wait 60"}));
+    EXPECT_TRUE(agreeOn(6));
+    EXPECT_TRUE(_screen->isStay()) << "the stamp card cannot open, and the screen stays";
+    EXPECT_TRUE(play(_driver, {"tap Plaque3", "wait 20", "tap Up", "wait 60", "until button StageButton 10"}));
+    EXPECT_TRUE(agreeOn(0));
+    // The lessons lift the button above their dimming, and it comes back to its place.
+    using Lift = AppMobileTutorialCanvasCtrlMessage;
+    const Ref<SceneObject> parent = _button->object().getParent();
+    const int index = _button->object().getHierarchyIndex();
+    Lift::sendMsg_setTutorialCanvas(Lift::PrefabType::StageButton);
+    EXPECT_NE(_button->object().getParent(), parent);
+    Lift::sendMsg_setRevertCanvas(Lift::PrefabType::StageButton);
+    Lift::sendMsg_setRevertCanvas(Lift::PrefabType::StageButton);
+    EXPECT_EQ(_button->object().getParent(), parent);
+    EXPECT_EQ(_button->object().getHierarchyIndex(), index);
+}
+
+TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCentresItsPanel) {
+    ASSERT_TRUE(play(_driver, {"tap Plaque4", "wait 60"}));
+    EXPECT_TRUE(agreeOn(1));
+    // A locked stage says what opens it, and a press on it starts nothing.
+    EXPECT_TRUE(play(_driver, {"expect texts has \"Raise Coral Garden to level 3\"", "tap StageButton", "wait 30",
+                               "expect screen == Home"}));
+    ASSERT_TRUE(play(_driver, {"tap Down", "wait 60", "tap Plaque3", "wait 10"}));
+    EXPECT_EQ(_driver.run("state")["screen"].asString(), "Home") << "one tap only arms the double tap";
+    EXPECT_TRUE(play(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
+}
+
+TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUsualWayInDoes) {
+    const ShopId goods = AppGameOpenData::getStageIdListByLevel(ArcadeStageId::Bluehole, 1);
+    ASSERT_TRUE(isValidId(goods));
+    AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    open->open(goods);
+    player->checkNewOpenStage(goods);
+    ASSERT_TRUE(player->isNewOpenStage(ArcadeStageId::Bluehole));
+    ASSERT_TRUE(play(_driver, {"tap Tab4", "wait 60"}));
+    // The lesson that sends the player back to fish waits for the screen to stand.
+    open->SetIsTutorialEnd(false);
+    TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase6_6_fishBook_play);
+    ASSERT_TRUE(play(_driver, {"tap Tab2", "wait 45"}));
+    findParts();
+    EXPECT_EQ(_screen->getStartType(), SelectStageStartType::UnlockNewStageIn);
+    ASSERT_TRUE(play(_driver, {"until button StageButton 600", "wait 10"}));
+    EXPECT_TRUE(_screen->isStay());
+    EXPECT_TRUE(agreeOn(1));
+    EXPECT_TRUE(_button->isEnableButton());
+    EXPECT_FALSE(player->isNewOpenStage(ArcadeStageId::Bluehole)) << "it is shown once";
+    EXPECT_FALSE(_screen->getStageInfo(ArcadeStageId::Bluehole)->newOpen);
+    EXPECT_EQ(TutorialManager::Instance()->getTutorialStep(), TutorialStep::Phase6_7_msg);
+    EXPECT_TRUE(play(_driver, {"until button Tab0 60"}));
+}
+
+TEST_F(SelectStageScreen, TheTreasureStageOpensBehindItsDoorOnceAndIsCentredAndPlayable) {
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    player->setTreasureStageEnable();
+    player->setTreasureOpenDirection(false);
+    ASSERT_TRUE(play(_driver, {"tap Tab4", "wait 60", "tap Tab2", "wait 45"}));
+    findParts();
+    EXPECT_EQ(_screen->getStartType(), SelectStageStartType::UnlockTreasureIn);
+    ASSERT_TRUE(play(_driver, {"until button StageButton 900", "wait 20"}));
+    EXPECT_TRUE(player->isTreasureOpenDirection()) << "the opening is shown once";
+    EXPECT_TRUE(_screen->isStay());
+    EXPECT_TRUE(agreeOn(6));
+    EXPECT_TRUE(_button->isEnableButton());
+    EXPECT_EQ(_panels->getMode(), carousel::Mode::Normal);
+}
+
+}  // namespace
+}  // namespace tide

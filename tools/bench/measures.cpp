@@ -1,0 +1,277 @@
+#include "bench/measures.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <numeric>
+
+#include "app/game.h"
+#include "drive/autoplay.h"
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "drive/stage_start.h"
+#include "engine/core/named_enum.h"
+#include "engine/engine.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "play/seat/player_unit.h"
+#include "play/stage/stage_manager.h"
+
+namespace tide::bench {
+namespace {
+
+using drive::Session;
+
+constexpr int Width = 1280;
+constexpr int Height = 720;
+constexpr int FloorFrames = 600;
+constexpr int HomeFrames = 600;
+/// A phase needs this many frames to stand for the play.
+constexpr size_t FewestPhaseFrames = 60;
+constexpr const char* BusiestStage = "Sango";
+/// Far more than a play and the way home take.
+constexpr int PlayPatience = 40'000;
+constexpr int ScreenPatience = 3'000;
+
+double secondsOf(Clock::duration span) {
+    return std::chrono::duration<double>(span).count();
+}
+
+Value summary(const std::vector<double>& frames) {
+    return Value::Members{{"median", percentile(frames, 0.5)},
+                          {"p99", percentile(frames, 0.99)},
+                          {"frames", static_cast<int64_t>(frames.size())}};
+}
+
+Value failed(const std::string& why) {
+    return Value::Members{{"error", why}};
+}
+
+Ref<StageManager> runningPlay() {
+    return World::get().findComponent<StageManager>();
+}
+
+bool isHome() {
+    return currentScreen() == "Home" && !isScreenCovered();
+}
+
+/// The player can choose a rod: the play has begun and is listening.
+bool isPlayTakingInput() {
+    const Ref<StageManager> stage = runningPlay();
+    const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
+    return seat && !isScreenCovered() &&
+           (seat->getState() == PlayerUnit::State::RodSelect || seat->getState() == PlayerUnit::State::RodNotSelect);
+}
+
+/// Times every frame that the session runs, waiting for the graphics device when it draws.
+class FrameTimer {
+public:
+    explicit FrameTimer(Session& session) : _session(session) {
+        _session.beforeFrame = [this] {
+            _start = Clock::now();
+            _startAllocations = allocationCount();
+        };
+        _session.afterFrame = [this] { tick(); };
+    }
+    ~FrameTimer() {
+        _session.beforeFrame = nullptr;
+        _session.afterFrame = nullptr;
+    }
+
+    /// Starts a new stretch of samples.
+    void restart() {
+        _frames.clear();
+        _phases.clear();
+        _allocations.clear();
+    }
+
+    const std::vector<double>& frames() const { return _frames; }
+    const std::vector<double>& allocations() const { return _allocations; }
+    /// The frames of each phase of the play, by the phase's name.
+    const std::map<std::string, std::vector<double>>& phases() const { return _phases; }
+
+private:
+    /// The frame alone, without what the driver does to see the screen between frames.
+    void tick() {
+        if (_session.engine().isRendering())
+            Graphics::finish();
+        const double seconds = secondsOf(Clock::now() - _start);
+        _frames.push_back(seconds);
+        _allocations.push_back(static_cast<double>(allocationCount() - _startAllocations));
+        if (const Ref<StageManager> stage = runningPlay())
+            _phases[std::string(enumName(stage->getStagePhase()))].push_back(seconds);
+    }
+
+    Session& _session;
+    std::vector<double> _frames;
+    std::vector<double> _allocations;
+    std::map<std::string, std::vector<double>> _phases;
+    Clock::time_point _start = Clock::now();
+    uint64_t _startAllocations = 0;
+};
+
+/// The phase whose median frame is the slowest, among those long enough to count; the monster's, in a whole play.
+std::pair<std::string, std::vector<double>> busiestPhase(const FrameTimer& timer) {
+    std::pair<std::string, std::vector<double>> busiest;
+    for (const auto& [phase, frames] : timer.phases()) {
+        if (frames.size() >= FewestPhaseFrames &&
+            (busiest.second.empty() || percentile(frames, 0.5) > percentile(busiest.second, 0.5)))
+            busiest = {phase, frames};
+    }
+    return busiest;
+}
+
+bool playToHome(Session& session) {
+    return drive::autoplay(session, {drive::AutoplayGoal::Kind::Result}, PlayPatience).empty() &&
+           session.waitUntil(isHome, ScreenPatience);
+}
+
+bool startPlayFromHome(Session& session) {
+    const std::optional<drive::SeenButton> stage = drive::findButton("Stage0");
+    if (!stage)
+        return false;
+    session.tap(stage->position);
+    return session.waitUntil(isPlayTakingInput, ScreenPatience);
+}
+
+}  // namespace
+
+Value measureFloor() {
+    HeadlessOptions options;
+    options.width = Width;
+    options.height = Height;
+    HeadlessPlatform platform(options);
+    const Engine engine(platform);
+    if (!platform.window().openGraphics())
+        return failed("OpenGL ES is not available");
+
+    Bitmap picture(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x)
+            picture.at(x, y) = {uint8_t(x * 255 / Width), uint8_t(y * 255 / Height), 160, uint8_t(128 + x % 128)};
+    }
+    const Texture texture(picture);
+    std::vector<double> frames;
+    double firstFrame = 0;
+    for (int frame = 0; frame < FloorFrames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        Graphics::drawOverlay(texture, Rect{0, 0, Width, Height}, {1, 1, 1, 0.8f});
+        platform.window().present();
+        Graphics::finish();
+        const Clock::time_point end = Clock::now();
+        if (frame == 0)
+            firstFrame = secondsOf(end - programStart());
+        frames.push_back(secondsOf(end - start));
+    }
+    Value figures = summary(frames);
+    figures.set("firstFrame", firstFrame);
+    figures.set("peakMemory", static_cast<int64_t>(peakMemory()));
+    return figures;
+}
+
+Value measureDrawnGame() {
+    drive::Driver driver({.width = Width, .height = Height});
+    Session& session = driver.session();
+    session.engine().setRendering(true);
+    FrameTimer timer(session);
+
+    if (!session.waitUntil([] { return !currentScreen().empty() && !isScreenCovered(); }, ScreenPatience))
+        return failed("the first screen does not come");
+    const double firstScreen = secondsOf(Clock::now() - programStart());
+
+    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty())
+        return failed(reason);
+    if (!session.waitUntil(isPlayTakingInput, ScreenPatience))
+        return failed("the play does not begin");
+    timer.restart();
+    if (!playToHome(session))
+        return failed("the play does not end at home");
+    const auto [phase, busiest] = busiestPhase(timer);
+    Value play = summary(busiest);
+    play.set("phase", phase);
+
+    session.wait(30);
+    timer.restart();
+    session.wait(HomeFrames);
+    const Value home = summary(timer.frames());
+
+    timer.restart();
+    if (!startPlayFromHome(session))
+        return failed("the stage board does not start a play");
+    const double longest = *std::ranges::max_element(timer.frames());
+
+    return Value::Members{{"firstScreen", firstScreen},
+                          {"play", play},
+                          {"home", home},
+                          {"homeToPlay", longest},
+                          {"peakMemory", static_cast<int64_t>(peakMemory())}};
+}
+
+Value measureLogic() {
+    drive::Driver driver({.width = Width, .height = Height});
+    Session& session = driver.session();
+    if (const std::string reason = drive::setFrameRate(session, 60); !reason.empty())
+        return failed(reason);
+    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty())
+        return failed(reason);
+    if (!session.waitUntil(isPlayTakingInput, ScreenPatience))
+        return failed("the play does not begin");
+
+    FrameTimer timer(session);
+    timer.restart();
+    if (!drive::autoplay(session, {drive::AutoplayGoal::Kind::Result}, PlayPatience).empty())
+        return failed("the play does not end");
+    const std::vector<double>& frames = timer.frames();
+    const double wall = std::accumulate(frames.begin(), frames.end(), 0.0);
+    const double played = static_cast<double>(frames.size()) / 60.0;
+    return Value::Members{{"speed", played / wall},
+                          {"allocationsPerFrame", percentile(timer.allocations(), 0.5)},
+                          {"allocationsPerFrameP90", percentile(timer.allocations(), 0.9)}};
+}
+
+Value measurePlays(int count) {
+    drive::Driver driver({.width = Width, .height = Height});
+    Session& session = driver.session();
+    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty())
+        return failed(reason);
+    Value::Array objects;
+    Value::Array memory;
+    for (int play = 0; play < count; ++play) {
+        if (play > 0 && !startPlayFromHome(session))
+            return failed(fmt::format("play {} does not start", play + 1));
+        if (!playToHome(session))
+            return failed(fmt::format("play {} does not end at home", play + 1));
+        session.wait(60);
+        objects.emplace_back(World::get().countObjects());
+        memory.emplace_back(static_cast<int64_t>(residentMemory()));
+    }
+    return Value::Members{{"objects", objects}, {"memory", memory}};
+}
+
+double percentile(std::vector<double> samples, double share) {
+    if (samples.empty())
+        return 0;
+    const auto at = samples.begin() + static_cast<ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, at);
+    return *at;
+}
+
+uint64_t residentMemory() {
+    uint64_t pages = 0;
+    uint64_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+uint64_t peakMemory() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<uint64_t>(usage.ru_maxrss) * 1024;
+}
+
+}  // namespace tide::bench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/value.h"
+
+/// The measurements of `./check --bench`. Each runs in a process of its own, so that what one loads and keeps is not
+/// counted in another, and answers its figures in seconds and bytes.
+namespace tide::bench {
+
+using Clock = std::chrono::steady_clock;
+
+/// When the program began; launch times count from here.
+Clock::time_point programStart();
+/// Heap allocations so far, counted by the program's own operator new.
+uint64_t allocationCount();
+
+/// The floor: a bare window and context that draws one blended, textured full-screen quad a frame.
+/// {"firstFrame", "median", "p99", "peakMemory"}
+Value measureFloor();
+/// The drawn game: the launch to the first screen, a whole play of the busiest stage, home, and home to a play.
+/// {"firstScreen", "play": {"median", "p99", "phase"}, "home": {...}, "homeToPlay", "peakMemory"}
+Value measureDrawnGame();
+/// A play at 60 frames a second without drawing: {"speed", "allocationsPerFrame"}.
+Value measureLogic();
+/// Plays in a row from home without drawing: {"objects": [...], "memory": [...]}, one of each after every play.
+Value measurePlays(int count);
+
+// Arithmetic on samples.
+/// The value below which this share of the samples lies; 0 for none.
+double percentile(std::vector<double> samples, double share);
+/// The memory that the process holds now, in bytes.
+uint64_t residentMemory();
+/// The most that it has held, in bytes.
+uint64_t peakMemory();
+
+}  // namespace tide::bench
