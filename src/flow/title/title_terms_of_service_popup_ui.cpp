@@ -30,7 +30,8 @@ const std::array<ServicePage, 4> ServicePages{{
      &FwAppManager::getURL_PrivacyPolicy},
     {TextGameMobile::Mobile_Title_TermsOfService_AdvertisementButton, PopupParam::TitleImage::None,
      &FwAppManager::getURL_AddNotice},
-    {TextGameMobile::Invalid, PopupParam::TitleImage::GlobalConsent, &FwAppManager::getURL_GlobalConsent},
+    {TextGameMobile::Mobile_Title_TermsOfService_GlobalConceptButton, PopupParam::TitleImage::GlobalConsent,
+     &FwAppManager::getURL_GlobalConsent},
 }};
 
 bool isJapaneseText() {
