@@ -281,32 +281,28 @@ bool HomeSelectStageUI::checkTreasureDisplay(bool isFromTextWindow) const {
            !_stateCtrl.checkCurrentState(State::TreasureStamp2) && (isFromTextWindow || _panels->isSelectingTreasure());
 }
 
-bool HomeSelectStageUI::LoadTreasureDoorUI(Action loadEnd) {
-    if (_treasureDoorUI || _isRequestingDoor)
+template <typename Panel>
+bool HomeSelectStageUI::loadOnce(Ref<Panel>& panel, bool& isRequesting, Action& loadEnd, const FwResourceLoadData& path,
+                                 Action onLoaded) {
+    if (panel || isRequesting)
         return false;
-    _isRequestingDoor = true;
-    _doorLoadEnd = std::move(loadEnd);
-    FwUIInstManager::Instance()->startRequest<HomeSelectStageTreasureDoorUI>(
-        {TreasureDoorPath, CanvasType::FrontMost, {this, [this](Ref<HomeSelectStageTreasureDoorUI> door) {
-                                                       _treasureDoorUI = door;
-                                                       _isRequestingDoor = false;
-                                                       std::exchange(_doorLoadEnd, {})();
-                                                   }}});
+    isRequesting = true;
+    loadEnd = std::move(onLoaded);
+    FwUIInstManager::Instance()->startRequest<Panel>(
+        {path, CanvasType::FrontMost, {this, [&panel, &isRequesting, &loadEnd](Ref<Panel> loaded) {
+                                           panel = loaded;
+                                           isRequesting = false;
+                                           std::exchange(loadEnd, {})();
+                                       }}});
     return true;
 }
 
+bool HomeSelectStageUI::LoadTreasureDoorUI(Action loadEnd) {
+    return loadOnce(_treasureDoorUI, _isRequestingDoor, _doorLoadEnd, TreasureDoorPath, std::move(loadEnd));
+}
+
 bool HomeSelectStageUI::LoadTreasureText(Action loadEnd) {
-    if (_treasureTextUI || _isRequestingText)
-        return false;
-    _isRequestingText = true;
-    _textLoadEnd = std::move(loadEnd);
-    FwUIInstManager::Instance()->startRequest<HomeSelectStageTreasureTextUI>(
-        {TreasureTextPath, CanvasType::FrontMost, {this, [this](Ref<HomeSelectStageTreasureTextUI> text) {
-                                                       _treasureTextUI = text;
-                                                       _isRequestingText = false;
-                                                       std::exchange(_textLoadEnd, {})();
-                                                   }}});
-    return true;
+    return loadOnce(_treasureTextUI, _isRequestingText, _textLoadEnd, TreasureTextPath, std::move(loadEnd));
 }
 
 void HomeSelectStageUI::startArrows(bool isIn) {

@@ -102,6 +102,10 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    /// Requests a panel once: nothing while it exists or is on its way. `onLoaded` runs when it has come.
+    template <typename Panel>
+    bool loadOnce(Ref<Panel>& panel, bool& isRequesting, Action& loadEnd, const FwResourceLoadData& path,
+                  Action onLoaded);
     using Step = int;
 
     void processAwake() override;

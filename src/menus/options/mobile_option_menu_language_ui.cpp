@@ -105,28 +105,28 @@ void MobileOptionMenuLanguageUI::langButtonsReset() {
 }
 
 void MobileOptionMenuLanguageUI::onLangButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
-    if (!isStay() || id >= _langButtons.size() || id >= _languageList.size())
-        return;
-    if (_langButtons[id]->getButtonType() == ButtonUI::ButtonType::Positive) {
-        setCommonMessage(getLangText(id));
-        return;
-    }
-    _askedButton = id;
-    AppMobileCommonPopupUICtrlMessage::startPopupIn({
-        .buttontype = PopupParam::ButtonType::YesNo,
-        .isCloseButton = false,
-        .titleText = localText(MobileText::Mobile_Option_Popup_TitleText),
-        .msgText = localText(_isInGame ? MobileText::Mobile_Option_LanguagePopupInGame_Text
-                                       : MobileText::Mobile_Option_LanguagePopup_Text),
-        .action = {this, &MobileOptionMenuLanguageUI::confirmLang},
-    });
+    if (isStay() && id < _languageList.size())
+        askToChange(id, _langButtons, getLangText(id),
+                    _isInGame ? MobileText::Mobile_Option_LanguagePopupInGame_Text
+                              : MobileText::Mobile_Option_LanguagePopup_Text,
+                    {this, &MobileOptionMenuLanguageUI::confirmLang});
 }
 
 void MobileOptionMenuLanguageUI::onVoiceButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
-    if (!isStay() || id >= _voiceButtons.size() || id >= _voiceLanguageList.size())
+    if (isStay() && id < _voiceLanguageList.size())
+        askToChange(id, _voiceButtons, getVoiceLangText(id),
+                    _isInGame ? MobileText::Mobile_Option_LanguagePopupVoiceInGame_Text
+                              : MobileText::Mobile_Option_LanguageVoicePopup_Text,
+                    {this, &MobileOptionMenuLanguageUI::confirmVoice});
+}
+
+void MobileOptionMenuLanguageUI::askToChange(uint32_t id, const std::vector<Ref<ButtonUI>>& buttons,
+                                             const std::string& chosenText, MobileText question, Action confirm) {
+    if (id >= buttons.size())
         return;
-    if (_voiceButtons[id]->getButtonType() == ButtonUI::ButtonType::Positive) {
-        setCommonMessage(getVoiceLangText(id));
+    // The language in use only says so; another one is asked about first.
+    if (buttons[id]->getButtonType() == ButtonUI::ButtonType::Positive) {
+        setCommonMessage(chosenText);
         return;
     }
     _askedButton = id;
@@ -134,9 +134,8 @@ void MobileOptionMenuLanguageUI::onVoiceButton(uint32_t id, Ref<ButtonUIBase> /*
         .buttontype = PopupParam::ButtonType::YesNo,
         .isCloseButton = false,
         .titleText = localText(MobileText::Mobile_Option_Popup_TitleText),
-        .msgText = localText(_isInGame ? MobileText::Mobile_Option_LanguagePopupVoiceInGame_Text
-                                       : MobileText::Mobile_Option_LanguageVoicePopup_Text),
-        .action = {this, &MobileOptionMenuLanguageUI::confirmVoice},
+        .msgText = localText(question),
+        .action = std::move(confirm),
     });
 }
 

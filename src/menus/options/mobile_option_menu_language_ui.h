@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/text/labels/text_game_mobile.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/system/fw_lang.h"
 #include "framework/ui/fw_ui_base.h"
@@ -43,6 +44,9 @@ private:
 
     void onLangButton(uint32_t id, Ref<ButtonUIBase>);
     void onVoiceButton(uint32_t id, Ref<ButtonUIBase>);
+    /// A press on a text or voice language: the one in use says so, another is asked about with `question` first.
+    void askToChange(uint32_t id, const std::vector<Ref<ButtonUI>>& buttons, const std::string& chosenText,
+                     TextGameMobile question, Action confirm);
     void confirmLang();
     void confirmVoice();
     void restart();
