@@ -8,13 +8,14 @@
 
 namespace tide {
 
-class FwRichTextUI;
 class Image;
+class ShopGoodsPictureUI;
 class Sprite;
 struct AppCmnMedalRankUICtrlMessage;
 
-/// The celebration of a purchase over the whole shop: the medals fly out of the counter, the goods' picture comes in,
-/// a banner says what was bought, and the home controls come back at the end. A touch skips to the end.
+/// The celebration of a purchase over the whole shop: the goods' picture comes in, the medals fly out of the counter,
+/// a banner says what was bought, the picture plays its release or level-up, and the home controls come back at the
+/// end. A touch during the banner skips to the end of the picture.
 class ShopBuyEffectUI final : public FwAnimUIBase {
 public:
     using ImageType = ShopBuyImageType;
@@ -30,7 +31,9 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    bool processLoadWait() override;
     void stateIn();
+    void startMessage();
     void stateMessage();
     void stateDetailText();
     void stateDispEnd();
@@ -39,12 +42,8 @@ private:
     bool isTouched() const;
 
     std::array<Ref<Sprite>, 4> _imageList;
-    std::vector<Ref<Sprite>> _stageGoods;
-    Ref<Sprite> _rodGoods;
     Ref<Image> _image;
-    Ref<Image> _goodsImage;
-    Ref<FwRichTextUI> _textRelease;
-    Ref<FwRichTextUI> _textDetail;
+    Ref<ShopGoodsPictureUI> _goodsPictureUI;
     Ref<SceneObject> _rootMessage;
     Ref<SceneObject> _rootParticle;
     FwStateSimpleController<State> _stateCtrl{State::End};
