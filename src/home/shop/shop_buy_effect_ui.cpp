@@ -6,11 +6,11 @@
 #include "framework/input/fw_touch_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/script/fw_game_time.h"
-#include "home/home_ui_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/medal_messages.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/rules/app_arcade_element.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 
