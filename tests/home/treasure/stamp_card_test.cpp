@@ -99,6 +99,11 @@ TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
     EXPECT_EQ(player()->getUserTreasureStampNum(), 1);
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 1);
     EXPECT_TRUE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable()) << "the card gave the board's input back once";
+    // Coming back to the tab while home's music plays shows nothing, even with a stamp waiting.
+    player()->addUserTreasureStamp();
+    ASSERT_TRUE(play(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 300", "wait 60"}));
+    EXPECT_FALSE(card());
+    EXPECT_EQ(player()->getStampedTreasureStampNum(), 1);
 }
 
 TEST_F(StampCard, WaitsBehindItsTipsTheFirstTimeAndGoesOnWhenTheyClose) {
