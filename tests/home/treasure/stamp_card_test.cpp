@@ -12,6 +12,7 @@
 #include "messages/home/home_layout_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "support/driver_lines.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
@@ -19,25 +20,16 @@ namespace {
 
 using Card = HomeTreasureStampCardUI;
 
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
-
 /// A player past the lessons plays the first stage and comes home, where the stamp that the play earned waits.
 class StampCard : public testing::Test {
 protected:
     /// Plays to home; `beforeHome` changes the save while the play runs, as earlier plays would have.
     void playToHome(const std::function<void(MobileComSaveData&)>& beforeHome = {}) {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
-        ASSERT_TRUE(play(_driver, {"until screen FishingArcade 3000"}));
+        ASSERT_TRUE(runLines(_driver, {"until screen FishingArcade 3000"}));
         if (beforeHome)
             beforeHome(*player());
-        ASSERT_TRUE(play(_driver, {"autoplay until result 20000", "until screen Home 3000"}));
+        ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000"}));
     }
 
     static MobileComSaveData* player() { return AppSaveDataManager::GetMobileComSaveData(); }
@@ -68,7 +60,7 @@ protected:
 
 TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
     playToHome();
-    ASSERT_TRUE(play(_driver, {"until text \"Treasure Chart\" 300", "until button AdGauge 300"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300", "until button AdGauge 300"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::AdButtonWithGauge);
     // Each number stands for as long as the others; three stays up while the game is away.
@@ -86,51 +78,52 @@ TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
         ++framesShown.back();
         if (seconds == 3 && !wasAway) {
             wasAway = true;
-            ASSERT_TRUE(play(_driver, {"background", "wait 600", "foreground"}));
+            ASSERT_TRUE(runLines(_driver, {"background", "wait 600", "foreground"}));
             EXPECT_EQ(shownSeconds(), 3) << "the countdown waits while the game is away";
         }
-        ASSERT_TRUE(play(_driver, {"wait 1"}));
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
     }
     EXPECT_THAT(shown, testing::ElementsAre(5, 4, 3, 2, 1, 0));
     ASSERT_EQ(framesShown.size(), 6u);
     for (const size_t second : {2u, 3u})
         EXPECT_NEAR(framesShown[second], framesShown[1], 2) << shown[second];
-    EXPECT_TRUE(play(_driver, {"until button StageButton 300"})) << "the card closes by itself";
+    EXPECT_TRUE(runLines(_driver, {"until button StageButton 300"})) << "the card closes by itself";
     EXPECT_EQ(player()->getUserTreasureStampNum(), 1);
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 1);
     EXPECT_TRUE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable()) << "the card gave the board's input back once";
     // Coming back to the tab while home's music plays shows nothing, even with a stamp waiting.
     player()->addUserTreasureStamp();
-    ASSERT_TRUE(play(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 300", "wait 60"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 300", "wait 60"}));
     EXPECT_FALSE(card());
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 1);
 }
 
 TEST_F(StampCard, WaitsBehindItsTipsTheFirstTimeAndGoesOnWhenTheyClose) {
     playToHome([](MobileComSaveData&) { UISDDef::sd_resetHelp(HelpId::TipsMobile_021_ScreenO); });
-    ASSERT_TRUE(play(_driver, {"until text \"Treasure Chart\" 300", "until button Close 300", "wait 400"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300", "until button Close 300", "wait 400"}));
     EXPECT_EQ(shownSeconds(), 5) << "the countdown waits behind the tips";
     EXPECT_TRUE(card()->isStay());
-    ASSERT_TRUE(play(_driver, {"tap Close", "until button Button 120", "until button StageButton 600"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Close", "until button Button 120", "until button StageButton 600"}));
     EXPECT_TRUE(UISDDef::sd_isVisitedHelp(HelpId::TipsMobile_021_ScreenO));
     EXPECT_TRUE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable());
 }
 
 TEST_F(StampCard, AWatchedAdvertAddsOneStampAndOneThatFailsAddsNone) {
     playToHome();
-    ASSERT_TRUE(play(_driver, {"until button AdGauge 300", "fail adverts on", "tap AdGauge", "until button Button1 120",
-                               "tap Button1", "fail adverts off", "until button AdGauge 120", "wait 10"}));
+    ASSERT_TRUE(
+        runLines(_driver, {"until button AdGauge 300", "fail adverts on", "tap AdGauge", "until button Button1 120",
+                           "tap Button1", "fail adverts off", "until button AdGauge 120", "wait 10"}));
     EXPECT_EQ(player()->getUserTreasureStampNum(), 1);
     EXPECT_TRUE(card()->isStay());
     // While the advert plays the countdown waits: the card is there when it ends.
-    ASSERT_TRUE(play(_driver, {"tap AdGauge", "until button AdvertClose 900", "wait 400"}));
+    ASSERT_TRUE(runLines(_driver, {"tap AdGauge", "until button AdvertClose 900", "wait 400"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getState(), Card::State::PlayAd);
-    ASSERT_TRUE(play(_driver, {"tap AdvertClose", "wait 60"}));
+    ASSERT_TRUE(runLines(_driver, {"tap AdvertClose", "wait 60"}));
     EXPECT_EQ(player()->getUserTreasureStampNum(), 2);
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 2) << "the watched stamp lands on the card";
     EXPECT_TRUE(card()->isStay());
-    EXPECT_TRUE(play(_driver, {"until button StageButton 600", "expect problems == 0"}));
+    EXPECT_TRUE(runLines(_driver, {"until button StageButton 600", "expect problems == 0"}));
 }
 
 TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasureStage) {
@@ -140,16 +133,16 @@ TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasur
             save.addUserTreasureStamp();
         save.setStampedTreasureStamp(3);
     });
-    ASSERT_TRUE(play(_driver, {"until text \"Treasure Chart\" 300"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::StatusText);
-    EXPECT_TRUE(play(_driver, {"until text \"The chart is full: the Hidden Cove is open!\" 120", "wait 30"}));
+    EXPECT_TRUE(runLines(_driver, {"until text \"The chart is full: the Hidden Cove is open!\" 120", "wait 30"}));
     EXPECT_TRUE(player()->isTreasureStageEnable());
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 7);
     // About a second later it closes; the door and the opening words follow, and the board centres the treasure stage.
-    ASSERT_TRUE(play(_driver, {"wait 120"}));
+    ASSERT_TRUE(runLines(_driver, {"wait 120"}));
     EXPECT_TRUE(!card() || card()->isEnd());
-    ASSERT_TRUE(play(_driver, {"until text \"The Hidden Cove is open!\" 600", "until button StageButton 1200"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"The Hidden Cove is open!\" 600", "until button StageButton 1200"}));
     EXPECT_TRUE(player()->isTreasureOpenDirection());
     const auto panels = World::get().findComponents<HomeSelectStagePanelsUI>(true);
     ASSERT_FALSE(panels.empty());
@@ -158,14 +151,14 @@ TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasur
 
 TEST_F(StampCard, OpensFromTheTreasurePanelWithoutATimeLimitAndGivesTheBoardBack) {
     playToHome();
-    ASSERT_TRUE(play(_driver, {"until button StageButton 900", "wait 30", "tap Down",
-                               "until text \"Treasure Chart\" 120", "until button Button 120"}));
+    ASSERT_TRUE(runLines(_driver, {"until button StageButton 900", "wait 30", "tap Down",
+                                   "until text \"Treasure Chart\" 120", "until button Button 120"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::AdButton);
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 1) << "no stamp was waiting";
-    ASSERT_TRUE(play(_driver, {"wait 600"}));
+    ASSERT_TRUE(runLines(_driver, {"wait 600"}));
     EXPECT_TRUE(card()->isStay()) << "this card waits for the player";
-    ASSERT_TRUE(play(_driver, {"tap Button", "until button StageButton 300", "wait 30"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Button", "until button StageButton 300", "wait 30"}));
     EXPECT_TRUE(board()->isStay());
     EXPECT_TRUE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable());
     const auto panels = World::get().findComponents<HomeSelectStagePanelsUI>(true);
@@ -175,11 +168,11 @@ TEST_F(StampCard, OpensFromTheTreasurePanelWithoutATimeLimitAndGivesTheBoardBack
 
 TEST_F(StampCard, AMonsterCaughtSinceTheLastVisitIsRevealedBeforeTheCard) {
     playToHome([](MobileComSaveData& save) { save.setUserMonster(true, Monsters::Sango); });
-    ASSERT_TRUE(play(_driver, {"until text \"Monster Collection\" 300"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"Monster Collection\" 300"}));
     EXPECT_TRUE(player()->getCollectedMonster(Monsters::Sango));
     EXPECT_FALSE(card()) << "the card waits for the collection";
-    ASSERT_TRUE(play(_driver, {"until button Close 900", "tap Close", "until text \"Treasure Chart\" 300",
-                               "until button StageButton 900", "expect problems == 0"}));
+    ASSERT_TRUE(runLines(_driver, {"until button Close 900", "tap Close", "until text \"Treasure Chart\" 300",
+                                   "until button StageButton 900", "expect problems == 0"}));
 }
 
 }  // namespace
