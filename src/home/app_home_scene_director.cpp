@@ -1,7 +1,6 @@
 #include "home/app_home_scene_director.h"
 
 #include "engine/render/camera.h"
-#include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/scene/fw_scene_director_message.h"
@@ -64,11 +63,8 @@ void AppHomeSceneDirector::processAwake() {
 
 void AppHomeSceneDirector::processLoad() {
     AppSceneDirectorBase::processLoad();
-    // The tutorial's scene is there only in builds that have it.
-    const Ref<FwAASManager> assets = FwAASManager::Instance();
-    if (assets && assets->existsLabel(FwAASManager::convSceneAASLabel("BuildScn_Tutorial")))
-        loadScene("BuildScn_Tutorial");
-    loadScenes({"BuildScn_Home", "BuildScn_HomeUi", "BuildScn_SelectStage", "BuildScn_CommonUI"});
+    // The tutorial's scene shows the help pages: the lessons' and the stamp card's tips.
+    loadScenes({"BuildScn_Tutorial", "BuildScn_Home", "BuildScn_HomeUi", "BuildScn_SelectStage", "BuildScn_CommonUI"});
 }
 
 void AppHomeSceneDirector::callbackConnectedSceneController(Ref<FwSceneControllerBase> controller) {

@@ -14,6 +14,7 @@
 #include "messages/hud/medal_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "services/adverts/app_open_ad.h"
 #include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
@@ -105,6 +106,8 @@ void HomeUiSceneController::processLoad() {
         _assetRequestPack.instantiateUIByMainAsset<HomeLayoutUI>(toIndex(ResType::HomeLayout), CanvasType::Front);
     if (!_layoutUI)
         Problems::report("home: the frame could not be made");
+    // The welcome-back window may greet a player who comes back to home; the tabs say when it may.
+    object().addComponent<AppOpenAdController>()->setActive2(true);
 }
 
 bool HomeUiSceneController::processLoadWait() {
@@ -115,8 +118,8 @@ void HomeUiSceneController::processInitialize() {
     FwSceneControllerBase::processInitialize();
     if (_layoutUI)
         _layoutUI->startIn(HomeScreenType::Home);
+    // The Home tab starts the music: whether it fades in tells it that something earned waits to be shown.
     transitionScreenOut(HomeScreenType::Home);
-    SoundAcc::playBGM(SoundBgm::bgm_menu_arcade);
 }
 
 void HomeUiSceneController::callbackMaskOutEnded() {

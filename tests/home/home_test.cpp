@@ -7,10 +7,10 @@
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
 #include "home/frame/home_footer_buttons_ui.h"
-#include "home/home_ui_utility.h"
 #include "home/links/home_hp_link_ui.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 namespace {

@@ -64,6 +64,11 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData(); player && !player->isValidUserName())
         player->setUserName("Angler");
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
+    // Such a player has read the tips that the lessons show at home, and the stamp card's, which home would otherwise
+    // show after the first play.
+    for (const HelpId page : {HelpId::TipsMobile_011_ScreenO, HelpId::TipsMobile_012_ScreenO,
+                              HelpId::TipsMobile_018_ScreenO, HelpId::TipsMobile_021_ScreenO})
+        UISDDef::sd_supplyHelp(page);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
     // A save past the tutorial has seen home, where the upgrade of older saves ran once with nothing played yet.

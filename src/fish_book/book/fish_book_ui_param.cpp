@@ -9,12 +9,12 @@
 #include "data/tables/home/stage_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
-#include "home/home_ui_utility.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_fish_element.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "ui/tabs/home_ui_utility.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {

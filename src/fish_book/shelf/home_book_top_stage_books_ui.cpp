@@ -6,7 +6,6 @@
 #include "engine/core/problems.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
-#include "home/home_ui_utility.h"
 #include "messages/home/home_book_messages.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -15,6 +14,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

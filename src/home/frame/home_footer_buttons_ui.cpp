@@ -10,7 +10,6 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/util/fw_date_timer.h"
 #include "home/frame/home_roulette_text_ui.h"
-#include "home/home_ui_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
@@ -18,6 +17,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

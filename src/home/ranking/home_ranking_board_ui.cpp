@@ -4,9 +4,9 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ui_base.h"
-#include "home/home_ui_utility.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

@@ -8,7 +8,6 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/ui/fw_ui_manager.h"
-#include "home/home_ui_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
@@ -16,6 +15,7 @@
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

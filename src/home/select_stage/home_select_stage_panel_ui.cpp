@@ -9,12 +9,12 @@
 #include "engine/ui/text.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
-#include "home/home_ui_utility.h"
 #include "messages/home/select_stage_messages.h"
 #include "player_data/missions/ingame_event_manager.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "ui/buttons/button_variants.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

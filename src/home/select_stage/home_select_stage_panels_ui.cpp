@@ -5,11 +5,11 @@
 
 #include "engine/platform/screen.h"
 #include "engine/scene/rect_transform.h"
-#include "home/home_ui_utility.h"
 #include "home/select_stage/home_select_stage_panel_ui.h"
 #include "messages/home/select_stage_messages.h"
 #include "messages/system/advert_messages.h"
 #include "messages/system/application_messages.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

@@ -9,7 +9,6 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/media/text/fw_text_ui_base.h"
-#include "home/home_ui_utility.h"
 #include "home/select_stage/home_select_stage_parts.h"
 #include "home/select_stage/select_stage_rules.h"
 #include "messages/home/home_layout_messages.h"
@@ -21,6 +20,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

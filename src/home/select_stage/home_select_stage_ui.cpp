@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/sound/sound_acc.h"
+#include "fish_book/monsters/home_monster_collect_ui.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
-#include "home/home_ui_utility.h"
 #include "home/select_stage/home_select_stage_panel_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_parts.h"
@@ -21,6 +21,7 @@
 #include "services/adverts/app_open_ad.h"
 #include "services/platform_bridges.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 
@@ -175,8 +176,10 @@ void HomeSelectStageUI::destroyParts() {
     destroyPanel(_treasureDoorUI);
     destroyPanel(_treasureTextUI);
     destroyPanel(_treasureStampCardUI);
+    destroyPanel(_monsterCollectUI);
     _stageButtonUI = nullptr;
     _treasureDoorUI = nullptr;
+    _monsterCollectUI = nullptr;
     _treasureTextUI = nullptr;
     _treasureStampCardUI = nullptr;
 }
@@ -345,8 +348,41 @@ void HomeSelectStageUI::startTreasureStampCard2() {
 
 // The states.
 
-void HomeSelectStageUI::stateMonsterCollect(Step /*step*/) {
-    // The monster collection is shown from the book tab; here the way in goes on to the stamp card.
+void HomeSelectStageUI::stateMonsterCollect(Step step) {
+    switch (step) {
+        case 0:
+            if (isTutorialEnd() && _isDisplayMonsterCollect)
+                _stateCtrl.setStep(1);
+            else
+                changeState(State::TreasureStamp);
+            break;
+        case 1:
+            FwUIInstManager::Instance()->startRequest<HomeMonsterCollectUI>(
+                {HomeMonsterCollectUI::RESOURCE,
+                 CanvasType::FrontMost,
+                 {this, &HomeSelectStageUI::onMonsterCollectReady}});
+            AppHomeFooterButtonUICtrlMessage::sendMsg_SetParticleActive(false);
+            _stateCtrl.setStep(2);
+            break;
+        default: break;
+    }
+}
+
+void HomeSelectStageUI::onMonsterCollectReady(Ref<HomeMonsterCollectUI> collection) {
+    _monsterCollectUI = collection;
+    if (!collection) {
+        // Without the collection the way in goes on; the monsters wait for the next visit.
+        onMonsterCollectClosed();
+        return;
+    }
+    collection->startIn(HomeMonsterCollectUI::Mode::Home, {this, &HomeSelectStageUI::onMonsterCollectClosed});
+}
+
+void HomeSelectStageUI::onMonsterCollectClosed() {
+    destroyPanel(_monsterCollectUI);
+    _monsterCollectUI = nullptr;
+    AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+    AppHomeFooterButtonUICtrlMessage::sendMsg_SetParticleActive(true);
     changeState(State::TreasureStamp);
 }
 

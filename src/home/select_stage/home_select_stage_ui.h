@@ -12,6 +12,7 @@ namespace tide {
 class ButtonUI;
 class ButtonUIBase;
 class FwPlayableAnimator;
+class HomeMonsterCollectUI;
 class HomeSelectStageBannerUI;
 class HomeSelectStagePanelsUI;
 class HomeSelectStageStageButtonUI;
@@ -130,6 +131,8 @@ private:
     void startCarouselIn(ArcadeStageId stage);
     void startArrows(bool isIn);
     void advanceTutorialOnArrival(bool isNormalIn);
+    void onMonsterCollectReady(Ref<HomeMonsterCollectUI> collection);
+    void onMonsterCollectClosed();
     void requestStampCard();
     void onStampCardReady(Ref<HomeTreasureStampCardUI> card);
     void onStampCardClosed();
@@ -162,6 +165,7 @@ private:
     float _doubleTapTime = 1.0f;
     Ref<HomeTreasureStampCardUI> _treasureStampCardUI;
     bool _isSetSelectedStage = false;
+    Ref<HomeMonsterCollectUI> _monsterCollectUI;
     bool _isDisplayMonsterCollect = false;
     bool _isDisplayTreasureStampCard = false;
     ArcadeStageId _selectArcadeStage = ArcadeStageId::Sango;

@@ -9,7 +9,6 @@
 #include "data/tables/play/arcade_stage_tables.h"
 #include "data/tables/play/ingame_event_tables.h"
 #include "data/text/data_table_text_manager.h"
-#include "home/home_ui_utility.h"
 #include "player_data/ingame_result_data.h"
 #include "player_data/missions/ingame_event_manager.h"
 #include "player_data/packs/arcade_com_save_data.h"
@@ -19,6 +18,7 @@
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/core/problems.h"
 #include "framework/data/fw_data_table_loader.h"
+#include "framework/media/assets/fw_resource_loader.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/scene/fw_scene_director_message.h"
@@ -26,12 +27,18 @@ TIDE_TYPE(SelectStageSceneController);
 
 namespace {
 
+/// The digits of the play's counters, asked for early so that the play that follows finds them loaded.
+const std::array<FwResourceLoadData, 2> OTHER_RESOURCE_DATA{{
+    {"download/_res_/ui/shared/arcade/arcadenumber/prefabs/pf_arcadenumber"},
+    {"download/_res_/ui/shared/arcade/arcadenumber/textures/atlas_number00"},
+}};
+
 /// The camera's flights: in when home opens, and down to the globe in two legs once a stage is chosen.
-constexpr std::array<const char*, 3> CameraClipLabels{
-    "download/_res_/model/world/cameraanimation/homecamera00",
-    "download/_res_/model/world/cameraanimation/homecamera01",
-    "download/_res_/model/world/cameraanimation/homecamera02",
-};
+const std::array<FwResourceLoadData, 3> CAMERA_RESOURCE_DATA{{
+    {"download/_res_/model/world/cameraanimation/homecamera00"},
+    {"download/_res_/model/world/cameraanimation/homecamera01"},
+    {"download/_res_/model/world/cameraanimation/homecamera02"},
+}};
 
 // What the screens of home play, loaded with the scene so that nothing waits on a press.
 constexpr std::array SeIds{
@@ -97,10 +104,10 @@ void SelectStageSceneController::processAwake() {
 
 void SelectStageSceneController::processPreLoad() {
     FwSceneControllerBase::processPreLoad();
-    std::vector<FwResourceLoadData> clips;
-    for (const char* label : CameraClipLabels)
-        clips.emplace_back(label);
-    _cameraAssetRequestPack.setup(clips);
+    // Nothing waits for the digits: a play without them only loads them itself.
+    if (const Ref<FwResourceLoader> loader = FwResourceLoader::Instance())
+        loader->startLoadResource(OTHER_RESOURCE_DATA);
+    _cameraAssetRequestPack.setup(CAMERA_RESOURCE_DATA);
     loadSound();
     loadParticle();
 }
@@ -118,7 +125,7 @@ void SelectStageSceneController::processLoad() {
         const std::shared_ptr<FwAssetRequest> request = _cameraAssetRequestPack.getAssetRequest(index);
         _cameraAnims[index] = request ? request->getAsset<AnimationClip>() : nullptr;
         if (!_cameraAnims[index])
-            Problems::report("The stage selection has no camera flight {}", CameraClipLabels[index]);
+            Problems::report("The stage selection has no camera flight {}", CAMERA_RESOURCE_DATA[index]._filePath);
     }
 }
 

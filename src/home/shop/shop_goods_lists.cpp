@@ -4,9 +4,9 @@
 
 #include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
-#include "home/home_ui_utility.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/rules/app_game_open_data.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

@@ -3,13 +3,13 @@
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
-#include "home/home_ui_utility.h"
 #include "home/shop/shop_ui_controller.h"
 #include "messages/home/home_layout_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "ui/buttons/button_variants.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

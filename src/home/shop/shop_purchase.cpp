@@ -2,7 +2,6 @@
 
 #include "data/app_def.h"
 #include "data/text/data_table_text_manager.h"
-#include "home/home_ui_utility.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/shop_com_save_data.h"
@@ -10,6 +9,7 @@
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

@@ -6,7 +6,6 @@
 #include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
 #include "framework/ui/fw_ui_manager.h"
-#include "home/home_ui_utility.h"
 #include "home/shop/shop_buy_effect_ui.h"
 #include "home/shop/shop_category_ui.h"
 #include "home/shop/shop_purchase.h"
@@ -16,6 +15,7 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

@@ -96,6 +96,7 @@ void HomeTreasureStampCardUI::processAwake() {
     _stateCtrl.registerState(State::End, {});
     listen(&HomeTreasureStampCardUI::callbackApplicationStateMessage);
     listen(&HomeTreasureStampCardUI::callbackHalfFadeCtrlMessage);
+    listen(&HomeTreasureStampCardUI::callbackTutorialStateMessage);
     bindBackKey();
 }
 
@@ -129,6 +130,7 @@ void HomeTreasureStampCardUI::processUpdate() {
 void HomeTreasureStampCardUI::processOnDestroy() {
     stopListening(&HomeTreasureStampCardUI::callbackApplicationStateMessage);
     stopListening(&HomeTreasureStampCardUI::callbackHalfFadeCtrlMessage);
+    stopListening(&HomeTreasureStampCardUI::callbackTutorialStateMessage);
     FwAnimUIBase::processOnDestroy();
 }
 
@@ -293,10 +295,7 @@ bool HomeTreasureStampCardUI::setTipsView() {
     if (isStamping)
         return true;
     // The card's tips are asked for once; the card waits behind them until they close.
-    if (!_isTipsRequested) {
-        _isTipsRequested = true;
-        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_021_ScreenO, false, true);
-    }
+    requestTips();
     return false;
 }
 
@@ -356,10 +355,7 @@ void HomeTreasureStampCardUI::stateInAdButtons() {
             showSkipButton(true);
         } else {
             showSkipButton(false);
-            if (!_isTipsRequested) {
-                _isTipsRequested = true;
-                AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_021_ScreenO, false, true);
-            }
+            requestTips();
         }
         if (_userTreasureStampNum <= TreasureStampCount && _userTreasureStampNum > stampedStamps())
             createNewStamp();
@@ -488,9 +484,35 @@ void HomeTreasureStampCardUI::callbackApplicationStateMessage(AppMobileApplicati
 
 void HomeTreasureStampCardUI::callbackHalfFadeCtrlMessage(AppHalfFadeMessage& message) {
     // The tips page closing takes its dimming with it: the card dims the screen again and goes on.
-    if (message.msgType != AppHalfFadeMessage::MsgType::RequestOut || _isTipsView || !_isTipsRequested || !isStay())
+    if (message.msgType != AppHalfFadeMessage::MsgType::RequestOut)
         return;
-    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+    endTipsView(true);
+}
+
+void HomeTreasureStampCardUI::callbackTutorialStateMessage(AppTutorialStateMessage& message) {
+    // The help says when its pages are over, or that it showed none: either way the card goes on.
+    if (message.state == AppTutorialStateMessage::State::TutorialHelpEnded ||
+        message.state == AppTutorialStateMessage::State::TutorialHelpCancel)
+        endTipsView(false);
+}
+
+void HomeTreasureStampCardUI::requestTips() {
+    if (_isTipsRequested)
+        return;
+    _isTipsRequested = true;
+    // Without the help's scene nothing would ever answer, and the card would wait for good.
+    if (!FwMessagingSystemManager::hasListener<AppTutorialCtrlMessage>()) {
+        endTipsView(false);
+        return;
+    }
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_021_ScreenO, false, true);
+}
+
+void HomeTreasureStampCardUI::endTipsView(bool isDimAgain) {
+    if (_isTipsView || !_isTipsRequested || !isStay())
+        return;
+    if (isDimAgain)
+        AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
     _isTipsView = true;
     _isPauseTimer = false;
     showSkipButton(true);

@@ -18,6 +18,7 @@ class FwRichTextUI;
 enum class AdResult;
 struct AppHalfFadeMessage;
 struct AppMobileApplicationStateMessage;
+struct AppTutorialStateMessage;
 
 /// The treasure stage opens once seven stamps fill this card.
 inline constexpr int TreasureStampCount = 7;
@@ -107,6 +108,11 @@ private:
     void callbackAdEnded(AdResult result);
     void callbackApplicationStateMessage(AppMobileApplicationStateMessage& message);
     void callbackHalfFadeCtrlMessage(AppHalfFadeMessage& message);
+    void callbackTutorialStateMessage(AppTutorialStateMessage& message);
+    /// Asks for the card's tips once.
+    void requestTips();
+    /// The tips are over: the countdowns go on and the skip button shows.
+    void endTipsView(bool isDimAgain);
     void bindBackKey();
     void onBackKey();
 

@@ -119,7 +119,13 @@ bool AppOpenAdUI::startIn() {
     }
     FwGameTime::pauseGame(UIDef::PAUSEMENU_SCRIPT_KINDS);
     _isPausing = true;
+    // The window, its buttons and its clips go on through the pause that it holds: paused, the buttons would never
+    // come in, and nothing could close the window.
     forceResumePause();
+    for (const Ref<ButtonUI>& button : _buttons)
+        button->forceResumePause();
+    for (const Ref<FwPlayableAnimator>& animator : _animators)
+        animator->forceResumePause();
     return true;
 }
 
@@ -142,12 +148,12 @@ void AppOpenAdUI::stateOut() {
     _stateCtrl.changeState(State::End);
 }
 
-void AppOpenAdUI::onButton(uint32_t id, Ref<ButtonUIBase>) {
+void AppOpenAdUI::onButton(uint32_t /*id*/, Ref<ButtonUIBase>) {
     if (!_stateCtrl.checkCurrentState(State::Stay))
         return;
     startOut();
-    if (static_cast<ButtonId>(id) == ButtonId::Close)
-        FwInputManager::Instance()->setPreAndroidBackKey();
+    // Either button hands the back key back to the screen under the window.
+    FwInputManager::Instance()->setPreAndroidBackKey();
 }
 
 void AppOpenAdController::setActive(bool isActive) {

@@ -13,6 +13,7 @@
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
@@ -93,21 +94,12 @@ TEST(WorldGlobe, TurnsEachPlaceToFaceTheCameraWithAnEasedTurn) {
     EXPECT_NEAR(std::tan(glm::radians(fieldOfViewFor(1600, 1200) / 2)), std::tan(glm::radians(5.f)) * 4 / 3, 1e-5f);
 }
 
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
-
 /// The stage selection, reached as a player reaches it after a play of the first stage.
 class SelectStageScreen : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
-        ASSERT_TRUE(play(
+        ASSERT_TRUE(runLines(
             _driver, {"autoplay until result 20000", "until screen Home 3000", "until button StageButton", "wait 60"}));
         findParts();
         ASSERT_TRUE(_screen->isStay());
@@ -144,14 +136,14 @@ protected:
 TEST_F(SelectStageScreen, DragsAndArrowsTurnTheGlobeAndTheButtonToTheCentredStage) {
     ASSERT_TRUE(agreeOn(0));
     // The pin in the middle of the screen takes a tap: the globe shrinks and grows back.
-    ASSERT_TRUE(play(_driver, {"tap 640 360", "wait 3"}));
+    ASSERT_TRUE(runLines(_driver, {"tap 640 360", "wait 3"}));
     EXPECT_LT(_globe->getLocalScale().x, 0.95f);
-    ASSERT_TRUE(play(_driver, {"wait 30"}));
+    ASSERT_TRUE(runLines(_driver, {"wait 30"}));
     EXPECT_FLOAT_EQ(_globe->getLocalScale().x, 1);
     EXPECT_TRUE(agreeOn(0)) << "a pin turns nothing";
     // A drag upwards brings the next stages into the centre, and settles on one.
-    ASSERT_TRUE(play(_driver, {"down 1113 400", "move 1113 390", "move 1113 375", "move 1113 360", "move 1113 350",
-                               "wait 10", "up", "wait 90"}));
+    ASSERT_TRUE(runLines(_driver, {"down 1113 400", "move 1113 390", "move 1113 375", "move 1113 360", "move 1113 350",
+                                   "wait 10", "up", "wait 90"}));
     const int dragged = _panels->getSelectIndex();
     EXPECT_GT(dragged, 0);
     EXPECT_LT(dragged, 5);
@@ -159,20 +151,20 @@ TEST_F(SelectStageScreen, DragsAndArrowsTurnTheGlobeAndTheButtonToTheCentredStag
     EXPECT_TRUE(agreeOn(dragged));
     EXPECT_FALSE(_globe->isMoving()) << "a turn takes a second";
     // The arrows step by one either way.
-    ASSERT_TRUE(play(_driver, {"tap Down", "wait 40"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Down", "wait 40"}));
     EXPECT_TRUE(agreeOn(dragged - 1));
-    ASSERT_TRUE(play(_driver, {"tap Up", "wait 40", "tap Up", "wait 40"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Up", "wait 40", "tap Up", "wait 40"}));
     EXPECT_TRUE(agreeOn(dragged + 1));
-    EXPECT_TRUE(play(_driver, {"expect problems == 0"}));
+    EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
 }
 
 TEST_F(SelectStageScreen, TheTreasurePanelBeforeTheTutorialIsOverLeavesTheScreenUsable) {
     AppSaveDataManager::getAppGameOpenData()->SetIsTutorialEnd(false);
     // Down from the first stage wraps round to the treasure stage, and Up back again.
-    ASSERT_TRUE(play(_driver, {"tap Down", "wait 60"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Down", "wait 60"}));
     EXPECT_TRUE(agreeOn(6));
     EXPECT_TRUE(_screen->isStay()) << "the stamp card cannot open, and the screen stays";
-    EXPECT_TRUE(play(_driver, {"tap Plaque3", "wait 20", "tap Up", "wait 60", "until button StageButton 10"}));
+    EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "wait 20", "tap Up", "wait 60", "until button StageButton 10"}));
     EXPECT_TRUE(agreeOn(0));
     // The lessons lift the button above their dimming, and it comes back to its place.
     using Lift = AppMobileTutorialCanvasCtrlMessage;
@@ -187,14 +179,14 @@ TEST_F(SelectStageScreen, TheTreasurePanelBeforeTheTutorialIsOverLeavesTheScreen
 }
 
 TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCentresItsPanel) {
-    ASSERT_TRUE(play(_driver, {"tap Plaque4", "wait 60"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Plaque4", "wait 60"}));
     EXPECT_TRUE(agreeOn(1));
     // A locked stage says what opens it, and a press on it starts nothing.
-    EXPECT_TRUE(play(_driver, {"expect texts has \"Raise Coral Garden to level 3\"", "tap StageButton", "wait 30",
-                               "expect screen == Home"}));
-    ASSERT_TRUE(play(_driver, {"tap Down", "wait 60", "tap Plaque3", "wait 10"}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Raise Coral Garden to level 3\"", "tap StageButton", "wait 30",
+                                   "expect screen == Home"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Down", "wait 60", "tap Plaque3", "wait 10"}));
     EXPECT_EQ(_driver.run("state")["screen"].asString(), "Home") << "one tap only arms the double tap";
-    EXPECT_TRUE(play(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
+    EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
 }
 
 TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUsualWayInDoes) {
@@ -205,31 +197,31 @@ TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUs
     open->open(goods);
     player->checkNewOpenStage(goods);
     ASSERT_TRUE(player->isNewOpenStage(ArcadeStageId::Bluehole));
-    ASSERT_TRUE(play(_driver, {"tap Tab4", "wait 60"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60"}));
     // The lesson that sends the player back to fish waits for the screen to stand.
     open->SetIsTutorialEnd(false);
     TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase6_6_fishBook_play);
-    ASSERT_TRUE(play(_driver, {"tap Tab2", "wait 45"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Tab2", "wait 45"}));
     findParts();
     EXPECT_EQ(_screen->getStartType(), SelectStageStartType::UnlockNewStageIn);
-    ASSERT_TRUE(play(_driver, {"until button StageButton 600", "wait 10"}));
+    ASSERT_TRUE(runLines(_driver, {"until button StageButton 600", "wait 10"}));
     EXPECT_TRUE(_screen->isStay());
     EXPECT_TRUE(agreeOn(1));
     EXPECT_TRUE(_button->isEnableButton());
     EXPECT_FALSE(player->isNewOpenStage(ArcadeStageId::Bluehole)) << "it is shown once";
     EXPECT_FALSE(_screen->getStageInfo(ArcadeStageId::Bluehole)->newOpen);
     EXPECT_EQ(TutorialManager::Instance()->getTutorialStep(), TutorialStep::Phase6_7_msg);
-    EXPECT_TRUE(play(_driver, {"until button Tab0 60"}));
+    EXPECT_TRUE(runLines(_driver, {"until button Tab0 60"}));
 }
 
 TEST_F(SelectStageScreen, TheTreasureStageOpensBehindItsDoorOnceAndIsCentredAndPlayable) {
     MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
     player->setTreasureStageEnable();
     player->setTreasureOpenDirection(false);
-    ASSERT_TRUE(play(_driver, {"tap Tab4", "wait 60", "tap Tab2", "wait 45"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60", "tap Tab2", "wait 45"}));
     findParts();
     EXPECT_EQ(_screen->getStartType(), SelectStageStartType::UnlockTreasureIn);
-    ASSERT_TRUE(play(_driver, {"until button StageButton 900", "wait 20"}));
+    ASSERT_TRUE(runLines(_driver, {"until button StageButton 900", "wait 20"}));
     EXPECT_TRUE(player->isTreasureOpenDirection()) << "the opening is shown once";
     EXPECT_TRUE(_screen->isStay());
     EXPECT_TRUE(agreeOn(6));

@@ -1,4 +1,4 @@
-#include "home/home_ui_utility.h"
+#include "ui/tabs/home_ui_utility.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "drive/driver.h"
+#include "drive/stage_start.h"
+#include "engine/scene/world.h"
+#include "home/select_stage/home_select_stage_panels_ui.h"
+#include "home/select_stage/home_select_stage_ui.h"
+#include "home/treasure/home_treasure_stamp_card_ui.h"
+#include "messages/home/home_layout_messages.h"
+#include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/save/app_save_data_manager.h"
+#include "support/driver_lines.h"
+#include "ui/ui_sd_def.h"
+
+namespace tide {
+namespace {
+
+using Card = HomeTreasureStampCardUI;
+
+/// A player past the lessons plays the first stage and comes home, where the stamp that the play earned waits.
+class StampCard : public testing::Test {
+protected:
+    /// Plays to home; `beforeHome` changes the save while the play runs, as earlier plays would have.
+    void playToHome(const std::function<void(MobileComSaveData&)>& beforeHome = {}) {
+        ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
+        ASSERT_TRUE(runLines(_driver, {"until screen FishingArcade 3000"}));
+        if (beforeHome)
+            beforeHome(*player());
+        ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000"}));
+    }
+
+    static MobileComSaveData* player() { return AppSaveDataManager::GetMobileComSaveData(); }
+
+    static Ref<Card> card() {
+        const auto found = World::get().findComponents<Card>(true);
+        return found.empty() ? nullptr : found.back();
+    }
+    static Ref<HomeSelectStageUI> board() {
+        const auto found = World::get().findComponents<HomeSelectStageUI>(true);
+        return found.empty() ? nullptr : found.back();
+    }
+
+    /// The countdown's number when the card shows one of 0 to 5, else -1.
+    int shownSeconds() {
+        const Value texts = _driver.run("state")["texts"];
+        for (int seconds = 0; seconds <= 5; ++seconds) {
+            for (const Value& text : texts.items()) {
+                if (text.asString() == std::to_string(seconds))
+                    return seconds;
+            }
+        }
+        return -1;
+    }
+
+    drive::Driver _driver;
+};
+
+TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
+    playToHome();
+    ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300", "until button AdGauge 300"}));
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::AdButtonWithGauge);
+    // Each number stands for as long as the others; three stays up while the game is away.
+    std::vector<int> shown;
+    std::vector<int> framesShown;
+    bool wasAway = false;
+    for (int frame = 0; frame < 900 && card() && !card()->isEnd(); ++frame) {
+        const int seconds = shownSeconds();
+        if (seconds < 0)
+            break;
+        if (shown.empty() || shown.back() != seconds) {
+            shown.push_back(seconds);
+            framesShown.push_back(0);
+        }
+        ++framesShown.back();
+        if (seconds == 3 && !wasAway) {
+            wasAway = true;
+            ASSERT_TRUE(runLines(_driver, {"background", "wait 600", "foreground"}));
+            EXPECT_EQ(shownSeconds(), 3) << "the countdown waits while the game is away";
+        }
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(5, 4, 3, 2, 1, 0));
+    ASSERT_EQ(framesShown.size(), 6u);
+    for (const size_t second : {2u, 3u})
+        EXPECT_NEAR(framesShown[second], framesShown[1], 2) << shown[second];
+    EXPECT_TRUE(runLines(_driver, {"until button StageButton 300"})) << "the card closes by itself";
+    EXPECT_EQ(player()->getUserTreasureStampNum(), 1);
+    EXPECT_EQ(player()->getStampedTreasureStampNum(), 1);
+    EXPECT_TRUE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable()) << "the card gave the board's input back once";
+    // Coming back to the tab while home's music plays shows nothing, even with a stamp waiting.
+    player()->addUserTreasureStamp();
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 300", "wait 60"}));
+    EXPECT_FALSE(card());
+    EXPECT_EQ(player()->getStampedTreasureStampNum(), 1);
+}
+
+TEST_F(StampCard, WaitsBehindItsTipsTheFirstTimeAndGoesOnWhenTheyClose) {
+    playToHome([](MobileComSaveData&) { UISDDef::sd_resetHelp(HelpId::TipsMobile_021_ScreenO); });
+    ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300", "until button Close 300", "wait 400"}));
+    EXPECT_EQ(shownSeconds(), 5) << "the countdown waits behind the tips";
+    EXPECT_TRUE(card()->isStay());
+    ASSERT_TRUE(runLines(_driver, {"tap Close", "until button Button 120", "until button StageButton 600"}));
+    EXPECT_TRUE(UISDDef::sd_isVisitedHelp(HelpId::TipsMobile_021_ScreenO));
+    EXPECT_TRUE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable());
+}
+
+TEST_F(StampCard, AWatchedAdvertAddsOneStampAndOneThatFailsAddsNone) {
+    playToHome();
+    ASSERT_TRUE(
+        runLines(_driver, {"until button AdGauge 300", "fail adverts on", "tap AdGauge", "until button Button1 120",
+                           "tap Button1", "fail adverts off", "until button AdGauge 120", "wait 10"}));
+    EXPECT_EQ(player()->getUserTreasureStampNum(), 1);
+    EXPECT_TRUE(card()->isStay());
+    // While the advert plays the countdown waits: the card is there when it ends.
+    ASSERT_TRUE(runLines(_driver, {"tap AdGauge", "until button AdvertClose 900", "wait 400"}));
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->getState(), Card::State::PlayAd);
+    ASSERT_TRUE(runLines(_driver, {"tap AdvertClose", "wait 60"}));
+    EXPECT_EQ(player()->getUserTreasureStampNum(), 2);
+    EXPECT_EQ(player()->getStampedTreasureStampNum(), 2) << "the watched stamp lands on the card";
+    EXPECT_TRUE(card()->isStay());
+    EXPECT_TRUE(runLines(_driver, {"until button StageButton 600", "expect problems == 0"}));
+}
+
+TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasureStage) {
+    // Seven earned with only three shown: the card stamps only the last.
+    playToHome([](MobileComSaveData& save) {
+        for (int stamp = 0; stamp < 6; ++stamp)
+            save.addUserTreasureStamp();
+        save.setStampedTreasureStamp(3);
+    });
+    ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300"}));
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::StatusText);
+    EXPECT_TRUE(runLines(_driver, {"until text \"The chart is full: the Hidden Cove is open!\" 120", "wait 30"}));
+    EXPECT_TRUE(player()->isTreasureStageEnable());
+    EXPECT_EQ(player()->getStampedTreasureStampNum(), 7);
+    // About a second later it closes; the door and the opening words follow, and the board centres the treasure stage.
+    ASSERT_TRUE(runLines(_driver, {"wait 120"}));
+    EXPECT_TRUE(!card() || card()->isEnd());
+    ASSERT_TRUE(runLines(_driver, {"until text \"The Hidden Cove is open!\" 600", "until button StageButton 1200"}));
+    EXPECT_TRUE(player()->isTreasureOpenDirection());
+    const auto panels = World::get().findComponents<HomeSelectStagePanelsUI>(true);
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels.back()->getSelectIndex(), 6);
+}
+
+TEST_F(StampCard, OpensFromTheTreasurePanelWithoutATimeLimitAndGivesTheBoardBack) {
+    playToHome();
+    ASSERT_TRUE(runLines(_driver, {"until button StageButton 900", "wait 30", "tap Down",
+                                   "until text \"Treasure Chart\" 120", "until button Button 120"}));
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::AdButton);
+    EXPECT_EQ(player()->getStampedTreasureStampNum(), 1) << "no stamp was waiting";
+    ASSERT_TRUE(runLines(_driver, {"wait 600"}));
+    EXPECT_TRUE(card()->isStay()) << "this card waits for the player";
+    ASSERT_TRUE(runLines(_driver, {"tap Button", "until button StageButton 300", "wait 30"}));
+    EXPECT_TRUE(board()->isStay());
+    EXPECT_TRUE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable());
+    const auto panels = World::get().findComponents<HomeSelectStagePanelsUI>(true);
+    EXPECT_EQ(panels.back()->getSelectIndex(), 6) << "the board comes back on the panel that opened the card";
+    EXPECT_TRUE(!card() || card()->isEnd()) << "and the card does not open again at once";
+}
+
+TEST_F(StampCard, AMonsterCaughtSinceTheLastVisitIsRevealedBeforeTheCard) {
+    playToHome([](MobileComSaveData& save) { save.setUserMonster(true, Monsters::Sango); });
+    ASSERT_TRUE(runLines(_driver, {"until text \"Monster Collection\" 300"}));
+    EXPECT_TRUE(player()->getCollectedMonster(Monsters::Sango));
+    EXPECT_FALSE(card()) << "the card waits for the collection";
+    ASSERT_TRUE(runLines(_driver, {"until button Close 900", "tap Close", "until text \"Treasure Chart\" 300",
+                                   "until button StageButton 900", "expect problems == 0"}));
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+
+namespace tide {
+
+/// Runs the driver's commands one after another, as a journey does; the first that fails is named with its error.
+inline testing::AssertionResult runLines(drive::Driver& driver, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const Value answer = driver.run(line);
+        if (!answer["ok"].asBool())
+            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace tide
