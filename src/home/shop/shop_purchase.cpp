@@ -45,6 +45,7 @@ ShopPopupLook makeShopPopupLook(ShopCategoryType type, const DataRecordShop& goo
         look.goodsName = localText("Mobile_RodName_Legend") + "\n" + localText("Mobile_ShopGoods_RodAdd");
         look.goodsInfo = localText("Mobile_ShopGoods_PurcaseConfimRodInfo");
     }
+    look.haveMedal = localText("Ui_Shop_HaveMedals", HomeUIUtility::getCommaText(medals));
     look.canBuy = medals >= goods.price;
     if (look.canBuy) {
         look.medalNum = HomeUIUtility::getCommaText(goods.price);

@@ -5,17 +5,19 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "home/home_ui_utility.h"
 #include "home/shop/shop_buy_effect_ui.h"
 #include "home/shop/shop_category_ui.h"
+#include "home/shop/shop_popup_ui.h"
 #include "home/shop/shop_purchase.h"
 #include "messages/home/home_layout_messages.h"
-#include "messages/popup/popup_messages.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "services/adverts/app_open_ad.h"
 
 namespace tide {
 
@@ -137,40 +139,55 @@ bool ShopUIController::canBuyMedal() const {
 }
 
 void ShopUIController::requestPurchase(ShopCategoryType type, const DataRecordShop& goods, int stageId) {
-    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
-    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
-    if (!open || !player)
-        return;
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
-    const ShopPopupLook look = makeShopPopupLook(type, goods, stageId, *open, player->getMedalNum());
-    const ShopId goodsId = goods.id;
-    std::string message = look.goodsName + "\n" + look.goodsInfo + "\n";
-    message += look.canBuy ? "<color=#fefc08>" + look.medalNum + "</color>"
-                           : look.medalAlert + "  <color=#ff0000>" + look.medalAlertNum + "</color>";
-    PopupParam param{.buttontype = look.canBuy ? PopupParam::ButtonType::YesNo : PopupParam::ButtonType::OK,
-                     .isCloseButton = true,
-                     .titleText = look.title,
-                     .msgText = message,
-                     .buttonTextOK = look.canBuy ? look.buyName : std::string{},
-                     .buttonTextCancel = look.cancelName};
+    setAdvertsActive(false);
     // The answers keep only the goods' id: the card that asked is gone once the rows are made again.
-    if (look.canBuy)
-        param.action = {this, [this, type, goodsId] { decidePurchase(type, goodsId); }};
-    else
-        param.action = Callback<void()>::unowned([] { AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true); });
-    param.cancelAction = Callback<void()>::unowned([] { AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true); });
-    AppMobileCommonPopupUICtrlMessage::startPopupIn(std::move(param));
+    const ShopId goodsId = goods.id;
+    FwUIInstManager::Instance()->startRequest<ShopPopupUI>(
+        {{ShopPopupUI::ResourcePath, ShopPopupUI::ResourceName},
+         CanvasType::FrontMost,
+         {this, [this, type, goodsId, stageId](Ref<ShopPopupUI> popup) { openPopup(popup, type, goodsId, stageId); }}});
 }
 
-void ShopUIController::decidePurchase(ShopCategoryType /*type*/, ShopId goodsId) {
+void ShopUIController::openPopup(Ref<ShopPopupUI> popup, ShopCategoryType type, ShopId goodsId, int stageId) {
     const DataRecordShop* goods = AppGameOpenData::getShopGoods(goodsId);
-    // A purchase that is refused (too few medals, or owned already) gives the controls back and changes nothing.
-    if (!goods || !buyShopGoods(*goods)) {
+    if (!popup || !goods) {
+        Problems::report("shop: the purchase question for goods {} could not open", toUnderlying(goodsId));
         AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+        setAdvertsActive(true);
         return;
     }
-    _shopBuyEffectUI->startIn(makeShopPurchaseInfo(*goods), *goods);
-    resetShopList();
+    // Whether this popup bought: after a purchase the buy effect gives the controls back, not the popup's end.
+    auto purchased = std::make_shared<bool>(false);
+    const Ref<SceneObject> popupObject = popup->getSceneObject();
+    popup->startIn(
+        type, *goods,
+        {this, [this, goodsId, purchased](
+                   MobileCommonPopupUI::ButtonIndexType answer) { decidePurchase(goodsId, answer, *purchased); }},
+        {this,
+         [popupObject] {
+             const Ref<FwUIInstManager> manager = FwUIInstManager::Instance();
+             if (manager && manager->checkExistObject(popupObject))
+                 manager->destroyRequest(popupObject);
+         }},
+        stageId);
+}
+
+void ShopUIController::decidePurchase(ShopId goodsId, MobileCommonPopupUI::ButtonIndexType answer, bool& purchased) {
+    const DataRecordShop* goods = AppGameOpenData::getShopGoods(goodsId);
+    if (answer == MobileCommonPopupUI::Button2 && goods && !purchased) {
+        purchased = true;
+        _shopBuyEffectUI->startIn(makeShopPurchaseInfo(*goods), *goods);
+        resetShopList();
+    } else if (!purchased) {
+        AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+    }
+    setAdvertsActive(true);
+}
+
+void ShopUIController::setAdvertsActive(bool isActive) {
+    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+        adverts->setActive(isActive);
 }
 
 }  // namespace tide

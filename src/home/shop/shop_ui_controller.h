@@ -5,11 +5,13 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "home/shop/shop_goods_lists.h"
+#include "menus/popups/mobile_common_popup_ui.h"
 
 namespace tide {
 
 class ShopBuyEffectUI;
 class ShopCategoryUI;
+class ShopPopupUI;
 
 /// The body of the shop tab: up to three rows of cards, made again after every purchase. It asks the player to
 /// confirm a purchase, buys the goods once confirmed and starts the buy effect.
@@ -28,7 +30,7 @@ public:
     bool canBuyMedal() const;
     const std::vector<Ref<ShopCategoryUI>>& getCategoryList() const { return _categoryList; }
 
-    /// A press on a card on sale: confirms, and on a yes buys the goods and celebrates.
+    /// A press on a card on sale: asks the player to confirm, and once the popup has bought, celebrates.
     void requestPurchase(ShopCategoryType type, const DataRecordShop& goods, int stageId);
 
     void describe(Fields& fields) override;
@@ -45,7 +47,9 @@ private:
     void stateStay();
     void setShopGoodsData();
     void createShopData();
-    void decidePurchase(ShopCategoryType type, ShopId goodsId);
+    void openPopup(Ref<ShopPopupUI> popup, ShopCategoryType type, ShopId goodsId, int stageId);
+    void decidePurchase(ShopId goodsId, MobileCommonPopupUI::ButtonIndexType answer, bool& purchased);
+    static void setAdvertsActive(bool isActive);
 
     Ref<ShopCategoryUI> _categoryUI;
     Ref<ShopCategoryUI> _baseCategoryObj;
