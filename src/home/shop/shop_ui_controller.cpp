@@ -120,8 +120,11 @@ void ShopUIController::createShopData() {
     for (const Ref<ShopCategoryUI>& row : _categoryList)
         row->createGoodsList(row->getCategoryType(), _lists.rowGoods(row->getCategoryType()),
                              Ref<ShopUIController>(this));
+    // Rows may be made with no card at all (goods that no stage takes): the shop then says it has nothing for sale.
+    const bool hasCards =
+        std::ranges::any_of(_categoryList, [](const Ref<ShopCategoryUI>& row) { return !row->getGoodsList().empty(); });
     if (_emptyObj)
-        _emptyObj->setActive(_categoryList.empty());
+        _emptyObj->setActive(!hasCards);
 }
 
 void ShopUIController::resetShopList() {
@@ -177,12 +180,21 @@ void ShopUIController::decidePurchase(ShopId goodsId, MobileCommonPopupUI::Butto
     const DataRecordShop* goods = AppGameOpenData::getShopGoods(goodsId);
     if (answer == MobileCommonPopupUI::Button2 && goods && !purchased) {
         purchased = true;
-        _shopBuyEffectUI->startIn(makeShopPurchaseInfo(*goods), *goods);
-        resetShopList();
+        setPurchaseInfo(*goods);
     } else if (!purchased) {
         AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
     }
     setAdvertsActive(true);
+}
+
+void ShopUIController::setPurchaseInfo(const DataRecordShop& goods) {
+    startBuyEffect(makeShopPurchaseInfo(goods), goods);
+    // This destroys the card that was pressed with all the others.
+    resetShopList();
+}
+
+void ShopUIController::startBuyEffect(const ShopPurchaseInfo& info, const DataRecordShop& goods) {
+    _shopBuyEffectUI->startIn(info, goods);
 }
 
 void ShopUIController::setAdvertsActive(bool isActive) {

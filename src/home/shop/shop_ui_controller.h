@@ -5,6 +5,7 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "home/shop/shop_goods_lists.h"
+#include "home/shop/shop_purchase.h"
 #include "menus/popups/mobile_common_popup_ui.h"
 
 namespace tide {
@@ -28,6 +29,8 @@ public:
     /// Destroys the rows and makes them again from the goods as they now stand.
     void resetShopList();
     bool canBuyMedal() const;
+    /// Plays the celebration of a purchase over the shop.
+    void startBuyEffect(const ShopPurchaseInfo& info, const DataRecordShop& goods);
     const std::vector<Ref<ShopCategoryUI>>& getCategoryList() const { return _categoryList; }
 
     /// A press on a card on sale: asks the player to confirm, and once the popup has bought, celebrates.
@@ -48,6 +51,7 @@ private:
     void setShopGoodsData();
     void createShopData();
     void openPopup(Ref<ShopPopupUI> popup, ShopCategoryType type, ShopId goodsId, int stageId);
+    void setPurchaseInfo(const DataRecordShop& goods);
     void decidePurchase(ShopId goodsId, MobileCommonPopupUI::ButtonIndexType answer, bool& purchased);
     static void setAdvertsActive(bool isActive);
 
