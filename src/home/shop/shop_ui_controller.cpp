@@ -12,12 +12,14 @@
 #include "home/shop/shop_category_ui.h"
 #include "home/shop/shop_popup_ui.h"
 #include "home/shop/shop_purchase.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "services/adverts/app_open_ad.h"
+#include "ui/buttons/button_ui.h"
 
 namespace tide {
 
@@ -26,7 +28,7 @@ TIDE_TYPE(ShopUIController);
 void ShopUIController::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_baseCategoryObj", _baseCategoryObj)("_basePos", _basePos)("_shopBuyEffectUI", _shopBuyEffectUI);
-    fields("_emptyObj", _emptyObj);
+    fields("_emptyObj", _emptyObj)("_tradeNoticeButton", _tradeNoticeButton);
 }
 
 void ShopUIController::processAwake() {
@@ -35,6 +37,7 @@ void ShopUIController::processAwake() {
     _stateCtrl.registerState(State::Tips, {this, &ShopUIController::stateTips});
     _stateCtrl.registerState(State::Stay, {this, &ShopUIController::stateStay});
     _stateCtrl.registerState(State::Out, {this, &ShopUIController::stateOut});
+    listen(&ShopUIController::onButtons);
 }
 
 void ShopUIController::processLoad() {
@@ -47,12 +50,17 @@ void ShopUIController::processLoad() {
 }
 
 bool ShopUIController::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && (!_categoryUI || _categoryUI->isScriptReady());
+    return FwAnimUIBase::processLoadWait() && (!_categoryUI || _categoryUI->isScriptReady()) &&
+           (!_tradeNoticeButton || _tradeNoticeButton->isScriptReady());
 }
 
 void ShopUIController::processInitialize() {
     FwAnimUIBase::processInitialize();
     createShopData();
+    if (_tradeNoticeButton) {
+        _tradeNoticeButton->addButtonEventClickListner({this, &ShopUIController::openTradeNotice});
+        _tradeNoticeButton->startIn();
+    }
     setUpdateFlag(UpdateType::Update, true);
 }
 
@@ -195,6 +203,17 @@ void ShopUIController::setPurchaseInfo(const DataRecordShop& goods) {
 
 void ShopUIController::startBuyEffect(const ShopPurchaseInfo& info, const DataRecordShop& goods) {
     _shopBuyEffectUI->startIn(info, goods);
+}
+
+void ShopUIController::openTradeNotice(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/) {
+    if (!isStay() || !_shopBuyEffectUI->isEnd() || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
+        return;
+    MobilePopupUtility::openSpecifiedCommercialTransactionLawPopup();
+}
+
+void ShopUIController::onButtons(AppHomeLayoutButtonsMessage& message) {
+    if (_tradeNoticeButton)
+        _tradeNoticeButton->setButtonEnable(message.enable);
 }
 
 void ShopUIController::setAdvertsActive(bool isActive) {

@@ -10,6 +10,8 @@
 
 namespace tide {
 
+class ButtonUI;
+class ButtonUIBase;
 class ShopBuyEffectUI;
 class ShopCategoryUI;
 class ShopPopupUI;
@@ -54,12 +56,16 @@ private:
     void setPurchaseInfo(const DataRecordShop& goods);
     void decidePurchase(ShopId goodsId, MobileCommonPopupUI::ButtonIndexType answer, bool& purchased);
     static void setAdvertsActive(bool isActive);
+    /// The link to the notice that the law asks of a shop, in the corner of the tab.
+    void openTradeNotice(uint32_t id, Ref<ButtonUIBase> button);
+    void onButtons(struct AppHomeLayoutButtonsMessage& message);
 
     Ref<ShopCategoryUI> _categoryUI;
     Ref<ShopCategoryUI> _baseCategoryObj;
     Ref<SceneObject> _basePos;
     Ref<ShopBuyEffectUI> _shopBuyEffectUI;
     Ref<SceneObject> _emptyObj;
+    Ref<ButtonUI> _tradeNoticeButton;
     FwStateSimpleController<State> _stateCtrl{State::End};
     std::vector<Ref<ShopCategoryUI>> _categoryList;
     ShopGoodsLists _lists;
