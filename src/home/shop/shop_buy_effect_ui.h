@@ -8,6 +8,7 @@
 
 namespace tide {
 
+class FwRichTextUI;
 class Image;
 class ShopGoodsPictureUI;
 class Sprite;
@@ -43,6 +44,7 @@ private:
 
     std::array<Ref<Sprite>, 4> _imageList;
     Ref<Image> _image;
+    Ref<FwRichTextUI> _imageText;
     Ref<ShopGoodsPictureUI> _goodsPictureUI;
     Ref<SceneObject> _rootMessage;
     Ref<SceneObject> _rootParticle;
