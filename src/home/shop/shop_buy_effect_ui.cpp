@@ -45,6 +45,16 @@ void ShopBuyEffectUI::processAwake() {
     _stateCtrl.registerState(State::Message, {this, &ShopBuyEffectUI::stateMessage});
     _stateCtrl.registerState(State::DetailText, {this, &ShopBuyEffectUI::stateDetailText});
     _stateCtrl.registerState(State::DispEnd, {this, &ShopBuyEffectUI::stateDispEnd});
+    _stateCtrl.registerState(State::Stay, {this, [this] {
+                                               if (isPlayingAnimation())
+                                                   return;
+                                               playAnimation(AnimId::Out);
+                                               _stateCtrl.changeState(State::Out);
+                                           }});
+    _stateCtrl.registerState(State::Out, {this, [this] {
+                                              if (!isPlayingAnimation())
+                                                  _stateCtrl.changeState(State::DispEnd);
+                                          }});
     SoundAcc::loadSE({SoundSe::se_system_buy, SoundSe::se_common_heel, SoundSe::se_storyaquarium_clear,
                       SoundSe::se_common_infight_max, SoundSe::se_arcademenu_card_drop});
     setSceneObjectActive(false);
@@ -74,6 +84,15 @@ void ShopBuyEffectUI::startIn(const ShopPurchaseInfo& info, const DataRecordShop
     _waitTime = 0;
     _stateCtrl.changeState(State::In);
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+}
+
+void ShopBuyEffectUI::startOut() {
+    if (_stateCtrl.checkCurrentState(State::Out) || _stateCtrl.checkCurrentState(State::End))
+        return;
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+    // The end waits for the picture, so it goes too.
+    _goodsPictureUI->startOut();
 }
 
 bool ShopBuyEffectUI::isTouched() const {

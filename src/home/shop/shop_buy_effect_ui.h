@@ -24,6 +24,8 @@ public:
     enum class AnimId { In, Out };
 
     void startIn(const ShopPurchaseInfo& info, const DataRecordShop& goods);
+    /// Takes the banner out and ends without waiting for the rest; a purchase never needs it.
+    void startOut();
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
