@@ -25,6 +25,7 @@ struct Arguments {
     std::string stage;
     std::string level = "1";
     std::string fps;
+    std::string medals;
     bool render = false;
     std::string screen;
     std::string script;
@@ -40,6 +41,7 @@ struct Arguments {
         line.addFlag("--render", render, "Draw every frame");
         line.addOption("--stage", stage, "Start in a play of this stage, on a save past the tutorial");
         line.addOption("--level", level, "With --stage, own the stage's levels up to this one (1)");
+        line.addOption("--medals", medals, "Give the player this many medals at the start");
         line.addOption("--fps", fps, "Play at 30 or 60 frames a second, as the option menu sets it");
         line.addOption("--screen", screen, "Open on this screen, such as Showcase");
         line.addOption("script", script, "A file of commands (standard input)");
@@ -112,6 +114,11 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
     if (!arguments.stage.empty()) {
         const int level = static_cast<int>(parseInteger(arguments.level).value_or(0));
         if (const std::string reason = startInStage(driver.session(), arguments.stage, level); !reason.empty())
+            return refuse(reason);
+    }
+    if (!arguments.medals.empty()) {
+        const std::string reason = setMedals(driver.session(), parseInteger(arguments.medals).value_or(-1));
+        if (!reason.empty())
             return refuse(reason);
     }
     return driver.runScript(script.is_open() ? script : input, output) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -88,6 +88,18 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     return {};
 }
 
+std::string setMedals(Session& session, int64_t medals) {
+    if (medals < 0)
+        return "a player has no fewer than 0 medals";
+    if (!session.waitUntil([] { return !currentScreen().empty(); }, BootFrames))
+        return "the game does not reach its first screen";
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    if (!player)
+        return "the game keeps no medals";
+    player->setMedalNum(medals);
+    return {};
+}
+
 std::string setFrameRate(Session& session, int framesPerSecond) {
     if (framesPerSecond != 30 && framesPerSecond != 60)
         return "a play runs at 30 or 60 frames a second";

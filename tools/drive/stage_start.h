@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tide::drive {
@@ -10,6 +11,10 @@ class Session;
 /// the first screen is up. The stage's levels up to `level` are owned, as if bought in the shop, so that the play
 /// brings their fish and missions. An empty reason means that the play is on its way.
 std::string startInStage(Session& session, const std::string& stageName, int level = 1);
+
+/// Gives the player this many medals once the first screen is up, as if earned. An empty reason means that they have
+/// them.
+std::string setMedals(Session& session, int64_t medals);
 
 /// Sets the play's frame rate, 30 or 60, as the option menu does. An empty reason means that it is set.
 std::string setFrameRate(Session& session, int framesPerSecond);

@@ -8,20 +8,22 @@
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
+#include "services/adverts/app_open_ad.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
 
 TIDE_TYPE(HomeScreenShopUI);
 
+bool HomeScreenShopUI::CheckStageLevelMax(ArcadeStageId stage) {
+    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    const int level = open ? open->getStageOpenLevel(stage) : -1;
+    return level >= 1 && level == AppGameOpenData::getStageLevelMax(stage);
+}
+
 bool HomeScreenShopUI::isExistLevelMaxStage() {
     using enum ArcadeStageId;
-    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
-    if (!open)
-        return false;
-    return std::ranges::any_of(std::array{Sango, Bluehole, Ruins, Ship, DeepSea, Rock}, [&](ArcadeStageId stage) {
-        return open->getStageOpenLevel(stage) == AppGameOpenData::getStageLevelMax(stage);
-    });
+    return std::ranges::any_of(std::array{Sango, Bluehole, Ruins, Ship, DeepSea, Rock}, &CheckStageLevelMax);
 }
 
 void HomeScreenShopUI::describe(Fields& fields) {
@@ -54,6 +56,9 @@ void HomeScreenShopUI::processUpdate() {
 
 void HomeScreenShopUI::changeState(State state) {
     _stateCtrl.changeState(state);
+    // An app-open advert may show only while the shop stands still.
+    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+        adverts->setActive(state == State::Stay);
 }
 
 void HomeScreenShopUI::startIn() {

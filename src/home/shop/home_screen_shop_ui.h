@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ids/stage_ids.h"
 #include "framework/script/fw_state_controller.h"
 #include "ui/tabs/home_screen_base_ui.h"
 
@@ -20,6 +21,8 @@ public:
 
     /// Whether any of the six stages has been raised to its top level.
     static bool isExistLevelMaxStage();
+    /// Whether a stage stands at its top level; one not yet open never does.
+    static bool CheckStageLevelMax(ArcadeStageId stage);
 
     void describe(Fields& fields) override;
 

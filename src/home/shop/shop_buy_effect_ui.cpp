@@ -1,8 +1,10 @@
 #include "home/shop/shop_buy_effect_ui.h"
 
 #include "data/sound/sound_acc.h"
+#include "data/text/data_table_text_manager.h"
 #include "engine/ui/image.h"
 #include "framework/input/fw_touch_manager.h"
+#include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/script/fw_game_time.h"
 #include "home/shop/shop_goods_picture_ui.h"
 #include "messages/home/home_layout_messages.h"
@@ -17,6 +19,9 @@ namespace {
 
 /// How long the medals may fly before the effect goes on without the counter's notice.
 constexpr float MedalWaitSeconds = 1.5f;
+/// The words on the banner, by what was bought.
+constexpr std::array<std::string_view, 4> BannerLabels{"", "Ui_Shop_Banner_Rod", "Ui_Shop_Banner_Open",
+                                                       "Ui_Shop_Banner_Level"};
 /// How long after the banner comes up a touch starts to skip.
 constexpr float SkipGuardSeconds = 0.3f;
 
@@ -25,7 +30,7 @@ constexpr float SkipGuardSeconds = 0.3f;
 void ShopBuyEffectUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_imageList", _imageList)("_image", _image)("_goodsPictureUI", _goodsPictureUI);
-    fields.required("_rootMessage", _rootMessage)("_rootParticle", _rootParticle);
+    fields.required("_rootMessage", _rootMessage)("_rootParticle", _rootParticle)("_imageText", _imageText);
 }
 
 void ShopBuyEffectUI::processAwake() {
@@ -40,6 +45,16 @@ void ShopBuyEffectUI::processAwake() {
     _stateCtrl.registerState(State::Message, {this, &ShopBuyEffectUI::stateMessage});
     _stateCtrl.registerState(State::DetailText, {this, &ShopBuyEffectUI::stateDetailText});
     _stateCtrl.registerState(State::DispEnd, {this, &ShopBuyEffectUI::stateDispEnd});
+    _stateCtrl.registerState(State::Stay, {this, [this] {
+                                               if (isPlayingAnimation())
+                                                   return;
+                                               playAnimation(AnimId::Out);
+                                               _stateCtrl.changeState(State::Out);
+                                           }});
+    _stateCtrl.registerState(State::Out, {this, [this] {
+                                              if (!isPlayingAnimation())
+                                                  _stateCtrl.changeState(State::DispEnd);
+                                          }});
     SoundAcc::loadSE({SoundSe::se_system_buy, SoundSe::se_common_heel, SoundSe::se_storyaquarium_clear,
                       SoundSe::se_common_infight_max, SoundSe::se_arcademenu_card_drop});
     setSceneObjectActive(false);
@@ -69,6 +84,15 @@ void ShopBuyEffectUI::startIn(const ShopPurchaseInfo& info, const DataRecordShop
     _waitTime = 0;
     _stateCtrl.changeState(State::In);
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
+}
+
+void ShopBuyEffectUI::startOut() {
+    if (_stateCtrl.checkCurrentState(State::Out) || _stateCtrl.checkCurrentState(State::End))
+        return;
+    playAnimation(AnimId::Out);
+    _stateCtrl.changeState(State::Out);
+    // The end waits for the picture, so it goes too.
+    _goodsPictureUI->startOut();
 }
 
 bool ShopBuyEffectUI::isTouched() const {
@@ -113,6 +137,7 @@ void ShopBuyEffectUI::stateMessage() {
             _rootParticle->setActive(true);
             _image->setEnabled(true);
             _image->sprite = _imageList[static_cast<size_t>(_info.imageType)];
+            _imageText->setText(localText(BannerLabels[static_cast<size_t>(_info.imageType)]));
             playAnimation(AnimId::In);
             SoundAcc::playSE(SoundSe::se_storyaquarium_clear);
             _waitTime = 0;

@@ -8,6 +8,7 @@
 
 namespace tide {
 
+class FwRichTextUI;
 class Image;
 class ShopGoodsPictureUI;
 class Sprite;
@@ -23,6 +24,8 @@ public:
     enum class AnimId { In, Out };
 
     void startIn(const ShopPurchaseInfo& info, const DataRecordShop& goods);
+    /// Takes the banner out and ends without waiting for the rest; a purchase never needs it.
+    void startOut();
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
@@ -43,6 +46,7 @@ private:
 
     std::array<Ref<Sprite>, 4> _imageList;
     Ref<Image> _image;
+    Ref<FwRichTextUI> _imageText;
     Ref<ShopGoodsPictureUI> _goodsPictureUI;
     Ref<SceneObject> _rootMessage;
     Ref<SceneObject> _rootParticle;

@@ -24,7 +24,8 @@ constexpr std::array<std::string_view, 3> CategoryLabels{"Ui_Shop_Row_Rod", "Ui_
 
 void ShopCategoryUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_categoryBgList", _categoryBgList)("_categoryBg", _categoryBg)("_categoryText", _categoryText);
+    fields.required("_categoryImageList", _categoryImageList)("_categoryBgList", _categoryBgList);
+    fields.required("_categoryImage", _categoryImage)("_categoryBg", _categoryBg)("_categoryText", _categoryText);
     fields.required("_baseGoodsObj", _baseGoodsObj)("_goodsParent", _goodsParent)("_goodsLayout", _goodsLayout);
 }
 
@@ -36,6 +37,7 @@ void ShopCategoryUI::processAwake() {
 void ShopCategoryUI::setCategoryType(CategoryType type) {
     _categoryType = type;
     const auto index = static_cast<size_t>(type);
+    _categoryImage->sprite = _categoryImageList[index];
     _categoryBg->sprite = _categoryBgList[index];
     _categoryText->setText(localText(CategoryLabels[index]));
 }
@@ -51,15 +53,19 @@ void ShopCategoryUI::createGoodsList(CategoryType type, const std::vector<ShopCa
         _shopGoodsUI->setGoodsLayout(type, entry);
         _goodsList.push_back(_shopGoodsUI);
     }
-    switch (type) {
-        case CategoryType::Rod: _rodGoodsList = _goodsList; break;
-        case CategoryType::Stage: _stageGoodsList = _goodsList; break;
-        case CategoryType::Purchase: _purchaseGoodsList = _goodsList; break;
-    }
+    setGoodsList(type, _goodsList);
     _baseGoodsObj->setSceneObjectActive(false);
     const float cardWidth = _baseGoodsObj->getSceneObject()->rect()->getWidth();
     if (RectTransform* rect = _goodsParent->rect())
         rect->setWidth(shopRowWidth(cardWidth, _goodsLayout->spacing, _goodsList.size()));
+}
+
+void ShopCategoryUI::setGoodsList(CategoryType type, const std::vector<Ref<ShopGoodsUI>>& cards) {
+    switch (type) {
+        case CategoryType::Rod: _rodGoodsList = cards; break;
+        case CategoryType::Stage: _stageGoodsList = cards; break;
+        case CategoryType::Purchase: _purchaseGoodsList = cards; break;
+    }
 }
 
 bool ShopCategoryUI::canBuyMedal() const {

@@ -24,6 +24,8 @@ public:
     CategoryType getCategoryType() const { return _categoryType; }
     /// Adds a card per goods; `stageIds` gives each its stage's select index, and is empty for rods.
     void createGoodsList(CategoryType type, const std::vector<ShopCardEntry>& goods, Ref<ShopUIController> controller);
+    /// Keeps the cards as the row's cards of that category.
+    void setGoodsList(CategoryType type, const std::vector<Ref<ShopGoodsUI>>& cards);
     void resetGoodsList() { _goodsList.clear(); }
     const std::vector<Ref<ShopGoodsUI>>& getGoodsList() const { return _goodsList; }
     /// A row of goods on sale is affordable when one of its cards is; what is owned never is.
@@ -39,7 +41,9 @@ public:
 private:
     void processAwake() override;
 
+    std::array<Ref<Sprite>, 3> _categoryImageList;
     std::array<Ref<Sprite>, 3> _categoryBgList;
+    Ref<Image> _categoryImage;
     Ref<Image> _categoryBg;
     Ref<FwRichTextUI> _categoryText;
     Ref<ShopGoodsUI> _baseGoodsObj;

@@ -26,21 +26,22 @@ std::string nextLevelText(int level) {
     return level + 1 == ShopStageLevelMax ? localText("Mobile_ShopGoods_Max") : std::to_string(level + 1);
 }
 
-void setPriceText(ShopCardLook& look, const DataRecordShop& goods, const AppGameOpenData& open, int64_t medals) {
+void setPriceText(ShopCardLook& look, const DataRecordShop& goods, const AppGameOpenData& open, int64_t medals,
+                  const ShopTextColors& colors) {
     const AppGameOpenData::ShopItemPriceData* price = open.GetShopItemPrice(goods.label);
     const int64_t amount = price ? price->_price : goods.price;
     look.medalShown = true;
     look.medal = HomeUIUtility::getCommaText(amount);
     look.canBuyMedal = medals >= amount;
-    look.medalColor = look.canBuyMedal ? ShopCanPurchaseTextColor : ShopWaitListTextColor;
+    look.medalColor = look.canBuyMedal ? colors.canPurchase : colors.waitList;
 }
 
 void setRodLayout(ShopCardLook& look, const DataRecordShop& goods, const AppGameOpenData& open, int64_t medals,
-                  bool onSale) {
+                  const ShopTextColors& colors, bool onSale) {
     look.title = localText("Mobile_RodName_Legend");
     look.info = localText("Mobile_ShopGoods_RodAdd");
     look.frame = ShopCardLook::FrameType::Blue;
-    setPriceText(look, goods, open, medals);
+    setPriceText(look, goods, open, medals, colors);
     look.buyBadge = onSale && look.canBuyMedal;
     look.picture = ShopCardLook::Picture::Rod;
     look.pictureIndex = 0;
@@ -48,10 +49,10 @@ void setRodLayout(ShopCardLook& look, const DataRecordShop& goods, const AppGame
 }
 
 void setStageDataSet(ShopCardLook& look, const ShopCardEntry& card, const AppGameOpenData& open, int64_t medals,
-                     bool owned) {
+                     const ShopTextColors& colors, bool owned) {
     look.picture = ShopCardLook::Picture::Stage;
     look.pictureIndex = std::max(card.stageId, 0);
-    setPriceText(look, *card.goods, open, medals);
+    setPriceText(look, *card.goods, open, medals, colors);
     const DataRecordShopStageLevelType* level = firstLevel(card.goods->stage_level_id);
     if (!level) {
         Problems::report("shop: goods {} sells a level without a row", toUnderlying(card.goods->id));
@@ -81,7 +82,8 @@ std::string bareStageName(ArcadeStageId stageId) {
     return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
-void setLockedLayout(ShopCardLook& look, const ShopCardEntry& card, const AppGameOpenData& open) {
+void setLockedLayout(ShopCardLook& look, const ShopCardEntry& card, const AppGameOpenData& open,
+                     const ShopTextColors& colors) {
     const DataRecordShop& goods = *card.goods;
     look.frame = ShopCardLook::FrameType::Gray;
     look.lockIcon = true;
@@ -101,7 +103,24 @@ void setLockedLayout(ShopCardLook& look, const ShopCardEntry& card, const AppGam
     look.condition = localText("Mobile_ShopGoods_OpenCondition", name);
     look.info = localText("Mobile_ShopGoods_Stage");
     look.state = localText("Mobile_ShopGoods_WaitList");
-    look.stateColor = ShopWaitListTextColor;
+    look.stateColor = colors.waitList;
+}
+
+/// What the player owns: the rod or the stage's highest level bought, grey, with no price and no badge.
+void setPurchaseLayout(ShopCardLook& look, const ShopCardEntry& card, const AppGameOpenData& open,
+                       const ShopTextColors& colors) {
+    if (card.goods->rod_id != ArcadeRodId::Invalid)
+        setRodLayout(look, *card.goods, open, 0, colors, false);
+    else
+        setStageDataSet(look, card, open, 0, colors, true);
+    look.frame = ShopCardLook::FrameType::Gray;
+    look.toneDown = true;
+    look.medalShown = false;
+    look.medal.clear();
+    look.canBuyMedal = false;
+    look.state = localText("Mobile_ShopGoods_Purchase");
+    look.stateColor = colors.sale;
+    look.buttonIn = false;
 }
 
 }  // namespace
@@ -192,37 +211,23 @@ int getStageFishNum(const DataRecordShop& goods) {
 }
 
 ShopCardLook makeShopCardLook(ShopCategoryType type, const ShopCardEntry& card, const AppGameOpenData& open,
-                              int64_t medals) {
+                              int64_t medals, const ShopTextColors& colors) {
     ShopCardLook look;
     if (!card.goods)
         return look;
-    const bool isRod = card.goods->rod_id != ArcadeRodId::Invalid;
     switch (type) {
-        case ShopCategoryType::Rod: setRodLayout(look, *card.goods, open, medals, true); break;
+        case ShopCategoryType::Rod: setRodLayout(look, *card.goods, open, medals, colors, true); break;
         case ShopCategoryType::Stage:
             if (open.isShopItemActive(card.goods->id)) {
                 look.frame = ShopCardLook::FrameType::Blue;
-                setStageDataSet(look, card, open, medals, false);
+                setStageDataSet(look, card, open, medals, colors, false);
                 look.buyBadge = look.canBuyMedal;
                 look.buttonIn = true;
             } else {
-                setLockedLayout(look, card, open);
+                setLockedLayout(look, card, open, colors);
             }
             break;
-        case ShopCategoryType::Purchase:
-            if (isRod)
-                setRodLayout(look, *card.goods, open, medals, false);
-            else
-                setStageDataSet(look, card, open, medals, true);
-            look.frame = ShopCardLook::FrameType::Gray;
-            look.toneDown = true;
-            look.medalShown = false;
-            look.medal.clear();
-            look.canBuyMedal = false;
-            look.state = localText("Mobile_ShopGoods_Purchase");
-            look.stateColor = ShopSaleTextColor;
-            look.buttonIn = false;
-            break;
+        case ShopCategoryType::Purchase: setPurchaseLayout(look, card, open, colors); break;
     }
     return look;
 }

@@ -73,8 +73,13 @@ inline constexpr Color ShopWaitListTextColor{255 / 255.f, 4 / 255.f, 4 / 255.f, 
 inline constexpr Color ShopSaleTextColor{168 / 255.f, 168 / 255.f, 168 / 255.f, 1};
 inline constexpr Color ShopCanPurchaseTextColor{254 / 255.f, 252 / 255.f, 8 / 255.f, 1};
 
+/// The card's three text colours, which its template may change.
+struct ShopTextColors {
+    Color waitList = ShopWaitListTextColor, sale = ShopSaleTextColor, canPurchase = ShopCanPurchaseTextColor;
+};
+
 ShopCardLook makeShopCardLook(ShopCategoryType type, const ShopCardEntry& card, const AppGameOpenData& open,
-                              int64_t medals);
+                              int64_t medals, const ShopTextColors& colors = {});
 
 /// The number of fish that a goods' stage level adds.
 int getStageFishNum(const DataRecordShop& goods);

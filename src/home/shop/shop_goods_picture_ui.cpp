@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "framework/input/fw_touch_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
-#include "home/home_ui_utility.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/tutorial_manager.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 

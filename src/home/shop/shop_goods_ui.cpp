@@ -2,12 +2,14 @@
 
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "home/shop/shop_ui_controller.h"
 #include "messages/home/home_layout_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_variants.h"
 #include "ui/tabs/home_ui_utility.h"
 
@@ -49,11 +51,13 @@ void ShopGoodsUI::describe(Fields& fields) {
     fields.required("_frame", _frame)("_stageGoods", _stageGoods)("_rodGoods", _rodGoods)("_noImage", _noImage);
     fields.required("_frameImage", _frameImage)("_titleText", _titleText)("_titleInfoText", _titleInfoText);
     fields.required("_goodsImage", _goodsImage)("_conditionalText", _conditionalText);
-    fields.required("_conditionalObj", _conditionalObj)("_addFishText", _addFishText)("_fishIconObj", _fishIconObj);
+    fields.required("_conditionalObj", _conditionalObj)("_conditionalTextBG", _conditionalTextBG);
+    fields.required("_addFishText", _addFishText)("_fishIconObj", _fishIconObj);
     fields.required("_medalText", _medalText)("_medalObj", _medalObj)("_stateText", _stateText);
     fields.required("_bonusUpObj", _bonusUpObj)("_lockIconObj", _lockIconObj)("_buyIconObj", _buyIconObj);
-    fields.required("_buttionUI", _buttionUI);
-    fields("_toneDownObj", _toneDownObj);
+    fields.required("_buyIconAnim", _buyIconAnim)("_buttionUI", _buttionUI);
+    fields("_toneDownObj", _toneDownObj)("_waitListTextColor", _waitListTextColor)("_saleTextColor", _saleTextColor);
+    fields("_canPurchaseTextColor", _canPurchaseTextColor);
 }
 
 void ShopGoodsUI::processAwake() {
@@ -74,6 +78,10 @@ void ShopGoodsUI::processInitialize() {
     // Every card takes presses, so that a locked or owned one can answer with its sound.
     _buttionUI->startIn(0.04f * static_cast<float>(getHierarchyIndex()));
     setUpdateFlag(UpdateType::Update, true);
+    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance()) {
+        adverts->setActive(true);
+        adverts->setActive2(true);
+    }
 }
 
 void ShopGoodsUI::processUpdate() {
@@ -88,7 +96,8 @@ void ShopGoodsUI::setGoodsLayout(ShopCategoryType type, const ShopCardEntry& ent
     const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
     if (!_data || !open)
         return;
-    applyLook(makeShopCardLook(type, entry, *open, playerMedals()));
+    applyLook(makeShopCardLook(type, entry, *open, playerMedals(),
+                               {_waitListTextColor, _saleTextColor, _canPurchaseTextColor}));
 }
 
 void ShopGoodsUI::applyLook(const ShopCardLook& look) {
@@ -102,12 +111,15 @@ void ShopGoodsUI::applyLook(const ShopCardLook& look) {
     _medalText->setColor(look.medalColor);
     _stateText->setColor(look.stateColor);
     show(_conditionalObj, look.conditionShown);
+    show(_conditionalTextBG, look.conditionShown);
     show(_fishIconObj, look.fishIcon);
     show(_medalObj, look.medalShown);
     show(_bonusUpObj, look.bonusUp);
     show(_lockIconObj, look.lockIcon);
     show(_toneDownObj, look.toneDown);
     show(_buyIconObj, look.buyBadge);
+    if (look.buyBadge)
+        _buyIconAnim->play(0);
     const auto pick = [](const std::vector<Ref<Sprite>>& sprites, int index) {
         return index >= 0 && static_cast<size_t>(index) < sprites.size() ? sprites[static_cast<size_t>(index)]
                                                                          : nullptr;

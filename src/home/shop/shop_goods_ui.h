@@ -11,6 +11,7 @@ namespace tide {
 
 class ButtonUIBase;
 class ButtonUIForScrollRect;
+class FwPlayableAnimator;
 class FwRichTextUI;
 class Image;
 class Sprite;
@@ -58,6 +59,7 @@ private:
     Ref<Image> _goodsImage;
     Ref<FwRichTextUI> _conditionalText;
     Ref<SceneObject> _conditionalObj;
+    Ref<SceneObject> _conditionalTextBG;
     Ref<FwRichTextUI> _addFishText;
     Ref<SceneObject> _fishIconObj;
     Ref<FwRichTextUI> _medalText;
@@ -66,10 +68,14 @@ private:
     Ref<SceneObject> _bonusUpObj;
     Ref<SceneObject> _lockIconObj;
     Ref<SceneObject> _buyIconObj;
+    Ref<FwPlayableAnimator> _buyIconAnim;
     Ref<ButtonUIForScrollRect> _buttionUI;
     Ref<SceneObject> _toneDownObj;
 
     Ref<ShopUIController> _shopUIController;
+    Color _waitListTextColor = ShopWaitListTextColor;
+    Color _saleTextColor = ShopSaleTextColor;
+    Color _canPurchaseTextColor = ShopCanPurchaseTextColor;
     FwStateSimpleController<State> _stateCtrl{State::End};
     ShopCategoryType _categoryType = ShopCategoryType::Rod;
     const DataRecordShop* _data = nullptr;

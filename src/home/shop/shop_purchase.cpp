@@ -2,6 +2,7 @@
 
 #include "data/app_def.h"
 #include "data/text/data_table_text_manager.h"
+#include "engine/core/problems.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/shop_com_save_data.h"
@@ -45,6 +46,7 @@ ShopPopupLook makeShopPopupLook(ShopCategoryType type, const DataRecordShop& goo
         look.goodsName = localText("Mobile_RodName_Legend") + "\n" + localText("Mobile_ShopGoods_RodAdd");
         look.goodsInfo = localText("Mobile_ShopGoods_PurcaseConfimRodInfo");
     }
+    look.haveMedal = localText("Ui_Shop_HaveMedals", HomeUIUtility::getCommaText(medals));
     look.canBuy = medals >= goods.price;
     if (look.canBuy) {
         look.medalNum = HomeUIUtility::getCommaText(goods.price);
@@ -85,10 +87,15 @@ void guideShopToFishing() {
 ShopPurchaseInfo makeShopPurchaseInfo(const DataRecordShop& goods) {
     ShopPurchaseInfo info;
     info.medalNum = goods.price;
-    const DataRecordShopStageLevelType* level =
-        goods.rod_id == ArcadeRodId::Invalid ? firstLevel(goods.stage_level_id) : nullptr;
-    if (!level)
+    if (goods.rod_id != ArcadeRodId::Invalid)
         return info;
+    const DataRecordShopStageLevelType* level = firstLevel(goods.stage_level_id);
+    if (!level) {
+        // A stage goods is never announced as a rod, even when its level has no row to name the stage.
+        Problems::report("shop: goods {} sells a level without a row", toUnderlying(goods.id));
+        info.imageType = ShopBuyImageType::StageOpen;
+        return info;
+    }
     info.stageId = level->stage_id;
     info.stageLevel = level->level;
     info.imageType = level->level > 1 ? ShopBuyImageType::StageLevel : ShopBuyImageType::StageOpen;

@@ -8,7 +8,7 @@ namespace tide {
 
 /// What the purchase confirmation says: what the goods gives, its price, and whether it can be bought.
 struct ShopPopupLook {
-    std::string title, goodsName, goodsInfo, cancelName, buyName, medalNum, medalAlert, medalAlertNum;
+    std::string title, goodsName, goodsInfo, cancelName, buyName, medalNum, medalAlert, medalAlertNum, haveMedal;
     bool canBuy = false;
 };
 

@@ -5,16 +5,20 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
+#include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "home/shop/shop_buy_effect_ui.h"
 #include "home/shop/shop_category_ui.h"
+#include "home/shop/shop_popup_ui.h"
 #include "home/shop/shop_purchase.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
-#include "messages/popup/popup_messages.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "services/adverts/app_open_ad.h"
+#include "ui/buttons/button_ui.h"
 #include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
@@ -24,7 +28,7 @@ TIDE_TYPE(ShopUIController);
 void ShopUIController::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_baseCategoryObj", _baseCategoryObj)("_basePos", _basePos)("_shopBuyEffectUI", _shopBuyEffectUI);
-    fields("_emptyObj", _emptyObj);
+    fields("_emptyObj", _emptyObj)("_tradeNoticeButton", _tradeNoticeButton);
 }
 
 void ShopUIController::processAwake() {
@@ -33,6 +37,7 @@ void ShopUIController::processAwake() {
     _stateCtrl.registerState(State::Tips, {this, &ShopUIController::stateTips});
     _stateCtrl.registerState(State::Stay, {this, &ShopUIController::stateStay});
     _stateCtrl.registerState(State::Out, {this, &ShopUIController::stateOut});
+    listen(&ShopUIController::onButtons);
 }
 
 void ShopUIController::processLoad() {
@@ -45,12 +50,17 @@ void ShopUIController::processLoad() {
 }
 
 bool ShopUIController::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && (!_categoryUI || _categoryUI->isScriptReady());
+    return FwAnimUIBase::processLoadWait() && (!_categoryUI || _categoryUI->isScriptReady()) &&
+           (!_tradeNoticeButton || _tradeNoticeButton->isScriptReady());
 }
 
 void ShopUIController::processInitialize() {
     FwAnimUIBase::processInitialize();
     createShopData();
+    if (_tradeNoticeButton) {
+        _tradeNoticeButton->addButtonEventClickListner({this, &ShopUIController::openTradeNotice});
+        _tradeNoticeButton->startIn();
+    }
     setUpdateFlag(UpdateType::Update, true);
 }
 
@@ -118,8 +128,11 @@ void ShopUIController::createShopData() {
     for (const Ref<ShopCategoryUI>& row : _categoryList)
         row->createGoodsList(row->getCategoryType(), _lists.rowGoods(row->getCategoryType()),
                              Ref<ShopUIController>(this));
+    // Rows may be made with no card at all (goods that no stage takes): the shop then says it has nothing for sale.
+    const bool hasCards =
+        std::ranges::any_of(_categoryList, [](const Ref<ShopCategoryUI>& row) { return !row->getGoodsList().empty(); });
     if (_emptyObj)
-        _emptyObj->setActive(_categoryList.empty());
+        _emptyObj->setActive(!hasCards);
 }
 
 void ShopUIController::resetShopList() {
@@ -137,40 +150,75 @@ bool ShopUIController::canBuyMedal() const {
 }
 
 void ShopUIController::requestPurchase(ShopCategoryType type, const DataRecordShop& goods, int stageId) {
-    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
-    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
-    if (!open || !player)
-        return;
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
-    const ShopPopupLook look = makeShopPopupLook(type, goods, stageId, *open, player->getMedalNum());
-    const ShopId goodsId = goods.id;
-    std::string message = look.goodsName + "\n" + look.goodsInfo + "\n";
-    message += look.canBuy ? "<color=#fefc08>" + look.medalNum + "</color>"
-                           : look.medalAlert + "  <color=#ff0000>" + look.medalAlertNum + "</color>";
-    PopupParam param{.buttontype = look.canBuy ? PopupParam::ButtonType::YesNo : PopupParam::ButtonType::OK,
-                     .isCloseButton = true,
-                     .titleText = look.title,
-                     .msgText = message,
-                     .buttonTextOK = look.canBuy ? look.buyName : std::string{},
-                     .buttonTextCancel = look.cancelName};
+    setAdvertsActive(false);
     // The answers keep only the goods' id: the card that asked is gone once the rows are made again.
-    if (look.canBuy)
-        param.action = {this, [this, type, goodsId] { decidePurchase(type, goodsId); }};
-    else
-        param.action = Callback<void()>::unowned([] { AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true); });
-    param.cancelAction = Callback<void()>::unowned([] { AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true); });
-    AppMobileCommonPopupUICtrlMessage::startPopupIn(std::move(param));
+    const ShopId goodsId = goods.id;
+    FwUIInstManager::Instance()->startRequest<ShopPopupUI>(
+        {{ShopPopupUI::ResourcePath, ShopPopupUI::ResourceName},
+         CanvasType::FrontMost,
+         {this, [this, type, goodsId, stageId](Ref<ShopPopupUI> popup) { openPopup(popup, type, goodsId, stageId); }}});
 }
 
-void ShopUIController::decidePurchase(ShopCategoryType /*type*/, ShopId goodsId) {
+void ShopUIController::openPopup(Ref<ShopPopupUI> popup, ShopCategoryType type, ShopId goodsId, int stageId) {
     const DataRecordShop* goods = AppGameOpenData::getShopGoods(goodsId);
-    // A purchase that is refused (too few medals, or owned already) gives the controls back and changes nothing.
-    if (!goods || !buyShopGoods(*goods)) {
+    if (!popup || !goods) {
+        Problems::report("shop: the purchase question for goods {} could not open", toUnderlying(goodsId));
         AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+        setAdvertsActive(true);
         return;
     }
-    _shopBuyEffectUI->startIn(makeShopPurchaseInfo(*goods), *goods);
+    // Whether this popup bought: after a purchase the buy effect gives the controls back, not the popup's end.
+    auto purchased = std::make_shared<bool>(false);
+    const Ref<SceneObject> popupObject = popup->getSceneObject();
+    popup->startIn(
+        type, *goods,
+        {this, [this, goodsId, purchased](
+                   MobileCommonPopupUI::ButtonIndexType answer) { decidePurchase(goodsId, answer, *purchased); }},
+        {this,
+         [popupObject] {
+             const Ref<FwUIInstManager> manager = FwUIInstManager::Instance();
+             if (manager && manager->checkExistObject(popupObject))
+                 manager->destroyRequest(popupObject);
+         }},
+        stageId);
+}
+
+void ShopUIController::decidePurchase(ShopId goodsId, MobileCommonPopupUI::ButtonIndexType answer, bool& purchased) {
+    const DataRecordShop* goods = AppGameOpenData::getShopGoods(goodsId);
+    if (answer == MobileCommonPopupUI::Button2 && goods && !purchased) {
+        purchased = true;
+        setPurchaseInfo(*goods);
+    } else if (!purchased) {
+        AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+    }
+    setAdvertsActive(true);
+}
+
+void ShopUIController::setPurchaseInfo(const DataRecordShop& goods) {
+    startBuyEffect(makeShopPurchaseInfo(goods), goods);
+    // This destroys the card that was pressed with all the others.
     resetShopList();
+}
+
+void ShopUIController::startBuyEffect(const ShopPurchaseInfo& info, const DataRecordShop& goods) {
+    _shopBuyEffectUI->startIn(info, goods);
+}
+
+void ShopUIController::openTradeNotice(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/) {
+    if (!isStay() || !_shopBuyEffectUI->isEnd() || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
+        return;
+    MobilePopupUtility::openSpecifiedCommercialTransactionLawPopup();
+}
+
+void ShopUIController::onButtons(AppHomeLayoutButtonsMessage& message) {
+    if (_tradeNoticeButton)
+        _tradeNoticeButton->setButtonEnable(message.enable);
+}
+
+void ShopUIController::setAdvertsActive(bool isActive) {
+    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+        adverts->setActive(isActive);
 }
 
 }  // namespace tide
