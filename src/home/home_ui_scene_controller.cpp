@@ -12,6 +12,7 @@
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/select_stage_messages.h"
 #include "messages/hud/medal_messages.h"
+#include "messages/popup/popup_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "ui/tabs/home_screen_base_ui.h"
@@ -83,6 +84,7 @@ void HomeUiSceneController::processAwake() {
     _stateCtrl.registerState(State::Transition_new, {this, &HomeUiSceneController::stateTransitionNew});
     listen(&HomeUiSceneController::onStartSelect);
     listen(&HomeUiSceneController::onTransition);
+    listen(&HomeUiSceneController::onCommonPopup);
     listen(&HomeUiSceneController::onMedalRank);
     _isOpenedStage = isOpenStage();
 }
@@ -101,6 +103,8 @@ bool HomeUiSceneController::processPreLoadWait() {
 
 void HomeUiSceneController::processLoad() {
     FwSceneControllerBase::processLoad();
+    if (isNoticeTime())
+        updatePreHomeLoginDayCounter();
     _layoutUI =
         _assetRequestPack.instantiateUIByMainAsset<HomeLayoutUI>(toIndex(ResType::HomeLayout), CanvasType::Front);
     if (!_layoutUI)
@@ -113,9 +117,10 @@ bool HomeUiSceneController::processLoadWait() {
 
 void HomeUiSceneController::processInitialize() {
     FwSceneControllerBase::processInitialize();
+    const HomeScreenType first = takeFirstScreen();
     if (_layoutUI)
-        _layoutUI->startIn(HomeScreenType::Home);
-    transitionScreenOut(HomeScreenType::Home);
+        _layoutUI->startIn(first);
+    transitionScreenOut(first);
     SoundAcc::playBGM(SoundBgm::bgm_menu_arcade);
 }
 
@@ -126,6 +131,8 @@ void HomeUiSceneController::callbackMaskOutEnded() {
 
 void HomeUiSceneController::processUpdate() {
     FwSceneControllerBase::processUpdate();
+    if (isNoticeTime())
+        updatePreHomeLoginDayCounter();
     _stateCtrl.update();
 }
 
@@ -178,6 +185,7 @@ void HomeUiSceneController::onInstantiatedNextScreen(Ref<HomeScreenBaseUI> scree
 void HomeUiSceneController::stateTransitionNew(int step) {
     const bool isFrameStay = !_layoutUI || _layoutUI->isStay();
     if (step == 0) {
+        endTutorialReplay();
         if (!_nextScreen && ++_waitFrames > NextScreenWaitFrames) {
             Problems::report("home: the tab {} never came", enumName(_requestedScreen));
             endTransition();
@@ -204,7 +212,8 @@ void HomeUiSceneController::endTransition() {
     if (_layoutUI)
         _layoutUI->transitionScreenIn(getNowScreenType());
     _stateCtrl.changeState(State::Home);
-    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+    if (!openTutorialMenuAfterReplay())
+        AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
 }
 
 void HomeUiSceneController::onStartSelect(AppHomeStartSelectUIMessage& /*message*/) {}
