@@ -7,6 +7,7 @@
 #include "engine/platform/services/http.h"
 #include "engine/platform/settings.h"
 #include "framework/scene/fw_scene_director_message.h"
+#include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/screens/director_params.h"
 
@@ -162,13 +163,17 @@ void WebRequestManager::processUpdate() {
 }
 
 void WebRequestManager::openNetworkErrorPopup(Action onClosed) {
+    // The screens below refuse input while the error is up, as under any other popup; the answer gives the lock back.
+    AppHomeScreenUICtrlMessage::sendMsg_AddProhibitInputCount();
     AppMobileCommonPopupUICtrlMessage::startPopupIn({
         .titleText = localText(TextGameMobile::Mobile_ErrorPopup_Title),
         .msgText = localText(TextGameMobile::Mobile_ErrorPopup_Text),
         .action = Action::unowned([onClosed] {
             onClosed();
             FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppTitleSceneDirectorInitParam());
+            AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
         }),
+        .cancelAction = Action::unowned([] { AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount(); }),
         .mode = PopupParam::Mode::System,
     });
 }
