@@ -10,6 +10,8 @@
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/screens/director_params.h"
+#include "messages/system/advert_messages.h"
+#include "messages/ui/overlay_messages.h"
 
 namespace tide {
 
@@ -171,6 +173,9 @@ void WebRequestManager::openNetworkErrorPopup(Action onClosed) {
         .action = Action::unowned([onClosed] {
             onClosed();
             FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppTitleSceneDirectorInitParam());
+            // As the launcher's own error does: nothing of the screen that failed stays over the title.
+            AppHalfFadeMessage::sendMsg_setupRequestAllOut();
+            AppAdManagerMessage::sendMsg_setupCloseAll();
             AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
         }),
         .cancelAction = Action::unowned([] { AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount(); }),
