@@ -12,6 +12,7 @@
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/select_stage_messages.h"
 #include "messages/hud/medal_messages.h"
+#include "messages/popup/popup_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "services/adverts/app_open_ad.h"
@@ -84,6 +85,7 @@ void HomeUiSceneController::processAwake() {
     _stateCtrl.registerState(State::Transition_new, {this, &HomeUiSceneController::stateTransitionNew});
     listen(&HomeUiSceneController::onStartSelect);
     listen(&HomeUiSceneController::onTransition);
+    listen(&HomeUiSceneController::onCommonPopup);
     listen(&HomeUiSceneController::onMedalRank);
     _isOpenedStage = isOpenStage();
 }
@@ -102,6 +104,8 @@ bool HomeUiSceneController::processPreLoadWait() {
 
 void HomeUiSceneController::processLoad() {
     FwSceneControllerBase::processLoad();
+    if (isNoticeTime())
+        updatePreHomeLoginDayCounter();
     _layoutUI =
         _assetRequestPack.instantiateUIByMainAsset<HomeLayoutUI>(toIndex(ResType::HomeLayout), CanvasType::Front);
     if (!_layoutUI)
@@ -116,10 +120,13 @@ bool HomeUiSceneController::processLoadWait() {
 
 void HomeUiSceneController::processInitialize() {
     FwSceneControllerBase::processInitialize();
+    const HomeScreenType first = takeFirstScreen();
     if (_layoutUI)
-        _layoutUI->startIn(HomeScreenType::Home);
-    // The Home tab starts the music: whether it fades in tells it that something earned waits to be shown.
-    transitionScreenOut(HomeScreenType::Home);
+        _layoutUI->startIn(first);
+    // The Home tab starts the music itself: whether it fades in tells it that something earned waits to be shown.
+    transitionScreenOut(first);
+    if (first != HomeScreenType::Home)
+        SoundAcc::playBGM(SoundBgm::bgm_menu_arcade);
 }
 
 void HomeUiSceneController::callbackMaskOutEnded() {
@@ -129,6 +136,8 @@ void HomeUiSceneController::callbackMaskOutEnded() {
 
 void HomeUiSceneController::processUpdate() {
     FwSceneControllerBase::processUpdate();
+    if (isNoticeTime())
+        updatePreHomeLoginDayCounter();
     _stateCtrl.update();
 }
 
@@ -181,6 +190,7 @@ void HomeUiSceneController::onInstantiatedNextScreen(Ref<HomeScreenBaseUI> scree
 void HomeUiSceneController::stateTransitionNew(int step) {
     const bool isFrameStay = !_layoutUI || _layoutUI->isStay();
     if (step == 0) {
+        endTutorialReplay();
         if (!_nextScreen && ++_waitFrames > NextScreenWaitFrames) {
             Problems::report("home: the tab {} never came", enumName(_requestedScreen));
             endTransition();
@@ -207,7 +217,8 @@ void HomeUiSceneController::endTransition() {
     if (_layoutUI)
         _layoutUI->transitionScreenIn(getNowScreenType());
     _stateCtrl.changeState(State::Home);
-    AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+    if (!openTutorialMenuAfterReplay())
+        AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
 }
 
 void HomeUiSceneController::onStartSelect(AppHomeStartSelectUIMessage& /*message*/) {}

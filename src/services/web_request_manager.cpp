@@ -7,8 +7,11 @@
 #include "engine/platform/services/http.h"
 #include "engine/platform/settings.h"
 #include "framework/scene/fw_scene_director_message.h"
+#include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/screens/director_params.h"
+#include "messages/system/advert_messages.h"
+#include "messages/ui/overlay_messages.h"
 
 namespace tide {
 
@@ -162,13 +165,20 @@ void WebRequestManager::processUpdate() {
 }
 
 void WebRequestManager::openNetworkErrorPopup(Action onClosed) {
+    // The screens below refuse input while the error is up, as under any other popup; the answer gives the lock back.
+    AppHomeScreenUICtrlMessage::sendMsg_AddProhibitInputCount();
     AppMobileCommonPopupUICtrlMessage::startPopupIn({
         .titleText = localText(TextGameMobile::Mobile_ErrorPopup_Title),
         .msgText = localText(TextGameMobile::Mobile_ErrorPopup_Text),
         .action = Action::unowned([onClosed] {
             onClosed();
             FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppTitleSceneDirectorInitParam());
+            // As the launcher's own error does: nothing of the screen that failed stays over the title.
+            AppHalfFadeMessage::sendMsg_setupRequestAllOut();
+            AppAdManagerMessage::sendMsg_setupCloseAll();
+            AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
         }),
+        .cancelAction = Action::unowned([] { AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount(); }),
         .mode = PopupParam::Mode::System,
     });
 }

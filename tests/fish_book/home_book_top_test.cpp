@@ -65,6 +65,7 @@ TEST_F(HomeBookTop, TheFirstCompleteBookIsAnnouncedAndItsPageFollowsTheDialog) {
     ASSERT_EQ(popups.size(), 2u);
     EXPECT_EQ(popups[1].ctrlType, Ctrl::CtrlType::StartWebviewPopup);
     EXPECT_TRUE(popups[1].isLocalHTML);
+    EXPECT_EQ(popups[1].webviewURL, "book_complete_JP.htm") << "the launcher's completion page";
     EXPECT_FALSE(tab->isStay());
 
     popups[1].popupParam.action();

@@ -8,7 +8,10 @@
 #include "app/game.h"
 #include "drive/driver.h"
 #include "framework/scene/fw_scene_director_message.h"
+#include "home/home_ui_scene_controller.h"
 #include "messages/screens/director_params.h"
+#include "player_data/packs/arcade_com_save_data.h"
+#include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 
@@ -36,6 +39,9 @@ protected:
         TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase9_end);
         TutorialManager::Instance()->setTutorialMode(false);
         AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
+        // It has been home before: the news and today's login notice are behind it.
+        AppSaveDataManager::GetMobileComSaveData()->setNewsWeight(HomeUiSceneController::NewsWeightSeen);
+        AppSaveDataManager::GetArcadeComSaveData()->UpdatePreHomeLoginDayCounter();
         FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppHomeSceneDirectorInitParam());
         ASSERT_TRUE(play({"until screen Home 3000", "wait 30"}));
     }

@@ -3,6 +3,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/services/http.h"
 #include "engine/platform/settings.h"
+#include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "support/engine_test.h"
 #include "support/script_runner.h"
@@ -18,7 +19,14 @@ protected:
         root->addComponent<ScriptRunner>();
         queue = root->addComponent<WebRequestManager>();
         FwMessagingSystemManager::attachListener<AppMobileCommonPopupUICtrlMessage>(
-            {queue.get(), [this](AppMobileCommonPopupUICtrlMessage&) { ++popups; }});
+            {queue.get(), [this](AppMobileCommonPopupUICtrlMessage& message) {
+                 ++popups;
+                 popup = message.getPopupParam();
+             }});
+        FwMessagingSystemManager::attachListener<AppHomeScreenUICtrlMessage>(
+            {queue.get(), [this](AppHomeScreenUICtrlMessage& message) {
+                 locks += message.msgType == AppHomeScreenUICtrlMessage::MsgType::AddProhibitInputCount ? 1 : -1;
+             }});
         headless().http().setServer([this](const HttpCall& call) {
             calls.push_back(call);
             if (call.url.ends_with("/fail"))
@@ -43,6 +51,8 @@ protected:
     std::vector<HttpCall> calls;
     std::vector<std::string> events;
     int popups = 0;
+    PopupParam popup;
+    int locks = 0;  ///< Taken less given back.
 };
 
 TEST_F(WebRequestManagerTest, RunsRequestsOneAtATimeInOrder) {
@@ -71,8 +81,10 @@ TEST_F(WebRequestManagerTest, AFailureOpensTheErrorPopupUnlessSkipped) {
     EXPECT_EQ(popups, 1);
     EXPECT_TRUE(queue->isRequestProgress()) << "a failure without the flag holds the queue until its popup answers";
     EXPECT_EQ(calls.size(), 2u);
-    queue->clear();
-    EXPECT_FALSE(queue->isRequestProgress());
+    EXPECT_EQ(locks, 1) << "the screens below refuse input while the error is up";
+    popup.action();
+    EXPECT_FALSE(queue->isRequestProgress()) << "its answer empties the queue";
+    EXPECT_EQ(locks, 0);
 }
 
 TEST_F(WebRequestManagerTest, ACancelledRequestDropsItsReply) {

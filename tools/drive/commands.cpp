@@ -13,6 +13,7 @@
 #include "drive/monkey.h"
 #include "drive/session.h"
 #include "drive/sight.h"
+#include "engine/core/problems.h"
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/serial/json.h"
@@ -320,6 +321,25 @@ Answer quit(Session& session, Arguments arguments) {
     return sendEvent<LifeCycleEvent::Quit>(session, arguments);
 }
 
+/// Quits as closing the window does, unless the game has quit already, and starts it again: on the same data folder,
+/// or with "elsewhere" on a new one that shares the cloud. The problems of the run that ends are kept as a failure.
+Answer relaunch(Session& session, Arguments arguments) {
+    const bool isElsewhere = arguments.size() == 1 && arguments[0] == "elsewhere";
+    if (arguments.size() > 1 || (arguments.size() == 1 && !isElsewhere))
+        return {};
+    if (session.engine().isRunning())
+        session.send(LifeCycleEvent::Quit);
+    if (session.engine().isRunning())
+        session.engine().quit();
+    if (!Problems::all().empty())
+        return failure(fmt::format("the run before the relaunch had problems: {}", fmt::join(Problems::all(), "; ")));
+    if (isElsewhere)
+        session.relaunchOnAnotherDevice();
+    else
+        session.relaunch();
+    return success();
+}
+
 constexpr Command Commands[] = {
     {"wait", "FRAMES", wait},
     {"until", "screen|button|text NAME [FRAMES]", until},
@@ -343,6 +363,7 @@ constexpr Command Commands[] = {
     {"autoplay", "until screen NAME|result|tutorial-done [FRAMES] [rod N]", autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},
+    {"relaunch", "[elsewhere]", relaunch, false},
 };
 
 }  // namespace

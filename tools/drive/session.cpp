@@ -1,9 +1,13 @@
 #include "drive/session.h"
 
+#include <fstream>
+
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/settings.h"
+#include "engine/serial/json.h"
 
 namespace tide::drive {
 namespace {
@@ -48,6 +52,17 @@ void Session::relaunch() {
     resetGlobals();
     launch();
     _engine->setRendering(isRendering);
+}
+
+void Session::relaunchOnAnotherDevice() {
+    std::filesystem::path cloud = _platform->settings().text("cloudDir");
+    if (!cloud.empty() && cloud.is_relative())
+        cloud = _options.dataDir / cloud;
+    const std::filesystem::path& folder = _otherFolders.emplace_back().path();
+    // The new device has a settings file of its own, which names the same cloud.
+    std::ofstream(folder / "settings.json") << writeJson(Value::Members{{"cloudDir", cloud.string()}}) << '\n';
+    _options.dataDir = folder;
+    relaunch();
 }
 
 void Session::wait(int frames) {

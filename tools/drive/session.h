@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
@@ -18,6 +19,9 @@ public:
     /// Starts the game again on the same data folder, at the date that it had reached, as a player does once it has
     /// quit. Nothing of the last run is kept but its files.
     void relaunch();
+    /// Starts the game again on a new, empty data folder whose cloud is the one of the last run, as the same player
+    /// does on a second device.
+    void relaunchOnAnotherDevice();
 
     // Called around every frame that the session runs, for those who measure it.
     std::function<void()> beforeFrame;
@@ -53,6 +57,8 @@ private:
     FreshStart _freshStart;
     /// The data folder when none was named, which outlasts each run.
     TemporaryFolder _folder;
+    /// The data folders of the other devices, which outlast each run as the first one does.
+    std::list<TemporaryFolder> _otherFolders;
     HeadlessOptions _options;
     std::function<void()> _start;
     std::unique_ptr<HeadlessPlatform> _platform;

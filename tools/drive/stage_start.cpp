@@ -6,9 +6,11 @@
 #include "engine/core/named_enum.h"
 #include "framework/media/render/fw_quality_settings.h"
 #include "framework/scene/fw_scene_director_message.h"
+#include "home/home_ui_scene_controller.h"
 #include "messages/screens/director_params.h"
 #include "player_data/ingame_result_data.h"
 #include "player_data/missions/ingame_mission_manager.h"
+#include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/game_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/shop_com_save_data.h"
@@ -74,6 +76,11 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     // A save past the tutorial has seen home, where the upgrade of older saves ran once with nothing played yet.
     if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
         player->stageGetUpdateV2Omit();
+    // It has seen the news there too, and today's login notice.
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
+        player->setNewsWeight(HomeUiSceneController::NewsWeightSeen);
+    if (ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData())
+        arcade->UpdatePreHomeLoginDayCounter();
     ownLevels(*stage, level);
     // What choosing the stage at home does: the gold monster is drawn, the missions are drawn and the record starts.
     const bool hasGoldMonster = CalcGoldMonsterAppear(*stage);

@@ -10,6 +10,7 @@
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -31,8 +32,6 @@ namespace {
 const FwResourceLoadData BookLayoutResource{
     "download/_res_/ui/mobile/screenr/r_000/prefabs/pf_mobile_fishbook_lay_screenr", "Pf_Mobile_FishBook_Lay_ScreenR"};
 constexpr int BookCount = 7;
-/// A bundled page, shown only in Japanese, as the completion dialog is.
-constexpr const char* CompleteNewsPage = "FishBook/complete.html";
 
 }  // namespace
 
@@ -205,12 +204,7 @@ void HomeBookTopUI::stateShowNews() {
 }
 
 void HomeBookTopUI::openNews() {
-    AppMobileCommonPopupUICtrlMessage::startWebViewIn(
-        {.isCloseButton = true,
-         .titleText = localText(TextGameMobile::Mobile_Book_CompleteStage_Title),
-         .action = {this, &HomeBookTopUI::onNewsClosed},
-         .cancelAction = {this, &HomeBookTopUI::onNewsClosed}},
-        CompleteNewsPage, "", true, false);
+    MobilePopupUtility::openPictureBookCompletePopup({this, &HomeBookTopUI::onNewsClosed});
 }
 
 void HomeBookTopUI::onNewsClosed() {

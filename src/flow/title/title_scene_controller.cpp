@@ -14,11 +14,13 @@
 #include "framework/media/movie/fw_movie_manager.h"
 #include "framework/media/movie/fw_movie_ui.h"
 #include "framework/media/render/fw_quality_settings.h"
+#include "framework/util/fw_date_timer.h"
 #include "menus/popups/mobile_maintenance_popup_ui.h"
 #include "messages/menus/title_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/screens/director_params.h"
 #include "messages/ui/overlay_messages.h"
+#include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/overlays/mobile_common_transition_ui.h"
@@ -371,6 +373,9 @@ void TitleSceneController::stateUserNameRegistration() {
 
 void TitleSceneController::stateCheckVersion() {
     if (_stateCtrl.getStateStep() == 0) {
+        // A start on a later calendar day is one more day at sea; home shows its once-a-day notice by it.
+        if (ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData())
+            arcade->RenewLoginDayCounter(FwDateTimer::Now());
         if (_transitionUI)
             _transitionUI->startIn();
         _stateCtrl.nextStep();

@@ -78,8 +78,8 @@ void MobileFishingLessonMenuUI::makeLessonButtons() {
         const std::optional<HelpId> id = parseEnum<HelpId>(row.label);
         if (!id || *id == HelpId::TipsMobile_015_ScreenO)
             continue;
-        const Ref<ButtonUI> button =
-            FwUIManager::Instance()->instantiate<ButtonUI>(_buttonCopy->getSceneObject(), _buttonCopy->getParent());
+        const Ref<ButtonUIForScrollRect> button = FwUIManager::Instance()->instantiate<ButtonUIForScrollRect>(
+            _buttonCopy->getSceneObject(), _buttonCopy->getParent());
         if (!button)
             continue;
         const bool isSeen = player && row.save_index >= 0 && player->isHelpFlagIndex(row.save_index);
@@ -88,7 +88,7 @@ void MobileFishingLessonMenuUI::makeLessonButtons() {
         button->setDispMode(isSeen ? ButtonUI::DispMode::TextOnly : ButtonUI::DispMode::Both);
         button->setButtonName(isSeen ? getMenuItemName(*id) : localText(T::Mobile_ShopGoods_NameNone));
         button->setButtonId(static_cast<uint32_t>(*id));
-        button->addButtonEventClickListner({this, &MobileFishingLessonMenuUI::onLessonButton});
+        button->addButtonEvent({this, [this, id = *id] { callbackMenuButtonClick(id); }});
         _menuButtons.push_back(button);
     }
     if (_menuButtons.empty())
@@ -120,9 +120,9 @@ void MobileFishingLessonMenuUI::onClick(int id) {
     }
 }
 
-void MobileFishingLessonMenuUI::onLessonButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
+void MobileFishingLessonMenuUI::callbackMenuButtonClick(HelpId id) {
     if (isStay())
-        OnClick(static_cast<HelpId>(id));
+        OnClick(id);
 }
 
 void MobileFishingLessonMenuUI::OnClick(HelpId id) {

@@ -45,7 +45,8 @@ private:
     void onClick(int id) override;
     void processOnDestroy() override;
     void makeLessonButtons();
-    void onLessonButton(uint32_t id, Ref<ButtonUIBase> button);
+    /// A lesson's button was tapped; drags of the list are no taps.
+    void callbackMenuButtonClick(HelpId id);
     void onBackKey();
 
     Ref<ButtonUIForScrollRect> _buttonCopy;

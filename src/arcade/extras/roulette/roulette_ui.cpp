@@ -340,6 +340,8 @@ void RouletteUI::endResult() {
     }
     // Scheduled from the time just written, so that a free spin reminds the player when the wheel is free again.
     LocalPushNotification::setRoulette();
+    // The tab's badge and its balloon follow the time just written too: after a free spin they go.
+    AppHomeFooterButtonUICtrlMessage::sendMsg_UpdateBadge();
     setViewdAd(false);
     _stateCtrl.changeState(State::Stay);
     if (isTutorialStep(TutorialStep::Phase8_5_roulette_start)) {
