@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/game.h"
+#include "arcade/result/result_ui.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/core/global.h"
@@ -30,7 +31,7 @@ using SeatState = PlayerUnit::State;
 
 /// A player does not touch every frame: a glance, a move, a glance.
 constexpr int ThinkFrames = 6;
-/// How far the thumb rubs the reel, in pixels, and how often it turns.
+/// How far the thumb rubs the reel in a frame, in pixels, and how many frames it goes one way.
 constexpr float RubPixels = 14;
 constexpr int RubFrames = 3;
 /// How often a thumb that reels in special time taps the skill button instead.
@@ -80,6 +81,12 @@ std::optional<SeenButton> pointedButton() {
             nearest = button;
     }
     return nearest;
+}
+
+/// The play's result is still counting up: a player watches it to the end before tapping on.
+bool isResultComing() {
+    const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
+    return result && result->getSceneObject()->isActiveInHierarchy() && !result->isStay() && !result->isEnd();
 }
 
 /// Whether a lesson of the tutorial is being played.
@@ -201,6 +208,8 @@ public:
             _session.wait();
             return;
         }
+        if (isResultComing())
+            return _session.wait();
         if (const auto advert = firstButton([](const SeenButton& seen) { return seen.name == "AdvertClose"; }))
             return _session.tap(advert->position);
         // A help page or a guide's words stop the play until they are read, as a player does.
@@ -268,8 +277,11 @@ private:
             _session.down(button->position);
             return;
         }
-        const float side = (++_rub / (isInLesson() ? 1 : RubFrames)) % 2 == 0 ? RubPixels : -RubPixels;
-        _session.move(button->position + Vec2(side, 0));
+        // The thumb moves every frame, to and fro across the handle.
+        const int turn = isInLesson() ? 1 : RubFrames;
+        const int step = ++_rub % (2 * turn);
+        const float side = static_cast<float>(step < turn ? step : 2 * turn - step) - static_cast<float>(turn) / 2;
+        _session.move(button->position + Vec2(side * RubPixels, 0));
     }
 
     void releaseReel() {

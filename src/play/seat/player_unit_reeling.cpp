@@ -139,8 +139,11 @@ void PlayerUnit::fishingUkiDrive(bool autoReel) {
     }
     if (math::isZero(_fingerPosition))
         return;
+    // Only a thumb that keeps still is holding; one that rubs and pauses at each turn is still rubbing.
     if (_fingerPosition == previous)
         _holdDeltaTime += FwGameTime::getDeltaTime();
+    else if (_holdDeltaTime < holdTime)
+        _holdDeltaTime = 0;
     if (_skillActive && !isAIPlayer())
         MobileVibrationUtility::vibration(MobileVibrationUtility::playMode::ReelHit);
     applyReelPower(_holdDeltaTime < holdTime ? rubbingPower(feel, _fingerPosition - previous)

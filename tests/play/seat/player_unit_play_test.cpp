@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "data/tables/play/arcade_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "framework/message/fw_message.h"
 #include "messages/hud/rod_select_messages.h"
 #include "messages/play/fish_state_message.h"
+#include "messages/play/float_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "player_data/packs/arcade_com_save_data.h"
@@ -126,6 +129,82 @@ TEST_F(PlayerUnitPlayTest, ALandedKeyFishIsBookedAndPaidAndLeadsIntoThePhantomSt
         return stage()->getStageID() == ArcadeStageId::Koori && stage()->getState() == StageManager::State::normal;
     }));
     EXPECT_EQ(seat()->getPaymentMedal(), holding + landed.getMedal()) << "the phantom stage keeps the seat's medals";
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+/// A seat with a fish on the line and the thumb off the reel, hearing what the reel tells the fish in each frame.
+class PlayerUnitReelTest : public PlayerUnitPlayTest, public Object {
+protected:
+    void SetUp() override {
+        PlayerUnitPlayTest::SetUp();
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return seat()->isHooking();
+            },
+            6000));
+        driver.session().up();
+        const auto reel = drive::findButton("Pf_ReelButton");
+        ASSERT_TRUE(reel);
+        handle = reel->position;
+        FwMessagingSystemManager::attachListener<AppUkiFightMessage>({this, [this](AppUkiFightMessage& message) {
+                                                                          if (message.playerIndex == 0 &&
+                                                                              message.stateType == Fight::Reel)
+                                                                              powers.push_back(message.reelPower);
+                                                                      }});
+    }
+
+    using Fight = AppUkiFightMessage::StateType;
+    static constexpr float Step = 8;  ///< pixels in a frame: an easy rub
+
+    /// Moves the held thumb by these pixels, one frame each; zero keeps it still.
+    void thumb(std::initializer_list<float> moves) {
+        for (const float move : moves) {
+            handle.x += move;
+            driver.session().move(handle);  // a frame
+        }
+    }
+
+    Vec2 handle;
+    std::vector<float> powers;
+};
+
+TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnTheHoldPower) {
+    const DataRecordMobile& feel = DataTableMobile::requireFirst();
+    const float rub = Step / float(Screen::width()) * feel.reel_power_rate_taprotation;
+    ASSERT_LT(rub, feel.reel_power_taprotation_max) << "a thumb's rub stays below the table's limit";
+    ASSERT_LT(feel.reel_power_taphold_start_time, 0.2f) << "twelve still frames are more than a rest";
+
+    driver.session().down(handle);
+    powers.clear();
+    // To and fro, with a still frame at each turn, for longer than a thumb takes to count as holding.
+    for (int turn = 0; turn < 6; ++turn)
+        thumb({Step, Step, 0, -Step, -Step, 0});
+    ASSERT_EQ(powers.size(), 36u);
+    for (size_t frame = 0; frame < powers.size(); ++frame)
+        EXPECT_NEAR(powers[frame], frame % 3 == 2 ? 0.0f : rub, 1e-4f) << "frame " << frame;
+
+    // Kept still, the thumb holds; once it holds, rubbing changes nothing until it is lifted.
+    powers.clear();
+    for (int frame = 0; frame < 15; ++frame)
+        thumb({0});
+    EXPECT_NEAR(powers.front(), 0.0f, 1e-6f);
+    EXPECT_EQ(powers.back(), feel.reel_power_taphold);
+    thumb({Step, -Step});
+    EXPECT_EQ(powers.back(), feel.reel_power_taphold);
+
+    ASSERT_TRUE(seat()->isHooking()) << "the fish is still on";
+    driver.session().up();
+    driver.session().down(handle);
+    powers.clear();
+    thumb({Step});
+    ASSERT_EQ(powers.size(), 1u) << "the touch's first frame tells nothing";
+    EXPECT_NEAR(powers.back(), rub, 1e-4f) << "a new touch rubs again";
 }
 
 }  // namespace
