@@ -4,6 +4,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
 #include "engine/core/global.h"
+#include "engine/core/snapshot.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/serial/field_values.h"
@@ -70,6 +71,29 @@ TEST(Event, ComparesByOwnerAndMethodAndToleratesChangesDuringACall) {
     event(10);
     EXPECT_EQ(removed.total, 0);
     EXPECT_EQ(added.total, 10);
+}
+
+TEST(Snapshot, KeepsTheListAsItWasAndReusesItsStorageOnceItHasGrown) {
+    std::vector<int> list{1, 2, 3};
+    std::vector<int> walked;
+    for (int item : Snapshot(list)) {
+        walked.push_back(item);
+        list.push_back(item * 10);
+        // A walk inside a walk takes storage of its own, and sees the list as it is now.
+        const Snapshot inner(list);
+        EXPECT_EQ(inner.size(), list.size());
+        EXPECT_EQ(inner[inner.size() - 1], item * 10);
+    }
+    EXPECT_EQ(walked, (std::vector<int>{1, 2, 3}));
+
+    const int* storage = nullptr;
+    for (int frame = 0; frame < 3; ++frame) {
+        const Snapshot copy(list);
+        ASSERT_EQ(copy.size(), list.size());
+        if (frame > 0)
+            EXPECT_EQ(&*copy.begin(), storage) << "frame " << frame << " allocated again";
+        storage = &*copy.begin();
+    }
 }
 
 Routine countSlowly(Counter* counter) {

@@ -132,7 +132,7 @@ bool playToHome(Session& session) {
 }
 
 bool startPlayFromHome(Session& session) {
-    const std::optional<drive::SeenButton> stage = drive::findButton("Stage0");
+    const std::optional<drive::SeenButton> stage = drive::findButton("StageButton");
     if (!stage)
         return false;
     session.tap(stage->position);

@@ -12,9 +12,13 @@ namespace tide {
 
 TIDE_TYPE(Camera);
 
-std::vector<Camera*> Camera::all() {
-    std::vector<Camera*> cameras = EnabledList<Camera>::all();
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+Snapshot<Camera*> Camera::all() {
+    Snapshot<Camera*> cameras = EnabledList<Camera>::all();
+    // Sorted in place, keeping the order of enabling among equal depths: a stable sort would take a buffer each frame.
+    for (auto next = cameras.begin(); next != cameras.end(); ++next)
+        std::rotate(std::upper_bound(cameras.begin(), next, *next,
+                                     [](const Camera* one, const Camera* other) { return one->depth < other->depth; }),
+                    next, next + 1);
     return cameras;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/named_enum.h"
+#include "engine/core/snapshot.h"
 #include "engine/render/bounds.h"
 #include "engine/scene/component.h"
 
@@ -38,7 +39,7 @@ public:
     bool renderPostProcessing = false;
 
     /// The enabled cameras, in the order in which they draw.
-    static std::vector<Camera*> all();
+    static Snapshot<Camera*> all();
 
     // The view.
     Rect pixelRect() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/ref.h"
+#include "engine/core/snapshot.h"
 
 namespace tide {
 
@@ -17,13 +18,11 @@ public:
         std::erase_if(global<EnabledList>()._items, [&](const Ref<T>& item) { return item.get() == &component; });
     }
 
-    /// A copy, so that the components may be enabled and disabled while it is walked. Asked of every frame, so made
-    /// in one allocation.
-    static std::vector<T*> all() {
-        const std::vector<Ref<T>>& items = global<EnabledList>()._items;
-        std::vector<T*> components;
-        components.reserve(items.size());
-        for (const Ref<T>& item : items)
+    /// A copy, so that the components may be enabled and disabled while it is walked. Asked of every frame, so it
+    /// allocates nothing once the list has stopped growing.
+    static Snapshot<T*> all() {
+        Snapshot<T*> components;
+        for (const Ref<T>& item : global<EnabledList>()._items)
             if (item)
                 components.push_back(item.get());
         return components;

@@ -31,27 +31,29 @@ void bindScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, global<GraphicsState>().screen);
 }
 
-std::vector<Drawable*> drawOrder(const Camera& camera) {
-    std::vector<std::pair<SortKey, Drawable*>> seen;
+struct SeenDrawable {
+    SortKey key;
+    size_t enabledOrder;  ///< Among equal keys, the one enabled first is drawn first.
+    Drawable* drawable;
+};
+
+Snapshot<SeenDrawable> drawOrder(const Camera& camera) {
+    Snapshot<SeenDrawable> seen;
     for (Drawable* drawable : EnabledList<Drawable>::all())
         if (drawable->isSeenBy(camera))
-            seen.emplace_back(drawable->sortKey(camera), drawable);
-    std::ranges::stable_sort(seen, {}, [](const auto& entry) {
-        const SortKey& key = entry.first;
-        return std::tuple(key.layer, key.order, key.queue, -key.distance);
+            seen.push_back({drawable->sortKey(camera), seen.size(), drawable});
+    std::ranges::sort(seen, {}, [](const SeenDrawable& entry) {
+        const SortKey& key = entry.key;
+        return std::tuple(key.layer, key.order, key.queue, -key.distance, entry.enabledOrder);
     });
-
-    std::vector<Drawable*> order;
-    for (const auto& entry : seen)
-        order.push_back(entry.second);
-    return order;
+    return seen;
 }
 
 void drawCamera(const Camera& camera) {
     const bool fills =
         camera.renderType == CameraRenderType::Base &&
         (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
-    const std::vector<Drawable*> order = drawOrder(camera);
+    const Snapshot<SeenDrawable> order = drawOrder(camera);
     if (order.empty() && !fills)
         return;
 
@@ -61,8 +63,8 @@ void drawCamera(const Camera& camera) {
         bindScreen();
     gl::GlPainter painter(device(), camera);
     painter.clear(fills ? std::optional(camera.backgroundColor) : std::nullopt);
-    for (Drawable* drawable : order)
-        drawable->draw(painter);
+    for (const SeenDrawable& seen : order)
+        seen.drawable->draw(painter);
 }
 
 Bitmap readBoundFramebuffer(int width, int height) {

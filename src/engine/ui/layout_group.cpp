@@ -30,7 +30,7 @@ bool resize(RectTransform& rect, Vec2 size) {
 }  // namespace
 
 void LayoutController::rebuildAll() {
-    const std::vector<LayoutController*> enabled = EnabledList<LayoutController>::all();
+    const Snapshot<Ref<LayoutController>> enabled(EnabledList<LayoutController>::all());
     settle({enabled.begin(), enabled.end()});
 }
 
@@ -46,7 +46,7 @@ void LayoutController::onDisable() {
     EnabledList<LayoutController>::remove(*this);
 }
 
-void LayoutController::settle(const std::vector<Ref<LayoutController>>& controllers) {
+void LayoutController::settle(std::span<const Ref<LayoutController>> controllers) {
     bool hasChanged = true;
     for (int pass = 0; pass < MaxPasses && hasChanged; ++pass) {
         hasChanged = false;

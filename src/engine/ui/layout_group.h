@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -25,7 +26,7 @@ protected:
     void onDisable() override;
 
 private:
-    static void settle(const std::vector<Ref<LayoutController>>& controllers);
+    static void settle(std::span<const Ref<LayoutController>> controllers);
 };
 
 /// The room kept free inside a rectangle's edges.

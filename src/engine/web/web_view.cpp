@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/async.h"
 #include "engine/core/global.h"
+#include "engine/core/snapshot.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -292,7 +293,7 @@ bool WebViews::take(const WindowEvent& event) {
 }
 
 void WebViews::update() {
-    for (const Ref<WebView>& view : std::vector(global<AllViews>().list)) {
+    for (const Ref<WebView>& view : Snapshot(global<AllViews>().list)) {
         if (view)
             view->update();
     }

@@ -803,7 +803,7 @@ AppFishStateMessage ArcadeFishManager<S, H>::createFishMultipleGetStateMessage(c
 template <class S, class H>
 void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& message) {
     using State = AppUkiFightMessage::StateType;
-    for (H* fish : std::vector(this->_hitFishList)) {
+    for (H* fish : Snapshot(this->_hitFishList)) {
         if (fish->_playerIndex != message.playerIndex)
             continue;
         if (message.stateType == State::CanUseSkill) {

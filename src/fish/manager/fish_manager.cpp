@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/snapshot.h"
 #include "engine/core/types.h"
 
 namespace tide {
@@ -350,13 +351,13 @@ void FishManager::returnSwimFishLights(SwimFish* swimFish) {
 }
 
 void FishManager::updateLights(float deltaTime) {
-    for (const auto& light : std::vector(_fishAttachModelList))
+    for (const auto& light : Snapshot(_fishAttachModelList))
         if (light)
             light->update(deltaTime);
 }
 
 void FishManager::lateUpdateLights(float deltaTime) {
-    for (const auto& light : std::vector(_fishAttachModelList))
+    for (const auto& light : Snapshot(_fishAttachModelList))
         if (light)
             light->lateUpdate(deltaTime);
 }
@@ -599,12 +600,12 @@ void FishManager::placePerformanceFish(const PerformanceStageFishParameter& plac
 }
 
 void FishManager::updatePerformanceFish(float deltaTime) {
-    for (PerformanceFish* fish : std::vector(_performanceFishList))
+    for (PerformanceFish* fish : Snapshot(_performanceFishList))
         fish->update(deltaTime);
 }
 
 void FishManager::lateUpdatePerformanceFish(float deltaTime) {
-    for (PerformanceFish* fish : std::vector(_performanceFishList))
+    for (PerformanceFish* fish : Snapshot(_performanceFishList))
         fish->lateUpdate(deltaTime);
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
+#include "engine/core/snapshot.h"
 #include "fish/manager/fish_manager_bridge.h"
 #include "fish/manager/fish_manager_data.h"
 #include "fish/manager/fish_parameter_table.h"

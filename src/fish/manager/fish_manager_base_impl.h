@@ -169,9 +169,9 @@ void FishManagerBase<S, H>::update(float deltaTime) {
 
 template <class S, class H>
 void FishManagerBase<S, H>::updateFish(float deltaTime) {
-    for (S* fish : std::vector(_swimFishList))
+    for (S* fish : Snapshot(_swimFishList))
         fish->update(deltaTime);
-    for (H* fish : std::vector(_hitFishList))
+    for (H* fish : Snapshot(_hitFishList))
         fish->update(deltaTime);
     updatePerformanceFish(deltaTime);
     updateShoal(deltaTime);
@@ -180,9 +180,9 @@ void FishManagerBase<S, H>::updateFish(float deltaTime) {
 
 template <class S, class H>
 void FishManagerBase<S, H>::lateUpdateFish(float deltaTime) {
-    for (S* fish : std::vector(_swimFishList))
+    for (S* fish : Snapshot(_swimFishList))
         fish->lateUpdate(deltaTime);
-    for (H* fish : std::vector(_hitFishList))
+    for (H* fish : Snapshot(_hitFishList))
         fish->lateUpdate(deltaTime);
     lateUpdatePerformanceFish(deltaTime);
     lateUpdateShoal(deltaTime);
@@ -411,7 +411,7 @@ void FishManagerBase<S, H>::updateAim(float deltaTime) {
     }
 
     std::vector<S*> winners;
-    for (S* fish : std::vector(_swimFishList)) {
+    for (S* fish : Snapshot(_swimFishList)) {
         if (fish->_aimUkiPlayerIndex < 0)
             continue;
         UkiInfo* uki = findUkiInfo(fish->_aimUkiPlayerIndex);
@@ -584,7 +584,7 @@ void FishManagerBase<S, H>::getFishLengthAndWeightRange(const H* hitFish, int& l
 
 template <class S, class H>
 void FishManagerBase<S, H>::updateHit(float deltaTime) {
-    for (H* fish : std::vector(_hitFishList)) {
+    for (H* fish : Snapshot(_hitFishList)) {
         if (fish->_battleEndFlag)
             continue;
         UkiInfo* uki = findUkiInfo(fish->_playerIndex);
@@ -696,7 +696,7 @@ void FishManagerBase<S, H>::setupFishStateMessageFishLengthAndWeight(AppFishStat
 template <class S, class H>
 void FishManagerBase<S, H>::callbackNetStateMessage(AppNetStateMessage& message) {
     using Net = AppNetStateMessage::NetState;
-    for (H* fish : std::vector(_hitFishList)) {
+    for (H* fish : Snapshot(_hitFishList)) {
         if (fish->_playerIndex != message.playerIndex)
             continue;
         if (FishManagerData::isItemDropFish(fish->getFishIdByUint()))

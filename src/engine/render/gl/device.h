@@ -47,6 +47,13 @@ public:
     static void setBlend(BlendMode mode);
 
     void drawBatch(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
+
+    /// Where painters gather their batches, kept from one painter to the next so that a frame need not allocate.
+    struct BatchStorage {
+        std::vector<BatchVertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+    BatchStorage spareBatchStorage;
     void drawMeshPart(const Mesh& mesh, size_t part, std::span<const PosedVertex> pose);
 
 private:

@@ -84,7 +84,10 @@ private:
 };
 
 GlPainter::GlPainter(Device& device, const Camera& camera)
-    : _device(device), _camera(&camera), _viewProjection(camera.projection() * camera.worldToView()) {
+    : _device(device),
+      _camera(&camera),
+      _viewProjection(camera.projection() * camera.worldToView()),
+      _batch(std::exchange(device.spareBatchStorage, {})) {
     if (camera.targetTexture) {
         _targetHeight = camera.targetTexture->height();
         _viewProjection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * _viewProjection;
@@ -94,13 +97,16 @@ GlPainter::GlPainter(Device& device, const Camera& camera)
 }
 
 GlPainter::GlPainter(Device& device, Vec2 screenSize)
-    : _device(device), _viewProjection(glm::ortho(0.f, screenSize.x, 0.f, screenSize.y)) {
+    : _device(device),
+      _viewProjection(glm::ortho(0.f, screenSize.x, 0.f, screenSize.y)),
+      _batch(std::exchange(device.spareBatchStorage, {})) {
     glViewport(0, 0, GLsizei(screenSize.x), GLsizei(screenSize.y));
 }
 
 GlPainter::~GlPainter() {
     flush();
     setScissor(std::nullopt);
+    _device.spareBatchStorage = std::move(_batch);
 }
 
 void GlPainter::clear(const std::optional<Color>& color) {

@@ -42,8 +42,9 @@ private:
     int _targetHeight = 0;  ///< Of the target texture, which holds its top row first; 0 for the screen.
 
     BatchState _state;
-    std::vector<BatchVertex> _vertices;
-    std::vector<uint32_t> _indices;
+    Device::BatchStorage _batch;
+    std::vector<BatchVertex>& _vertices = _batch.vertices;
+    std::vector<uint32_t>& _indices = _batch.indices;
 };
 
 }  // namespace tide::gl
