@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/tables/play/ingame_mission_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
+#include "engine/core/problems.h"
 #include "engine/scene/world.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/play/game_end_messages.h"
@@ -105,6 +107,11 @@ TEST_F(StagePlayTest, AKeyFishLandedEarlyOpensThePhantomStage) {
         return stage()->getStageID() == ArcadeStageId::Koori && stage()->getState() == StageManager::State::normal;
     }));
     EXPECT_FALSE(stage()->IsMonsterStage()) << "the phantom stage has a monster event of its own";
+    // The frozen reef plays on to its own monster and finish, with its water, fish and entrance all there.
+    ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 60 * 60 * 20));
+    EXPECT_EQ(stage()->getStageID(), ArcadeStageId::Koori);
+    EXPECT_TRUE(stage()->IsMonsterStage());
+    EXPECT_THAT(Problems::all(), testing::IsEmpty());
 }
 
 TEST_F(StagePlayTest, AKeyFishWithoutAPhantomStageChangesNothing) {

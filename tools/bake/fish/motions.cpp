@@ -233,7 +233,7 @@ public:
                     move(bone, std::bind_front(&Choreographer::paddle, this, sign, lag));
             }
         }
-        if (_gait.isMonster && _action.shakeAt)
+        if (_gait.isMonster && _gait.shakes && _action.shakeAt)
             clip.events.push_back({.time = *_action.shakeAt * _length, .name = "vibrate", .number = 0.4f});
         return clip;
     }
@@ -292,7 +292,7 @@ private:
 
 void Gait::describe(Fields& fields) {
     fields("tempo", tempo)("sway", sway)("heave", heave)("lag", lag)("supple", supple);
-    fields("flap", flap)("row", row)("pulse", pulse)("lean", lean)("monster", isMonster);
+    fields("flap", flap)("row", row)("pulse", pulse)("lean", lean)("monster", isMonster)("shakes", shakes);
 }
 
 MotionSet makeMotionSet(const Gait& gait, const std::string& name, const std::string& modelPath) {

@@ -18,6 +18,7 @@ struct Gait {
     float pulse = 0;         ///< The share by which bell and arms open and close.
     float lean = 0;          ///< How far a hooked fish rolls over, to show its flank to the camera above.
     bool isMonster = false;  ///< It shakes the phone, and has the long loop in the net.
+    bool shakes = true;  ///< A monster's strike shakes the phone, unless the game leaves it out of the shaking ones.
 
     void describe(Fields& fields);
 };

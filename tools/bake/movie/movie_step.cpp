@@ -32,8 +32,10 @@ void planMovies(Plan& plan) {
         for (size_t line = 0; line < recipe.size(); ++line) {
             if (recipe[line].verb() != "form")
                 continue;
+            // A form is baked as <file>_<form>, unless it names the movie that the game asks for itself.
             const std::vector<std::string>& names = recipe[line].words();
-            const std::string movie = stemOf(source) + (names.empty() ? "" : "_" + names.front());
+            const std::string movie =
+                recipe[line].text("movie", stemOf(source) + (names.empty() ? "" : "_" + names.front()));
             plan.add("movies/" + movie, [=](Job& job) { bakeForm(job, source, line, movie); });
         }
     }

@@ -48,7 +48,7 @@ SeaFilm::Form::Form(const RecipeLine& line)
       glow(line.number("glow", 0)),
       rays(line.number("rays", 1)),
       specks(line.integer("specks", 110)) {
-    line.allowOnly("water light sparkle murk caustics glow rays specks");
+    line.allowOnly("water light sparkle murk caustics glow rays specks movie");
 }
 
 SeaFilm::SeaFilm(const SeaBed& bed, const RecipeLine& form) : _form(form) {
