@@ -64,11 +64,8 @@ void AppHomeSceneDirector::processAwake() {
 
 void AppHomeSceneDirector::processLoad() {
     AppSceneDirectorBase::processLoad();
-    // The tutorial's scene is there only in builds that have it.
-    const Ref<FwAASManager> assets = FwAASManager::Instance();
-    if (assets && assets->existsLabel(FwAASManager::convSceneAASLabel("BuildScn_Tutorial")))
-        loadScene("BuildScn_Tutorial");
-    loadScenes({"BuildScn_Home", "BuildScn_HomeUi", "BuildScn_SelectStage", "BuildScn_CommonUI"});
+    // The tutorial's scene shows the helps, which home asks for too: its lesson, the book and the stamp card.
+    loadScenes({"BuildScn_Tutorial", "BuildScn_Home", "BuildScn_HomeUi", "BuildScn_SelectStage", "BuildScn_CommonUI"});
 }
 
 void AppHomeSceneDirector::callbackConnectedSceneController(Ref<FwSceneControllerBase> controller) {
