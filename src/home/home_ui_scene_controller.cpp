@@ -84,19 +84,22 @@ void HomeUiSceneController::processAwake() {
     listen(&HomeUiSceneController::onStartSelect);
     listen(&HomeUiSceneController::onTransition);
     listen(&HomeUiSceneController::onMedalRank);
+    attachTutorialListeners();
     _isOpenedStage = isOpenStage();
 }
 
 void HomeUiSceneController::processPreLoad() {
     FwSceneControllerBase::processPreLoad();
     _assetRequestPack.setup(ResourceDatas);
+    setupTutorialPack();
     SoundAcc::loadBGM({SoundBgm::bgm_menu_arcade});
     SoundAcc::loadSE({SoundSe::se_system_decide, SoundSe::se_system_beep, SoundSe::se_system_window0_open,
                       SoundSe::se_system_window1_open, SoundSe::se_system_move});
 }
 
 bool HomeUiSceneController::processPreLoadWait() {
-    return FwSceneControllerBase::processPreLoadWait() && _assetRequestPack.isDone() && SoundAcc::isLoadFinish();
+    return FwSceneControllerBase::processPreLoadWait() && _assetRequestPack.isDone() && isTutorialPackDone() &&
+           SoundAcc::isLoadFinish();
 }
 
 void HomeUiSceneController::processLoad() {
@@ -105,10 +108,12 @@ void HomeUiSceneController::processLoad() {
         _assetRequestPack.instantiateUIByMainAsset<HomeLayoutUI>(toIndex(ResType::HomeLayout), CanvasType::Front);
     if (!_layoutUI)
         Problems::report("home: the frame could not be made");
+    instantiateTutorialUI();
 }
 
 bool HomeUiSceneController::processLoadWait() {
-    return FwSceneControllerBase::processLoadWait() && (!_layoutUI || _layoutUI->isScriptReady());
+    return FwSceneControllerBase::processLoadWait() && (!_layoutUI || _layoutUI->isScriptReady()) &&
+           isTutorialUIReady();
 }
 
 void HomeUiSceneController::processInitialize() {
@@ -117,6 +122,7 @@ void HomeUiSceneController::processInitialize() {
         _layoutUI->startIn(HomeScreenType::Home);
     transitionScreenOut(HomeScreenType::Home);
     SoundAcc::playBGM(SoundBgm::bgm_menu_arcade);
+    initializeTutorial();
 }
 
 void HomeUiSceneController::callbackMaskOutEnded() {
@@ -127,9 +133,14 @@ void HomeUiSceneController::callbackMaskOutEnded() {
 void HomeUiSceneController::processUpdate() {
     FwSceneControllerBase::processUpdate();
     _stateCtrl.update();
+    if (isHomeTutorial()) {
+        startTutorial_Step();
+        updateTutorial_Step();
+    }
 }
 
 void HomeUiSceneController::processOnDestroy() {
+    detachTutorialListeners();
     FwSceneControllerBase::processOnDestroy();
     if (FwUIInstManager::Instance())
         release();
