@@ -132,6 +132,10 @@ public:
             case AutoplayGoal::Kind::TutorialDone:
                 // Done once the whole tutorial is over, its lessons at home too, and its last help has been read.
                 return isTutorialDone() && !isScreenCovered() && !firstButton(isReadingButton);
+            case AutoplayGoal::Kind::TutorialStep: {
+                const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+                return tutorial && isInTutorial() && enumName(tutorial->getTutorialStep()) == _goal.screen;
+            }
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
