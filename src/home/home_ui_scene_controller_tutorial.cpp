@@ -85,7 +85,7 @@ bool HomeUiSceneController::isHomeTutorial() {
 // Loading.
 
 void HomeUiSceneController::setupTutorialPack() {
-    _isTutorialLoaded = isHomeTutorial() || (tutorial() && tutorial()->isFirstTutorial());
+    _isTutorialLoaded = tutorial() && tutorial()->isFirstTutorial();
     if (_isTutorialLoaded)
         _assetRequestTutorialPack.setup(ResourceTutorialDatas);
 }
