@@ -87,19 +87,22 @@ void HomeUiSceneController::processAwake() {
     listen(&HomeUiSceneController::onTransition);
     listen(&HomeUiSceneController::onCommonPopup);
     listen(&HomeUiSceneController::onMedalRank);
+    attachTutorialListeners();
     _isOpenedStage = isOpenStage();
 }
 
 void HomeUiSceneController::processPreLoad() {
     FwSceneControllerBase::processPreLoad();
     _assetRequestPack.setup(ResourceDatas);
+    setupTutorialPack();
     SoundAcc::loadBGM({SoundBgm::bgm_menu_arcade});
     SoundAcc::loadSE({SoundSe::se_system_decide, SoundSe::se_system_beep, SoundSe::se_system_window0_open,
                       SoundSe::se_system_window1_open, SoundSe::se_system_move});
 }
 
 bool HomeUiSceneController::processPreLoadWait() {
-    return FwSceneControllerBase::processPreLoadWait() && _assetRequestPack.isDone() && SoundAcc::isLoadFinish();
+    return FwSceneControllerBase::processPreLoadWait() && _assetRequestPack.isDone() && isTutorialPackDone() &&
+           SoundAcc::isLoadFinish();
 }
 
 void HomeUiSceneController::processLoad() {
@@ -112,10 +115,12 @@ void HomeUiSceneController::processLoad() {
         Problems::report("home: the frame could not be made");
     // The welcome-back window may greet a player who comes back to home; the tabs say when it may.
     object().addComponent<AppOpenAdController>()->setActive2(true);
+    instantiateTutorialUI();
 }
 
 bool HomeUiSceneController::processLoadWait() {
-    return FwSceneControllerBase::processLoadWait() && (!_layoutUI || _layoutUI->isScriptReady());
+    return FwSceneControllerBase::processLoadWait() && (!_layoutUI || _layoutUI->isScriptReady()) &&
+           isTutorialUIReady();
 }
 
 void HomeUiSceneController::processInitialize() {
@@ -127,6 +132,7 @@ void HomeUiSceneController::processInitialize() {
     transitionScreenOut(first);
     if (first != HomeScreenType::Home)
         SoundAcc::playBGM(SoundBgm::bgm_menu_arcade);
+    initializeTutorial();
 }
 
 void HomeUiSceneController::callbackMaskOutEnded() {
@@ -139,9 +145,14 @@ void HomeUiSceneController::processUpdate() {
     if (isNoticeTime())
         updatePreHomeLoginDayCounter();
     _stateCtrl.update();
+    if (isHomeTutorial()) {
+        startTutorial_Step();
+        updateTutorial_Step();
+    }
 }
 
 void HomeUiSceneController::processOnDestroy() {
+    detachTutorialListeners();
     FwSceneControllerBase::processOnDestroy();
     if (FwUIInstManager::Instance())
         release();

@@ -1,14 +1,26 @@
 #pragma once
 
 #include "data/screen_enums.h"
+#include "data/tutorial_step.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/scene/fw_scene_controller_base.h"
 #include "framework/script/fw_state_controller.h"
+#include "framework/util/fw_timer.h"
 
 namespace tide {
 
 class HomeLayoutUI;
 class HomeScreenBaseUI;
+class MobileHomeTutorialGetRodUI;
+class MobileHomeTutorialMedalUI;
+class MobileTutorialSetHandUI;
+class MobileTutorialUI;
+enum class TutorialWindowTypeId : uint32_t;
+enum class TextGameTutorial : uint32_t;
+struct AppMobileTutorialGetRodUIMessage;
+struct AppMobileTutorialMessage;
+struct AppMobileTutorialUIMessage;
+struct AppTutorialStateMessage;
 struct AppCmnMedalRankUICtrlMessage;
 struct AppHomeStartSelectUIMessage;
 struct AppHomeTransitionScreenUIMessage;
@@ -43,6 +55,24 @@ public:
     HomeScreenType getNowScreenType() const;
     Ref<HomeLayoutUI> getLayoutUI() const { return _layoutUI; }
 
+    // The home lesson (home_ui_scene_controller_tutorial.cpp).
+    /// The medals that the lesson gives: what the player starts out with at home.
+    static constexpr int TutorialClearMedal = 300;
+    /// How long the gift of medals and the lifted links tab stay before the lesson goes on, in seconds.
+    static constexpr float TutorialWaitTime = 2.0f;
+    enum class ResTutorialType { TutorialUI, RodGet, MedalCount, HandUI, Count };
+
+    /// Whether home runs the lesson now: in the first tutorial, outside a replay.
+    static bool isHomeTutorial();
+    /// Runs the entry action of the step that the tutorial stands at, once per step.
+    void startTutorial_Step();
+    /// The per-frame action of that step.
+    void updateTutorial_Step();
+    /// Ends the step that the tutorial stands at and moves it on by one.
+    void nextTutorialStep();
+    bool isSmallStepRunning() const { return _smallUpdateFlg; }
+    int getSmallStep() const { return _smallStep; }
+
 private:
     enum class ResType { HomeLayout, Count };
 
@@ -75,6 +105,56 @@ private:
     void onTransition(AppHomeTransitionScreenUIMessage& message);
     void onMedalRank(AppCmnMedalRankUICtrlMessage& message);
 
+    // The home lesson.
+    void setupTutorialPack();
+    bool isTutorialPackDone() const;
+    void instantiateTutorialUI();
+    bool isTutorialUIReady() const;
+    void initializeTutorial();
+    void attachTutorialListeners();
+    void detachTutorialListeners();
+    template <class T>
+    Ref<T> instantiateUIBaseByMainAssetTutorial(ResTutorialType type, CanvasType canvas) const;
+    template <class T>
+    Ref<T> instantiateUIByMainAssetTutorial(ResTutorialType type, CanvasType canvas) const;
+    void startTutorial_Phase5_Step(TutorialStep step);
+    void startTutorial_Phase6_Step(TutorialStep step);
+    void startTutorial_Phase7_Step(TutorialStep step);
+    void startTutorial_Phase8_Step(TutorialStep step);
+    void startTutorial_Phase9_Step(TutorialStep step);
+    void updateTutorial_Phase5_Step(TutorialStep step);
+    void updateTutorial_Phase6_Step(TutorialStep step);
+    void updateTutorial_Phase7_Step(TutorialStep step);
+    void updateTutorial_Phase8_Step(TutorialStep step);
+    void updateTutorial_Phase9_Step(TutorialStep step);
+    void endTutorial_Phase5_Step(TutorialStep step);
+    void endTutorial_Phase6_Step(TutorialStep step);
+    void endTutorial_Phase7_Step(TutorialStep step);
+    void endTutorial_Phase8_Step(TutorialStep step);
+    void endTutorial_Phase9_Step(TutorialStep step);
+    void onSmallStep();
+    void offSmallStep();
+    void updateSmallStep();
+    /// Whether the small step has changed since its action last ran.
+    bool isNewSmallStep() const { return _smallUpdateFlg && _smallStep != _preSmallStep; }
+    // The lesson's runs of words, one routine per step that has them.
+    void Phase5_2();
+    void Phase5_13();
+    void Phase6_2();
+    void Phase6_9();
+    void Phase7_2();
+    void Phase7_6();
+    void Phase8_2();
+    void Phase8_6();
+    void Phase9_2();
+    void Phase9_4();
+    /// Shows a guide's words; the first of a run also dims home and turns its buttons off.
+    void messageIn(TutorialWindowTypeId windowType, TextGameTutorial text);
+    void onMobileTutorialUI(AppMobileTutorialUIMessage& message);
+    void onMobileTutorial(AppMobileTutorialMessage& message);
+    void onTutorialState(AppTutorialStateMessage& message);
+    void onGetRodUI(AppMobileTutorialGetRodUIMessage& message);
+
     FwAssetRequestPack _assetRequestPack;
     FwStateController<State> _stateCtrl{State::Home};
     Ref<HomeLayoutUI> _layoutUI;
@@ -87,6 +167,18 @@ private:
     HomeScreenType _requestedScreen = HomeScreenType::Invalid;
     bool _isOpenedStage = false;
     int _waitFrames = 0;
+
+    FwAssetRequestPack _assetRequestTutorialPack;
+    bool _isTutorialLoaded = false;  ///< The lesson's pack was asked for, when home opened.
+    Ref<MobileTutorialUI> _tutorialUI;
+    Ref<MobileTutorialSetHandUI> _handUI;
+    Ref<MobileHomeTutorialGetRodUI> _tutorialRodGetUI;
+    Ref<MobileHomeTutorialMedalUI> _tutorialMedalUI;
+    FwTimer _tutorialWaitTimer;
+    TutorialStep _preTutorialStep = TutorialStep::Count;
+    bool _smallUpdateFlg = false;
+    int _smallStep = 0;
+    int _preSmallStep = -1;
 };
 
 }  // namespace tide

@@ -8,7 +8,6 @@
 #include "arcade/result/result_ui.h"
 #include "drive/session.h"
 #include "drive/sight.h"
-#include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -101,20 +100,6 @@ bool isInTutorial() {
     return tutorial && (tutorial->isTutorialMode() || tutorial->isFirstTutorial());
 }
 
-/// The lessons that are plays have all been recorded as finished: they have handed the player over to home.
-bool areLessonsHandedOver() {
-    const GameComSaveData* progress = AppSaveDataManager::GetGameComSaveData();
-    return progress && progress->isTutorialFlag(TutorialPhase::Phase4);
-}
-
-/// Frames at home without a guide's words or a hand, after which home is taken to have nothing more to teach.
-constexpr int HomeTutorialPatience = 180;
-
-/// Since which frame home has been quiet, across the commands of a script; -1 while it is not.
-struct HomeQuiet {
-    int64_t since = -1;
-};
-
 std::optional<SeenButton> firstButton(const std::function<bool(const SeenButton&)>& test) {
     for (const SeenButton& button : seeButtons()) {
         if (test(button))
@@ -152,10 +137,12 @@ public:
         switch (_goal.kind) {
             case AutoplayGoal::Kind::Screen: return currentScreen() == _goal.screen && !isScreenCovered();
             case AutoplayGoal::Kind::TutorialDone:
-                // Done once the tutorial is over, or once the lessons have handed over to a home that, in this build,
-                // teaches nothing more.
-                return isTutorialDone() || (global<HomeQuiet>().since >= 0 &&
-                                            Time::frameCount() - global<HomeQuiet>().since >= HomeTutorialPatience);
+                // Done once the whole tutorial is over, its lessons at home too, and its last help has been read.
+                return isTutorialDone() && !isScreenCovered() && !firstButton(isReadingButton);
+            case AutoplayGoal::Kind::TutorialStep: {
+                const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+                return tutorial && isInTutorial() && enumName(tutorial->getTutorialStep()) == _goal.screen;
+            }
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
@@ -167,10 +154,6 @@ public:
     }
 
     void step() {
-        const bool isHomeQuiet = currentScreen() == "Home" && !isScreenCovered() && areLessonsHandedOver() &&
-                                 !firstButton(isGuideSpeaking) && !handPoint();
-        int64_t& quietSince = global<HomeQuiet>().since;
-        quietSince = !isHomeQuiet ? -1 : quietSince >= 0 ? quietSince : Time::frameCount();
         const Ref<StageManager> stage = World::get().findComponent<StageManager>();
         _hasPlayed |= stage && stage->getState() == StageManager::State::normal;
         const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
@@ -215,6 +198,11 @@ public:
         // A help page or a guide's words stop the play until they are read, as a player does.
         if (const auto help = firstButton([](const SeenButton& seen) { return isReadingButton(seen); }))
             return _session.tap(help->position);
+        // The lesson's book points the way back only once its first catches have been paid: collect them.
+        if (const auto collect = isInTutorial()
+                                     ? firstButton([](const SeenButton& seen) { return seen.name == "GetAll"; })
+                                     : std::nullopt)
+            return _session.tap(collect->position);
         if (!seat || isScreenCovered())
             return void(pressAnyOf(GoOnWords));
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)

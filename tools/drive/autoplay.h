@@ -10,10 +10,10 @@ class Session;
 
 /// What the simple player plays towards.
 struct AutoplayGoal {
-    enum class Kind { Screen, Result, TutorialDone };
+    enum class Kind { Screen, Result, TutorialDone, TutorialStep };
 
     Kind kind = Kind::Result;
-    std::string screen;  ///< For Kind::Screen.
+    std::string screen;  ///< For Kind::Screen; for Kind::TutorialStep, the step's name as `state` gives it.
     int rodRank = 0;     ///< Which rod it picks by cost: 0 the cheapest, 1 the next dearer, and so on.
 };
 

@@ -280,6 +280,9 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
         goal.kind = AutoplayGoal::Kind::Result;
     } else if (arguments[1] == "tutorial-done") {
         goal.kind = AutoplayGoal::Kind::TutorialDone;
+    } else if (arguments[1] == "step" && arguments.size() >= 3) {
+        goal = {AutoplayGoal::Kind::TutorialStep, arguments[2]};
+        next = 3;
     } else {
         return {};
     }
@@ -360,7 +363,7 @@ constexpr Command Commands[] = {
     {"state", "", state, false},
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png", shot},
-    {"autoplay", "until screen NAME|result|tutorial-done [FRAMES] [rod N]", autoplayUntil},
+    {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N]", autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},
     {"relaunch", "[elsewhere]", relaunch, false},

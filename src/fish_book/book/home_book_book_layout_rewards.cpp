@@ -11,8 +11,10 @@
 #include "fish_book/top/home_book_add_medal.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
+#include "messages/tutorial/help_messages.h"
 #include "messages/ui/overlay_messages.h"
 #include "player_data/rules/app_game_open_data.h"
+#include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -169,6 +171,12 @@ void HomeBookBookLayoutUI::startGetBonusRewardCheck() {
     _stateCtrl.changeState(State::Stay);
     if (!_isGetReawrd)
         SoundAcc::playVoice(SoundVoice::vo_arc_fishsel_lead);
+    // The lesson's book explains itself once it has opened; the help of the book's rewards comes with it.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isFirstTutorial() && tutorial->getTutorialStep() == TutorialStep::Phase6_5_tips) {
+        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_018_ScreenO, true, false);
+        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpReed({HelpId::TipsMobile_014_ScreenO});
+    }
 }
 
 void HomeBookBookLayoutUI::stateGetBonusReward() {

@@ -16,8 +16,10 @@
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
 #include "messages/ui/overlay_messages.h"
 #include "player_data/rules/app_game_open_data.h"
+#include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -48,6 +50,7 @@ void HomeBookBookLayoutUI::describe(Fields& fields) {
 void HomeBookBookLayoutUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &HomeBookBookLayoutUI::stateIn});
+    _stateCtrl.registerState(State::Stay, {this, &HomeBookBookLayoutUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &HomeBookBookLayoutUI::stateOut});
     _stateCtrl.registerState(State::GetReward, {this, &HomeBookBookLayoutUI::stateGetReward});
     _stateCtrl.registerState(State::GetRewardAll, {this, &HomeBookBookLayoutUI::stateGetRewardAll});
@@ -148,6 +151,32 @@ void HomeBookBookLayoutUI::stateOut() {
     AppHomeLayoutCtrlMessage::sendMsg_DispMenuButton();
     AppHomeLayoutCtrlMessage::sendMsg_DispFooterButtons();
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
+    // In the lesson the hand leaves the book's back button for the stage board's tab.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->isFirstTutorial())
+        return;
+    if (tutorial->getGuideStateBookBack() == GuideState::Show)
+        AppMobileTutorialUIMessage::sendMsg_HandOut();
+    if (tutorial->getGuideStateFishing() == GuideState::Start) {
+        AppMobileTutorialUIMessage::sendMsg_HandIconMenuFishing();
+        tutorial->showGuideFishing();
+    }
+}
+
+void HomeBookBookLayoutUI::stateStay() {
+    // Once the lesson's help has closed and the book has nothing left to pay, the hand shows the way back.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->isFirstTutorial() || tutorial->getGuideStateBookBack() != GuideState::Start)
+        return;
+    const TutorialStep step = tutorial->getTutorialStep();
+    if (step < TutorialStep::Phase6_6_fishBook_play || step > TutorialStep::Phase6_9_playGame ||
+        (_bookData && _bookData->canGetReward()))
+        return;
+    AppMobileTutorialUIMessage::sendMsg_HandIn({.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly,
+                                                .angleType = MobileTutorialSetHandUIInitParam::HandAngleType::LeftUp,
+                                                .parent = _buttons[toIndex(ButtonId::Back)]->getSceneObject(),
+                                                .uiPos = {0, -30, 0}});
+    tutorial->showGuideBookBack();
 }
 
 // Turning pages.

@@ -73,6 +73,7 @@ private:
     void processOnDestroy() override;
 
     void stateIn();
+    void stateStay();
     void stateOut();
     void stateGetReward();
     void stateGetRewardAll();

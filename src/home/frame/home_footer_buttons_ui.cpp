@@ -12,6 +12,7 @@
 #include "home/frame/home_roulette_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -40,14 +41,16 @@ constexpr std::array<TextGameMobile, HomeFooterButtonsUI::ButtonCount> TabNames{
 
 bool isInFirstTutorial() {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    return tutorial && tutorial->isTutorialMode() && tutorial->isFirstTutorial();
+    return tutorial && tutorial->isFirstTutorial();
 }
 
-/// During the first tutorial, a press of the tab that the guide points at moves the lesson on.
-void advanceTutorialAt(TutorialStep at, TutorialStep next) {
+/// During the first tutorial, a press of the tab that the guide points at moves the lesson on; true when it did.
+bool advanceTutorialAt(TutorialStep at, TutorialStep next) {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
-    if (tutorial && tutorial->isFirstTutorial() && tutorial->getTutorialStep() == at)
-        tutorial->setTutorialStep(next);
+    if (!tutorial || !tutorial->isFirstTutorial() || tutorial->getTutorialStep() != at)
+        return false;
+    tutorial->setTutorialStep(next);
+    return true;
 }
 
 }  // namespace
@@ -153,6 +156,8 @@ void HomeFooterButtonsUI::processAwake() {
     _stateCtrl.registerState(State::In, {this, &HomeFooterButtonsUI::stateIn});
     _stateCtrl.registerState(State::Out, {this, &HomeFooterButtonsUI::stateOut});
     listen(&HomeFooterButtonsUI::onFooterMessage);
+    listen(&HomeFooterButtonsUI::onTutorialCanvas);
+    listen(&HomeFooterButtonsUI::onTutorialUI);
 }
 
 bool HomeFooterButtonsUI::processLoadWait() {
@@ -294,16 +299,19 @@ void HomeFooterButtonsUI::pushButton(uint32_t id, Ref<ButtonUIBase> /*button*/) 
     switch (screen) {
         case ButtonId::Roulette:
             setToHomeBackKey();
-            advanceTutorialAt(TutorialStep::Phase8_3_roulette_button, TutorialStep::Phase8_4_tips);
+            if (advanceTutorialAt(TutorialStep::Phase8_3_roulette_button, TutorialStep::Phase8_4_tips))
+                setRevertCanvas(ButtonId::Roulette);
             break;
         case ButtonId::Shop:
             setToHomeBackKey();
-            advanceTutorialAt(TutorialStep::Phase7_3_shop_button, TutorialStep::Phase7_4_tips);
+            if (advanceTutorialAt(TutorialStep::Phase7_3_shop_button, TutorialStep::Phase7_4_tips))
+                setRevertCanvas(ButtonId::Shop);
             break;
         case ButtonId::Home: setInHomeBackKey(); break;
         case ButtonId::Book:
             setToHomeBackKey();
-            advanceTutorialAt(TutorialStep::Phase6_3_fishBook_button, TutorialStep::Phase6_4_fishBook_Sango);
+            if (advanceTutorialAt(TutorialStep::Phase6_3_fishBook_button, TutorialStep::Phase6_4_fishBook_Sango))
+                setRevertCanvas(ButtonId::Book);
             break;
         case ButtonId::FishingInfo: setToHomeBackKey(); break;
         default: return;
@@ -385,6 +393,59 @@ void HomeFooterButtonsUI::onToHomeBackKey() {
     SoundAcc::playSE(SoundSe::se_system_decide);
     setInHomeBackKey();
     startInRewardBalloon();
+}
+
+// The tutorial.
+
+void HomeFooterButtonsUI::setTutorialCanvas(HomeScreenType screen, bool isHandIcon) {
+    const auto index = static_cast<size_t>(screen);
+    if (index >= _buttons.size())
+        return;
+    HomeFooterButtonUI& button = *_buttons[index];
+    const int place = button.getHierarchyIndex();
+    button.setTutorialCanvas(false, false);
+    button.setCopyObjectHierarchyIndex(place);
+    if (isHandIcon)
+        setHandIcon(screen);
+}
+
+void HomeFooterButtonsUI::setRevertCanvas(HomeScreenType screen) {
+    const auto index = static_cast<size_t>(screen);
+    if (index >= _buttons.size())
+        return;
+    HomeFooterButtonUI& button = *_buttons[index];
+    const int place = button.getCopyObjectHierarchyIndex();
+    button.revertParent();
+    button.setHierarchyIndex(place);
+}
+
+void HomeFooterButtonsUI::setHandIcon(HomeScreenType screen) {
+    const auto index = static_cast<size_t>(screen);
+    if (index >= _buttons.size())
+        return;
+    AppMobileTutorialUIMessage::sendMsg_HandIn({.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly,
+                                                .angleType = MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown,
+                                                .parent = _buttons[index]->getSceneObject(),
+                                                .uiPos = {0, 30, 0}});
+}
+
+void HomeFooterButtonsUI::onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& message) {
+    using Message = AppMobileTutorialCanvasCtrlMessage;
+    if (message.prefab != Message::PrefabType::FooterButtons)
+        return;
+    const HomeScreenType screen = message.homeScreenType;
+    if (message.msg == Message::MsgType::SetTutorialCanvas) {
+        // The tabs that lead into a lesson of their own show the hand; the others are only shown.
+        const bool isHand = screen == ButtonId::Roulette || screen == ButtonId::Shop || screen == ButtonId::Book;
+        setTutorialCanvas(screen, isHand);
+    } else if (message.msg == Message::MsgType::RevertTutorialCanvas) {
+        setRevertCanvas(screen);
+    }
+}
+
+void HomeFooterButtonsUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
+    if (message.type == AppMobileTutorialUIMessage::MsgType::HandInMenuFishing && isInFirstTutorial())
+        setHandIcon(ButtonId::Home);
 }
 
 }  // namespace tide

@@ -20,6 +20,8 @@ class Sprite;
 class MobileComSaveData;
 class AppGameOpenData;
 struct AppHomeFooterButtonUICtrlMessage;
+struct AppMobileTutorialCanvasCtrlMessage;
+struct AppMobileTutorialUIMessage;
 
 // The rules of the footer's badges, which read the save only through their arguments.
 /// The wheel may be turned again.
@@ -97,6 +99,11 @@ public:
     void setInHomeBackKey();
     void setToHomeBackKey();
 
+    // The tutorial: one tab lifted above the lesson's dimming, with the hand over it, and put back.
+    void setTutorialCanvas(HomeScreenType screen, bool isHandIcon);
+    void setRevertCanvas(HomeScreenType screen);
+    void setHandIcon(HomeScreenType screen);
+
     void describe(Fields& fields) override;
 
 private:
@@ -109,6 +116,8 @@ private:
     void stateIn();
     void stateOut();
     void onFooterMessage(AppHomeFooterButtonUICtrlMessage& message);
+    void onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& message);
+    void onTutorialUI(AppMobileTutorialUIMessage& message);
     bool isAnyButtonDisabled() const;
     void onInHomeBackKey();
     void onToHomeBackKey();

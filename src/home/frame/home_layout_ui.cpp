@@ -10,6 +10,7 @@
 #include "messages/hud/medal_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
 #include "ui/tabs/home_ui_utility.h"
 
@@ -17,7 +18,13 @@ namespace tide {
 
 TIDE_TYPE(HomeLayoutUI);
 
-namespace {}  // namespace
+namespace {
+
+/// The tabs that a new player's first visit of home keeps locked: only the stage board is open.
+constexpr std::array FirstVisitLockedTabs{HomeScreenType::Shop, HomeScreenType::Book, HomeScreenType::FishingInfo,
+                                          HomeScreenType::Roulette};
+
+}  // namespace
 
 // The frame.
 
@@ -62,6 +69,32 @@ void HomeLayoutUI::startIn(HomeScreenType screen) {
     _menuButtonUI->startIn();
     _footerButtonsUI->startIn(screen);
     _stateCtrl.changeState(State::In);
+    // In the first tutorial the home lesson's phase decides the locks: only the stage board before its play, and
+    // the locks already held after it.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->isFirstTutorial())
+        return;
+    const TutorialPhase phase = tutorial->isReplay() ? tutorial->getStoreTutorialPhase() : tutorial->getTutorialPhase();
+    if (phase == TutorialPhase::Phase5)
+        addInactiveList(FirstVisitLockedTabs);
+    else if (phase == TutorialPhase::Phase6 || phase == TutorialPhase::Phase7 || phase == TutorialPhase::Phase8)
+        addInactiveList({});
+}
+
+void HomeLayoutUI::addInactiveList(std::span<const HomeScreenType> screens) {
+    _footerButtonsUI->addInactiveList(screens);
+}
+
+void HomeLayoutUI::clearInactiveList() {
+    _footerButtonsUI->clearInactiveList();
+}
+
+void HomeLayoutUI::setMedalUITutorialCanvas() {
+    _medalUI->setTutorialCanvas();
+}
+
+void HomeLayoutUI::setRevertMedalUITutorialCanvas() {
+    _medalUI->revertParent();
 }
 
 void HomeLayoutUI::stateIn() {
@@ -143,8 +176,8 @@ void HomeLayoutUI::onLayoutMessage(AppHomeLayoutCtrlMessage& message) {
         case MsgType::ChangeTitle: _titleUI->startIn(message.screentype); break;
         case MsgType::ChangeTitleNow: setTitleText(message.screentype); break;
         case MsgType::ChangeTitleRanking: _titleUI->startInRanking(); break;
-        case MsgType::TutorialMedalCanvasSet: _medalUI->setTutorialCanvas(); break;
-        case MsgType::TutorialMedalCanvasRevert: _medalUI->revertParent(); break;
+        case MsgType::TutorialMedalCanvasSet: setMedalUITutorialCanvas(); break;
+        case MsgType::TutorialMedalCanvasRevert: setRevertMedalUITutorialCanvas(); break;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "data/screen_enums.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
@@ -35,6 +37,12 @@ public:
     void playMedalShopEffect(int medals);
     Vec3 getMedalBoxWorldPos() const;
     Vec3 getMenuButtonPos() const;
+
+    // The tutorial: tabs locked, and the medal counter lifted above the lesson's dimming and put back.
+    void addInactiveList(std::span<const HomeScreenType> screens);
+    void clearInactiveList();
+    void setMedalUITutorialCanvas();
+    void setRevertMedalUITutorialCanvas();
 
     void describe(Fields& fields) override;
 

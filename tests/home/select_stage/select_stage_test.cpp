@@ -211,7 +211,8 @@ TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUs
     EXPECT_FALSE(player->isNewOpenStage(ArcadeStageId::Bluehole)) << "it is shown once";
     EXPECT_FALSE(_screen->getStageInfo(ArcadeStageId::Bluehole)->newOpen);
     EXPECT_EQ(TutorialManager::Instance()->getTutorialStep(), TutorialStep::Phase6_7_msg);
-    EXPECT_TRUE(runLines(_driver, {"until button Tab0 60"}));
+    // The lesson goes on there: it takes the board, whose buttons wait while a guide speaks.
+    EXPECT_TRUE(runLines(_driver, {"wait 5", "expect buttons == 0"}));
 }
 
 TEST_F(SelectStageScreen, TheTreasureStageOpensBehindItsDoorOnceAndIsCentredAndPlayable) {
