@@ -9,6 +9,8 @@
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
 #include "engine/platform/application.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/storage.h"
 #include "engine/render/bitmap.h"
 
 namespace tide::drive {
@@ -72,6 +74,28 @@ TEST(Driver, SucceedsOnlyWithoutFailuresOrProblems) {
     EXPECT_FALSE(play("dance\nwait 1"));
     EXPECT_FALSE(play("wait 1", [] { Problems::report("a missing clip"); }));
     EXPECT_FALSE(play("wait 1", [] { Application::fail("There is no catalog."); }));
+}
+
+TEST(Driver, StartsAgainOnItsFolderOrOnASecondDeviceThatSharesTheCloud) {
+    int starts = 0;
+    Driver driver({}, [&] { ++starts; });
+    ASSERT_TRUE(platform().storage().writeText("note.txt", "kept"));
+    ASSERT_TRUE(platform().storage().writeText("cloud/slot", "uploaded"));
+    EXPECT_TRUE(driver.run("relaunch")["ok"].asBool());
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(platform().storage().readText("note.txt"), "kept");
+
+    EXPECT_TRUE(driver.run("relaunch elsewhere")["ok"].asBool());
+    EXPECT_EQ(starts, 3);
+    EXPECT_FALSE(platform().storage().exists("note.txt")) << "a new, empty data folder";
+    const std::filesystem::path cloud = platform().settings().text("cloudDir");
+    EXPECT_EQ(platform().storage().readText(cloud / "slot"), "uploaded") << "the same cloud";
+
+    EXPECT_FALSE(driver.run("relaunch somewhere")["ok"].asBool());
+    Problems::report("a missing clip");
+    EXPECT_THAT(driver.run("relaunch")["error"].asString(), HasSubstr("a missing clip"))
+        << "the problems of the run that ends are not lost with it";
+    Problems::take();
 }
 
 TEST(Driver, TakesOptionsFromTheScriptAndRepeatsARunExactly) {

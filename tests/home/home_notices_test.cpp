@@ -11,18 +11,10 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
+#include "support/drive_lines.h"
 
 namespace tide {
 namespace {
-
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
 
 /// Words that only the news page has, and words that only the login notice has.
 constexpr const char* NewsWords[] = {"Seven waters to fish", "7つの釣り場"};
@@ -57,26 +49,26 @@ TEST(HomeNotices, TheNewsShowsOnceAndTheLoginNoticeOnceADayForPlayersInJapanese)
         if (c.isNewLoginDay)
             arcade->RenewLoginDayCounter(FwDateTimer::Now());
         FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppHomeSceneDirectorInitParam());
-        ASSERT_TRUE(play(driver, {"until screen Home 3000", "wait 60"}));
+        ASSERT_TRUE(playLines(driver, {"until screen Home 3000", "wait 60"}));
 
         const std::string news = NewsWords[std::string(c.language) == "ja" ? 1 : 0];
         if (c.seesNews) {
-            EXPECT_TRUE(play(driver, {"expect texts has \"" + news + "\""}));
+            EXPECT_TRUE(playLines(driver, {"expect texts has \"" + news + "\""}));
             EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getNewsWeight(),
                       HomeUiSceneController::NewsWeightSeen)
                 << "seen as soon as it opens";
-            ASSERT_TRUE(play(driver, {"tap Button1", "wait 60"}));
+            ASSERT_TRUE(playLines(driver, {"tap Button1", "wait 60"}));
         }
-        EXPECT_TRUE(play(driver, {"expect texts lacks \"" + news + "\""}));
-        EXPECT_TRUE(play(
+        EXPECT_TRUE(playLines(driver, {"expect texts lacks \"" + news + "\""}));
+        EXPECT_TRUE(playLines(
             driver, {std::string("expect texts ") + (c.seesNotice ? "has" : "lacks") + " \"" + NoticeWords + "\""}));
         if (c.seesNotice)
-            ASSERT_TRUE(
-                play(driver, {"tap Button1", "wait 60", std::string("expect texts lacks \"") + NoticeWords + "\""}));
+            ASSERT_TRUE(playLines(
+                driver, {"tap Button1", "wait 60", std::string("expect texts lacks \"") + NoticeWords + "\""}));
         const bool isDayHandled = arcade->GetPreHomeLoginDayCounter() == arcade->GetLoginDayCounter();
         EXPECT_EQ(isDayHandled, !c.isNewLoginDay || c.seesNotice);
         // Nothing more opens, and the harbour takes touches again.
-        EXPECT_TRUE(play(driver, {"wait 120", "tap Menu", "until button Help 120", "expect problems == 0"}));
+        EXPECT_TRUE(playLines(driver, {"wait 120", "tap Menu", "until button Help 120", "expect problems == 0"}));
     }
 }
 

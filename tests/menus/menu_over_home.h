@@ -14,6 +14,7 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
+#include "support/drive_lines.h"
 
 namespace tide {
 
@@ -48,14 +49,7 @@ protected:
 
     drive::Driver& driver() { return *_driver; }
 
-    testing::AssertionResult play(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
-            const Value answer = driver().run(line);
-            if (!answer["ok"].asBool())
-                return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-        }
-        return testing::AssertionSuccess();
-    }
+    testing::AssertionResult play(const std::vector<std::string>& lines) { return playLines(driver(), lines); }
 
     /// Taps the nth button of that name, counted from the top of the screen.
     testing::AssertionResult tapNth(std::string_view name, size_t nth, int times = 1) {
