@@ -11,7 +11,7 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
-#include "support/drive_lines.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
@@ -49,26 +49,26 @@ TEST(HomeNotices, TheNewsShowsOnceAndTheLoginNoticeOnceADayForPlayersInJapanese)
         if (c.isNewLoginDay)
             arcade->RenewLoginDayCounter(FwDateTimer::Now());
         FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppHomeSceneDirectorInitParam());
-        ASSERT_TRUE(playLines(driver, {"until screen Home 3000", "wait 60"}));
+        ASSERT_TRUE(runLines(driver, {"until screen Home 3000", "wait 60"}));
 
         const std::string news = NewsWords[std::string(c.language) == "ja" ? 1 : 0];
         if (c.seesNews) {
-            EXPECT_TRUE(playLines(driver, {"expect texts has \"" + news + "\""}));
+            EXPECT_TRUE(runLines(driver, {"expect texts has \"" + news + "\""}));
             EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getNewsWeight(),
                       HomeUiSceneController::NewsWeightSeen)
                 << "seen as soon as it opens";
-            ASSERT_TRUE(playLines(driver, {"tap Button1", "wait 60"}));
+            ASSERT_TRUE(runLines(driver, {"tap Button1", "wait 60"}));
         }
-        EXPECT_TRUE(playLines(driver, {"expect texts lacks \"" + news + "\""}));
-        EXPECT_TRUE(playLines(
+        EXPECT_TRUE(runLines(driver, {"expect texts lacks \"" + news + "\""}));
+        EXPECT_TRUE(runLines(
             driver, {std::string("expect texts ") + (c.seesNotice ? "has" : "lacks") + " \"" + NoticeWords + "\""}));
         if (c.seesNotice)
-            ASSERT_TRUE(playLines(
+            ASSERT_TRUE(runLines(
                 driver, {"tap Button1", "wait 60", std::string("expect texts lacks \"") + NoticeWords + "\""}));
         const bool isDayHandled = arcade->GetPreHomeLoginDayCounter() == arcade->GetLoginDayCounter();
         EXPECT_EQ(isDayHandled, !c.isNewLoginDay || c.seesNotice);
         // Nothing more opens, and the harbour takes touches again.
-        EXPECT_TRUE(playLines(driver, {"wait 120", "tap Menu", "until button Help 120", "expect problems == 0"}));
+        EXPECT_TRUE(runLines(driver, {"wait 120", "tap Menu", "until button Help 120", "expect problems == 0"}));
     }
 }
 

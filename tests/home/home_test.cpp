@@ -10,6 +10,7 @@
 #include "home/links/home_hp_link_ui.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "support/driver_lines.h"
 #include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
@@ -47,16 +48,6 @@ TEST(HomeUIUtility, MapsSelectIndicesAndStagesBothWays) {
     EXPECT_EQ(HomeUIUtility::getFooterScreenType(5), HomeScreenType::Invalid);
 }
 
-/// Plays lines of driver commands, and fails at the first that does not succeed.
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
-
 bool hasProblem(std::string_view words) {
     const auto& all = Problems::all();
     return std::ranges::any_of(all,
@@ -68,8 +59,8 @@ class HomeScreen : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
-        ASSERT_TRUE(play(_driver, {"autoplay until result 20000", "until screen Home 3000",
-                                   "until text \"Coral Garden\"", "wait 30"}));
+        ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000",
+                                       "until text \"Coral Garden\"", "wait 30"}));
     }
 
     drive::Driver _driver;
@@ -79,35 +70,35 @@ TEST_F(HomeScreen, ShowsTheSavedMedalsAndOnlyTheOpenStages) {
     const Value state = _driver.run("state");
     const std::string medals = HomeUIUtility::getCommaText(state["medals"].asInteger());
     // The stages still to be found are numbered; the treasure stage keeps its name.
-    EXPECT_TRUE(play(_driver, {"expect texts has \"" + medals + "\"", "expect texts has \"Spot 2\"",
-                               "expect texts has \"Treasure Cove\"", "expect texts lacks \"Blue Hole\""}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"" + medals + "\"", "expect texts has \"Spot 2\"",
+                                   "expect texts has \"Treasure Cove\"", "expect texts lacks \"Blue Hole\""}));
     // A closed stage says so and refuses the press, and home stays.
-    EXPECT_TRUE(play(_driver, {"tap Up", "wait 40", "expect texts has \"Not open yet\"", "tap StageButton", "wait 30",
-                               "expect screen == Home"}));
+    EXPECT_TRUE(runLines(_driver, {"tap Up", "wait 40", "expect texts has \"Not open yet\"", "tap StageButton",
+                                   "wait 30", "expect screen == Home"}));
 }
 
 TEST_F(HomeScreen, OpensTheWheelTabAndAMenuOverItAndStaysUsable) {
-    ASSERT_TRUE(play(_driver, {"tap Tab0", "until button TapScreen 120", "wait 30", "tap Menu",
-                               "until button Option 60", "wait 30", "tap Option", "wait 40"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Tab0", "until button TapScreen 120", "wait 30", "tap Menu",
+                                   "until button Option 60", "wait 30", "tap Option", "wait 40"}));
     EXPECT_FALSE(hasProblem("home: the tab Roulette is not in this build"));
     // The option menu opens over the wheel, and closes again.
-    EXPECT_TRUE(play(_driver, {"until button SoundTab 60", "wait 30", "tap Close", "wait 40"}));
+    EXPECT_TRUE(runLines(_driver, {"until button SoundTab 60", "wait 30", "tap Close", "wait 40"}));
     // Neither left a lock behind: the links tab still comes, and the board after it.
-    EXPECT_TRUE(play(_driver, {"expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120",
-                               "wait 30", "tap Tab2", "until text \"Best score\" 120"}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120",
+                                   "wait 30", "tap Tab2", "until text \"Best score\" 120"}));
 }
 
 TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {
-    ASSERT_TRUE(play(
+    ASSERT_TRUE(runLines(
         _driver, {"tap StageButton", "until screen FishingArcade 3000", "expect stage == Sango",
                   "autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"", "wait 30"}));
     const Value state = _driver.run("state");
     EXPECT_TRUE(
-        play(_driver, {"expect texts has \"" + HomeUIUtility::getCommaText(state["medals"].asInteger()) + "\""}));
+        runLines(_driver, {"expect texts has \"" + HomeUIUtility::getCommaText(state["medals"].asInteger()) + "\""}));
 }
 
 TEST_F(HomeScreen, TheLinksOpenTheirAddressesInTheBrowser) {
-    ASSERT_TRUE(play(_driver, {"tap Tab4", "until text \"Harbour site\" 120", "wait 30", "tap Site", "tap Chat"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "until text \"Harbour site\" 120", "wait 30", "tap Site", "tap Chat"}));
     const std::vector<std::string>& opened = _driver.session().platform().device().openedAddresses();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_THAT(opened[0], testing::HasSubstr("utm_source=app&utm_medium=banner&utm_campaign="));
@@ -139,16 +130,16 @@ TEST_F(HomeScreen, TheShopBadgeWantsAGoodThatIsOnSaleHasAPriceAndCanBePaid) {
 }
 
 TEST_F(HomeScreen, TheBackKeyClosesTheMenuReturnsToTheBoardAndAsksBeforeQuitting) {
-    EXPECT_TRUE(
-        play(_driver, {"tap Menu", "until text \"Hall of Fame\" 60", "wait 30", "back", "wait 30",
-                       "expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120", "wait 30",
-                       "back", "until text \"Best score\" 120", "wait 30", "back", "until button Button1 60",
-                       "expect texts has \"Leave the harbour?\"", "tap Button1", "wait 30", "expect screen == Home"}));
+    EXPECT_TRUE(runLines(
+        _driver, {"tap Menu", "until text \"Hall of Fame\" 60", "wait 30", "back", "wait 30",
+                  "expect texts lacks \"Hall of Fame\"", "tap Tab4", "until text \"Harbour site\" 120", "wait 30",
+                  "back", "until text \"Best score\" 120", "wait 30", "back", "until button Button1 60",
+                  "expect texts has \"Leave the harbour?\"", "tap Button1", "wait 30", "expect screen == Home"}));
 }
 
 TEST_F(HomeScreen, TheMenuLeadsBackToTheTitle) {
-    EXPECT_TRUE(play(_driver, {"tap Menu", "until button Title 60", "wait 30", "tap Title", "until button Button2 60",
-                               "wait 30", "tap Button2", "until screen Title 600"}));
+    EXPECT_TRUE(runLines(_driver, {"tap Menu", "until button Title 60", "wait 30", "tap Title",
+                                   "until button Button2 60", "wait 30", "tap Button2", "until screen Title 600"}));
 }
 
 }  // namespace

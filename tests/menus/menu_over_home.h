@@ -14,7 +14,7 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
-#include "support/drive_lines.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 
@@ -49,7 +49,7 @@ protected:
 
     drive::Driver& driver() { return *_driver; }
 
-    testing::AssertionResult play(const std::vector<std::string>& lines) { return playLines(driver(), lines); }
+    testing::AssertionResult play(const std::vector<std::string>& lines) { return runLines(driver(), lines); }
 
     /// Taps the nth button of that name, counted from the top of the screen.
     testing::AssertionResult tapNth(std::string_view name, size_t nth, int times = 1) {

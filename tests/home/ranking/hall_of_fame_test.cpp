@@ -9,18 +9,10 @@
 #include "player_data/packs/ranking_save_data.h"
 #include "player_data/save/app_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
-
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
 
 std::vector<std::string> texts(drive::Driver& driver) {
     std::vector<std::string> words;
@@ -35,16 +27,16 @@ class HallOfFame : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
-        ASSERT_TRUE(play(_driver, {"autoplay until result 20000", "until screen Home 3000",
-                                   "until text \"Coral Garden\"", "wait 30"}));
+        ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000",
+                                       "until text \"Coral Garden\"", "wait 30"}));
     }
     testing::AssertionResult open() {
-        return play(_driver, {"tap Menu", "until button HallOfFame 120", "wait 20", "tap HallOfFame",
-                              "until text \"Hall of Fame\" 120", "wait 30"});
+        return runLines(_driver, {"tap Menu", "until button HallOfFame 120", "wait 20", "tap HallOfFame",
+                                  "until text \"Hall of Fame\" 120", "wait 30"});
     }
     testing::AssertionResult choose(const std::string& board) {
-        return play(_driver,
-                    {"tap Button", "until text \"Choose a board\" 120", "wait 30", "tap \"" + board + "\"", "wait 40"});
+        return runLines(_driver, {"tap Button", "until text \"Choose a board\" 120", "wait 30", "tap \"" + board + "\"",
+                                  "wait 40"});
     }
 
     drive::Driver _driver;
@@ -68,7 +60,7 @@ TEST_F(HallOfFame, ABoardWithoutRowsSaysSoAndTheChooserThenExplains) {
     DataTableRankingDataHighscoretotal::slot().initFromJson(R"({"records": []})");
     ASSERT_TRUE(open());
     ASSERT_TRUE(choose("All stages"));
-    ASSERT_TRUE(play(_driver, {"until text \"An empty board\" 120", "wait 30"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"An empty board\" 120", "wait 30"}));
     EXPECT_THAT(texts(_driver), testing::Contains("Nobody is on this board yet."));
     // No plate of the medal board shown before stays, not even those that share the hundredth place.
     const Ref<HomeRankingUI> hall = World::get().findComponent<HomeRankingUI>();
@@ -80,8 +72,8 @@ TEST_F(HallOfFame, ABoardWithoutRowsSaysSoAndTheChooserThenExplains) {
     ASSERT_EQ(problems.items().size(), 1u);
     EXPECT_THAT(problems.items()[0].asString(), testing::HasSubstr("ranking_data_highscoretotal"));
     // Its answer leaves the hall open, and the back key still leads back to the home menu.
-    ASSERT_TRUE(play(_driver, {"tap OK", "wait 40", "expect texts lacks \"An empty board\"", "back",
-                               "until button HallOfFame 120"}));
+    ASSERT_TRUE(runLines(_driver, {"tap OK", "wait 40", "expect texts lacks \"An empty board\"", "back",
+                                   "until button HallOfFame 120"}));
 }
 
 }  // namespace

@@ -7,18 +7,10 @@
 #include "home/roulette/roulette_ad_window_ui.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
-
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
 
 /// The roulette tab, opened after a play of the first stage; the first free spin there pays the Jackpot.
 class RouletteTab : public testing::Test {
@@ -26,17 +18,17 @@ protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
         ASSERT_TRUE(
-            play(_driver, {"autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"",
-                           "wait 30", "tap Tab0", "until button TapScreen 300", "wait 20"}));
+            runLines(_driver, {"autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"",
+                               "wait 30", "tap Tab0", "until button TapScreen 300", "wait 20"}));
     }
 
     /// Spins and stops the wheel, and waits for the double-up offer.
     testing::AssertionResult spin() {
-        return play(_driver, {"tap TapScreen", "wait 270", "tap TapScreen", "until button PlayAd 600"});
+        return runLines(_driver, {"tap TapScreen", "wait 270", "tap TapScreen", "until button PlayAd 600"});
     }
     /// Declines the offer once it may be, and waits for the countdown.
     testing::AssertionResult decline() {
-        return play(_driver, {"wait 80", "tap Skip", "until text \"Next free spin\" 900", "wait 30"});
+        return runLines(_driver, {"wait 80", "tap Skip", "until text \"Next free spin\" 900", "wait 30"});
     }
 
     int64_t medals() { return _driver.run("state")["medals"].asInteger(); }
@@ -56,7 +48,7 @@ TEST_F(RouletteTab, TheReviewIsAskedOnlyAfterTheTopPrizeHasBeenCounted) {
     // A lesser prize, on one of the free spins of the days after, asks nothing.
     player().setIsRequestedReview(false);
     for (int day = 0; day < 6 && tab()->getAreaRank() == 0; ++day) {
-        ASSERT_TRUE(play(_driver, {"clock +21600", "until button TapScreen 300", "wait 20"}));
+        ASSERT_TRUE(runLines(_driver, {"clock +21600", "until button TapScreen 300", "wait 20"}));
         ASSERT_TRUE(spin());
         ASSERT_TRUE(decline());
         if (tab()->getAreaRank() == 0)
@@ -69,8 +61,10 @@ TEST_F(RouletteTab, TheReviewIsAskedOnlyAfterTheTopPrizeHasBeenCounted) {
 TEST_F(RouletteTab, TheOfferClosesByItselfAfterFiveSecondsAndTheBackKeyWaitsForTheSkip) {
     ASSERT_TRUE(spin());
     const int64_t prized = medals();
-    ASSERT_TRUE(play(_driver, {"back", "wait 5", "expect buttons has \"PlayAd\"", "expect buttons lacks \"Skip\""}));
-    ASSERT_TRUE(play(_driver, {"wait 320", "expect buttons lacks \"PlayAd\"", "until text \"Next free spin\" 900"}));
+    ASSERT_TRUE(
+        runLines(_driver, {"back", "wait 5", "expect buttons has \"PlayAd\"", "expect buttons lacks \"Skip\""}));
+    ASSERT_TRUE(
+        runLines(_driver, {"wait 320", "expect buttons lacks \"PlayAd\"", "until text \"Next free spin\" 900"}));
     EXPECT_EQ(medals(), prized);
     EXPECT_EQ(tab()->getState(), HomeScreenRouletteUI::State::Stay);
     EXPECT_EQ(World::get().findComponent<RouletteAdWindowUI>(), nullptr);
@@ -79,20 +73,20 @@ TEST_F(RouletteTab, TheOfferClosesByItselfAfterFiveSecondsAndTheBackKeyWaitsForT
 TEST_F(RouletteTab, AnAdvertThatFailsCountsNothingAndOneWatchedGrantsASpin) {
     ASSERT_TRUE(spin());
     ASSERT_TRUE(decline());
-    ASSERT_TRUE(play(_driver, {"fail adverts on", "tap \"Watch an ad to spin\"", "until button Button1 300", "wait 20",
-                               "tap Button1", "wait 60"}));
+    ASSERT_TRUE(runLines(_driver, {"fail adverts on", "tap \"Watch an ad to spin\"", "until button Button1 300",
+                                   "wait 20", "tap Button1", "wait 60"}));
     EXPECT_EQ(player().getMedalRouletteExecCount(), 0);
     EXPECT_FALSE(player().IsViewedAdRoulette());
     EXPECT_EQ(tab()->getState(), HomeScreenRouletteUI::State::Stay);
-    ASSERT_TRUE(play(_driver, {"expect texts has \"3/3 left\"", "expect buttons lacks \"TapScreen\""}));
+    ASSERT_TRUE(runLines(_driver, {"expect texts has \"3/3 left\"", "expect buttons lacks \"TapScreen\""}));
 
-    ASSERT_TRUE(play(_driver, {"fail adverts off", "tap \"Watch an ad to spin\"", "until button AdvertClose 900",
-                               "tap AdvertClose", "until text \"+1 spin\" 300", "until button TapScreen 300"}));
+    ASSERT_TRUE(runLines(_driver, {"fail adverts off", "tap \"Watch an ad to spin\"", "until button AdvertClose 900",
+                                   "tap AdvertClose", "until text \"+1 spin\" 300", "until button TapScreen 300"}));
     EXPECT_EQ(player().getMedalRouletteExecCount(), 1);
     EXPECT_TRUE(player().IsViewedAdRoulette());
     ASSERT_TRUE(spin());
     ASSERT_TRUE(decline());
-    EXPECT_TRUE(play(_driver, {"expect texts has \"2/3 left\""}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"2/3 left\""}));
 }
 
 TEST(RouletteAdWindow, CountsFiveFourThreeTwoOneAndNoughtOnceTimeIsUp) {

@@ -2,26 +2,18 @@
 
 #include "drive/driver.h"
 #include "drive/stage_start.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
-
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
 
 /// The shop tab, reached from home after a play of the first stage.
 class ShopScreen : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
-        ASSERT_TRUE(play(_driver, {"autoplay until result 20000", "until screen Home 3000",
-                                   "until text \"Coral Garden\"", "wait 30", "tap Tab1", "wait 60"}));
+        ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000",
+                                       "until text \"Coral Garden\"", "wait 30", "tap Tab1", "wait 60"}));
     }
 
     int64_t medals() { return _driver.run("state")["medals"].asInteger(); }
@@ -30,8 +22,8 @@ protected:
         const Value state = _driver.run("state");
         for (const Value& button : state["buttons"].items()) {
             if (button["name"].asString() == "Button" && button["text"].asString() == words)
-                return play(_driver, {"tap " + std::to_string(button["x"].asInteger()) + " " +
-                                      std::to_string(button["y"].asInteger())});
+                return runLines(_driver, {"tap " + std::to_string(button["x"].asInteger()) + " " +
+                                          std::to_string(button["y"].asInteger())});
         }
         return testing::AssertionFailure() << "no card shows " << words;
     }
@@ -43,21 +35,21 @@ TEST_F(ShopScreen, BuysTheNextLevelOfAStageOnceAndMovesItToWhatIsOwned) {
     const int64_t before = medals();
     ASSERT_GE(before, 200);
     ASSERT_TRUE(tapCard("Coral Garden"));
-    ASSERT_TRUE(play(_driver, {"until text \"Buy this?\" 60", "wait 20", "tap Button2", "wait 400"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"Buy this?\" 60", "wait 20", "tap Button2", "wait 400"}));
     EXPECT_EQ(medals(), before - 200);
-    EXPECT_TRUE(play(_driver, {"expect texts has \"Bought\"", "expect texts has \"Level 2 → 3\""}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Bought\"", "expect texts has \"Level 2 → 3\""}));
 }
 
 TEST_F(ShopScreen, ARodThePlayerCannotPayForIsRefusedAndChangesNothing) {
     const int64_t before = medals();
     ASSERT_LT(before, 2500);
     ASSERT_TRUE(tapCard("Legend Rod"));
-    ASSERT_TRUE(play(_driver, {"until text \"Not enough medals\" 60", "wait 20", "back", "wait 60"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"Not enough medals\" 60", "wait 20", "back", "wait 60"}));
     EXPECT_EQ(medals(), before);
-    EXPECT_TRUE(play(_driver, {"expect texts lacks \"Bought\"", "expect texts lacks \"Buy this?\""}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts lacks \"Bought\"", "expect texts lacks \"Buy this?\""}));
     // The cards take presses again once the popup has gone.
     EXPECT_TRUE(tapCard("Legend Rod"));
-    EXPECT_TRUE(play(_driver, {"until text \"Not enough medals\" 60"}));
+    EXPECT_TRUE(runLines(_driver, {"until text \"Not enough medals\" 60"}));
 }
 
 }  // namespace
