@@ -63,7 +63,7 @@ void AppHomeSceneDirector::processAwake() {
 
 void AppHomeSceneDirector::processLoad() {
     AppSceneDirectorBase::processLoad();
-    // The tutorial's scene shows the help pages: the lessons' and the stamp card's tips.
+    // The tutorial's scene shows the helps, which home asks for too: its lesson, the book and the stamp card.
     loadScenes({"BuildScn_Tutorial", "BuildScn_Home", "BuildScn_HomeUi", "BuildScn_SelectStage", "BuildScn_CommonUI"});
 }
 

@@ -1,6 +1,7 @@
 #include "drive/stage_start.h"
 
 #include "app/game.h"
+#include "data/ids/help_id.h"
 #include "data/tables/home/shop_tables.h"
 #include "drive/session.h"
 #include "engine/core/named_enum.h"
@@ -24,6 +25,13 @@ namespace {
 
 /// The boot and the first screen take far fewer.
 constexpr int BootFrames = 3600;
+
+/// The helps that a player past the whole tutorial has read: those of its lessons at home, and those of the first
+/// visit of the shop and the wheel, which its later lessons show.
+constexpr HelpId ReadHelps[] = {HelpId::TipsMobile_005_ScreenO, HelpId::TipsMobile_006_ScreenO,
+                                HelpId::TipsMobile_011_ScreenO, HelpId::TipsMobile_012_ScreenO,
+                                HelpId::TipsMobile_013_ScreenO, HelpId::TipsMobile_014_ScreenO,
+                                HelpId::TipsMobile_018_ScreenO, HelpId::TipsMobile_020_ScreenO};
 
 /// Buys the goods that sell the stage's levels up to `level` without spending the player's medals.
 void ownLevels(ArcadeStageId stage, int level) {
@@ -63,18 +71,17 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     // and the consents are asked again there, as after a change of the terms.
     if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData(); player && !player->isValidUserName())
         player->setUserName("Angler");
+    for (const HelpId help : ReadHelps)
+        UISDDef::sd_supplyHelp(help);
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
-    // Such a player has read the tips that the lessons show at home, and the stamp card's, which home would otherwise
-    // show after the first play.
-    for (const HelpId page : {HelpId::TipsMobile_011_ScreenO, HelpId::TipsMobile_012_ScreenO,
-                              HelpId::TipsMobile_018_ScreenO, HelpId::TipsMobile_021_ScreenO})
-        UISDDef::sd_supplyHelp(page);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
     // A save past the tutorial has seen home, where the upgrade of older saves ran once with nothing played yet.
     if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
         player->stageGetUpdateV2Omit();
     ownLevels(*stage, level);
+    // The stamp card's tips too, which home would otherwise show after the first play.
+    UISDDef::sd_supplyHelp(HelpId::TipsMobile_021_ScreenO);
     // What choosing the stage at home does: the gold monster is drawn, the missions are drawn and the record starts.
     const bool hasGoldMonster = CalcGoldMonsterAppear(*stage);
     if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager()) {
