@@ -76,11 +76,6 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     for (const HelpId help : ReadHelps)
         UISDDef::sd_supplyHelp(help);
     tutorial->setTutorialStep(TutorialStep::Phase9_end);
-    // Such a player has read the tips that the lessons show at home, and the stamp card's, which home would otherwise
-    // show after the first play.
-    for (const HelpId page : {HelpId::TipsMobile_011_ScreenO, HelpId::TipsMobile_012_ScreenO,
-                              HelpId::TipsMobile_018_ScreenO, HelpId::TipsMobile_021_ScreenO})
-        UISDDef::sd_supplyHelp(page);
     tutorial->setTutorialMode(false);
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
     // A save past the tutorial has seen home, where the upgrade of older saves ran once with nothing played yet.
@@ -92,6 +87,8 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     if (ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData())
         arcade->UpdatePreHomeLoginDayCounter();
     ownLevels(*stage, level);
+    // The stamp card's tips too, which home would otherwise show after the first play.
+    UISDDef::sd_supplyHelp(HelpId::TipsMobile_021_ScreenO);
     // What choosing the stage at home does: the gold monster is drawn, the missions are drawn and the record starts.
     const bool hasGoldMonster = CalcGoldMonsterAppear(*stage);
     if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager()) {

@@ -171,8 +171,9 @@ TEST_F(StampCard, AMonsterCaughtSinceTheLastVisitIsRevealedBeforeTheCard) {
     ASSERT_TRUE(runLines(_driver, {"until text \"Monster Collection\" 300"}));
     EXPECT_TRUE(player()->getCollectedMonster(Monsters::Sango));
     EXPECT_FALSE(card()) << "the card waits for the collection";
-    ASSERT_TRUE(runLines(_driver, {"until button Close 900", "tap Close", "until text \"Treasure Chart\" 300",
-                                   "until button StageButton 900", "expect problems == 0"}));
+    ASSERT_TRUE(runLines(
+        _driver, {"until button Button1 900", "tap Button1", "until button Close 300", "wait 60", "tap Close",
+                  "until text \"Treasure Chart\" 300", "until button StageButton 900", "expect problems == 0"}));
 }
 
 }  // namespace
