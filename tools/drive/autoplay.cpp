@@ -198,11 +198,6 @@ public:
         // A help page or a guide's words stop the play until they are read, as a player does.
         if (const auto help = firstButton([](const SeenButton& seen) { return isReadingButton(seen); }))
             return _session.tap(help->position);
-        // The lesson's book points the way back only once its first catches have been paid: collect them.
-        if (const auto collect = isInTutorial()
-                                     ? firstButton([](const SeenButton& seen) { return seen.name == "GetAll"; })
-                                     : std::nullopt)
-            return _session.tap(collect->position);
         if (!seat || isScreenCovered())
             return void(pressAnyOf(GoOnWords));
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)

@@ -107,6 +107,7 @@ void HomeBookBookLayoutUI::startIn(FishBookUIParam::FishBookStageData& book) {
     _bookData = &book;
     _currentPage = 0;
     _isDetilOpen = false;
+    _isGetAllGuide = false;
     setSceneObjectActive(true);
     _bookUI->startIn(book, 0, HomeBookBookUI::PageType::None);
     for (const Ref<ButtonUI>& button : _buttons) {
@@ -164,16 +165,25 @@ void HomeBookBookLayoutUI::stateOut() {
 }
 
 void HomeBookBookLayoutUI::stateStay() {
-    // Once the lesson's help has closed and the book has nothing left to pay, the hand shows the way back.
+    // Once the lesson's help has closed the hand shows the way on: first to the button that collects the book's
+    // first catches, then, once nothing is left to pay, back out of the book.
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->isFirstTutorial() || tutorial->getGuideStateBookBack() != GuideState::Start)
         return;
     const TutorialStep step = tutorial->getTutorialStep();
-    if (step < TutorialStep::Phase6_6_fishBook_play || step > TutorialStep::Phase6_9_playGame ||
-        (_bookData && _bookData->canGetReward()))
+    if (step < TutorialStep::Phase6_6_fishBook_play || step > TutorialStep::Phase6_9_playGame)
         return;
-    AppMobileTutorialUIMessage::sendMsg_HandIn({.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly,
-                                                .angleType = MobileTutorialSetHandUIInitParam::HandAngleType::LeftUp,
+    using Hand = MobileTutorialSetHandUIInitParam;
+    if (_bookData && _bookData->canGetReward()) {
+        if (!std::exchange(_isGetAllGuide, true))
+            AppMobileTutorialUIMessage::sendMsg_HandIn({.type = Hand::HandType::HandOnly,
+                                                        .angleType = Hand::HandAngleType::LeftDown,
+                                                        .parent = _buttons[toIndex(ButtonId::GetAll)]->getSceneObject(),
+                                                        .uiPos = {0, 30, 0}});
+        return;
+    }
+    AppMobileTutorialUIMessage::sendMsg_HandIn({.type = Hand::HandType::HandOnly,
+                                                .angleType = Hand::HandAngleType::LeftUp,
                                                 .parent = _buttons[toIndex(ButtonId::Back)]->getSceneObject(),
                                                 .uiPos = {0, -30, 0}});
     tutorial->showGuideBookBack();
@@ -237,7 +247,12 @@ void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> bu
         case ButtonId::ArrowR: movePage(1); break;
         case ButtonId::Back:
         case ButtonId::BG: startOut(); break;
-        case ButtonId::GetAll: startAllGetReward(); break;
+        case ButtonId::GetAll:
+            // The lesson's hand leaves the button it pointed at while the medals are counted.
+            if (_isGetAllGuide)
+                AppMobileTutorialUIMessage::sendMsg_HandOut();
+            startAllGetReward();
+            break;
         case ButtonId::Help: openBonusData(); break;
         case ButtonId::Count: break;
     }

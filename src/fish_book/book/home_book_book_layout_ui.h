@@ -120,6 +120,7 @@ private:
     FwTimer _fadeTimer;
     bool _isDetilOpen = false;
     bool _isGetReawrd = false;
+    bool _isGetAllGuide = false;  ///< In the lesson, the hand has shown the button that collects every reward.
 };
 
 }  // namespace tide
