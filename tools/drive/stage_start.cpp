@@ -28,12 +28,12 @@ namespace {
 /// The boot and the first screen take far fewer.
 constexpr int BootFrames = 3600;
 
-/// The helps that a player past the whole tutorial has read: those of its lessons at home, and those of the first
-/// visit of the shop and the wheel, which its later lessons show.
-constexpr HelpId ReadHelps[] = {HelpId::TipsMobile_005_ScreenO, HelpId::TipsMobile_006_ScreenO,
-                                HelpId::TipsMobile_011_ScreenO, HelpId::TipsMobile_012_ScreenO,
-                                HelpId::TipsMobile_013_ScreenO, HelpId::TipsMobile_014_ScreenO,
-                                HelpId::TipsMobile_018_ScreenO, HelpId::TipsMobile_020_ScreenO};
+/// The helps that a player past the whole tutorial has read: those of its lessons at home, those of the first visit of
+/// the shop and the wheel, which its later lessons show, and the stamp card's, which home shows after the first play.
+constexpr HelpId ReadHelps[] = {
+    HelpId::TipsMobile_005_ScreenO, HelpId::TipsMobile_006_ScreenO, HelpId::TipsMobile_011_ScreenO,
+    HelpId::TipsMobile_012_ScreenO, HelpId::TipsMobile_013_ScreenO, HelpId::TipsMobile_014_ScreenO,
+    HelpId::TipsMobile_018_ScreenO, HelpId::TipsMobile_020_ScreenO, HelpId::TipsMobile_021_ScreenO};
 
 /// Buys the goods that sell the stage's levels up to `level` without spending the player's medals.
 void ownLevels(ArcadeStageId stage, int level) {
@@ -87,8 +87,6 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     if (ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData())
         arcade->UpdatePreHomeLoginDayCounter();
     ownLevels(*stage, level);
-    // The stamp card's tips too, which home would otherwise show after the first play.
-    UISDDef::sd_supplyHelp(HelpId::TipsMobile_021_ScreenO);
     // What choosing the stage at home does: the gold monster is drawn, the missions are drawn and the record starts.
     const bool hasGoldMonster = CalcGoldMonsterAppear(*stage);
     if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager()) {
