@@ -335,12 +335,13 @@ void MobileFishingMenuUI::startIn(ArcadeStageId stage, Callback<void(ButtonId)> 
          parentFishMedal,
          {this,
           [this](Ref<MobileFishingMenuMedalList> list) {
-              if (!isEnd() && list)
-                  keepThroughPauses(list->object());
-              if (!isEnd())
+              if (!isEnd()) {
+                  if (list)
+                      keepThroughPauses(list->object());
                   medalList = list;
-              else if (list)
+              } else if (list) {
                   FwUIInstManager::Instance()->destroyRequest(list->getSceneObject());
+              }
           }},
          false});
 }
