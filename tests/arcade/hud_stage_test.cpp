@@ -20,6 +20,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/script/fw_game_time.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/medal_messages.h"
 #include "messages/hud/stage_overlay_messages.h"
@@ -27,6 +28,7 @@
 #include "player_data/missions/mission_progress_param.h"
 #include "player_data/save_data.h"
 #include "support/ui_test.h"
+#include "ui/ui_def.h"
 
 #include <gmock/gmock.h>
 
@@ -201,6 +203,30 @@ TEST_F(StageOverlays, TheCountdownReportsItsEndOnlyAfterZero) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports.back(), AppCountLimitUIEndMessage::MsgType::End);
     EXPECT_FALSE(countdown->isSceneObjectActive());
+}
+
+TEST_F(StageOverlays, TheCountdownEndsAPhaseWhoseTimeRanOutDuringAPause) {
+    const auto countdown = show(R"({rect: {}, components: [{type: "CountLimitUI", _countText: "Count"}],
+        children: [{name: "Count", rect: {size: [600, 200]}, components: [{type: "Text"}, {type: "FwRichTextUI"}]}]})")
+                               ->getComponentInChildren<CountLimitUI>(true);
+    std::vector<AppCountLimitUIEndMessage::MsgType> reports;
+    FwMessagingSystemManager::attachListener<AppCountLimitUIEndMessage>(
+        {countdown, [&](AppCountLimitUIEndMessage& message) { reports.push_back(message.msgType); }});
+    auto timer = std::make_shared<StageTimerParam>(StageTimerParam{0});
+    countdown->setLimitTime(timer);
+    // As a new phase begins: its timer is set a moment after the countdown starts again, and a page of tips pauses
+    // the panels while the phase's whole time runs out.
+    for (const bool isFirstPhase : {true, false}) {
+        countdown->startIn();
+        FwGameTime::pauseGame(UIDef::PAUSEMENU_SCRIPT_KINDS, 1.0f);
+        for (const int seconds : {40, 12, 5, 0}) {
+            timer->timeSecond = seconds;
+            runFrames(2);
+        }
+        FwGameTime::resumeGame();
+        runFrames(3);
+        EXPECT_EQ(reports.back(), AppCountLimitUIEndMessage::MsgType::End) << isFirstPhase;
+    }
 }
 
 TEST_F(StageOverlays, TheStageFadeReportsCoveredAndOverAndLeavesNoCover) {

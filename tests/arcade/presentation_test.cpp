@@ -362,5 +362,24 @@ TEST_F(Presentations, EveryWayOutOfThePlaysMenuResumesAsOftenAsItPaused) {
     Problems::take();  // the menu of a stage without cards, again
 }
 
+TEST_F(Presentations, APauseThatBeginsOverThePlaysMenuLeavesItAnswering) {
+    const auto button = make<GameEndPopupOpenBtn>("layouts/presentation/menu_button");
+    button->startIn(ArcadeStageId::Sango);
+    runFrames(2);
+    // Each moment that a page of tips may open at, as an event of the play goes on under the menu.
+    for (const int framesAfterOpening : {1, 4, 30}) {
+        pressBack();
+        EXPECT_TRUE(runUntil([&] { return button->isMenuOpen(); }, 300));
+        runFrames(framesAfterOpening);
+        FwGameTime::pauseGame(UIDef::PAUSEMENU_SCRIPT_KINDS, 1.0f);
+        runSeconds(0.5f);
+        pressBack();
+        EXPECT_TRUE(runUntil([&] { return !button->isMenuOpen(); }, 120)) << framesAfterOpening;
+        FwGameTime::resumeGame();
+        EXPECT_FALSE(FwGameTime::isPause()) << framesAfterOpening;
+    }
+    EXPECT_TRUE(Problems::all().empty());
+}
+
 }  // namespace
 }  // namespace tide

@@ -5,6 +5,7 @@
 #include "engine/core/problems.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -85,6 +86,39 @@ TEST_F(UiTest, QueriesListOnlyWhatAPlayerCouldReachAndRead) {
     EXPECT_EQ(buttons[0].text, "Yes");
     EXPECT_EQ(buttons[0].center, at(200, 0));
     EXPECT_THAT(visibleTexts(), ElementsAre("Yes"));
+}
+
+TEST_F(UiTest, AWindowThatIsNotInteractableCoversWhatIsBelowAndAnswersNothing) {
+    const Ref<SceneObject> below = show(R"({rect: {}, components: [{type: "Button"}]})");
+    const Ref<SceneObject> window = show(R"({rect: {}, components: [{type: "CanvasGroup", interactable: false}],
+        children: [{name: "Dim", rect: {size: [1600, 900]}, components: [{type: "Image"}]},
+                   {name: "Ok", rect: {size: 100}, components: [{type: "Button"}]}]})",
+                                         CanvasType::Front);
+    int belowClicks = 0, okClicks = 0;
+    below->getComponent<Button>()->onClick.add({below, [&] { ++belowClicks; }});
+    window->find("Ok")->getComponent<Button>()->onClick.add({window, [&] { ++okClicks; }});
+    CanvasGroup& group = *window->getComponent<CanvasGroup>();
+    const struct {
+        bool interactable, goesOutWhileHeld;
+        int ok;
+        size_t reachable;
+    } cases[] = {
+        {false, false, 0, 0},  // coming in: a tap reaches neither the window's button nor what it covers
+        {true, false, 1, 1},   // in: its own button answers
+        {true, true, 0, 1},    // a press that outlasts the window's going gives no click
+    };
+    for (const auto& c : cases) {
+        group.interactable = c.interactable;
+        okClicks = 0;
+        EXPECT_EQ(reachableButtons().size(), c.reachable) << c.interactable;
+        touchDown(at(0, 0));
+        if (c.goesOutWhileHeld)
+            group.interactable = false;
+        touchUp();
+        EXPECT_EQ(okClicks, c.ok) << c.interactable << c.goesOutWhileHeld;
+        EXPECT_THAT(namesUnder(at(-300, 0)), testing::Contains("Dim"));
+    }
+    EXPECT_EQ(belowClicks, 0);
 }
 
 TEST_F(UiTest, OverflowAndMissingGlyphsAreProblems) {

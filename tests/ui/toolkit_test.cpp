@@ -1,5 +1,8 @@
+#include "engine/ui/image.h"
+#include "framework/media/text/fw_rich_text_ui.h"
 #include "support/ui_test.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/buttons/button_variants.h"
 #include "ui/loading/loading_parts.h"
 #include "ui/overlays/half_fade.h"
 
@@ -45,6 +48,39 @@ TEST_F(Toolkit, AButtonClicksOnlyWhileItIsInEnabledAndNotTonedDown) {
     button->startOut();
     EXPECT_EQ(clicksAfterTap(), 2);
     EXPECT_TRUE(button->isEnd());
+}
+
+TEST_F(Toolkit, ACollectButtonTurnsGoldOnlyOnceAllAreFound) {
+    const auto button = show(R"({rect: {}, components: [{type: "ButtonCollectUI", _text: "Name",
+        _textUIs: ["Current", "Slash", "Max"], _fishIconSprites: ["art/icons/medal", "art/ui/sparkle"],
+        _fishIconImage: "Icon"}], children: [
+        {name: "Name", rect: {}, components: [{type: "Text"}, {type: "FwRichTextUI"}]},
+        {name: "Current", rect: {}, components: [{type: "Text"}, {type: "FwRichTextUI"}]},
+        {name: "Slash", rect: {}, components: [{type: "Text", text: "/"}, {type: "FwRichTextUI"}]},
+        {name: "Max", rect: {}, components: [{type: "Text"}, {type: "FwRichTextUI"}]},
+        {name: "Icon", rect: {}, components: [{type: "Image"}]}]})")
+                            ->getComponent<ButtonCollectUI>();
+    const auto text = [&](std::string_view name) { return button->object().find(name)->getComponent<FwRichTextUI>(); };
+    const auto icon = button->object().find("Icon")->getComponent<Image>();
+    const struct {
+        int current, max;
+        Color color;
+        std::string_view sprite;
+    } cases[] = {
+        {3, 3, ButtonCollectUI::COLLECTED_COLOR, "sparkle"},
+        {2, 3, ButtonCollectUI::NOT_COLLECTED_COLOR, "medal"},
+        {0, 12, ButtonCollectUI::NOT_COLLECTED_COLOR, "medal"},
+    };
+    for (const auto& c : cases) {
+        button->setupCollectButton("Reef fish", {c.current, c.max});
+        EXPECT_EQ(text("Name")->getText(), "Reef fish");
+        EXPECT_EQ(text("Current")->getText(), std::to_string(c.current));
+        EXPECT_EQ(text("Max")->getText(), std::to_string(c.max));
+        for (const std::string_view name : {"Current", "Slash", "Max"})
+            EXPECT_EQ(text(name)->getTextColor(), c.color) << c.current << " of " << c.max << ": " << name;
+        ASSERT_TRUE(icon->sprite);
+        EXPECT_EQ(icon->sprite->getName(), c.sprite) << c.current << " of " << c.max;
+    }
 }
 
 TEST_F(Toolkit, ALiftedPanelKeepsItsPlaceOnScreenAndComesBackAmongItsSiblings) {

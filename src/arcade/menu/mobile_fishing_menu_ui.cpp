@@ -219,6 +219,17 @@ bool MobileFishingMenuMedalList::forceResumePause() {
 
 // The menu.
 
+namespace {
+
+/// The menu is what ends the pause that it stands for: another pause that begins while it is up, such as the page of
+/// tips that an event of the play opens, must not stop it halfway in, with nothing left to press.
+void keepThroughPauses(const SceneObject& part) {
+    for (const Ref<FwScriptBase>& script : part.getComponentsInChildren<FwScriptBase>(true))
+        script->setPauseNG(true);
+}
+
+}  // namespace
+
 const std::array<MobileFishingMenuUI::PrefabDatas, MobileFishingMenuUI::STAGE_MAX>& MobileFishingMenuUI::datas() {
     static const auto table = [] {
         static constexpr std::string_view Prefix =
@@ -307,6 +318,7 @@ void MobileFishingMenuUI::setFishListTexture() {
 
 void MobileFishingMenuUI::startIn(ArcadeStageId stage, Callback<void(ButtonId)> onEnded) {
     callback = std::move(onEnded);
+    keepThroughPauses(object());
     stageId = stage;
     stateCtrl.changeState(State::Load);
     const std::string path = getMedalListPath(stageId, openLevelOf(stageId));
@@ -323,10 +335,13 @@ void MobileFishingMenuUI::startIn(ArcadeStageId stage, Callback<void(ButtonId)> 
          parentFishMedal,
          {this,
           [this](Ref<MobileFishingMenuMedalList> list) {
-              if (!isEnd())
+              if (!isEnd()) {
+                  if (list)
+                      keepThroughPauses(list->object());
                   medalList = list;
-              else if (list)
+              } else if (list) {
                   FwUIInstManager::Instance()->destroyRequest(list->getSceneObject());
+              }
           }},
          false});
 }

@@ -28,6 +28,7 @@ void applyGroupAndMask(const SceneObject& object, const Camera& viewer, CanvasIt
     if (const CanvasGroup* group = enabledComponent<CanvasGroup>(object)) {
         item.alpha *= clamp01(group->alpha);
         item.blocksRaycasts &= group->blocksRaycasts;
+        item.interactable &= group->interactable;
     }
     if (object.rect() && enabledComponent<RectMask>(object)) {
         const Rect bounds = screenBounds(object, viewer);

@@ -16,6 +16,7 @@ struct CanvasItem {
     Graphic* graphic = nullptr;  ///< It may be missing, or disabled.
     float alpha = 1;
     bool blocksRaycasts = true;
+    bool interactable = true;  ///< False when a group above it lets none of its touches through to a handler.
     std::optional<Rect> clip;  ///< In screen pixels.
 };
 

@@ -6,7 +6,7 @@ TIDE_TYPE(CanvasGroup);
 
 void CanvasGroup::describe(Fields& fields) {
     Component::describe(fields);
-    fields("alpha", alpha)("blocksRaycasts", blocksRaycasts);
+    fields("alpha", alpha)("blocksRaycasts", blocksRaycasts)("interactable", interactable);
 }
 
 }  // namespace tide

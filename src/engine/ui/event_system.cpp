@@ -40,9 +40,13 @@ bool isUnder(const CanvasItem& item, const Camera& camera, Vec2 screenPoint) {
     return local && item.object->rect()->getRect().contains(*local);
 }
 
+/// The rectangle that a touch reaches; its object is null when a group that is not interactable holds the touch.
 RaycastHit topHit(Vec2 screenPoint) {
     const std::vector<RaycastHit> hits = EventSystem::raycastAll(screenPoint);
-    return hits.empty() ? RaycastHit{} : hits.front();
+    RaycastHit hit = hits.empty() ? RaycastHit{} : hits.front();
+    if (!hit.interactable)
+        hit.object = nullptr;
+    return hit;
 }
 
 /// One finger, from its coming down to its lifting.
@@ -180,7 +184,7 @@ std::vector<RaycastHit> EventSystem::raycastAll(Vec2 screenPoint, std::span<cons
     std::vector<RaycastHit> hits;
     for (const RaycastTarget& target : targets) {
         if (target.camera && isUnder(target.item, *target.camera, screenPoint))
-            hits.push_back({target.item.object, target.camera});
+            hits.push_back({target.item.object, target.camera, target.item.interactable});
     }
     std::ranges::reverse(hits);
     return hits;

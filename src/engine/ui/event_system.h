@@ -14,6 +14,7 @@ class Camera;
 struct RaycastHit {
     Ref<SceneObject> object;
     Ref<Camera> camera;
+    bool interactable = true;  ///< False when the rectangle stops the touch but gives it to no one.
 };
 
 /// A UI rectangle that a touch could meet, and the camera that shows it.

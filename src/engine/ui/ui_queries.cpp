@@ -43,7 +43,7 @@ std::optional<Vec2> findTouchPoint(const SeenItem& control, std::span<const Rayc
         for (const float x : ProbeFractions) {
             const Vec2 point = glm::round(control.pixels.min() + Vec2(x, y) * control.pixels.size());
             const std::vector<RaycastHit> hits = EventSystem::raycastAll(point, targets);
-            if (!hits.empty() &&
+            if (!hits.empty() && hits.front().interactable &&
                 PointerHandler::findReceiver(hits.front().object, PointerEventType::Down) == control.object)
                 return point;
         }

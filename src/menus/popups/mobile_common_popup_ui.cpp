@@ -61,9 +61,9 @@ void MobileCommonPopupUI::processUpdate() {
 }
 
 void MobileCommonPopupUI::setTouchable(bool isTouchable) {
-    // Presses count only once the popup has come in, so none is offered to the finger before.
+    // Presses count only once the popup has come in; until then, and while it goes, it still covers what is below.
     if (const Ref<CanvasGroup> group = getComponent<CanvasGroup>())
-        group->blocksRaycasts = isTouchable;
+        group->interactable = isTouchable;
 }
 
 bool MobileCommonPopupUI::isAllButtonReady() const {

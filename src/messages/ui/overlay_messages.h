@@ -9,21 +9,38 @@ namespace tide {
 struct AppHalfFadeMessage final : FwMessage {
     enum class MsgType { RequestIn, RequestOut, EndAnim, RequestAllOut, RequestAllHide };
 
-    MsgType msgType;
-    CanvasType canvasType;
+    MsgType msgType = MsgType::RequestIn;
+    CanvasType canvasType = CanvasType::FrontMost;  ///< Not read by the two that concern every overlay.
 
-    explicit AppHalfFadeMessage(MsgType msgType, CanvasType canvasType = CanvasType::FrontMost)
-        : msgType(msgType), canvasType(canvasType) {}
+    void setupRequestIn(CanvasType canvas) { setup(MsgType::RequestIn, canvas); }
+    void setupRequestOut(CanvasType canvas) { setup(MsgType::RequestOut, canvas); }
+    void setupRequestEndAnim(CanvasType canvas) { setup(MsgType::EndAnim, canvas); }
+    void setupRequestAllOut() { msgType = MsgType::RequestAllOut; }
+    void setupRequestAllHide() { msgType = MsgType::RequestAllHide; }
+    MsgType getMessageType() const { return msgType; }
+    CanvasType getCanvasType() const { return canvasType; }
 
     static void sendMsg_setupRequestIn(CanvasType canvas = CanvasType::FrontMost) {
-        AppHalfFadeMessage(MsgType::RequestIn, canvas).send();
+        sendMade(&AppHalfFadeMessage::setupRequestIn, canvas);
     }
     static void sendMsg_setupRequestOut(CanvasType canvas = CanvasType::FrontMost) {
-        AppHalfFadeMessage(MsgType::RequestOut, canvas).send();
+        sendMade(&AppHalfFadeMessage::setupRequestOut, canvas);
     }
-    static void sendMsg_setupEndAnim(CanvasType canvas) { AppHalfFadeMessage(MsgType::EndAnim, canvas).send(); }
-    static void sendMsg_setupRequestAllOut() { AppHalfFadeMessage(MsgType::RequestAllOut).send(); }
-    static void sendMsg_setupRequestAllHide() { AppHalfFadeMessage(MsgType::RequestAllHide).send(); }
+    static void sendMsg_setupEndAnim(CanvasType canvas) { sendMade(&AppHalfFadeMessage::setupRequestEndAnim, canvas); }
+    static void sendMsg_setupRequestAllOut() { sendMade(&AppHalfFadeMessage::setupRequestAllOut); }
+    static void sendMsg_setupRequestAllHide() { sendMade(&AppHalfFadeMessage::setupRequestAllHide); }
+
+private:
+    void setup(MsgType type, CanvasType canvas) {
+        msgType = type;
+        canvasType = canvas;
+    }
+    template <class... Args>
+    static void sendMade(void (AppHalfFadeMessage::*setupMessage)(Args...), Args... args) {
+        AppHalfFadeMessage message;
+        (message.*setupMessage)(args...);
+        message.send();
+    }
 };
 
 /// Dims the play behind the dark mask, or takes it away.
@@ -43,12 +60,22 @@ struct AppDarkMaskUICtrlMessage final : FwMessage {
 struct AppDarkMaskUIStateMessage final : FwMessage {
     enum class State { InEnd, OutEnd };
 
-    State state;
+    State state = State::InEnd;
 
-    explicit AppDarkMaskUIStateMessage(State state) : state(state) {}
+    void setupInEnd() { state = State::InEnd; }
+    void setupOutEnd() { state = State::OutEnd; }
+    State getState() const { return state; }
 
-    static void sendMsg_setupInEnd() { AppDarkMaskUIStateMessage(State::InEnd).send(); }
-    static void sendMsg_setupOutEnd() { AppDarkMaskUIStateMessage(State::OutEnd).send(); }
+    static void sendMsg_setupInEnd() {
+        AppDarkMaskUIStateMessage message;
+        message.setupInEnd();
+        message.send();
+    }
+    static void sendMsg_setupOutEnd() {
+        AppDarkMaskUIStateMessage message;
+        message.setupOutEnd();
+        message.send();
+    }
 };
 
 /// Raises, or takes down, the "connecting" indicator.

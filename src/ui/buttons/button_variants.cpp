@@ -40,13 +40,12 @@ void ButtonCollectUI::processInitialize() {
 }
 
 void ButtonCollectUI::setupCollectButton(std::string_view buttonName, CollectParam param) {
-    constexpr Color COLLECTED_COLOR = Color::rgb(0xFFD500);
-    constexpr Color NOT_COLLECTED_COLOR = Color::rgb(0xFFFFFF);
+    const bool isAll = param.isAllCollected();
     setButtonName(buttonName);
-    setText(TextType::CurrentCount, std::to_string(param._currentCount));
-    setText(TextType::MaxCount, std::to_string(param._maxCount));
-    setAllTextColor(param.isAllCollected() ? COLLECTED_COLOR : NOT_COLLECTED_COLOR);
-    _fishIconImage->sprite = _fishIconSprites[param.isAllCollected()];
+    setText(TextType::CurrentCount, param.getCurrentCountString());
+    setText(TextType::MaxCount, param.getMaxCountString());
+    setAllTextColor(isAll ? COLLECTED_COLOR : NOT_COLLECTED_COLOR);
+    _fishIconImage->sprite = _fishIconSprites[toIndex(isAll ? SpriteType::Collected : SpriteType::NotCollected)];
 }
 
 void ButtonCollectUI::setText(TextType textType, std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -30,12 +32,30 @@ private:
 class ButtonCollectUI final : public ButtonUI {
 public:
     enum class TextType { CurrentCount, Slash, MaxCount, Count };
+    enum class SpriteType { NotCollected, Collected, Count };
 
-    struct CollectParam {
+    static constexpr Color COLLECTED_COLOR = Color::rgb(0xFFD500);
+    static constexpr Color NOT_COLLECTED_COLOR = Color::rgb(0xFFFFFF);
+
+    /// How many there are, and how many of them have been found.
+    class CollectParam {
+    public:
+        CollectParam() = default;
+        CollectParam(int currentCount, int maxCount) { setup(currentCount, maxCount); }
+
+        void setup(int currentCount, int maxCount) {
+            _currentCount = currentCount;
+            _maxCount = maxCount;
+        }
+        int getCurrentCount() const { return _currentCount; }
+        int getMaxCount() const { return _maxCount; }
+        std::string getCurrentCountString() const { return std::to_string(_currentCount); }
+        std::string getMaxCountString() const { return std::to_string(_maxCount); }
+        bool isAllCollected() const { return _currentCount == _maxCount; }
+
+    private:
         int _currentCount = 0;
         int _maxCount = 0;
-
-        bool isAllCollected() const { return _currentCount == _maxCount; }
     };
 
     void setupCollectButton(std::string_view buttonName, CollectParam param);
@@ -48,7 +68,7 @@ private:
     void processInitialize() override;
 
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
-    std::array<Ref<Sprite>, 2> _fishIconSprites;  ///< Not yet collected, and collected.
+    std::array<Ref<Sprite>, toIndex(SpriteType::Count)> _fishIconSprites;
     Ref<Image> _fishIconImage;
 };
 

@@ -77,6 +77,9 @@ void CountLimitUI::processAwake() {
 
 void CountLimitUI::processInitialize() {
     AppAnimUIBase::processInitialize();
+    // The stage's clock runs on under a page of tips, and the stage waits for this countdown's end: were the
+    // countdown paused while the time ran out, it would find zero where it left zero, and the play would never end.
+    setPauseNG(true);
     setSceneObjectActive(false);
 }
 
