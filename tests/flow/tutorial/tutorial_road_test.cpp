@@ -22,11 +22,12 @@ const std::vector<std::string> LaterStart = {"until screen Title 900", "until bu
 
 /// Plays as a new player does until the tutorial stands at that step, a little at a time.
 testing::AssertionResult playUntilStep(drive::Driver& driver, std::string_view step) {
-    constexpr int Slices = 400;
+    // A slice as long as the plain player's glance, so that a step it passes at its next glance is seen.
+    constexpr int Slices = 2000;
     for (int slice = 0; slice < Slices; ++slice) {
         if (driver.run("state")["tutorialStep"].asString() == step)
             return testing::AssertionSuccess();
-        driver.run("autoplay until tutorial-done 30");
+        driver.run("autoplay until tutorial-done 6");
     }
     return testing::AssertionFailure() << "the tutorial never reached " << step << "; it stands at "
                                        << driver.run("state")["tutorialStep"].asString();
