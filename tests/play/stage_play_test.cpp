@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/ids/help_id.h"
 #include "data/tables/play/ingame_mission_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -10,6 +11,7 @@
 #include "messages/hud/flow_messages.h"
 #include "messages/play/game_end_messages.h"
 #include "messages/play/stage_manager_messages.h"
+#include "messages/tutorial/help_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "player_data/ingame_result_data.h"
@@ -74,10 +76,42 @@ TEST_F(StagePlayTest, StartsOnItsStageAndRunsItsClock) {
     ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
     EXPECT_EQ(stage()->getStageID(), ArcadeStageId::Sango);
     EXPECT_EQ(AppSaveDataManager::GetArcadeComSaveData()->getStagePlayCount(ArcadeStageId::Sango), 1);
+    // The first play's help pages hold the clock until they are read.
     const float before = stage()->TimerSec();
-    driver.session().wait(60);
-    EXPECT_GT(stage()->TimerSec(), before) << "the stage clock runs while the seat fishes";
+    EXPECT_TRUE(runUntil([&] { return stage()->TimerSec() > before; }, 600))
+        << "the stage clock runs while the seat fishes";
     EXPECT_GT(stage()->getRemainingTime(), 0);
+}
+
+TEST_F(StagePlayTest, TheMenuAndAHelpPageHoldTheClockAndTheFishOnTheLine) {
+    const auto seat = [] { return stage()->getPlayerUnit(0); };
+    const struct {
+        const char* cover;
+        std::function<void()> open;
+    } cases[] = {
+        {"the menu", [&] { driver.run("tap Menu"); }},
+        {"a help page",
+         [] { AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_010_ScreenO, true); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return seat()->isHooking();
+            },
+            6000))
+            << c.cover;
+        driver.session().up();
+        c.open();
+        ASSERT_TRUE(driver.session().waitUntil([] { return drive::findButton("Close").has_value(); }, 300)) << c.cover;
+        const float clock = stage()->TimerSec();
+        driver.session().wait(300);
+        EXPECT_EQ(stage()->TimerSec(), clock) << c.cover;
+        EXPECT_TRUE(seat()->isHooking()) << "the fish waits behind " << c.cover;
+        driver.run("tap Close");
+        driver.session().wait(30);
+        EXPECT_GT(stage()->TimerSec(), clock) << "the clock runs again after " << c.cover;
+    }
 }
 
 TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {

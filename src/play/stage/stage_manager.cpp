@@ -83,7 +83,8 @@ PlayerUnit* StageManager::getPlayerUnit(int index) const {
 void StageManager::processAwake() {
     GameMode = AppDef::GameMode::Arcade;
     StageManagerBase::processAwake();
-    setScriptKind(ScriptKind::SceneProcess);
+    // Of a kind that the game's pauses hold: the menu, a help page or an advert stops the clock and the seat.
+    setScriptKind(ScriptKind::Scene);
     attachHandlers(true);
     // The lesson's handlers come after the stage's own, so that a float is made before a lesson hears of it.
     if (isTutorialMode())

@@ -117,6 +117,7 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
+    void callbackPauseScript(bool isPause) override;
     void processOnDestroy() override;
     void attachHandlers(bool isAttached);
     void initPlayerUnit();

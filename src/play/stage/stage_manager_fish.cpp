@@ -51,6 +51,13 @@ void StageManager::createFishMng() {
     fish->load(_stageIdx);
 }
 
+void StageManager::callbackPauseScript(bool isPause) {
+    StageManagerBase::callbackPauseScript(isPause);
+    // The stage's fish are held with it: nothing bites, swims or fights on behind the menu or a help page.
+    if (StageFishManager* fish = fishOf(_fishMng))
+        fish->pauseScript(isPause);
+}
+
 void StageManager::delFishMng() {
     if (StageFishManager* fish = fishOf(_fishMng)) {
         fish->forceDisappearFish();
