@@ -61,6 +61,7 @@ void VideoPlayer::advance(float seconds) {
 
 void VideoPlayer::begin(Status status, std::function<void()> finish) {
     _status = status;
+    finishDecodingAhead();
     _movie.reset();
     _time = 0;
     _isPaused = false;
@@ -80,6 +81,7 @@ void VideoPlayer::open(const std::string& path, const ArchiveSet* files) {
     const std::optional<Bytes> file = files                  ? files->read(path)
                                       : Assets::exists(path) ? Assets::read(path)
                                                              : std::nullopt;
+    finishDecodingAhead();
     _movie = file ? MovieFile::open(*file) : nullptr;
     _status = _movie ? Status::Ready : Status::Error;
     if (_movie)
@@ -118,10 +120,31 @@ void VideoPlayer::showCurrentFrame() {
     if (std::exchange(_shownFrame, frame) == frame)
         return;
     const std::span<uint8_t> picture = _ownTexture.editPixels();
-    if (!_movie->decode(frame, picture))
-        Problems::report("movie \"{}\": the picture is damaged", _path);
-    else if (_target)
+    const bool isAhead = finishDecodingAhead() && _ahead.frame == frame && _ahead.pixels.size() == picture.size();
+    if (isAhead)
+        std::ranges::copy(_ahead.pixels, picture.begin());
+    if (!isAhead && !_movie->decode(frame, picture))
+        return Problems::report("movie \"{}\": the picture is damaged", _path);
+    if (_target)
         scaleInto(*_target, picture, static_cast<size_t>(movie.width), static_cast<size_t>(movie.height));
+    // The picture after is the one most likely asked for next.
+    if (frame + 1 < movie.frameCount)
+        decodeAhead(frame + 1);
+    else if (isLooping)
+        decodeAhead(0);
+}
+
+bool VideoPlayer::finishDecodingAhead() {
+    return _ahead.isDecoded.valid() && _ahead.isDecoded.get();
+}
+
+void VideoPlayer::decodeAhead(int frame) {
+    _ahead.frame = frame;
+    const MovieFile::Info& movie = _movie->info();
+    _ahead.pixels.resize(static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize);
+    _ahead.isDecoded = std::async(std::launch::async, [movie = _movie.get(), frame, pixels = std::span(_ahead.pixels)] {
+        return movie->decode(frame, pixels);
+    });
 }
 
 bool VideoPlayer::isSeenBy(const Camera& camera) const {
