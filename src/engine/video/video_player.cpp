@@ -1,5 +1,7 @@
 #include "engine/video/video_player.h"
 
+#include <array>
+
 #include "engine/assets/archive_set.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
@@ -164,13 +166,17 @@ void VideoPlayer::draw(Painter& painter) {
     if (aspectRatio != VideoAspectRatio::Stretch)
         size = (wider > 1) == (aspectRatio == VideoAspectRatio::FitOutside) ? Vec2(wider, 1) : Vec2(1, 1 / wider);
 
-    std::vector<BatchVertex> corners;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    std::array<BatchVertex, 4> corners;
+    const std::array<Vec2, 4> unitCorners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vec2 corner = unitCorners[index];
         const Vec3 place(0.5f + (corner - 0.5f) * size, camera.nearClipPlane + 1);
-        corners.push_back(
-            {camera.viewportToWorldPoint(place), {corner.x, 1 - corner.y}, toRgba8({1, 1, 1, targetCameraAlpha})});
+        corners[index] = {
+            camera.viewportToWorldPoint(place), {corner.x, 1 - corner.y}, toRgba8({1, 1, 1, targetCameraAlpha})};
     }
-    painter.drawQuads({.texture = &_ownTexture}, corners);
+    // A movie's pictures have no transparency: unless it is faded, nothing under it need be read to draw it.
+    const bool isOpaque = targetCameraAlpha >= 1;
+    painter.drawQuads({.texture = &_ownTexture, .blend = isOpaque ? BlendMode::Opaque : BlendMode::Alpha}, corners);
 }
 
 }  // namespace tide
