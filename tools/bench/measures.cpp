@@ -88,18 +88,22 @@ public:
         _frames.clear();
         _phases.clear();
         _allocations.clear();
+        _drawCalls.clear();
     }
 
     const std::vector<double>& frames() const { return _frames; }
     const std::vector<double>& allocations() const { return _allocations; }
+    const std::vector<double>& drawCalls() const { return _drawCalls; }
     /// The frames of each phase of the play, by the phase's name.
     const std::map<std::string, std::vector<double>>& phases() const { return _phases; }
 
 private:
     /// The frame alone, without what the driver does to see the screen between frames.
     void tick() {
-        if (_session.engine().isRendering())
+        if (_session.engine().isRendering()) {
             Graphics::finish();
+            _drawCalls.push_back(Graphics::statistics().drawCalls);
+        }
         const double seconds = secondsOf(Clock::now() - _start);
         _frames.push_back(seconds);
         _allocations.push_back(static_cast<double>(allocationCount() - _startAllocations));
@@ -110,6 +114,7 @@ private:
     Session& _session;
     std::vector<double> _frames;
     std::vector<double> _allocations;
+    std::vector<double> _drawCalls;
     std::map<std::string, std::vector<double>> _phases;
     Clock::time_point _start = Clock::now();
     uint64_t _startAllocations = 0;
@@ -194,11 +199,13 @@ Value measureDrawnGame() {
     const auto [phase, busiest] = busiestPhase(timer);
     Value play = summary(busiest);
     play.set("phase", phase);
+    play.set("drawCalls", percentile(timer.drawCalls(), 0.5));
 
     session.wait(30);
     timer.restart();
     session.wait(HomeFrames);
-    const Value home = summary(timer.frames());
+    Value home = summary(timer.frames());
+    home.set("drawCalls", percentile(timer.drawCalls(), 0.5));
 
     timer.restart();
     if (!startPlayFromHome(session))

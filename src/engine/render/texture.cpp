@@ -85,6 +85,7 @@ void Texture::resize(int width, int height) {
     _height = std::max(height, 1);
     _file.clear();
     _pixels.clear();
+    _isOpaque = false;
     _changed = {};
     _gpu.release();
 }
@@ -102,6 +103,7 @@ void Texture::sendAllRows(const RowSink& sink) const {
         bitmap.emplace(_width, _height);
     }
     auto* pixels = reinterpret_cast<uint8_t*>(bitmap->pixels.data());
+    _isOpaque = isFromFile() && std::ranges::all_of(bitmap->pixels, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
     premultiply(pixels, bitmap->pixels.size());
     sink(0, _height, pixels);
 }

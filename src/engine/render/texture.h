@@ -46,6 +46,8 @@ public:
     // For the graphics device.
     using RowSink = std::function<void(int firstRow, int rowCount, const uint8_t* premultiplied)>;
     bool isFromFile() const { return !_file.empty(); }
+    /// A picture from a file in which every pixel is fully opaque; known once it has been sent.
+    bool isOpaque() const { return _isOpaque; }
     void sendAllRows(const RowSink& sink) const;
     void sendChangedRows(const RowSink& sink) const;
     GpuSlot& gpu() const { return _gpu; }
@@ -65,6 +67,7 @@ private:
     std::vector<uint8_t> _file;    ///< The encoded picture, or empty.
     std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
     mutable Rows _changed;
+    mutable bool _isOpaque = false;
     mutable GpuSlot _gpu;
 };
 

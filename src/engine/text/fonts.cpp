@@ -48,7 +48,8 @@ KerningTable readKerning(FT_Face face) {
     return KerningTable(std::move(table));
 }
 
-/// The open font files. Each is read when first needed: most runs never touch the large CJK collections.
+/// The open font files. Each is opened when first needed, and read only where its glyphs are: a CJK collection is
+/// twenty megabytes, of which a run in English needs a few glyphs.
 class FontLibrary {
 public:
     FontLibrary() { FT_Init_FreeType(&_library); }
@@ -87,14 +88,9 @@ public:
 private:
     FT_Face open(uint16_t id) {
         const char* path = FontPaths[id / FacesPerFile];
-        const auto [file, isNew] = _files.try_emplace(id / FacesPerFile);
-        if (isNew)
-            file->second = Assets::read(path).value_or(Bytes{});
-        const Bytes& bytes = file->second;
         FT_Face opened = nullptr;
-        if (FT_New_Memory_Face(_library, reinterpret_cast<const FT_Byte*>(bytes.data()),
-                               static_cast<FT_Long>(bytes.size()), id % FacesPerFile, &opened) != 0) {
-            Problems::report("{}: cannot be read as a font", path);
+        if (FT_New_Face(_library, (Assets::root() / path).c_str(), id % FacesPerFile, &opened) != 0) {
+            Problems::report("{}: {}", path, Assets::exists(path) ? "cannot be read as a font" : "the file is missing");
             return nullptr;
         }
         return opened;
@@ -111,7 +107,6 @@ private:
     }
 
     FT_Library _library = nullptr;
-    std::map<int, Bytes> _files;
     std::map<uint16_t, FT_Face> _faces;
     std::map<uint16_t, KerningTable> _kerningTables;
     std::unordered_map<uint64_t, Glyph> _glyphs;

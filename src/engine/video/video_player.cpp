@@ -1,5 +1,7 @@
 #include "engine/video/video_player.h"
 
+#include <array>
+
 #include "engine/assets/archive_set.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
@@ -61,6 +63,7 @@ void VideoPlayer::advance(float seconds) {
 
 void VideoPlayer::begin(Status status, std::function<void()> finish) {
     _status = status;
+    finishDecodingAhead();
     _movie.reset();
     _time = 0;
     _isPaused = false;
@@ -80,6 +83,7 @@ void VideoPlayer::open(const std::string& path, const ArchiveSet* files) {
     const std::optional<Bytes> file = files                  ? files->read(path)
                                       : Assets::exists(path) ? Assets::read(path)
                                                              : std::nullopt;
+    finishDecodingAhead();
     _movie = file ? MovieFile::open(*file) : nullptr;
     _status = _movie ? Status::Ready : Status::Error;
     if (_movie)
@@ -118,10 +122,31 @@ void VideoPlayer::showCurrentFrame() {
     if (std::exchange(_shownFrame, frame) == frame)
         return;
     const std::span<uint8_t> picture = _ownTexture.editPixels();
-    if (!_movie->decode(frame, picture))
-        Problems::report("movie \"{}\": the picture is damaged", _path);
-    else if (_target)
+    const bool isAhead = finishDecodingAhead() && _ahead.frame == frame && _ahead.pixels.size() == picture.size();
+    if (isAhead)
+        std::ranges::copy(_ahead.pixels, picture.begin());
+    if (!isAhead && !_movie->decode(frame, picture))
+        return Problems::report("movie \"{}\": the picture is damaged", _path);
+    if (_target)
         scaleInto(*_target, picture, static_cast<size_t>(movie.width), static_cast<size_t>(movie.height));
+    // The picture after is the one most likely asked for next.
+    if (frame + 1 < movie.frameCount)
+        decodeAhead(frame + 1);
+    else if (isLooping)
+        decodeAhead(0);
+}
+
+bool VideoPlayer::finishDecodingAhead() {
+    return _ahead.isDecoded.valid() && _ahead.isDecoded.get();
+}
+
+void VideoPlayer::decodeAhead(int frame) {
+    _ahead.frame = frame;
+    const MovieFile::Info& movie = _movie->info();
+    _ahead.pixels.resize(static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize);
+    _ahead.isDecoded = std::async(std::launch::async, [movie = _movie.get(), frame, pixels = std::span(_ahead.pixels)] {
+        return movie->decode(frame, pixels);
+    });
 }
 
 bool VideoPlayer::isSeenBy(const Camera& camera) const {
@@ -141,13 +166,17 @@ void VideoPlayer::draw(Painter& painter) {
     if (aspectRatio != VideoAspectRatio::Stretch)
         size = (wider > 1) == (aspectRatio == VideoAspectRatio::FitOutside) ? Vec2(wider, 1) : Vec2(1, 1 / wider);
 
-    std::vector<BatchVertex> corners;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    std::array<BatchVertex, 4> corners;
+    const std::array<Vec2, 4> unitCorners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vec2 corner = unitCorners[index];
         const Vec3 place(0.5f + (corner - 0.5f) * size, camera.nearClipPlane + 1);
-        corners.push_back(
-            {camera.viewportToWorldPoint(place), {corner.x, 1 - corner.y}, toRgba8({1, 1, 1, targetCameraAlpha})});
+        corners[index] = {
+            camera.viewportToWorldPoint(place), {corner.x, 1 - corner.y}, toRgba8({1, 1, 1, targetCameraAlpha})};
     }
-    painter.drawQuads({.texture = &_ownTexture}, corners);
+    // A movie's pictures have no transparency: unless it is faded, nothing under it need be read to draw it.
+    const bool isOpaque = targetCameraAlpha >= 1;
+    painter.drawQuads({.texture = &_ownTexture, .blend = isOpaque ? BlendMode::Opaque : BlendMode::Alpha}, corners);
 }
 
 }  // namespace tide

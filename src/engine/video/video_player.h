@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/core/async.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
@@ -15,7 +17,7 @@ enum class VideoRenderMode { CameraFarPlane, CameraNearPlane, RenderTexture };
 enum class VideoAspectRatio { Stretch, FitInside, FitOutside };
 
 /// Plays a silent movie into a texture. It keeps time by the engine's clock, hidden or not, and decodes a picture only
-/// when the texture is about to be drawn.
+/// when the texture is about to be drawn. While one picture is drawn, the next is decoded on a thread of its own.
 class VideoPlayer final : public Drawable {
 public:
     enum class Status { Stop, Preparing, Ready, Playing, PlayEnd, Error, StopProcessing };
@@ -65,6 +67,9 @@ private:
     /// Replaces whatever was under way by `finish`, which is called between frames.
     void begin(Status status, std::function<void()> finish);
     void open(const std::string& path, const ArchiveSet* files);
+    /// Waits for the picture being decoded ahead, which leaves the movie to this thread alone.
+    bool finishDecodingAhead();
+    void decodeAhead(int frame);
 
     Status _status = Status::Stop;
     uint32_t _request = 0;
@@ -75,6 +80,14 @@ private:
     int _shownFrame = -1;
     Texture _ownTexture{1, 1};
     Ref<Texture> _target;
+
+    /// Declared after the movie, so that it is waited for before the movie goes.
+    struct Ahead {
+        int frame = -1;
+        Bytes pixels;
+        std::future<bool> isDecoded;
+    };
+    Ahead _ahead;
 };
 
 }  // namespace tide

@@ -175,6 +175,10 @@ void GlPainter::flush() {
         features |= _state.isDistanceField ? Textured | DistanceField : Textured;
         _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform);
     }
+    // Drawn by the CPU, blending costs a read of every pixel covered; a picture that hides all under it needs none.
+    if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !_state.isDistanceField && tint.a >= 1 &&
+        std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX; }))
+        blend = BlendMode::Opaque;
     const Program& program = _device.useProgram(features);
     program.set(Uniform::ViewProjection, _viewProjection);
     program.set(Uniform::FlatDepth, Vec4(0, _state.testsDepth ? 0 : 1, 0, 0));
