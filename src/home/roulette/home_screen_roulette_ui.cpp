@@ -3,11 +3,8 @@
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "arcade/extras/roulette/roulette_widgets.h"
 #include "data/sound/sound_acc.h"
-#include "data/text/data_table_text_manager.h"
-#include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
-#include "framework/media/text/fw_text_ui_base.h"
 #include "framework/util/fw_date_timer.h"
 #include "home/roulette/roulette_ad_window_ui.h"
 #include "messages/home/home_layout_messages.h"
@@ -49,66 +46,7 @@ bool isTutorialStep(TutorialStep step) {
     return tutorial && tutorial->isFirstTutorial() && tutorial->getTutorialStep() == step;
 }
 
-void pauseEffects(bool isPause) {
-    isPause ? SoundAcc::pauseAllSE() : SoundAcc::unpauseAllSE();
-    isPause ? SoundAcc::pauseAllJingle() : SoundAcc::unpauseAllJingle();
-}
-
 }  // namespace
-
-// The "+1 spin".
-
-void HomeRoulettePlusCountUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
-    fields("_textUIs", _textUIs);
-}
-
-void HomeRoulettePlusCountUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Out);
-                                         }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                              const Action callback = _callback;
-                                              if (callback)
-                                                  callback();
-                                          }});
-}
-
-void HomeRoulettePlusCountUI::processPreLoad() {
-    FwAnimUIBase::processPreLoad();
-    SoundAcc::loadSE(SoundSe::se_common_infight_max);
-}
-
-bool HomeRoulettePlusCountUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && SoundAcc::isLoadFinish() && isScriptsReady(_textUIs);
-}
-
-void HomeRoulettePlusCountUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    for (const Ref<FwTextUIBase>& text : _textUIs) {
-        if (text)
-            text->setText(localText(TextGameMobile::Mobile_Roulette_PlusCount));
-    }
-    setSceneObjectActive(false);
-    setUpdateFlag(UpdateType::Update, true);
-}
-
-void HomeRoulettePlusCountUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
-void HomeRoulettePlusCountUI::startIn(Action onEnded) {
-    setSceneObjectActive(true);
-    playAnimation(AnimId::In);
-    _stateCtrl.changeState(State::In);
-    _callback = std::move(onEnded);
-    SoundAcc::playSE(SoundSe::se_common_infight_max);
-}
 
 // The tab: loading.
 
@@ -309,13 +247,13 @@ void HomeScreenRouletteUI::plusCountEffect() {
 // The advert that buys a spin.
 
 void HomeScreenRouletteUI::startAd() {
-    pauseEffects(true);
+    AdManager::pauseEffects(true);
     changeState(State::ViewAd);
     AdManager::Instance()->startAd(AdId::Roulette, {this, &HomeScreenRouletteUI::onAdvert}, false, true, true);
 }
 
 void HomeScreenRouletteUI::onAdvert(AdResult result) {
-    pauseEffects(false);
+    AdManager::pauseEffects(false);
     _stateCtrl.setStep(result == AdResult::Success ? 1 : 2);
 }
 
