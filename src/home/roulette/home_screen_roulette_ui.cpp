@@ -206,7 +206,9 @@ void HomeScreenRouletteUI::stateChangeEnableRoulette(int step) {
             AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
             _stateCtrl.setStep(2);
             FwUIInstManager::Instance()->startRequest<HomeRoulettePlusCountUI>(
-                {PlusCountResource, CanvasType::FrontMost, {this, &HomeScreenRouletteUI::onPlusCountMade}});
+                {PlusCountResource, CanvasType::FrontMost, {this, [this](Ref<HomeRoulettePlusCountUI> overlay) {
+                                                                playAnnouncement(overlay, "the \"+1 spin\"", 3);
+                                                            }}});
             return;
         case 2: return;
         default:
@@ -220,15 +222,15 @@ void HomeScreenRouletteUI::stateChangeEnableRoulette(int step) {
     }
 }
 
-void HomeScreenRouletteUI::onPlusCountMade(Ref<HomeRoulettePlusCountUI> overlay) {
+void HomeScreenRouletteUI::playAnnouncement(Ref<RouletteAnnounceUI> overlay, std::string_view what, int nextStep) {
     if (!overlay) {
-        Problems::report("roulette tab: the \"+1 spin\" could not be made");
-        _stateCtrl.setStep(3);
+        Problems::report("roulette tab: {} could not be made", what);
+        _stateCtrl.setStep(nextStep);
         return;
     }
-    overlay->startIn({this, [this, object = overlay->getSceneObject()] {
+    overlay->startIn({this, [this, nextStep, object = overlay->getSceneObject()] {
                           FwUIInstManager::Instance()->destroyRequest(object);
-                          _stateCtrl.setStep(3);
+                          _stateCtrl.setStep(nextStep);
                       }});
 }
 
@@ -322,7 +324,9 @@ void HomeScreenRouletteUI::stateDoubleUp(int step) {
         _stateCtrl.setStep(1);
         SoundAcc::playSE(SoundSe::se_storyresult_bonus_in);
         FwUIInstManager::Instance()->startRequest<RouletteDoubleUpUI>(
-            {DoubleUpResource, CanvasType::FrontMost, {this, &HomeScreenRouletteUI::onDoubleUpMade}});
+            {DoubleUpResource, CanvasType::FrontMost, {this, [this](Ref<RouletteDoubleUpUI> overlay) {
+                                                           playAnnouncement(overlay, "the double-up chance", 2);
+                                                       }}});
         return;
     }
     if (step == 2) {
@@ -332,18 +336,6 @@ void HomeScreenRouletteUI::stateDoubleUp(int step) {
         }
         changeState(State::Stay);
     }
-}
-
-void HomeScreenRouletteUI::onDoubleUpMade(Ref<RouletteDoubleUpUI> overlay) {
-    if (!overlay) {
-        Problems::report("roulette tab: the double-up chance could not be made");
-        _stateCtrl.setStep(2);
-        return;
-    }
-    overlay->startIn({this, [this, object = overlay->getSceneObject()] {
-                          FwUIInstManager::Instance()->destroyRequest(object);
-                          _stateCtrl.setStep(2);
-                      }});
 }
 
 // What the wheel and its panels say.

@@ -85,8 +85,8 @@ private:
     void onAdvert(AdResult result);
     void onAdWindowMade(Ref<RouletteAdWindowUI> window);
     void onAdWindowClosed();
-    void onDoubleUpMade(Ref<RouletteDoubleUpUI> overlay);
-    void onPlusCountMade(Ref<HomeRoulettePlusCountUI> overlay);
+    /// Plays an announcement that has been made, or reports `what` could not be, and goes on to `nextStep` after.
+    void playAnnouncement(Ref<RouletteAnnounceUI> overlay, std::string_view what, int nextStep);
 
     Ref<RouletteUI> _roulette;
     Ref<RouletteMedalGetUI> _getMedal;
