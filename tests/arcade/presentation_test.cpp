@@ -1,3 +1,5 @@
+#include <set>
+
 #include "arcade/menu/game_end_popup_open_btn.h"
 #include "arcade/menu/mobile_fishing_menu_ui.h"
 #include "arcade/presentation/alert_ui.h"
@@ -60,6 +62,7 @@ TEST_F(Presentations, EveryPanelThePlayAsksForIsFoundUnderItsLabelAndName) {
         {"download/_res_/ui/mobile/screenf/f_000/prefabs/pf_mobile_missionclear", "Pf_Mobile_MissionClear"},
         {"download/_res_/ui/mobile/screenf/f_010/prefabs/pf_mobile_result_screenf", "Pf_Mobile_Result_ScreenF"},
         {"download/_res_/ui/shared/arcade/fishing/keyhole/prefabs/Pf_MaboroshiKeyhole", "Pf_MaboroshiKeyhole"},
+        {"download/_res_/ui/shared/arcade/fishing/keyhole/prefabs/Pf_MaboroshiTitle", "Pf_MaboroshiTitle"},
         {"download/_res_/ui/mobile/screenm/m_000/prefabs/pf_mobile_menu_fishlist_screenm",
          "Pf_Mobile_Menu_FishList_ScreenM"},
         {"download/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishList_Rock_Lv4_Lay_ScreenM", ""},
@@ -118,6 +121,25 @@ TEST_F(Presentations, TheKeyholeTakesAboutItsOwnLengthAndThenReportsItsEndOnce) 
     EXPECT_FALSE(keyhole->isSceneObjectActive());
     runSeconds(1);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Presentations, ThePhantomTitleShowsEachSeasOwnMedallionAndThenGoes) {
+    const auto title = make<MaboroshiTitleUI>("layouts/presentation/phantom_title", CanvasType::Main);
+    const Ref<Image> emblem = title->getSceneObject()->find("Emblem")->getComponent<Image>();
+    title->startIn(AppDef::StageIdx::Sango);
+    EXPECT_FALSE(title->isSceneObjectActive()) << "a stage that is no phantom sea has no banner";
+    using S = AppDef::StageIdx;
+    std::set<const Sprite*> medallions;
+    for (const S sea : {S::Koori, S::Kaichu, S::Yoru, S::Space, S::Crystal}) {
+        title->startIn(sea);
+        EXPECT_TRUE(title->isSceneObjectActive()) << toIndex(sea);
+        medallions.insert(emblem->sprite.get());
+        runSeconds(3);
+        EXPECT_TRUE(title->isEnd()) << toIndex(sea);
+        EXPECT_FALSE(title->isSceneObjectActive()) << toIndex(sea);
+    }
+    EXPECT_EQ(medallions.size(), 5u);
+    EXPECT_FALSE(medallions.contains(nullptr));
 }
 
 TEST_F(Presentations, TheMissionClearLetsTheSeatGoOnOnceEvenWithNothingToShow) {

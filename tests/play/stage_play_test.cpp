@@ -137,9 +137,17 @@ TEST_F(StagePlayTest, AKeyFishLandedEarlyOpensThePhantomStage) {
     // What the seat says when it lands a key fish.
     AppStageMngInfoMessage(AppStageMngInfoMessage::InfoType::TryKeyFish, 0).send();
     ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMaboroshi; }, 600));
-    ASSERT_TRUE(runUntil([] {
+    // On the way the seat's board says where the play is going, and the frozen reef's banner greets it there.
+    bool isBoardSeen = false;
+    bool isBannerSeen = false;
+    ASSERT_TRUE(runUntil([&] {
+        isBoardSeen |= drive::seesText("Into a phantom sea…");
+        isBannerSeen |= drive::seesText("Phantom Sea");
+        EXPECT_FALSE(drive::seesText("A monster is coming!")) << "no monster is on its way yet";
         return stage()->getStageID() == ArcadeStageId::Koori && stage()->getState() == StageManager::State::normal;
     }));
+    EXPECT_TRUE(isBoardSeen);
+    EXPECT_TRUE(isBannerSeen);
     EXPECT_FALSE(stage()->IsMonsterStage()) << "the phantom stage has a monster event of its own";
     // The frozen reef plays on to its own monster and finish, with its water, fish and entrance all there.
     ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 60 * 60 * 20));

@@ -51,7 +51,8 @@ private:
     FwTimeWaiter timeWaiter;
 };
 
-/// The title banner of a phantom stage.
+/// The title banner of a phantom stage, with a medallion for each of the five. The in-game screen makes one from
+/// `layouts/presentation/phantom_title` and starts it on AppMaboroshiTitleUICtrlMessage, once the play has arrived.
 class MaboroshiTitleUI final : public FwAnimUIBase {
 public:
     enum class State { In, End };

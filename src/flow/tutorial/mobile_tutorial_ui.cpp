@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_button.h"
 #include "messages/hud/button_messages.h"
 #include "messages/hud/flow_messages.h"
@@ -91,6 +92,48 @@ TutorialWindowLook tutorialWindowLook(TutorialWindowTypeId windowType) {
     }
 }
 
+// What the overlays share.
+
+void MobileTutorialPanelUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    setPauseNG(true);
+    _stateCtrl.registerState(State::End, {});
+}
+
+void MobileTutorialPanelUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void MobileTutorialPanelUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void MobileTutorialPanelUI::forceEnd() {
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+void MobileTutorialPanelUI::registerInUntilClipEnds() {
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+}
+
+void MobileTutorialPanelUI::registerStayLooping(int loopClip) {
+    _stateCtrl.registerState(State::Stay, {this, [this, loopClip] {
+                                               if (!isPlayingAnimation())
+                                                   playAnimation(loopClip);
+                                           }});
+}
+
+void MobileTutorialPanelUI::registerOutHidden() {
+    _stateCtrl.registerState(State::Out, {this, [this] {
+                                              setSceneObjectActive(false);
+                                              if (!isPlayingAnimation())
+                                                  _stateCtrl.changeState(State::End);
+                                          }});
+}
+
 // A guide's picture.
 
 void MobileTutorialSetCharaUI::describe(Fields& fields) {
@@ -99,21 +142,10 @@ void MobileTutorialSetCharaUI::describe(Fields& fields) {
 }
 
 void MobileTutorialSetCharaUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    setPauseNG(true);
-    _stateCtrl.registerState(State::In, {this, &MobileTutorialSetCharaUI::stateIn});
-    _stateCtrl.registerState(State::Stay, {this, &MobileTutorialSetCharaUI::stateStay});
-    _stateCtrl.registerState(State::End, {});
-}
-
-void MobileTutorialSetCharaUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void MobileTutorialSetCharaUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
+    MobileTutorialPanelUI::processAwake();
+    // The picture stays at once: its clip of coming in plays on while it stays.
+    _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
+    registerStayLooping(toIndex(AnimId::Loop));
 }
 
 void MobileTutorialSetCharaUI::startIn(TutorialCharaType chara) {
@@ -130,20 +162,6 @@ void MobileTutorialSetCharaUI::setChara(TutorialCharaType chara) {
     }
 }
 
-void MobileTutorialSetCharaUI::stateIn() {
-    _stateCtrl.changeState(State::Stay);
-}
-
-void MobileTutorialSetCharaUI::stateStay() {
-    if (!isPlayingAnimation())
-        playAnimation(AnimId::Loop);
-}
-
-void MobileTutorialSetCharaUI::forceEnd() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
-}
-
 // The message box.
 
 void MobileTutorialSetMessageUI::describe(Fields& fields) {
@@ -154,23 +172,11 @@ void MobileTutorialSetMessageUI::describe(Fields& fields) {
 }
 
 void MobileTutorialSetMessageUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    setPauseNG(true);
-    _stateCtrl.registerState(State::In, {this, &MobileTutorialSetMessageUI::stateIn});
-    _stateCtrl.registerState(State::Stay, {this, &MobileTutorialSetMessageUI::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &MobileTutorialSetMessageUI::stateOut});
-    _stateCtrl.registerState(State::End, {});
+    MobileTutorialPanelUI::processAwake();
+    registerInUntilClipEnds();
+    registerStayLooping(toIndex(AnimId::Loop));
+    registerOutHidden();
     SoundAcc::loadSE(OverlaySounds);
-}
-
-void MobileTutorialSetMessageUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void MobileTutorialSetMessageUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void MobileTutorialSetMessageUI::startIn(WindowType windowType, const std::string& message) {
@@ -231,27 +237,6 @@ void MobileTutorialSetMessageUI::onButton(uint32_t buttonId, Ref<ButtonUIBase>) 
         AppMobileTutorialUIMessage::sendMsg_MessageTutorialPlay();
 }
 
-void MobileTutorialSetMessageUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void MobileTutorialSetMessageUI::stateStay() {
-    if (!isPlayingAnimation())
-        playAnimation(AnimId::Loop);
-}
-
-void MobileTutorialSetMessageUI::stateOut() {
-    setSceneObjectActive(false);
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::End);
-}
-
-void MobileTutorialSetMessageUI::forceEnd() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
-}
-
 // The message window.
 
 void MobileTutorialUI::describe(Fields& fields) {
@@ -261,25 +246,17 @@ void MobileTutorialUI::describe(Fields& fields) {
 }
 
 void MobileTutorialUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    setPauseNG(true);
+    MobileTutorialPanelUI::processAwake();
     listen(&MobileTutorialUI::onTap);
     listen(&MobileTutorialUI::onTutorialUI);
-    _stateCtrl.registerState(State::In, {this, &MobileTutorialUI::stateIn});
+    registerInUntilClipEnds();
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialUI::stateOut});
-    _stateCtrl.registerState(State::End, {});
 }
 
 void MobileTutorialUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    MobileTutorialPanelUI::processInitialize();
     _tapUI->setPauseNG(true);
-    setSceneObjectActive(false);
-}
-
-void MobileTutorialUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void MobileTutorialUI::processOnDestroy() {
@@ -324,16 +301,6 @@ void MobileTutorialUI::setDisplayPriority(bool isMove) {
         moveToFront(*this);
     else
         setHierarchyIndex(0);
-}
-
-void MobileTutorialUI::forceEnd() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
-}
-
-void MobileTutorialUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void MobileTutorialUI::stateStay() {
@@ -393,30 +360,18 @@ void MobileTutorialSetHandUI::describe(Fields& fields) {
 }
 
 void MobileTutorialSetHandUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    setPauseNG(true);
+    MobileTutorialPanelUI::processAwake();
     listen(&MobileTutorialSetHandUI::onTutorialUI);
     listen(&MobileTutorialSetHandUI::onReelHand);
     _stateCtrl.registerState(State::In, {this, &MobileTutorialSetHandUI::stateIn});
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialSetHandUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialSetHandUI::stateOut});
-    _stateCtrl.registerState(State::End, {});
 }
 
 void MobileTutorialSetHandUI::processLoad() {
-    FwAnimUIBase::processLoad();
+    MobileTutorialPanelUI::processLoad();
     _buttonEvent->setButton({this, &MobileTutorialSetHandUI::onRing}, 0);
     _ringObj->setActive(false);
-}
-
-void MobileTutorialSetHandUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void MobileTutorialSetHandUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void MobileTutorialSetHandUI::startIn(HandType type, Ref<SceneObject> parent, HandAngleType angleType) {
@@ -503,11 +458,6 @@ void MobileTutorialSetHandUI::startOut() {
     _stateCtrl.changeState(State::End);
 }
 
-void MobileTutorialSetHandUI::forceEnd() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
-}
-
 void MobileTutorialSetHandUI::onRing(FwUIButtonEvent event, uint32_t) {
     if (event == FwUIButtonEvent::Down || event == FwUIButtonEvent::LongPress || event == FwUIButtonEvent::Click)
         AppMobileTutorialUIMessage::sendMsg_HandRingClick();
@@ -543,23 +493,11 @@ void MobileTutorialChapterUI::describe(Fields& fields) {
 }
 
 void MobileTutorialChapterUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    setPauseNG(true);
+    MobileTutorialPanelUI::processAwake();
     listen(&MobileTutorialChapterUI::onInGameStart);
-    _stateCtrl.registerState(State::In, {this, &MobileTutorialChapterUI::stateIn});
+    registerInUntilClipEnds();
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialChapterUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialChapterUI::stateOut});
-    _stateCtrl.registerState(State::End, {});
-}
-
-void MobileTutorialChapterUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void MobileTutorialChapterUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void MobileTutorialChapterUI::startIn(TutorialPhase phase) {
@@ -572,11 +510,6 @@ void MobileTutorialChapterUI::startIn(TutorialPhase phase) {
             _chapterTextList[line]->setText(localText(ChapterTexts[index][line]));
     }
     _stateCtrl.changeState(State::In);
-}
-
-void MobileTutorialChapterUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void MobileTutorialChapterUI::stateStay() {
@@ -592,11 +525,6 @@ void MobileTutorialChapterUI::stateOut() {
     AppInGameStartUIMessage::sendMsg_setupStateEnded();
 }
 
-void MobileTutorialChapterUI::forceEnd() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
-}
-
 void MobileTutorialChapterUI::onInGameStart(AppInGameStartUIMessage& message) {
     if (message.msgType == AppInGameStartUIMessage::MsgType::RequestTutorialChapterIn && tutorial())
         startIn(tutorial()->getTutorialPhase());
@@ -610,29 +538,21 @@ void MobileTutorialSkipButtonUI::describe(Fields& fields) {
 }
 
 void MobileTutorialSkipButtonUI::processAwake() {
-    FwAnimUIBase::processAwake();
+    MobileTutorialPanelUI::processAwake();
     listen(&MobileTutorialSkipButtonUI::onSkipButtonMessage);
     _tutorialSkipButton->addButtonEventClickListner({this, &MobileTutorialSkipButtonUI::onPress});
-    setPauseNG(true);
-    _stateCtrl.registerState(State::In, {this, &MobileTutorialSkipButtonUI::stateIn});
+    registerInUntilClipEnds();
     _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::Out, {this, &MobileTutorialSkipButtonUI::stateOut});
-    _stateCtrl.registerState(State::End, {});
+    registerOutHidden();
 }
 
 void MobileTutorialSkipButtonUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    MobileTutorialPanelUI::processInitialize();
     _tutorialSkipButton->setButtonName(localText(TextGameTutorial::Tutorial_Skip));
-    setSceneObjectActive(false);
-}
-
-void MobileTutorialSkipButtonUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void MobileTutorialSkipButtonUI::setPauseNG(bool isNG) {
-    FwAnimUIBase::setPauseNG(isNG);
+    MobileTutorialPanelUI::setPauseNG(isNG);
     if (_tutorialSkipButton)
         _tutorialSkipButton->setPauseNG(isNG);
 }
@@ -645,17 +565,6 @@ void MobileTutorialSkipButtonUI::startIn() {
 
 void MobileTutorialSkipButtonUI::startOut() {
     _stateCtrl.changeState(State::Out);
-}
-
-void MobileTutorialSkipButtonUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void MobileTutorialSkipButtonUI::stateOut() {
-    setSceneObjectActive(false);
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::End);
 }
 
 void MobileTutorialSkipButtonUI::onPress() {

@@ -39,33 +39,50 @@ struct TutorialWindowLook {
 };
 TutorialWindowLook tutorialWindowLook(TutorialWindowTypeId windowType);
 
-/// One guide's picture beside the message box.
-class MobileTutorialSetCharaUI final : public FwAnimUIBase {
+/// What every overlay here shares: the four usual states, in which it is hidden until it is started, comes in, stays,
+/// goes out and ends; and it goes on while the game is paused.
+class MobileTutorialPanelUI : public FwAnimUIBase {
 public:
-    void startIn(TutorialCharaType chara);
-    void setChara(TutorialCharaType chara);
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    /// Hidden and ended at once.
     void forceEnd();
     void end() { setSceneObjectActive(false); }
 
-    void describe(Fields& fields) override;
-
-private:
-    enum class State { In, Stay, End };
-    enum class AnimId { In, Loop, Out };
+protected:
+    enum class State { In, Stay, Out, End };
 
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
-    void stateStay();
+    /// Stay follows In once the clip of coming in has ended.
+    void registerInUntilClipEnds();
+    /// While it stays, it plays `loopClip` again each time the clip has ended.
+    void registerStayLooping(int loopClip);
+    /// Out hides it at once, and it ends once the clip has ended.
+    void registerOutHidden();
 
-    std::vector<Ref<SceneObject>> _charaList;
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
+/// One guide's picture beside the message box.
+class MobileTutorialSetCharaUI final : public MobileTutorialPanelUI {
+public:
+    void startIn(TutorialCharaType chara);
+    void setChara(TutorialCharaType chara);
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class AnimId { In, Loop, Out };
+
+    void processAwake() override;
+
+    std::vector<Ref<SceneObject>> _charaList;
+};
+
 /// The box that holds the words: with a guide's name plate, or with the Skip and Play buttons of a system message.
-class MobileTutorialSetMessageUI final : public FwAnimUIBase {
+class MobileTutorialSetMessageUI final : public MobileTutorialPanelUI {
 public:
     enum class WindowType { None, Button, Chara };
     enum class FrameType { Captain, Sage, Elder, Scout, Count };
@@ -75,23 +92,13 @@ public:
     void setLayoutWindow(WindowType windowType);
     void setCharaData(bool isActive, const std::string& charaName, FrameType frameType);
     void setButtonActive(bool isActive);
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-    void forceEnd();
-    void end() { setSceneObjectActive(false); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Loop, Out };
 
     void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
-    void stateIn();
-    void stateStay();
-    void stateOut();
     void onButton(uint32_t buttonId, Ref<ButtonUIBase> button);
 
     Ref<SceneObject> _charaNameObj;
@@ -100,31 +107,23 @@ private:
     std::vector<Ref<ButtonUI>> _buttonList;
     Ref<Image> _frameObj;
     std::array<Ref<Sprite>, toIndex(FrameType::Count)> _frameList;
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// The message window in which a guide speaks. A tap closes it, once it has been up for a moment.
-class MobileTutorialUI final : public FwAnimUIBase {
+class MobileTutorialUI final : public MobileTutorialPanelUI {
 public:
     void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText);
     void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     void setDisplayPriority(bool isMove);
-    void forceEnd();
-    void end() { setSceneObjectActive(false); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Loop, Out };
 
     void processAwake() override;
     void processInitialize() override;
-    void processUpdate() override;
     void processOnDestroy() override;
-    void stateIn();
     void stateStay();
     void stateOut();
     void onTap(AppTapScreenUIMessage& message);
@@ -134,7 +133,6 @@ private:
     Ref<MobileTutorialSetCharaUI> _charaRightUI;
     Ref<MobileTutorialSetCharaUI> _charaLeftUI;
     Ref<CmnTapScreenUI> _tapUI;
-    FwStateSimpleController<State> _stateCtrl{State::End};
     std::string _messageText;
     float _tapTime = 0.25f;
     FwTimer _waitTimer;
@@ -144,7 +142,7 @@ private:
 };
 
 /// The hand that points at what to press. Its ring, when shown, can itself be pressed.
-class MobileTutorialSetHandUI final : public FwAnimUIBase {
+class MobileTutorialSetHandUI final : public MobileTutorialPanelUI {
 public:
     using HandType = MobileTutorialSetHandUIInitParam::HandType;
     using HandAngleType = MobileTutorialSetHandUIInitParam::HandAngleType;
@@ -153,21 +151,14 @@ public:
     void startOut();
     void revertParent();
     void setRayCast();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
-    void forceEnd();
-    void end() { setSceneObjectActive(false); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { HandRingIn, HandRingLoop, HandRingOut, HandIn, HandLoop, HandOut, HandRingReel };
 
     void processAwake() override;
     void processLoad() override;
-    void processInitialize() override;
-    void processUpdate() override;
     void stateIn();
     void stateStay();
     void stateOut();
@@ -181,67 +172,49 @@ private:
     Ref<SceneObject> _handObj;
     std::vector<int32_t> _handAngleList;
     Ref<FwUIButton> _buttonEvent;
-    FwStateSimpleController<State> _stateCtrl{State::End};
     HandType _type = HandType::Count;
     HandAngleType _angleType = HandAngleType::Count;
     Ref<SceneObject> _preParent;
 };
 
 /// The card that names a tutorial phase at the start of its play.
-class MobileTutorialChapterUI final : public FwAnimUIBase {
+class MobileTutorialChapterUI final : public MobileTutorialPanelUI {
 public:
     enum class TextType { PhaseName, PhaseNo, PhaseTitle, Count };
 
     void startIn(TutorialPhase phase);
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-    void forceEnd();
-    void end() { setSceneObjectActive(false); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
     enum class AnimId { In, Out };
 
     void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
-    void stateIn();
     void stateStay();
     void stateOut();
     void onInGameStart(AppInGameStartUIMessage& message);
 
     std::array<Ref<FwRichTextUI>, toIndex(TextType::Count)> _chapterTextList;
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// The button that leaves the tutorial play, after a question.
-class MobileTutorialSkipButtonUI final : public FwAnimUIBase {
+class MobileTutorialSkipButtonUI final : public MobileTutorialPanelUI {
 public:
     void startIn();
     void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
 
     void setPauseNG(bool isNG) override;
     void describe(Fields& fields) override;
 
 private:
-    enum class State { In, Stay, Out, End };
-
     void processAwake() override;
     void processInitialize() override;
-    void processUpdate() override;
-    void stateIn();
-    void stateOut();
     void onPress();
     void onYes();
     void onNo();
     void onSkipButtonMessage(AppMobileTutorialSkipButtonUIMessage& message);
 
     Ref<ButtonUI> _tutorialSkipButton;
-    FwStateSimpleController<State> _stateCtrl{State::End};
     bool _isAsking = false;
 };
 

@@ -3,11 +3,8 @@
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "arcade/extras/roulette/roulette_widgets.h"
 #include "data/sound/sound_acc.h"
-#include "data/text/data_table_text_manager.h"
-#include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
-#include "framework/media/text/fw_text_ui_base.h"
 #include "framework/util/fw_date_timer.h"
 #include "home/roulette/roulette_ad_window_ui.h"
 #include "messages/home/home_layout_messages.h"
@@ -49,66 +46,7 @@ bool isTutorialStep(TutorialStep step) {
     return tutorial && tutorial->isFirstTutorial() && tutorial->getTutorialStep() == step;
 }
 
-void pauseEffects(bool isPause) {
-    isPause ? SoundAcc::pauseAllSE() : SoundAcc::unpauseAllSE();
-    isPause ? SoundAcc::pauseAllJingle() : SoundAcc::unpauseAllJingle();
-}
-
 }  // namespace
-
-// The "+1 spin".
-
-void HomeRoulettePlusCountUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
-    fields("_textUIs", _textUIs);
-}
-
-void HomeRoulettePlusCountUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Out);
-                                         }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                              const Action callback = _callback;
-                                              if (callback)
-                                                  callback();
-                                          }});
-}
-
-void HomeRoulettePlusCountUI::processPreLoad() {
-    FwAnimUIBase::processPreLoad();
-    SoundAcc::loadSE(SoundSe::se_common_infight_max);
-}
-
-bool HomeRoulettePlusCountUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && SoundAcc::isLoadFinish() && isScriptsReady(_textUIs);
-}
-
-void HomeRoulettePlusCountUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    for (const Ref<FwTextUIBase>& text : _textUIs) {
-        if (text)
-            text->setText(localText(TextGameMobile::Mobile_Roulette_PlusCount));
-    }
-    setSceneObjectActive(false);
-    setUpdateFlag(UpdateType::Update, true);
-}
-
-void HomeRoulettePlusCountUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
-void HomeRoulettePlusCountUI::startIn(Action onEnded) {
-    setSceneObjectActive(true);
-    playAnimation(AnimId::In);
-    _stateCtrl.changeState(State::In);
-    _callback = std::move(onEnded);
-    SoundAcc::playSE(SoundSe::se_common_infight_max);
-}
 
 // The tab: loading.
 
@@ -268,7 +206,9 @@ void HomeScreenRouletteUI::stateChangeEnableRoulette(int step) {
             AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
             _stateCtrl.setStep(2);
             FwUIInstManager::Instance()->startRequest<HomeRoulettePlusCountUI>(
-                {PlusCountResource, CanvasType::FrontMost, {this, &HomeScreenRouletteUI::onPlusCountMade}});
+                {PlusCountResource, CanvasType::FrontMost, {this, [this](Ref<HomeRoulettePlusCountUI> overlay) {
+                                                                playAnnouncement(overlay, "the \"+1 spin\"", 3);
+                                                            }}});
             return;
         case 2: return;
         default:
@@ -282,15 +222,15 @@ void HomeScreenRouletteUI::stateChangeEnableRoulette(int step) {
     }
 }
 
-void HomeScreenRouletteUI::onPlusCountMade(Ref<HomeRoulettePlusCountUI> overlay) {
+void HomeScreenRouletteUI::playAnnouncement(Ref<RouletteAnnounceUI> overlay, std::string_view what, int nextStep) {
     if (!overlay) {
-        Problems::report("roulette tab: the \"+1 spin\" could not be made");
-        _stateCtrl.setStep(3);
+        Problems::report("roulette tab: {} could not be made", what);
+        _stateCtrl.setStep(nextStep);
         return;
     }
-    overlay->startIn({this, [this, object = overlay->getSceneObject()] {
+    overlay->startIn({this, [this, nextStep, object = overlay->getSceneObject()] {
                           FwUIInstManager::Instance()->destroyRequest(object);
-                          _stateCtrl.setStep(3);
+                          _stateCtrl.setStep(nextStep);
                       }});
 }
 
@@ -309,13 +249,13 @@ void HomeScreenRouletteUI::plusCountEffect() {
 // The advert that buys a spin.
 
 void HomeScreenRouletteUI::startAd() {
-    pauseEffects(true);
+    AdManager::pauseEffects(true);
     changeState(State::ViewAd);
     AdManager::Instance()->startAd(AdId::Roulette, {this, &HomeScreenRouletteUI::onAdvert}, false, true, true);
 }
 
 void HomeScreenRouletteUI::onAdvert(AdResult result) {
-    pauseEffects(false);
+    AdManager::pauseEffects(false);
     _stateCtrl.setStep(result == AdResult::Success ? 1 : 2);
 }
 
@@ -384,7 +324,9 @@ void HomeScreenRouletteUI::stateDoubleUp(int step) {
         _stateCtrl.setStep(1);
         SoundAcc::playSE(SoundSe::se_storyresult_bonus_in);
         FwUIInstManager::Instance()->startRequest<RouletteDoubleUpUI>(
-            {DoubleUpResource, CanvasType::FrontMost, {this, &HomeScreenRouletteUI::onDoubleUpMade}});
+            {DoubleUpResource, CanvasType::FrontMost, {this, [this](Ref<RouletteDoubleUpUI> overlay) {
+                                                           playAnnouncement(overlay, "the double-up chance", 2);
+                                                       }}});
         return;
     }
     if (step == 2) {
@@ -394,18 +336,6 @@ void HomeScreenRouletteUI::stateDoubleUp(int step) {
         }
         changeState(State::Stay);
     }
-}
-
-void HomeScreenRouletteUI::onDoubleUpMade(Ref<RouletteDoubleUpUI> overlay) {
-    if (!overlay) {
-        Problems::report("roulette tab: the double-up chance could not be made");
-        _stateCtrl.setStep(2);
-        return;
-    }
-    overlay->startIn({this, [this, object = overlay->getSceneObject()] {
-                          FwUIInstManager::Instance()->destroyRequest(object);
-                          _stateCtrl.setStep(2);
-                      }});
 }
 
 // What the wheel and its panels say.

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/callback.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/script/fw_state_controller.h"
-#include "framework/ui/fw_anim_ui_base.h"
+#include "home/roulette/roulette_ad_window_ui.h"
 #include "ui/tabs/home_screen_base_ui.h"
 
 namespace tide {
 
 class ButtonUI;
 class ButtonUIBase;
-class FwTextUIBase;
-class RouletteAdWindowUI;
 class RouletteButtonUI;
-class RouletteDoubleUpUI;
 class RouletteMedalGetUI;
 class RouletteTextUI;
 class RouletteUI;
@@ -25,28 +20,10 @@ struct AppHomeRouletteCtrlMessage;
 struct AppMobileTutorialCanvasCtrlMessage;
 
 /// The "+1 spin" that an advert brings, shown on its own before the wheel comes back.
-class HomeRoulettePlusCountUI final : public FwAnimUIBase {
+class HomeRoulettePlusCountUI final : public RouletteAnnounceUI {
 public:
-    enum class TextType { Text1, Text2, Count };
-
-    void startIn(Action onEnded);
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-
-    void describe(Fields& fields) override;
-
-private:
-    enum class State { In, Out, End };
-    enum class AnimId { In };
-
-    void processAwake() override;
-    void processPreLoad() override;
-    bool processLoadWait() override;
-    void processInitialize() override;
-    void processUpdate() override;
-
-    FwStateSimpleController<State> _stateCtrl{State::End};
-    Action _callback;
-    std::array<Ref<FwTextUIBase>, static_cast<size_t>(TextType::Count)> _textUIs;
+    HomeRoulettePlusCountUI()
+        : RouletteAnnounceUI(TextGameMobile::Mobile_Roulette_PlusCount, SoundSe::se_common_infight_max) {}
 };
 
 /// The roulette tab of home. It holds the medal roulette and everything round it: the tap anywhere that starts and
@@ -108,8 +85,8 @@ private:
     void onAdvert(AdResult result);
     void onAdWindowMade(Ref<RouletteAdWindowUI> window);
     void onAdWindowClosed();
-    void onDoubleUpMade(Ref<RouletteDoubleUpUI> overlay);
-    void onPlusCountMade(Ref<HomeRoulettePlusCountUI> overlay);
+    /// Plays an announcement that has been made, or reports `what` could not be, and goes on to `nextStep` after.
+    void playAnnouncement(Ref<RouletteAnnounceUI> overlay, std::string_view what, int nextStep);
 
     Ref<RouletteUI> _roulette;
     Ref<RouletteMedalGetUI> _getMedal;

@@ -22,15 +22,6 @@ namespace tide {
 TIDE_TYPE(RouletteAdWindowUI);
 TIDE_TYPE(RouletteDoubleUpUI);
 
-namespace {
-
-void pauseEffects(bool isPause) {
-    isPause ? SoundAcc::pauseAllSE() : SoundAcc::unpauseAllSE();
-    isPause ? SoundAcc::pauseAllJingle() : SoundAcc::unpauseAllJingle();
-}
-
-}  // namespace
-
 // The offer.
 
 int RouletteAdWindowUI::countShown(float restTime) {
@@ -188,7 +179,7 @@ void RouletteAdWindowUI::onPlayAd(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/)
         return;
     _stateCtrl.changeState(State::PlayAd);
     showSkip(false);
-    pauseEffects(true);
+    AdManager::pauseEffects(true);
     _playAdButton->setButtonEnable(false);
     if (_playAdAnim)
         _playAdAnim->stop();
@@ -197,7 +188,7 @@ void RouletteAdWindowUI::onPlayAd(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/)
 }
 
 void RouletteAdWindowUI::onAdvert(AdResult result) {
-    pauseEffects(false);
+    AdManager::pauseEffects(false);
     if (result == AdResult::Success) {
         isDoubleUp = true;
         isEndAd = true;
@@ -237,14 +228,16 @@ void RouletteAdWindowUI::onApplicationState(AppMobileApplicationStateMessage& me
     }
 }
 
-// The double-up chance.
+// The short announcements.
 
-void RouletteDoubleUpUI::describe(Fields& fields) {
+RouletteAnnounceUI::RouletteAnnounceUI(TextGameMobile words, SoundSe sound) : _words(words), _sound(sound) {}
+
+void RouletteAnnounceUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields("_textUIs", _textUIs);
 }
 
-void RouletteDoubleUpUI::processAwake() {
+void RouletteAnnounceUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] {
                                              if (!isPlayingAnimation())
@@ -254,36 +247,46 @@ void RouletteDoubleUpUI::processAwake() {
                                               if (isPlayingAnimation())
                                                   return;
                                               _stateCtrl.changeState(State::End);
+                                              setSceneObjectActive(false);
+                                              // Copied first: the tab destroys the announcement in it.
                                               const Action callback = _callback;
                                               if (callback)
                                                   callback();
                                           }});
 }
 
-bool RouletteDoubleUpUI::processLoadWait() {
+void RouletteAnnounceUI::processPreLoad() {
+    FwAnimUIBase::processPreLoad();
+    if (_sound != SoundSe::Invalid)
+        SoundAcc::loadSE(_sound);
+}
+
+bool RouletteAnnounceUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs) && SoundAcc::isLoadFinish();
 }
 
-void RouletteDoubleUpUI::processInitialize() {
+void RouletteAnnounceUI::processInitialize() {
     FwAnimUIBase::processInitialize();
     for (const Ref<FwTextUIBase>& text : _textUIs) {
         if (text)
-            text->setText(localText(TextGameMobile::Mobile_Roulette_DoubleUpChance));
+            text->setText(localText(_words));
     }
     setSceneObjectActive(false);
     setUpdateFlag(UpdateType::Update, true);
 }
 
-void RouletteDoubleUpUI::processUpdate() {
+void RouletteAnnounceUI::processUpdate() {
     FwAnimUIBase::processUpdate();
     _stateCtrl.update();
 }
 
-void RouletteDoubleUpUI::startIn(Action onEnded) {
+void RouletteAnnounceUI::startIn(Action onEnded) {
     setSceneObjectActive(true);
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
     _callback = std::move(onEnded);
+    if (_sound != SoundSe::Invalid)
+        SoundAcc::playSE(_sound);
 }
 
 }  // namespace tide

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/sound/sound_ids.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "engine/core/callback.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
@@ -86,8 +88,9 @@ private:
     int _shownCount = -1;
 };
 
-/// The short "double-up chance" that comes before the double-up spin.
-class RouletteDoubleUpUI final : public FwAnimUIBase {
+/// A short announcement over the roulette tab: its words in both text slots, one clip, and then the callback, which
+/// takes it away.
+class RouletteAnnounceUI : public FwAnimUIBase {
 public:
     enum class TextType { Text1, Text2, Count };
 
@@ -96,18 +99,31 @@ public:
 
     void describe(Fields& fields) override;
 
+protected:
+    /// With a sound that plays as it comes in, or none.
+    RouletteAnnounceUI(TextGameMobile words, SoundSe sound);
+
 private:
     enum class State { In, Out, End };
     enum class AnimId { In };
 
     void processAwake() override;
+    void processPreLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
 
+    TextGameMobile _words;
+    SoundSe _sound;
     FwStateSimpleController<State> _stateCtrl{State::End};
     Action _callback;
     std::array<Ref<FwTextUIBase>, static_cast<size_t>(TextType::Count)> _textUIs;
+};
+
+/// The short "double-up chance" that comes before the double-up spin.
+class RouletteDoubleUpUI final : public RouletteAnnounceUI {
+public:
+    RouletteDoubleUpUI() : RouletteAnnounceUI(TextGameMobile::Mobile_Roulette_DoubleUpChance, SoundSe::Invalid) {}
 };
 
 }  // namespace tide

@@ -58,8 +58,13 @@ void ShopUIController::processInitialize() {
     FwAnimUIBase::processInitialize();
     createShopData();
     if (_tradeNoticeButton) {
-        _tradeNoticeButton->addButtonEventClickListner({this, &ShopUIController::openTradeNotice});
-        _tradeNoticeButton->startIn();
+        // The notice is for players in Japanese only, as in the home menu's list of pages.
+        if (MobilePopupUtility::isSpecifiedCommercialTransactionLawOffered()) {
+            _tradeNoticeButton->addButtonEventClickListner({this, &ShopUIController::openTradeNotice});
+            _tradeNoticeButton->startIn();
+        } else {
+            _tradeNoticeButton->setSceneObjectActive(false);
+        }
     }
     setUpdateFlag(UpdateType::Update, true);
 }

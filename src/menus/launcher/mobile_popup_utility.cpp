@@ -405,6 +405,11 @@ void MobilePopupUtility::openLocalPage(const std::string& page, TextGameMobile t
              page, "", true, isInPlatformFolder);
 }
 
+bool MobilePopupUtility::isSpecifiedCommercialTransactionLawOffered() {
+    const OptionComSaveData* options = AppSaveDataManager::GetOptionComSaveData();
+    return options && options->isJapanese();
+}
+
 void MobilePopupUtility::openSpecifiedCommercialTransactionLawPopup(Action callback) {
     openContentsUrlPopup(std::move(callback));
 }

@@ -103,6 +103,9 @@ public:
     // Pages in the web-view popup.
     /// The inquiry page, with a fresh record of this installation in its address.
     static void openFAQPopup(Action callback = {});
+    /// The notice on commercial transactions answers a law of Japan: it is offered only while the game speaks
+    /// Japanese, and its page is written for those players.
+    static bool isSpecifiedCommercialTransactionLawOffered();
     static void openSpecifiedCommercialTransactionLawPopup(Action callback = {});
     static void openContentsUrlPopup(Action callback = {});
     static void openNewsPopup(Action callback = {});

@@ -4,9 +4,9 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/input/fw_input_manager.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/menus/title_messages.h"
-#include "player_data/save_data.h"
 
 namespace tide {
 
@@ -30,10 +30,8 @@ void MobileOthersMenuUI::writeTexts() {
 }
 
 bool MobileOthersMenuUI::isButtonShown(int index) const {
-    if (index != toIndex(ButtonId::SpecifiedCommercialTransactionLaw))
-        return true;
-    const OptionComSaveData* options = AppSaveDataManager::GetOptionComSaveData();
-    return options && options->isJapanese();
+    return index != toIndex(ButtonId::SpecifiedCommercialTransactionLaw) ||
+           MobilePopupUtility::isSpecifiedCommercialTransactionLawOffered();
 }
 
 void MobileOthersMenuUI::onEnterStay() {

@@ -54,7 +54,8 @@ struct AppPlayerTagUICtrlMessage final : FwMessage {
 /// Drives the board that a seat shows while a monster arrives.
 struct AppInfoWaitingCtrlMessage final : FwMessage {
     enum class CtrlType { Start, Shake, End };
-    enum class TextType { Monster, GoldMonster };
+    /// What the board says the seat waits for: a monster, a gold monster, or the phantom sea that a key fish opens.
+    enum class TextType { Monster, GoldMonster, Maboroshi };
 
     int playerIndex = 0;
     CtrlType ctrlType{};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/app_def.h"
 #include "framework/message/fw_message.h"
 #include "messages/hud/hud_params.h"
 
@@ -146,6 +147,13 @@ struct AppMaboroshiKeyholeUIStateMessage final : FwMessage {
     enum class State { End };
 
     State state = State::End;
+};
+
+/// Greets a play that has arrived in a phantom sea with that sea's title banner. Nobody waits for it.
+struct AppMaboroshiTitleUICtrlMessage final : FwMessage {
+    AppDef::StageIdx stageIdx = AppDef::StageIdx::Invalid;
+
+    explicit AppMaboroshiTitleUICtrlMessage(AppDef::StageIdx stageIdx) : stageIdx(stageIdx) {}
 };
 
 /// Drives the gauge that ends a play when it is held full.

@@ -240,6 +240,8 @@ void StageManager::driveEventMaboroshi() {
             _waitTimer = EventAfterWait;
             if (const auto sound = StageRules::maboroshiArrivalSoundOf(_stageIdx))
                 setDilaySE(sound->seconds, sound->cue);
+            // The new sea's water is up: its banner greets the play.
+            AppMaboroshiTitleUICtrlMessage(AppDef::changeArcadeStageID2StageIdx(_stageIdx)).send();
             ++_phase;
             break;
         case 6:

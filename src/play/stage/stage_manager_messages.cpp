@@ -60,7 +60,12 @@ void StageManager::sendDispUIPlayerIndex(int player, bool isShown, bool isGoldCu
         return;
     sendPlayerUICtrlMessage(isShown);
     unit->changeDispStationUI(isShown);
-    sendInfoWaitingCtrlMessage(player, isShown || isWaitInfoCut, isGoldCut ? 0 : 1);
+    // The phantom event stops the seat for the sea that the key fish opens, not for a monster.
+    using TextType = AppInfoWaitingCtrlMessage::TextType;
+    const TextType text = checkState(State::eveMaboroshi) ? TextType::Maboroshi
+                          : isGoldCut                     ? TextType::Monster
+                                                          : TextType::GoldMonster;
+    sendInfoWaitingCtrlMessage(player, isShown || isWaitInfoCut, toIndex(text));
     if (isGoldCut)
         sendInfoWaitingCtrlShake(player);
 }

@@ -66,6 +66,11 @@ void AdManager::SendApplicationLogClickCMPopup(AdId adId) {
     logOffer(adId, "offer_clicked");
 }
 
+void AdManager::pauseEffects(bool isPause) {
+    isPause ? SoundAcc::pauseAllSE() : SoundAcc::unpauseAllSE();
+    isPause ? SoundAcc::pauseAllJingle() : SoundAcc::unpauseAllJingle();
+}
+
 std::string AdManager::loadingText(float elapsedSeconds) {
     const int halfSeconds = static_cast<int>(elapsedSeconds * 100) / 50;
     return "Now Loading" + std::string(static_cast<size_t>(halfSeconds % 3 + 1), '.');

@@ -56,6 +56,9 @@ public:
     /// The unit id rule: the Japanese slot when the game is played in Japanese, else the other.
     static std::string unitIdOf(const DataRecordAd& row);
 
+    /// Holds the sound effects and jingles still while an advert plays, or lets them go on.
+    static void pauseEffects(bool isPause);
+
     /// The "Now Loading" line after this long: one to three dots, changing every half second.
     static std::string loadingText(float elapsedSeconds);
 

@@ -23,6 +23,7 @@
 #include "messages/system/advert_messages.h"
 #include "messages/system/application_messages.h"
 #include "messages/ui/overlay_messages.h"
+#include "services/adverts/ad_manager.h"
 #include "ui/buttons/button_ui.h"
 #include "ui/ui_def.h"
 
@@ -47,11 +48,6 @@ bool& successAd() {
 
 const std::array AdWindowVoices{SoundVoice::vo_arc_fish_timeelapsed_maborosi_002, SoundVoice::vo_arc_fish_stmedal_zero,
                                 SoundVoice::vo_arc_fish_timeelapsed_monster_002};
-
-void pauseEffects(bool isPause) {
-    isPause ? SoundAcc::pauseAllSE() : SoundAcc::unpauseAllSE();
-    isPause ? SoundAcc::pauseAllJingle() : SoundAcc::unpauseAllJingle();
-}
 
 }  // namespace
 
@@ -374,7 +370,7 @@ void AdWindowUI::pauseForAdvert() {
 void AdWindowUI::resumeAfterAdvert() {
     if (FwGameTime::isPause())
         FwGameTime::resumeGame();
-    pauseEffects(false);
+    AdManager::pauseEffects(false);
 }
 
 void AdWindowUI::stateRodUIWait() {
@@ -459,7 +455,7 @@ void AdWindowUI::statePlayAd() {
     if (SoundAcc::isPlayingSE(SoundSe::se_system_decide))
         return;
     pauseForAdvert();
-    pauseEffects(true);
+    AdManager::pauseEffects(true);
     _stateCtrl.changeState(State::Stay);
     playAnimation(WindowAnimId::AllOut);
     if (_animSkip->object().isActive())

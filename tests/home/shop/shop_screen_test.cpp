@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "arcade/hud/stage/medal_counter_ui.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "drive/stage_start.h"
+#include "engine/scene/world.h"
 #include "support/driver_lines.h"
 
 namespace tide {
@@ -50,6 +53,31 @@ TEST_F(ShopScreen, ARodThePlayerCannotPayForIsRefusedAndChangesNothing) {
     // The cards take presses again once the popup has gone.
     EXPECT_TRUE(tapCard("Legend Rod"));
     EXPECT_TRUE(runLines(_driver, {"until text \"Not enough medals\" 60"}));
+}
+
+TEST_F(ShopScreen, ThePaidMedalsFlyOutOfTheCounterAndTheBannerComesAsTheyLand) {
+    ASSERT_TRUE(tapCard("Coral Garden"));
+    ASSERT_TRUE(runLines(_driver, {"until text \"Buy this?\" 60", "wait 20", "tap Button2"}));
+    // The medals leave the box for the picture of what they bought; the banner waits for the counter to say that
+    // the last has arrived, which is well before the wait that stands in for a counter that says nothing.
+    int flyingFrames = 0;
+    int landedFrame = -1;
+    int bannerFrame = -1;
+    for (int frame = 0; frame < 150 && bannerFrame < 0; ++frame) {
+        _driver.session().wait(1);
+        // The flight shows itself once it starts.
+        const Ref<MobileUserMedalGetUI> flight = World::get().findComponent<MobileUserMedalGetUI>();
+        if (flight && flight->getFlyingCount() > 0)
+            ++flyingFrames;
+        else if (flyingFrames > 0 && landedFrame < 0)
+            landedFrame = frame;
+        if (drive::seesText("LEVEL UP!"))
+            bannerFrame = frame;
+    }
+    EXPECT_GE(flyingFrames, 12) << "the medals are seen on their way";
+    ASSERT_GE(landedFrame, 0);
+    EXPECT_GE(bannerFrame, landedFrame);
+    EXPECT_LE(bannerFrame, landedFrame + 3);
 }
 
 }  // namespace

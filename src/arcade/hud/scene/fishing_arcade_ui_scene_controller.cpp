@@ -88,6 +88,9 @@ const FwResourceLoadData FishingArcadeUISceneController::RESULT_RESOURCE_DATA{
 const FwResourceLoadData FishingArcadeUISceneController::KEYHOLE_RESOURCE_DATA{
     "download/_res_/ui/shared/arcade/fishing/keyhole/prefabs/Pf_MaboroshiKeyhole", "Pf_MaboroshiKeyhole"};
 
+const FwResourceLoadData FishingArcadeUISceneController::PHANTOM_TITLE_RESOURCE_DATA{
+    "download/_res_/ui/shared/arcade/fishing/keyhole/prefabs/Pf_MaboroshiTitle", "Pf_MaboroshiTitle"};
+
 const std::array<std::array<Pos, 4>, 2> FishingArcadeUISceneController::StationPosObjects{{
     {Pos::Player_Solo, Pos::Player_3P, Pos::Player_4P, Pos::Player_4P},
     {Pos::Player_1P, Pos::Player_2P, Pos::Player_3P, Pos::Player_4P},
@@ -362,8 +365,9 @@ void FishingArcadeUISceneController::processPreLoad() {
         const std::span<const FwResourceLoadData> sub = getSubResourceData();
         _RESOURCE_DATA.assign(BASE_RESOURCE_DATA.begin(), BASE_RESOURCE_DATA.end());
         _RESOURCE_DATA.insert(_RESOURCE_DATA.end(), sub.begin(), sub.end());
-        // The keyhole rides with the parts, after any that a derived scene adds.
+        // The phantom event's keyhole and banner ride with the parts, after any that a derived scene adds.
         _RESOURCE_DATA.push_back(KEYHOLE_RESOURCE_DATA);
+        _RESOURCE_DATA.push_back(PHANTOM_TITLE_RESOURCE_DATA);
     }
     _isTutorial = isTutorial();
     std::vector<FwResourceLoadData> requested;
@@ -401,11 +405,17 @@ void FishingArcadeUISceneController::processLoad() {
     loadModeParts();
 
     // The keyhole waits hidden beside the seats until the phantom event asks for it.
-    const int keyhole = packIndexOf(_RESOURCE_DATA.size() - 1);
+    const int keyhole = packIndexOf(_RESOURCE_DATA.size() - 2);
     _maboroshiKeyholeUI =
         _assetRequestPack.instantiateUIByMainAsset<MaboroshiKeyholeUI>(keyhole, CanvasType::WorldFront, -1);
     if (!_maboroshiKeyholeUI)
         Problems::report("The play's HUD could not make the keyhole from {}", KEYHOLE_RESOURCE_DATA._filePath);
+    // And so does the banner that greets the phantom sea.
+    const int title = packIndexOf(_RESOURCE_DATA.size() - 1);
+    _maboroshiTitleUI = _assetRequestPack.instantiateUIByMainAsset<MaboroshiTitleUI>(title, CanvasType::Front, -1);
+    if (!_maboroshiTitleUI)
+        Problems::report("The play's HUD could not make the phantom sea's banner from {}",
+                         PHANTOM_TITLE_RESOURCE_DATA._filePath);
 }
 
 void FishingArcadeUISceneController::loadSeats() {
@@ -496,7 +506,7 @@ bool FishingArcadeUISceneController::processLoadWait() {
            ready(_tutorialUI) && ready(_tutorialSkipButton) && ready(_gameEndPopupOpenBtn) && ready(_remainTimeUI) &&
            ready(_countLimitUI) && ready(_missionUI) && ready(_inGameStartUI) && ready(_inGameFinishUI) &&
            ready(_handUI) && ready(_fishGetMissionClearUI) && ready(_mobileFishingMonsterMissionStartUI) &&
-           ready(_maboroshiKeyholeUI);
+           ready(_maboroshiKeyholeUI) && ready(_maboroshiTitleUI);
 }
 
 void FishingArcadeUISceneController::processInitialize() {

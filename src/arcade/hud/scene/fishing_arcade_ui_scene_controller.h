@@ -22,6 +22,7 @@ class FwUIBase;
 class GameEndPopupOpenBtn;
 class InfoWaitingUI;
 class MaboroshiKeyholeUI;
+class MaboroshiTitleUI;
 class MaskUI;
 class MissionUI;
 class MobileFishingMonsterMissionEffectUI;
@@ -57,6 +58,7 @@ struct AppScreenFadeUICtrlMessage;
 struct AppScreenFadeUIStateMessage;
 struct AppSpetialTimeUICtrlMessage;
 struct AppMaboroshiKeyholeUICtrlMessage;
+struct AppMaboroshiTitleUICtrlMessage;
 struct AppFishingTextGuideUICtrlMessage;
 struct AppChangeStationInfoMessage;
 struct AppTipsIconUICtrlMessage;
@@ -104,6 +106,8 @@ public:
     static const FwResourceLoadData RESULT_RESOURCE_DATA;
     /// The phantom event's keyhole, which the scene makes beside its parts so that the event can end.
     static const FwResourceLoadData KEYHOLE_RESOURCE_DATA;
+    /// The banner that greets the phantom sea once the play has arrived there.
+    static const FwResourceLoadData PHANTOM_TITLE_RESOURCE_DATA;
     /// The anchors of the seats and of their rods, by layout (up to three seats, four) and seat.
     static const std::array<std::array<PosType, 4>, 2> StationPosObjects;
     static const std::array<std::array<PosType, 4>, 2> RodPosObjects;
@@ -209,6 +213,7 @@ private:
     void callbackScreenFadeUIState(AppScreenFadeUIStateMessage& message);
     void callbackSpetialTimeUICtrl(AppSpetialTimeUICtrlMessage& message);
     void callbackMaboroshiKeyholeUICtrl(AppMaboroshiKeyholeUICtrlMessage& message);
+    void callbackMaboroshiTitleUICtrl(AppMaboroshiTitleUICtrlMessage& message);
     void callbackFishingTextGuideUICtrl(AppFishingTextGuideUICtrlMessage& message);
     void callbackChangeStationInfo(AppChangeStationInfoMessage& message);
     void callbackTipsIconUICtrl(AppTipsIconUICtrlMessage& message);
@@ -301,6 +306,7 @@ private:
     Ref<AdWindowUI> _adWindowUI;
     Ref<MissionUI> _missionUI;
     Ref<MaboroshiKeyholeUI> _maboroshiKeyholeUI;
+    Ref<MaboroshiTitleUI> _maboroshiTitleUI;
     Ref<MobileFishingMonsterMissionEffectUI> _mobileFishingMonsterMissionStartUI;
     Ref<FishGetMissionClearUI> _fishGetMissionClearUI;
     Ref<FwUIBase> _handUI;

@@ -6,6 +6,7 @@
 #include "arcade/hud/seat/player_special_gauge_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/special_time_ui.h"
+#include "arcade/presentation/maboroshi_keyhole_ui.h"
 #include "data/sound/sound_acc.h"
 #include "framework/message/fw_message.h"
 #include "messages/home/home_layout_messages.h"
@@ -47,6 +48,7 @@ void Scene::attachMessageListener() {
     listen(&Scene::callbackScreenFadeUIState);
     listen(&Scene::callbackSpetialTimeUICtrl);
     listen(&Scene::callbackMaboroshiKeyholeUICtrl);
+    listen(&Scene::callbackMaboroshiTitleUICtrl);
     listen(&Scene::callbackFishingTextGuideUICtrl);
     listen(&Scene::callbackChangeStationInfo);
     listen(&Scene::callbackTipsIconUICtrl);
@@ -89,6 +91,7 @@ void Scene::detachMessageListener() {
     stopListening(&Scene::callbackScreenFadeUIState);
     stopListening(&Scene::callbackSpetialTimeUICtrl);
     stopListening(&Scene::callbackMaboroshiKeyholeUICtrl);
+    stopListening(&Scene::callbackMaboroshiTitleUICtrl);
     stopListening(&Scene::callbackFishingTextGuideUICtrl);
     stopListening(&Scene::callbackChangeStationInfo);
     stopListening(&Scene::callbackTipsIconUICtrl);
@@ -397,6 +400,12 @@ void Scene::callbackMaboroshiKeyholeUICtrl(AppMaboroshiKeyholeUICtrlMessage& mes
         AppMaboroshiKeyholeUIStateMessage().send();
     }
     _uiStateCtrl.changeState(UIState::Ready);
+}
+
+void Scene::callbackMaboroshiTitleUICtrl(AppMaboroshiTitleUICtrlMessage& message) {
+    // Nothing waits for the banner: without it the play goes on all the same.
+    if (_maboroshiTitleUI)
+        _maboroshiTitleUI->startIn(message.stageIdx);
 }
 
 void Scene::callbackFishingTextGuideUICtrl(AppFishingTextGuideUICtrlMessage& /*message*/) {

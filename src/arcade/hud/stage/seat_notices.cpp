@@ -4,6 +4,7 @@
 #include "framework/ui/fw_panel_states.h"
 
 #include "data/tables/fish/fish_class_tables.h"
+#include "data/text/data_table_text_manager.h"
 #include "engine/ui/image.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
@@ -28,10 +29,13 @@ void showSprite(const Ref<Image>& image, const Ref<Sprite>& sprite) {
 struct BoardParam {
     InfoWaitingUI::BoardType _boardType;
     float _boardOffsetY;
+    std::string_view _caption;
 };
+/// By text type. The phantom sea has the plain board: no monster is on its way.
 constexpr BoardParam BOARD_PARAMS[] = {
-    {InfoWaitingUI::BoardType::Monster, 0},
-    {InfoWaitingUI::BoardType::GoldMonoster, 0},
+    {InfoWaitingUI::BoardType::Monster, 0, "Ui_HudMonsterComing"},
+    {InfoWaitingUI::BoardType::GoldMonoster, 0, "Ui_HudGoldMonsterComing"},
+    {InfoWaitingUI::BoardType::Normal, 0, "Ui_HudPhantomComing"},
 };
 
 }  // namespace
@@ -91,6 +95,7 @@ void InfoWaitingUI::describe(Fields& fields) {
     AppAnimUIBase::describe(fields);
     fields("_board0Image", _board0Image)("_board1Image", _board1Image)("_textImage", _textImage);
     fields("_board0Sprites", _board0Sprites)("_board1Sprites", _board1Sprites)("_textSprites", _textSprites);
+    fields("_captionText", _captionText);
 }
 
 void InfoWaitingUI::processAwake() {
@@ -119,6 +124,8 @@ void InfoWaitingUI::startIn(TextType textType) {
     showSprite(_board0Image, _board0Sprites[static_cast<size_t>(board._boardType)]);
     showSprite(_board1Image, _board1Sprites[static_cast<size_t>(board._boardType)]);
     showSprite(_textImage, _textSprites[text]);
+    if (_captionText)
+        _captionText->setText(localText(board._caption));
     Vec3 place = getLocalPosition();
     place.y = board._boardOffsetY;
     setLocalPosition(place);

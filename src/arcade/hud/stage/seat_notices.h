@@ -47,7 +47,8 @@ private:
     std::array<Ref<Sprite>, 5> _damageSprites;
 };
 
-/// The board that a seat shows while a monster is on its way; it shakes when the monster comes close.
+/// The board that a seat shows while it waits for an event: a monster on its way, which shakes it as it comes close,
+/// or the phantom sea that a key fish has opened.
 class InfoWaitingUI final : public AppAnimUIBase {
 public:
     enum class BoardType { Normal, Monster, GoldMonoster, Caution, Count };
@@ -77,7 +78,9 @@ private:
     Ref<Image> _textImage;
     std::array<Ref<Sprite>, 4> _board0Sprites;
     std::array<Ref<Sprite>, 4> _board1Sprites;
-    std::array<Ref<Sprite>, 2> _textSprites;
+    std::array<Ref<Sprite>, 3> _textSprites;
+    /// Its words, which follow its sign.
+    Ref<FwTextUIBase> _captionText;
 };
 
 /// A jewel won, for the jewel board: it stays three seconds and goes.
