@@ -2,6 +2,7 @@
 
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "engine/ui/ui_queries.h"
 #include "fish_book/monsters/home_monster_collect_ui.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/input/fw_input_manager.h"
@@ -122,6 +123,27 @@ TEST_F(MonsterCollect, TheTwelfthBringsTheCelebrationAndThenItOpensComplete) {
     EXPECT_FALSE(window->getSceneObject()->find("Complete")->isActive());
     EXPECT_FALSE(window->getSceneObject()->find("Window/Caption")->isActive());
     EXPECT_EQ(shown().size(), 12u);
+}
+
+// What a finger can reach answers: the Close under the reveal is out of reach until its OK, and closes at once after.
+TEST_F(MonsterCollect, TheCloseUnderTheRevealIsOutOfReachUntilItsOkAndThenAnswersAtOnce) {
+    const auto findClose = [] {
+        const std::vector<ReachableButton> buttons = reachableButtons();
+        const auto found = std::ranges::find(buttons, std::string("Close"), &ReachableButton::name);
+        return found != buttons.end() ? std::optional(found->center) : std::nullopt;
+    };
+    give({Monsters::Ship});
+    open(Mode::Home);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_FALSE(findClose());
+
+    popups[0].action();
+    runFrames(1);
+    const std::optional<Vec2> close = findClose();
+    ASSERT_TRUE(close);
+    tap(*close);
+    runSeconds(1);
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace

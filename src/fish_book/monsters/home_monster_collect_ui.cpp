@@ -225,7 +225,10 @@ void HomeMonsterCollectUI::stateMonsterIn() {
 }
 
 void HomeMonsterCollectUI::startPopup() {
+    // Out of reach as well as disabled: the popup lets touches through while it goes out, before its OK is heard, and
+    // a Close that a finger reaches must answer.
     _closeButton->setButtonEnable(false);
+    _closeButton->setButtonEventEnable(false);
     // One popup, for the first of those revealed together.
     const std::string& text =
         _addMonsters.empty() ? std::string() : _popupText[static_cast<size_t>(_addMonsters.front())];
@@ -238,6 +241,7 @@ void HomeMonsterCollectUI::startPopup() {
 
 void HomeMonsterCollectUI::onPopupOk() {
     _closeButton->setButtonEnable(true);
+    _closeButton->setButtonEventEnable(true);
     setBackKey();
     _stateCtrl.changeState(State::Stay);
     startCloseButtonTimer();
