@@ -2,7 +2,10 @@
 
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "engine/core/problems.h"
+#include "engine/ui/ui_queries.h"
 #include "fish_book/monsters/home_monster_collect_ui.h"
+#include "fish_book/monsters/home_monster_ui.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
@@ -122,6 +125,50 @@ TEST_F(MonsterCollect, TheTwelfthBringsTheCelebrationAndThenItOpensComplete) {
     EXPECT_FALSE(window->getSceneObject()->find("Complete")->isActive());
     EXPECT_FALSE(window->getSceneObject()->find("Window/Caption")->isActive());
     EXPECT_EQ(shown().size(), 12u);
+}
+
+// What a finger can reach answers: the Close under the reveal is out of reach until its OK, and closes at once after.
+TEST_F(MonsterCollect, TheCloseUnderTheRevealIsOutOfReachUntilItsOkAndThenAnswersAtOnce) {
+    const auto findClose = [] {
+        const std::vector<ReachableButton> buttons = reachableButtons();
+        const auto found = std::ranges::find(buttons, std::string("Close"), &ReachableButton::name);
+        return found != buttons.end() ? std::optional(found->center) : std::nullopt;
+    };
+    give({Monsters::Ship});
+    open(Mode::Home);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_FALSE(findClose());
+
+    popups[0].action();
+    runFrames(1);
+    const std::optional<Vec2> close = findClose();
+    ASSERT_TRUE(close);
+    tap(*close);
+    runSeconds(1);
+    EXPECT_TRUE(closed);
+}
+
+// A layout that leaves a monster's slot empty still opens, reveals the others and closes, and says what is missing.
+TEST_F(MonsterCollect, AnEmptySlotIsRecordedAndTheRestStillWorks) {
+    Problems::setEcho(false);
+    give({Monsters::DeepSea, Monsters::Sango}, {Monsters::Rock});
+    window = pack.instantiateUIByMainAsset<HomeMonsterCollectUI>(0, CanvasType::FrontMost);
+    ASSERT_TRUE(window);
+    auto& slots = *static_cast<std::array<Ref<HomeMonsterUI>, toIndex(Monsters::Count)>*>(
+        Fields::of(*window).find("_monsters")->address);
+    slots[toIndex(Monsters::DeepSea)] = nullptr;
+    slots[toIndex(Monsters::Rock)] = nullptr;
+    ASSERT_TRUE(runUntil([&] { return window->isScriptReady(); }));
+    window->startIn(Mode::Home, {this, [this] { closed = true; }});
+    runSeconds(3);
+    EXPECT_EQ(window->getCollectedNum(), 3);
+    EXPECT_THAT(shown(), testing::Contains(toIndex(Monsters::Sango)));
+    ASSERT_EQ(popups.size(), 1u);
+    popups[0].action();
+    pressBack();
+    runSeconds(1);
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(Problems::take(), testing::Contains(testing::HasSubstr("no monster in slot 4")));
 }
 
 }  // namespace

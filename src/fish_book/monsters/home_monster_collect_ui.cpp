@@ -3,6 +3,7 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "engine/core/problems.h"
 #include "fish_book/monsters/home_monster_ui.h"
 #include "framework/data/id_list.h"
 #include "framework/input/fw_input_manager.h"
@@ -64,8 +65,13 @@ void HomeMonsterCollectUI::processInitialize() {
     FwAnimUIBase::processInitialize();
     setSceneObjectActive(false);
     _closeButton->setSceneObjectActive(false);
-    for (const Ref<HomeMonsterUI>& monster : _monsters)
-        monster->setSceneObjectActive(false);
+    for (size_t index = 0; index < _monsters.size(); ++index) {
+        // A slot that the layout leaves empty stays empty: its monster is counted but never drawn.
+        if (!_monsters[index])
+            Problems::report("monster collection: no monster in slot {}", index);
+        else
+            _monsters[index]->setSceneObjectActive(false);
+    }
     if (_sparkle)
         _sparkle->getSceneObject()->setActive(false);
     if (_allMonstersAnim)
@@ -106,7 +112,8 @@ void HomeMonsterCollectUI::startIn(Mode mode, Action callback) {
     for (int index = 0; index < MonsterCount; ++index) {
         const auto monster = static_cast<Monsters>(index);
         if (player && player->getCollectedMonster(monster)) {
-            _monsters[static_cast<size_t>(index)]->playAnimationLastFrame();
+            if (const Ref<HomeMonsterUI>& shown = _monsters[static_cast<size_t>(index)])
+                shown->playAnimationLastFrame();
             ++_collectedNum;
         } else if (player && player->getUserMonster(monster)) {
             // Collected at once: closing the game during the reveal does not bring it back.
@@ -177,7 +184,7 @@ void HomeMonsterCollectUI::stateCenterTextIn() {
 
 bool HomeMonsterCollectUI::isAnyMonsterPlaying() const {
     return std::ranges::any_of(_monsters, [](const Ref<HomeMonsterUI>& monster) {
-        return monster->isActiveInHierarchy() && monster->isPlayingAnimation();
+        return monster && monster->isActiveInHierarchy() && monster->isPlayingAnimation();
     });
 }
 
@@ -191,7 +198,8 @@ void HomeMonsterCollectUI::stateMonsterIn() {
                 break;
             }
             for (const int32_t index : _addMonsters)
-                _monsters[static_cast<size_t>(index)]->startIn();
+                if (const Ref<HomeMonsterUI>& revealed = _monsters[static_cast<size_t>(index)])
+                    revealed->startIn();
             _stateCtrl.setStep(_collectedNum >= MonsterCount ? 1 : 3);
             break;
         case 1:
@@ -225,7 +233,10 @@ void HomeMonsterCollectUI::stateMonsterIn() {
 }
 
 void HomeMonsterCollectUI::startPopup() {
+    // Out of reach as well as disabled: the popup lets touches through while it goes out, before its OK is heard, and
+    // a Close that a finger reaches must answer.
     _closeButton->setButtonEnable(false);
+    _closeButton->setButtonEventEnable(false);
     // One popup, for the first of those revealed together.
     const std::string& text =
         _addMonsters.empty() ? std::string() : _popupText[static_cast<size_t>(_addMonsters.front())];
@@ -238,6 +249,7 @@ void HomeMonsterCollectUI::startPopup() {
 
 void HomeMonsterCollectUI::onPopupOk() {
     _closeButton->setButtonEnable(true);
+    _closeButton->setButtonEventEnable(true);
     setBackKey();
     _stateCtrl.changeState(State::Stay);
     startCloseButtonTimer();

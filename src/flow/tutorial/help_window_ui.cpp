@@ -247,13 +247,9 @@ void HelpWindowUI::loadPrefab() {
             break;
     }
     if (path.empty()) {
-        // Nothing to show: the help ends at once, and everything that its start changed is put back.
         if (!_helpLabel.empty())
             Problems::report("help {}: no pages in the tips dictionary", _helpLabel);
-        _isNoContent = true;
-        endHelpOnce();
-        _stateCtrl.changeState(State::End);
-        return;
+        return endWithoutContent();
     }
     const FwResourceLoadData request{path, _helpLabel};
     _assetRequestPackPrefab.setup(std::span(&request, 1));
@@ -263,9 +259,16 @@ void HelpWindowUI::loadPrefab() {
 void HelpWindowUI::stateLoadWait() {
     if (!_assetRequestPackPrefab.isDone())
         return;
-    setupHelp(_assetRequestPackPrefab.getMainAsset<HelpContentParameter>(0));
-    if (_contentParam)
-        setupHelpWindow(0);
+    const Ref<HelpContentParameter> content = _assetRequestPackPrefab.getMainAsset<HelpContentParameter>(0);
+    // A set that did not load, or has no page, would show the pages of the help before it, with no way to close.
+    if (!content || content->getHelpTextCount() == 0) {
+        Problems::report("help {}: {}", _helpLabel, content ? "its set has no page" : "its pages did not load");
+        _assetRequestPackPrefab.unloadAll();
+        _assetRequestPackPrefab = FwAssetRequestPack();
+        return endWithoutContent();
+    }
+    setupHelp(content);
+    setupHelpWindow(0);
     setSceneObjectActive(true);
     playPicture(PictureAnimId::NextFadeIn, 1);
     play(_textPlayableAnimator, toIndex(TextAnimId::ChangeIn), 1);
@@ -278,10 +281,10 @@ void HelpWindowUI::stateLoadWait() {
 
 void HelpWindowUI::setupHelp(const Ref<HelpContentParameter>& contentParam) {
     _contentParam = contentParam;
-    if (!contentParam) {
-        Problems::report("help {}: its pages did not load", _helpLabel);
+    if (!contentParam)
         return;
-    }
+    // A new set starts blank: a first page without a text must not keep the words of the set before.
+    _textUIs[toIndex(TextType::HelpTitle)]->setText(std::string());
     _helpProcess = FwIndex(contentParam->getHelpTextCount(), false);
     _helpProcess.min();
     setupHelpWindow(0);
@@ -463,6 +466,14 @@ void HelpWindowUI::endHelpOnce() {
         AppUserMedalUICtrlMessage::sendMsg_setupFadeChange(false, true);
     AppOpenGameEndPopupMessage::sendMsg_setupButtonEnable(true);
     stepOnFromTips();
+}
+
+void HelpWindowUI::endWithoutContent() {
+    // Nothing to show: the help ends at once, and everything that its start changed is put back.
+    _isNoContent = true;
+    _contentParam = nullptr;
+    endHelpOnce();
+    _stateCtrl.changeState(State::End);
 }
 
 void HelpWindowUI::stateHelpEnd() {

@@ -121,6 +121,7 @@ private:
     void playPicture(PictureAnimId clip, float from = 0);
     bool isPictureClipOver() const;
     void endHelpOnce();
+    void endWithoutContent();
 
     void callbackRightButton();
     void callbackLeftButton();

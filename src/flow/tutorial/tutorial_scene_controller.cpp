@@ -1,5 +1,7 @@
 #include "flow/tutorial/tutorial_scene_controller.h"
 
+#include <utility>
+
 #include "flow/tutorial/tutorial_panels.h"
 #include "framework/script/fw_game_time.h"
 #include "messages/hud/gold_float_messages.h"
@@ -111,53 +113,97 @@ void TutorialSceneController::processOnDestroy() {
 }
 
 void TutorialSceneController::startTutorialHelp(std::span<const HelpId> helpIds, bool isForceStart, bool isMedalFade) {
-    if (helpIds.empty())
-        return;
     const std::vector<HelpId> kept = unreadHelpIds(helpIds, isForceStart);
-    if (kept.empty()) {
-        AppTutorialStateMessage::sendMsg_setupTutorialHelpCancel();
-        return;
-    }
+    // Whoever asked waits for an answer, even when there is nothing to show.
+    if (kept.empty())
+        return sendAnswers(std::array{Answer::Cancel});
+    for (size_t index = 0; index < kept.size(); ++index)
+        _helpIdQueue.push_back({kept[index], isForceStart, isMedalFade, index + 1 == kept.size()});
     // While a page shows, a new request waits behind the queue instead of replacing the page.
-    if (isShowingHelp()) {
-        _helpIdQueue.insert(_helpIdQueue.end(), kept.begin(), kept.end());
+    if (isShowingHelp())
         return;
-    }
-    _helpIdQueue.insert(_helpIdQueue.end(), kept.begin() + 1, kept.end());
-    startTutorialHelp(kept.front(), false, isForceStart, isMedalFade);
+    std::vector<Answer> answers;
+    if (!showNextQueued(answers))
+        endSequence();
+    sendAnswers(answers);
 }
 
-bool TutorialSceneController::startTutorialHelp(HelpId helpId, bool isContinue, bool isForceStart, bool isMedalFade) {
-    if (!isShownHelpId(helpId))
+bool TutorialSceneController::startTutorialHelp(HelpId helpId, bool /*isContinue*/, bool isForceStart,
+                                                bool isMedalFade) {
+    if (isRefused(helpId, isForceStart))
         return false;
-    if (!isForceStart && UISDDef::sd_isVisitedHelp(helpId))
-        return false;
-    if (!_tutorialHelpUI)
-        return false;
-    if (!isContinue && _stateCtrl.checkCurrentState(State::Stay) && !_isPaused) {
+    if (isShowingHelp()) {
+        _helpIdQueue.push_back({helpId, isForceStart, isMedalFade, true});
+        return true;
+    }
+    showHelp(helpId, isMedalFade);
+    _isRequestShown = true;
+    _isLastOfRequest = true;
+    return true;
+}
+
+bool TutorialSceneController::isRefused(HelpId helpId, bool isForceStart) const {
+    return !isShownHelpId(helpId) || (!isForceStart && UISDDef::sd_isVisitedHelp(helpId)) || !_tutorialHelpUI;
+}
+
+void TutorialSceneController::showHelp(HelpId helpId, bool isMedalFade) {
+    // One pause covers a whole sequence of pages.
+    if (_stateCtrl.checkCurrentState(State::Stay) && !_isPaused) {
         FwGameTime::pauseGame(PAUSE_SCRIPT_KINDS, 1.0f);
         _isPaused = true;
     }
     _stateCtrl.changeState(State::TutorialHelp);
     UISDDef::sd_supplyHelp(helpId);
     _tutorialHelpUI->startIn(helpId, isMedalFade);
-    return true;
+}
+
+bool TutorialSceneController::showNextQueued(std::vector<Answer>& answers) {
+    while (!_helpIdQueue.empty()) {
+        const QueuedHelp next = _helpIdQueue.front();
+        _helpIdQueue.pop_front();
+        if (!isRefused(next.helpId, next.isForceStart)) {
+            showHelp(next.helpId, next.isMedalFade);
+            _isRequestShown = true;
+            _isLastOfRequest = next.isLastOfRequest;
+            return true;
+        }
+        // A page read while it waited is skipped; its request is over if it was the last.
+        if (next.isLastOfRequest) {
+            answers.push_back(_isRequestShown ? Answer::Ended : Answer::Cancel);
+            _isRequestShown = false;
+        }
+    }
+    return false;
+}
+
+void TutorialSceneController::endSequence() {
+    if (_isPaused)
+        FwGameTime::resumeGame();
+    _isPaused = false;
+    _stateCtrl.changeState(State::Stay);
+}
+
+void TutorialSceneController::sendAnswers(std::span<const Answer> answers) {
+    for (const Answer answer : answers) {
+        if (answer == Answer::Ended)
+            AppTutorialStateMessage::sendMsg_setupTutorialHelpEnded();
+        else
+            AppTutorialStateMessage::sendMsg_setupTutorialHelpCancel();
+    }
 }
 
 void TutorialSceneController::stateTutorialHelp() {
     if (!_tutorialHelpUI->isEnd())
         return;
-    if (!_helpIdQueue.empty()) {
-        const HelpId next = _helpIdQueue.front();
-        _helpIdQueue.pop_front();
-        startTutorialHelp(next, true, false, true);
-        return;
+    std::vector<Answer> answers;
+    if (std::exchange(_isLastOfRequest, false)) {
+        answers.push_back(Answer::Ended);
+        _isRequestShown = false;
     }
-    if (_isPaused)
-        FwGameTime::resumeGame();
-    _isPaused = false;
-    _stateCtrl.changeState(State::Stay);
-    AppTutorialStateMessage::sendMsg_setupTutorialHelpEnded();
+    // The game runs again before the last answer is heard, so that what it starts is not held.
+    if (!showNextQueued(answers))
+        endSequence();
+    sendAnswers(answers);
 }
 
 void TutorialSceneController::startTutorialTextOut() {

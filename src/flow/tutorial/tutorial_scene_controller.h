@@ -38,8 +38,9 @@ constexpr bool isShownHelpId(HelpId helpId) {
 }
 
 /// The tutorial scene, loaded by every screen that can show help pages. It hears the requests for help pages from
-/// anywhere, shows them one after another while the game is paused, marks each as read, and answers once the last
-/// has closed. A request made while a page shows waits its turn.
+/// anywhere, shows them one after another while the game is paused, and marks each as read. Every request is answered
+/// exactly once: TutorialHelpEnded once its last page has closed, TutorialHelpCancel when it showed none. A request
+/// made while a page shows waits its turn.
 class TutorialSceneController final : public FwSceneControllerBase {
 public:
     enum class ResType { TutorialHelp, TutorialText, Count };
@@ -56,7 +57,8 @@ public:
 
     // Help pages.
     void startTutorialHelp(std::span<const HelpId> helpIds, bool isForceStart, bool isMedalFade);
-    /// Shows one page; false when it is refused.
+    /// Shows one page, or queues it behind the page that shows, as a request of its own; false when it is refused, and
+    /// then nothing answers it.
     bool startTutorialHelp(HelpId helpId, bool isContinue, bool isForceStart, bool isMedalFade);
     bool startTutorialHelp(HelpId helpId, bool isContinue) {
         return startTutorialHelp(helpId, isContinue, false, true);
@@ -70,6 +72,15 @@ public:
 
 private:
     enum class State { Stay, TutorialHelp };
+    enum class Answer { Ended, Cancel };
+
+    /// A page waiting its turn, with the flags of the request that asked for it.
+    struct QueuedHelp {
+        HelpId helpId;
+        bool isForceStart;
+        bool isMedalFade;
+        bool isLastOfRequest;
+    };
 
     void processAwake() override;
     void processPreLoad() override;
@@ -83,6 +94,12 @@ private:
     virtual void detachMessageListener();
 
     void stateTutorialHelp();
+    bool isRefused(HelpId helpId, bool isForceStart) const;
+    void showHelp(HelpId helpId, bool isMedalFade);
+    /// Shows the next queued page that can show; the requests left without one are answered on the way.
+    bool showNextQueued(std::vector<Answer>& answers);
+    void endSequence();
+    static void sendAnswers(std::span<const Answer> answers);
     void startGameplayHelp(std::span<const HelpId> helpIds);
     std::vector<HelpId> createHelpListByTitleEnd() const;
 
@@ -103,8 +120,11 @@ private:
     Ref<TutorialTextUI> _tutorialTextUI;
     TutorialDef::TutorialType _tutorialType = TutorialDef::TutorialType::Defalt;
     ArcadeStageId _stageId = ArcadeStageId::Invalid;
-    std::deque<HelpId> _helpIdQueue;
+    std::deque<QueuedHelp> _helpIdQueue;
     bool _isPaused = false;
+    /// Whether the request of the page that shows has shown a page, and whether that page is its last.
+    bool _isRequestShown = false;
+    bool _isLastOfRequest = false;
 };
 
 }  // namespace tide

@@ -1,5 +1,6 @@
 #include "menus/others/mobile_fishing_lesson_menu_ui.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/sound/sound_acc.h"
@@ -93,9 +94,15 @@ void MobileFishingLessonMenuUI::makeLessonButtons() {
     }
     if (_menuButtons.empty())
         Problems::report("options: the fishing lessons have no lesson in the help table");
-    for (const Ref<ButtonUI>& button : _menuButtons)
-        if (const int index = getMenuItemIndex(static_cast<HelpId>(button->getButtonId())); index >= 0)
-            button->object().setHierarchyIndex(index);
+    // Row by row, so that each move leaves the rows before it in place; a lesson that the menu does not list keeps
+    // its own place behind them.
+    const auto items = menuItems();
+    for (size_t row = 0; row < items.size(); ++row) {
+        const auto button = std::ranges::find(_menuButtons, static_cast<uint32_t>(items[row]._helpId),
+                                              [](const Ref<ButtonUI>& made) { return made->getButtonId(); });
+        if (button != _menuButtons.end())
+            (*button)->object().setHierarchyIndex(static_cast<int>(row));
+    }
     _buttonCopy->setSceneObjectActive(false);
 }
 

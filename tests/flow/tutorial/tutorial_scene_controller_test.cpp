@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "data/tables/system/help_tables.h"
+#include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
+#include "engine/ui/ui_queries.h"
+#include "flow/tutorial/help_content_parameter.h"
 #include "flow/tutorial/help_window_ui.h"
 #include "flow/tutorial/tutorial_panels.h"
 #include "flow/tutorial/tutorial_scene_controller.h"
 #include "framework/app/fw_app_manager.h"
+#include "framework/media/assets/fw_asset_request_pack.h"
+#include "framework/media/text/fw_ruby_analysis.h"
 #include "framework/scene/fw_scene_director_base.h"
 #include "framework/script/fw_game_time.h"
 #include "messages/hud/flow_messages.h"
@@ -39,6 +45,8 @@ constexpr HelpId NoPages = HelpId::Mobile_Home;  // a help that the tips diction
 
 class TutorialHelpTest : public GameTest, public Object {
 protected:
+    explicit TutorialHelpTest(const HeadlessOptions& options = {}) : GameTest(options) {}
+
     void SetUp() override {
         root().getSceneDirectorDef().add<HelpOnlyDirector>(TutorialTestScreen::HelpOnly);
         ASSERT_TRUE(bootInto(TutorialTestScreen::HelpOnly));
@@ -101,8 +109,14 @@ TEST_F(TutorialHelpTest, RefusesWhatIsNotToBeShown) {
         bool isShown;
         std::vector<State> answers;
     } cases[] = {
-        {"nothing asked", {}, false, false, {}},
-        {"an arcade help", {HelpId::ArcadeGame_RodSelect}, false, false, {}},
+        // Whoever asks is answered, even when nothing can show.
+        {"nothing asked", {}, false, false, {State::TutorialHelpCancel}},
+        {"an arcade help", {HelpId::ArcadeGame_RodSelect}, false, false, {State::TutorialHelpCancel}},
+        {"arcade helps, forced",
+         {HelpId::ArcadeGame_Reel, HelpId::ArcadeGame_SP},
+         true,
+         false,
+         {State::TutorialHelpCancel}},
         {"a page already read", {Roulette}, false, false, {State::TutorialHelpCancel}},
         {"a page read, but forced", {Roulette}, true, true, {}},
     };
@@ -154,12 +168,104 @@ TEST_F(TutorialHelpTest, ARequestWhileAPageShowsWaitsItsTurn) {
     EXPECT_EQ(controller()->getQueuedHelpCount(), 1u);
 
     closePage();
+    EXPECT_THAT(answers, ElementsAre(State::TutorialHelpEnded));  // the first request is over
     ASSERT_TRUE(waitForPages());
     EXPECT_TRUE(UISDDef::sd_isVisitedHelp(Roulette));
+    EXPECT_TRUE(FwGameTime::isPause());
     closePage();
     EXPECT_FALSE(FwGameTime::isPause());
-    EXPECT_THAT(answers, ElementsAre(State::TutorialHelpEnded));
+    EXPECT_THAT(answers, ElementsAre(State::TutorialHelpEnded, State::TutorialHelpEnded));
 }
+
+// Each request is answered once, in the order asked, whether its pages showed, were read meanwhile, or cannot show.
+TEST_F(TutorialHelpTest, EveryRequestMadeWhileAPageShowsGetsExactlyOneAnswer) {
+    Ctrl::sendMsg_setupTutorialHelpStart(Missions);
+    ASSERT_TRUE(waitForPages());
+    Ctrl::sendMsg_setupTutorialHelpStart(Roulette);                 // read by the time its turn comes
+    Ctrl::sendMsg_setupTutorialHelpStart(HelpId::ArcadeGame_Reel);  // never shows
+    Ctrl::sendMsg_setupTutorialHelpStart({Roulette, Basics});       // its first read meanwhile, its second shows
+    Ctrl::sendMsg_setupTutorialHelpReed({Roulette});
+    runFrames(5);
+    EXPECT_THAT(answers, IsEmpty());
+
+    closePage();
+    EXPECT_THAT(answers, ElementsAre(State::TutorialHelpEnded, State::TutorialHelpCancel, State::TutorialHelpCancel));
+    ASSERT_TRUE(waitForPages());
+    EXPECT_EQ(window()->getPageCount(), 3);
+    closePage();
+    EXPECT_FALSE(FwGameTime::isPause());
+    EXPECT_THAT(answers, ElementsAre(State::TutorialHelpEnded, State::TutorialHelpCancel, State::TutorialHelpCancel,
+                                     State::TutorialHelpEnded));
+}
+
+// A help whose pages are listed but do not load ends at once too, instead of standing over the game with the words of
+// the help before it and no way to close.
+TEST_F(TutorialHelpTest, AHelpWhosePagesDoNotLoadEndsAtOnce) {
+    Problems::setEcho(false);
+    FwAssetRequestPack tips;
+    const FwResourceLoadData dictionary{"builtin/_res_/ui/mobile/screenO/scriptableobject/Sto_TipsDic_Mobile",
+                                        "Sto_TipsDic_Mobile"};
+    tips.setup(std::span(&dictionary, 1));
+    ASSERT_TRUE(runUntil([&] { return tips.isDone(); }));
+    const Ref<HelpContentParameterDictionary> dic = tips.getMainAsset<HelpContentParameterDictionary>(0);
+    ASSERT_TRUE(dic);
+    auto& entries =
+        *static_cast<std::map<std::string, std::string, std::less<>>*>(Fields::of(*dic).find("_dic")->address);
+    entries["Mobile_Home"] = "builtin/_res_/ui/mobile/screenO/tips/Mobile_Home";
+
+    Ctrl::sendMsg_setupTutorialHelpStart(Missions);
+    ASSERT_TRUE(waitForPages());
+    closePage();
+    Ctrl::sendMsg_setupTutorialHelpStart(NoPages, true);
+    runFrames(30);
+    EXPECT_FALSE(controller()->isShowingHelp());
+    EXPECT_FALSE(FwGameTime::isPause());
+    EXPECT_FALSE(controller()->getTutorialHelpUI()->isSceneObjectActive());
+    EXPECT_EQ(pagesClosed, 2);
+    EXPECT_THAT(answers, ElementsAre(State::TutorialHelpEnded, State::TutorialHelpEnded));
+    EXPECT_TRUE(AppOpenGameEndPopupMessage::isButtonEnable());
+    EXPECT_THAT(Problems::take(), testing::Contains(testing::HasSubstr("Mobile_Home")));
+}
+
+/// Every help set that the game has, in each of its languages.
+class EveryHelpPage : public TutorialHelpTest, public testing::WithParamInterface<const char*> {
+protected:
+    EveryHelpPage() : TutorialHelpTest(HeadlessOptions{.language = GetParam()}) {}
+};
+
+// Each opens, shows the words of every page as it turns (with every glyph, inside its box) and closes on its last.
+TEST_P(EveryHelpPage, OpensTurnsThroughEveryPageAndCloses) {
+    int sets = 0;
+    for (uint32_t raw = rawId(HelpId::TipsMobile_000_ScreenO); raw <= rawId(HelpId::TipsMobile_021_ScreenO); ++raw) {
+        const auto help = static_cast<HelpId>(raw);
+        const DataRecordHelp* row = DataTableHelp::find(help);
+        if (!row)
+            continue;
+        SCOPED_TRACE(row->label);
+        ++sets;
+        Ctrl::sendMsg_setupTutorialHelpStart(help, true, false);
+        ASSERT_TRUE(waitForPages());
+        for (int page = 0; page < window()->getPageCount(); ++page) {
+            if (page > 0) {
+                EXPECT_FALSE(window()->isCloseButtonShown()) << page;
+                window()->nextPage();
+                ASSERT_TRUE(runUntil([&] { return window()->isStay() && window()->getCurrentPage() == page; }, 120));
+            }
+            runFrames(5);  // long enough for a text that does not fit to be recorded
+            const std::string& label = window()->getCurrentHelpText()->_textLabel;
+            EXPECT_TRUE(DataTableTextManager::hasText(label)) << label;
+            const FwRubyAnalysis words(localText(label), FwRubyAnalysis::NewLineMode::None);  // its readings aside
+            EXPECT_THAT(visibleTexts(), testing::Contains(words.getDispText())) << label;
+        }
+        EXPECT_TRUE(window()->isCloseButtonShown());
+        closePage();
+        EXPECT_FALSE(controller()->isShowingHelp());
+    }
+    EXPECT_EQ(sets, 19);
+    EXPECT_THAT(Problems::take(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryHelpPage, testing::Values("en", "ja", "ko", "zh-Hans", "zh-Hant"));
 
 }  // namespace
 }  // namespace tide

@@ -172,7 +172,7 @@ TEST_F(StampCard, AMonsterCaughtSinceTheLastVisitIsRevealedBeforeTheCard) {
     EXPECT_TRUE(player()->getCollectedMonster(Monsters::Sango));
     EXPECT_FALSE(card()) << "the card waits for the collection";
     ASSERT_TRUE(runLines(
-        _driver, {"until button Button1 900", "tap Button1", "until button Close 300", "wait 60", "tap Close",
+        _driver, {"until button Button1 900", "tap Button1", "until button Close 300", "tap Close",
                   "until text \"Treasure Chart\" 300", "until button StageButton 900", "expect problems == 0"}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "drive/sight.h"
 #include "engine/core/problems.h"
+#include "engine/ui/ui_queries.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "menus/menu_over_home.h"
@@ -149,6 +150,29 @@ TEST_F(SmallMenus, TheLessonsListMetLessonsByNameAndHideTheRest) {
                       "expect texts lacks \"Casting\"", "expect texts has \"???\"", "back", "wait 40"}));
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(menu->getAnswer(), static_cast<int>(MobileFishingLessonMenuUI::ButtonId::Back));
+}
+
+// The list stands in the menu's own order, not in the order of the help table.
+TEST_F(SmallMenus, TheLessonsStandInTheMenusOrder) {
+    Ref<LauncherMenuUI> menu;
+    FwUIInstManager::Instance()->startRequest<LauncherMenuUI>(
+        {{"builtin/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishingLesson_ScreenM"},
+         CanvasType::FrontMost,
+         {&_counter, [&menu](Ref<LauncherMenuUI> made) { menu = made; }}});
+    ASSERT_TRUE(play({"wait 30"}));
+    ASSERT_TRUE(menu);
+    menu->startIn(counted());
+    ASSERT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30"}));
+    std::vector<std::string> shown;
+    for (const ReachableButton& button : reachableButtons()) {
+        if (button.name.starts_with("TipsMobile_"))
+            shown.push_back(button.name);
+    }
+    ASSERT_GE(shown.size(), 6u);
+    shown.resize(6);
+    EXPECT_THAT(shown,
+                testing::ElementsAre("TipsMobile_000_ScreenO", "TipsMobile_002_ScreenO", "TipsMobile_003_ScreenO",
+                                     "TipsMobile_004_ScreenO", "TipsMobile_007_ScreenO", "TipsMobile_001_ScreenO"));
 }
 
 }  // namespace
