@@ -101,7 +101,8 @@ int runAll(int plays) {
     const Value game = measureApart("game");
     const Value logic = measureApart("logic");
     const Value row = measureApart("plays " + std::to_string(plays));
-    for (const Value* figures : {&floor, &game, &logic, &row}) {
+    // The other figures are read against the floor's and the drawn game's; the plays in a row stand alone.
+    for (const Value* figures : {&floor, &game, &logic}) {
         if (figures->find("error")) {
             fmt::print(stderr, "tidecast-bench: {}\n", (*figures)["error"].asString());
             return EXIT_FAILURE;
@@ -149,8 +150,11 @@ int runAll(int plays) {
                                 static_cast<double>(floor["peakMemory"].asInteger()) / Megabyte),
                     "<= 250 MB above", extra <= 250});
 
-    const Value::Array& objects = row["objects"].items();
-    const Value::Array& memory = row["memory"].items();
+    if (row.find("error"))
+        rows.push_back(
+            {fmt::format("{} plays in a row", plays), "could not be measured: " + row["error"].asString(), "", false});
+    const Value::Array& objects = row.find("error") ? Value::Array{} : row["objects"].items();
+    const Value::Array& memory = row.find("error") ? Value::Array{} : row["memory"].items();
     if (objects.size() > SettledAfter) {
         const auto settled = [&](const Value::Array& list) { return list[SettledAfter - 1].asDouble(); };
         const double growth = (memory.back().asDouble() - settled(memory)) / settled(memory);
@@ -162,7 +166,7 @@ int runAll(int plays) {
              "objects flat; memory < 2 % more after the fifth", isFlat && growth < 0.02});
     }
     print(rows);
-    return EXIT_SUCCESS;
+    return row.find("error") ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ constexpr const char* BusiestStage = "Sango";
 /// Far more than a play and the way home take.
 constexpr int PlayPatience = 40'000;
 constexpr int ScreenPatience = 3'000;
+/// The stage board moves to another stage in fewer.
+constexpr int BoardPatience = 60;
 
 double secondsOf(Clock::duration span) {
     return std::chrono::duration<double>(span).count();
@@ -137,11 +139,20 @@ bool playToHome(Session& session) {
 }
 
 bool startPlayFromHome(Session& session) {
-    const std::optional<drive::SeenButton> stage = drive::findButton("StageButton");
-    if (!stage)
-        return false;
-    session.tap(stage->position);
-    return session.waitUntil(isPlayTakingInput, ScreenPatience);
+    // Once the stamp card is full, home first shows the treasure stage opening and then the board on the treasure
+    // stage: the reef is the next one down. A stage that can be played shows its fish caught out of all, "5/11".
+    constexpr int Tries = 20;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        const std::optional<drive::SeenButton> stage = drive::findButton("StageButton");
+        if (stage && stage->text.find('/') != std::string::npos) {
+            session.tap(stage->position);
+            return session.waitUntil(isPlayTakingInput, ScreenPatience);
+        }
+        if (const std::optional<drive::SeenButton> down = drive::findButton("Down"); stage && down)
+            session.tap(down->position);
+        session.wait(BoardPatience);
+    }
+    return false;
 }
 
 }  // namespace
