@@ -18,6 +18,7 @@ class MobileTutorialUI;
 enum class TutorialWindowTypeId : uint32_t;
 enum class TextGameTutorial : uint32_t;
 struct AppMobileTutorialGetRodUIMessage;
+struct GuideTalk;
 struct AppMobileTutorialMessage;
 struct AppMobileTutorialUIMessage;
 struct AppTutorialStateMessage;
@@ -137,7 +138,7 @@ private:
     void updateSmallStep();
     /// Whether the small step has changed since its action last ran.
     bool isNewSmallStep() const { return _smallUpdateFlg && _smallStep != _preSmallStep; }
-    // The lesson's runs of words, one routine per step that has them.
+    // The lesson's runs of words, one routine per step that has them: each is a talk of lines with its entry and exit.
     void Phase5_2();
     void Phase5_13();
     void Phase6_2();
@@ -148,8 +149,12 @@ private:
     void Phase8_6();
     void Phase9_2();
     void Phase9_4();
-    /// Shows a guide's words; the first of a run also dims home and turns its buttons off.
+    /// Shows a guide's words.
     void messageIn(TutorialWindowTypeId windowType, TextGameTutorial text);
+    /// Runs a talk on the small step, once each: a line and then the record of it, or the record and then the exit.
+    void playTalk(const GuideTalk& talk);
+    /// The entry of the first step of phases 6 to 8: saves, opens every tab of home, and starts the small steps.
+    void startOpenHomeTalk();
     void onMobileTutorialUI(AppMobileTutorialUIMessage& message);
     void onMobileTutorial(AppMobileTutorialMessage& message);
     void onTutorialState(AppTutorialStateMessage& message);

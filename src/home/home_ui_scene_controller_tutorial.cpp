@@ -24,6 +24,7 @@
 #include "messages/tutorial/help_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "messages/ui/overlay_messages.h"
+#include "player_data/guide_talk.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
@@ -60,6 +61,12 @@ void buttonsEnable(bool enable) {
 
 void halfFadeIn() {
     AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+}
+
+/// The start of a guide's talk at home: the buttons wait under a half fade.
+void lockUnderHalfFade() {
+    buttonsEnable(false);
+    halfFadeIn();
 }
 
 void halfFadeOut() {
@@ -215,7 +222,29 @@ void HomeUiSceneController::updateSmallStep() {
 }
 
 void HomeUiSceneController::messageIn(TutorialWindowTypeId windowType, TextGameTutorial text) {
-    AppMobileTutorialUIMessage::sendMsg_MessageIn(windowType, localText(text));
+    showGuideLine({windowType, text});
+}
+
+void HomeUiSceneController::playTalk(const GuideTalk& talk) {
+    if (!isNewSmallStep())
+        return;
+    if (_smallStep < talk.end()) {
+        talk.play(_smallStep);
+        updateSmallStep();
+        return;
+    }
+    // Taps faster than the frames end the talk all the same; the small step is recorded before the lesson moves on.
+    updateSmallStep();
+    talk.play(talk.end());
+}
+
+void HomeUiSceneController::startOpenHomeTalk() {
+    save();
+    if (_layoutUI) {
+        _layoutUI->clearInactiveList();
+        _layoutUI->addInactiveList({});
+    }
+    onSmallStep();
 }
 
 // Phase 5: the first rods, 300 medals, and a first real play.
@@ -301,48 +330,23 @@ void HomeUiSceneController::endTutorial_Phase5_Step(TutorialStep step) {
 }
 
 void HomeUiSceneController::Phase5_2() {
-    if (!isNewSmallStep())
-        return;
-    switch (_smallStep) {
-        case 0:
-            buttonsEnable(false);
-            halfFadeIn();
-            messageIn(Window::captain_r, Text::Phase5_2_3);
-            break;
-        case 1: messageIn(Window::captain_r, Text::Phase5_2_4); break;
-        default:
-            updateSmallStep();
-            nextTutorialStep();
-            return;
-    }
-    updateSmallStep();
+    playTalk({.lines = {{Window::captain_r, Text::Phase5_2_3}, {Window::captain_r, Text::Phase5_2_4}},
+              .enter = lockUnderHalfFade,
+              .exit = [this] { nextTutorialStep(); }});
 }
 
 void HomeUiSceneController::Phase5_13() {
-    if (!isNewSmallStep())
-        return;
-    if (_smallStep == 0) {
-        messageIn(Window::captain_r, Text::Phase5_13_1);
-        updateSmallStep();
-        return;
-    }
-    updateSmallStep();
-    nextTutorialStep();
-    AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+    playTalk({.lines = {{Window::captain_r, Text::Phase5_13_1}}, .exit = [this] {
+                  nextTutorialStep();
+                  AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+              }});
 }
 
 // Phase 6: the fish book, then two helps, after which the first tutorial is over.
 
 void HomeUiSceneController::startTutorial_Phase6_Step(TutorialStep step) {
     switch (step) {
-        case Step::Phase6_start:
-            save();
-            if (_layoutUI) {
-                _layoutUI->clearInactiveList();
-                _layoutUI->addInactiveList({});
-            }
-            onSmallStep();
-            break;
+        case Step::Phase6_start: startOpenHomeTalk(); break;
         case Step::Phase6_3_fishBook_button:
             Canvas::sendMsg_setTutorialCanvas(Canvas::PrefabType::FooterButtons, HomeScreenType::Book);
             break;
@@ -370,47 +374,35 @@ void HomeUiSceneController::endTutorial_Phase6_Step(TutorialStep step) {
 }
 
 void HomeUiSceneController::Phase6_2() {
-    if (!isNewSmallStep())
-        return;
-    switch (_smallStep) {
-        case 0:
-            buttonsEnable(false);
-            halfFadeIn();
-            messageIn(Window::elder_l, Text::Phase6_2_1);
-            break;
-        case 1: messageIn(Window::elder_l, Text::Phase6_2_2); break;
-        case 2: messageIn(Window::elder_l, Text::Phase6_2_3); break;
-        case 3: messageIn(Window::elder_l, Text::Phase6_2_4); break;
-        default:
-            updateSmallStep();
-            nextTutorialStep();
-            offSmallStep();
-            buttonsEnable(true);
-            return;
-    }
-    updateSmallStep();
+    playTalk({.lines = {{Window::elder_l, Text::Phase6_2_1},
+                        {Window::elder_l, Text::Phase6_2_2},
+                        {Window::elder_l, Text::Phase6_2_3},
+                        {Window::elder_l, Text::Phase6_2_4}},
+              .enter = lockUnderHalfFade,
+              .exit = [this] {
+                  nextTutorialStep();
+                  offSmallStep();
+                  buttonsEnable(true);
+              }});
 }
 
 void HomeUiSceneController::Phase6_9() {
-    if (!isNewSmallStep())
+    // After the elder's three lines the fish book's help is a small step of its own: its end moves the talk on.
+    constexpr int HelpSmallStep = 3;
+    if (isNewSmallStep() && _smallStep == HelpSmallStep) {
+        showLessonHelp(HelpId::TipsMobile_006_ScreenO);
+        updateSmallStep();
         return;
-    switch (_smallStep) {
-        case 0:
-            buttonsEnable(false);
-            halfFadeIn();
-            messageIn(Window::elder_l, Text::Phase6_6_1);
-            break;
-        case 1: messageIn(Window::elder_l, Text::Phase6_6_2); break;
-        case 2: messageIn(Window::elder_l, Text::Phase6_6_3); break;
-        case 3: showLessonHelp(HelpId::TipsMobile_006_ScreenO); break;
-        default:
-            updateSmallStep();
-            showLessonHelp(HelpId::TipsMobile_020_ScreenO);
-            offSmallStep();
-            nextTutorialStep();
-            return;
     }
-    updateSmallStep();
+    playTalk({.lines = {{Window::elder_l, Text::Phase6_6_1},
+                        {Window::elder_l, Text::Phase6_6_2},
+                        {Window::elder_l, Text::Phase6_6_3}},
+              .enter = lockUnderHalfFade,
+              .exit = [this] {
+                  showLessonHelp(HelpId::TipsMobile_020_ScreenO);
+                  offSmallStep();
+                  nextTutorialStep();
+              }});
 }
 
 // Phases 7 to 9: the shop, the wheel and the links. A new player's tutorial ends with phase 6; these act only for a
@@ -418,14 +410,7 @@ void HomeUiSceneController::Phase6_9() {
 
 void HomeUiSceneController::startTutorial_Phase7_Step(TutorialStep step) {
     switch (step) {
-        case Step::Phase7_2_msg:
-            save();
-            if (_layoutUI) {
-                _layoutUI->clearInactiveList();
-                _layoutUI->addInactiveList({});
-            }
-            onSmallStep();
-            break;
+        case Step::Phase7_2_msg: startOpenHomeTalk(); break;
         case Step::Phase7_3_shop_button:
             Canvas::sendMsg_setTutorialCanvas(Canvas::PrefabType::FooterButtons, HomeScreenType::Shop);
             break;
@@ -450,57 +435,31 @@ void HomeUiSceneController::endTutorial_Phase7_Step(TutorialStep step) {
 }
 
 void HomeUiSceneController::Phase7_2() {
-    if (!isNewSmallStep())
-        return;
-    switch (_smallStep) {
-        case 0:
-            buttonsEnable(false);
-            halfFadeIn();
-            messageIn(Window::scout_r, Text::Phase7_2_1);
-            break;
-        case 1: messageIn(Window::scout_r, Text::Phase7_2_2); break;
-        case 2: messageIn(Window::scout_r, Text::Phase7_2_3); break;
-        default:
-            updateSmallStep();
-            nextTutorialStep();
-            offSmallStep();
-            buttonsEnable(true);
-            return;
-    }
-    updateSmallStep();
+    playTalk({.lines = {{Window::scout_r, Text::Phase7_2_1},
+                        {Window::scout_r, Text::Phase7_2_2},
+                        {Window::scout_r, Text::Phase7_2_3}},
+              .enter = lockUnderHalfFade,
+              .exit = [this] {
+                  nextTutorialStep();
+                  offSmallStep();
+                  buttonsEnable(true);
+              }});
 }
 
 void HomeUiSceneController::Phase7_6() {
-    if (!isNewSmallStep())
-        return;
-    switch (_smallStep) {
-        case 0:
-            buttonsEnable(false);
-            halfFadeIn();
-            messageIn(Window::scout_r, Text::Phase7_6_1);
-            break;
-        case 1: messageIn(Window::scout_r, Text::Phase7_6_2); break;
-        default:
-            updateSmallStep();
-            nextTutorialStep();
-            offSmallStep();
-            buttonsEnable(true);
-            halfFadeOut();
-            return;
-    }
-    updateSmallStep();
+    playTalk({.lines = {{Window::scout_r, Text::Phase7_6_1}, {Window::scout_r, Text::Phase7_6_2}},
+              .enter = lockUnderHalfFade,
+              .exit = [this] {
+                  nextTutorialStep();
+                  offSmallStep();
+                  buttonsEnable(true);
+                  halfFadeOut();
+              }});
 }
 
 void HomeUiSceneController::startTutorial_Phase8_Step(TutorialStep step) {
     switch (step) {
-        case Step::Phase8_2_msg:
-            save();
-            if (_layoutUI) {
-                _layoutUI->clearInactiveList();
-                _layoutUI->addInactiveList({});
-            }
-            onSmallStep();
-            break;
+        case Step::Phase8_2_msg: startOpenHomeTalk(); break;
         case Step::Phase8_3_roulette_button:
             Canvas::sendMsg_setTutorialCanvas(Canvas::PrefabType::FooterButtons, HomeScreenType::Roulette);
             break;
@@ -528,45 +487,26 @@ void HomeUiSceneController::endTutorial_Phase8_Step(TutorialStep step) {
 }
 
 void HomeUiSceneController::Phase8_2() {
-    if (!isNewSmallStep())
-        return;
-    switch (_smallStep) {
-        case 0:
-            buttonsEnable(false);
-            halfFadeIn();
-            messageIn(Window::sage_l, Text::Phase8_2_1);
-            break;
-        case 1: messageIn(Window::sage_l, Text::Phase8_2_2); break;
-        case 2: messageIn(Window::sage_l, Text::Phase8_2_3); break;
-        default:
-            updateSmallStep();
-            nextTutorialStep();
-            offSmallStep();
-            buttonsEnable(true);
-            return;
-    }
-    updateSmallStep();
+    playTalk({.lines = {{Window::sage_l, Text::Phase8_2_1},
+                        {Window::sage_l, Text::Phase8_2_2},
+                        {Window::sage_l, Text::Phase8_2_3}},
+              .enter = lockUnderHalfFade,
+              .exit = [this] {
+                  nextTutorialStep();
+                  offSmallStep();
+                  buttonsEnable(true);
+              }});
 }
 
 void HomeUiSceneController::Phase8_6() {
-    if (!isNewSmallStep())
-        return;
-    switch (_smallStep) {
-        case 0:
-            buttonsEnable(false);
-            halfFadeIn();
-            messageIn(Window::sage_l, Text::Phase8_6_1);
-            break;
-        case 1: messageIn(Window::sage_l, Text::Phase8_6_2); break;
-        default:
-            updateSmallStep();
-            nextTutorialStep();
-            offSmallStep();
-            buttonsEnable(true);
-            halfFadeOut();
-            return;
-    }
-    updateSmallStep();
+    playTalk({.lines = {{Window::sage_l, Text::Phase8_6_1}, {Window::sage_l, Text::Phase8_6_2}},
+              .enter = lockUnderHalfFade,
+              .exit = [this] {
+                  nextTutorialStep();
+                  offSmallStep();
+                  buttonsEnable(true);
+                  halfFadeOut();
+              }});
 }
 
 void HomeUiSceneController::startTutorial_Phase9_Step(TutorialStep step) {
@@ -604,43 +544,25 @@ void HomeUiSceneController::updateTutorial_Phase9_Step(TutorialStep step) {
 void HomeUiSceneController::endTutorial_Phase9_Step(TutorialStep /*step*/) {}
 
 void HomeUiSceneController::Phase9_2() {
-    if (!isNewSmallStep())
-        return;
-    switch (_smallStep) {
-        case 0:
-            buttonsEnable(false);
-            halfFadeIn();
-            messageIn(Window::captain_r, Text::Phase9_2_1);
-            break;
-        case 1: messageIn(Window::captain_r, Text::Phase9_2_2); break;
-        case 2: messageIn(Window::captain_r, Text::Phase9_2_3); break;
-        default:
-            updateSmallStep();
-            nextTutorialStep();
-            offSmallStep();
-            return;
-    }
-    updateSmallStep();
+    playTalk({.lines = {{Window::captain_r, Text::Phase9_2_1},
+                        {Window::captain_r, Text::Phase9_2_2},
+                        {Window::captain_r, Text::Phase9_2_3}},
+              .enter = lockUnderHalfFade,
+              .exit = [this] {
+                  nextTutorialStep();
+                  offSmallStep();
+              }});
 }
 
 void HomeUiSceneController::Phase9_4() {
-    if (!isNewSmallStep())
-        return;
-    switch (_smallStep) {
-        case 0:
-            halfFadeIn();
-            messageIn(Window::captain_r, Text::Phase9_6_1);
-            break;
-        case 1: messageIn(Window::captain_r, Text::Phase9_6_2); break;
-        default:
-            updateSmallStep();
-            offSmallStep();
-            buttonsEnable(true);
-            halfFadeOut();
-            nextTutorialStep();
-            return;
-    }
-    updateSmallStep();
+    playTalk({.lines = {{Window::captain_r, Text::Phase9_6_1}, {Window::captain_r, Text::Phase9_6_2}},
+              .enter = halfFadeIn,
+              .exit = [this] {
+                  offSmallStep();
+                  buttonsEnable(true);
+                  halfFadeOut();
+                  nextTutorialStep();
+              }});
 }
 
 // What the lesson hears.

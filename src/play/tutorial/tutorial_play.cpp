@@ -15,6 +15,7 @@
 #include "messages/tutorial/tutorial_messages.h"
 #include "messages/ui/overlay_messages.h"
 #include "play/tutorial/tutorial_play_host.h"
+#include "player_data/guide_talk.h"
 #include "player_data/tutorial_manager.h"
 
 namespace tide {
@@ -239,19 +240,28 @@ int TutorialPlay::takeSmallStep() {
 
 // What the steps do.
 
-void TutorialPlay::playMessages(std::initializer_list<std::pair<Window, Text>> lines) {
+int TutorialPlay::playTalk(const GuideTalk& talk) {
     const int small = takeSmallStep();
-    const int count = static_cast<int>(lines.size());
-    if (small >= 0 && small < count) {
-        messageIn(lines.begin()[small].first, lines.begin()[small].second);
-    } else if (small == count) {
-        offSmallStep();
-        nextTutorialStep();
-    }
+    talk.play(small);
+    return small;
+}
+
+void TutorialPlay::playMessages(std::initializer_list<GuideLine> lines) {
+    playTalk({.lines = lines, .exit = [this] { endTalk(); }});
+}
+
+void TutorialPlay::endTalk() {
+    offSmallStep();
+    nextTutorialStep();
+}
+
+void TutorialPlay::closeTalk() {
+    endTalk();
+    endHalfFade();
 }
 
 void TutorialPlay::messageIn(Window windowType, Text text) {
-    AppMobileTutorialUIMessage::sendMsg_MessageIn(windowType, localText(text));
+    showGuideLine({windowType, text});
 }
 
 void TutorialPlay::startHalfFade(bool isPause) {
@@ -386,39 +396,32 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
         return;
     switch (current) {
         case Phase1_start:
-            switch (takeSmallStep()) {
-                case 0:
-                    _host.pauseGame();
-                    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
-                    messageIn(Window::captain_r, Text::Phase1_1_start_1);
-                    break;
-                case 1: messageIn(Window::captain_r, Text::Phase1_1_start_5_1); break;
-                case 2: messageIn(Window::captain_r, Text::Phase1_1_start_5_2); break;
-                case 3:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::captain_r, Text::Phase1_1_start_1},
+                                {Window::captain_r, Text::Phase1_1_start_5_1},
+                                {Window::captain_r, Text::Phase1_1_start_5_2}},
+                      .enter =
+                          [this] {
+                              _host.pauseGame();
+                              AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                          },
+                      .exit = [this] { closeTalk(); }});
             return;
         case Phase1_1_1_msg:
-            switch (takeSmallStep()) {
-                case 0: _tutorialStartUIStep = 0; break;  // the chapter card's end moves the small step on
-                case 1:
-                    showSeatUI();
-                    startHalfFade(true);
-                    messageIn(Window::captain_r, Text::Phase1_1_1_1);
-                    break;
-                case 2: messageIn(Window::captain_r, Text::Phase1_1_1_2); break;
-                case 3:
-                    AppFishingPlayerRodSelectUIMessage::sendMsg_setupSetTutorialCanvas(AppDef::RodType::Normal);
-                    offSmallStep();
-                    nextTutorialStep();
-                    _host.setPlayerCtrl(true);
-                    break;
-                default: break;
-            }
+            if (playTalk({.lines = {{Window::captain_r, Text::Phase1_1_1_1}, {Window::captain_r, Text::Phase1_1_1_2}},
+                          .enter =
+                              [this] {
+                                  showSeatUI();
+                                  startHalfFade(true);
+                              },
+                          .exit =
+                              [this] {
+                                  AppFishingPlayerRodSelectUIMessage::sendMsg_setupSetTutorialCanvas(
+                                      AppDef::RodType::Normal);
+                                  endTalk();
+                                  _host.setPlayerCtrl(true);
+                              },
+                          .first = 1}) == 0)
+                _tutorialStartUIStep = 0;  // the chapter card's end moves the small step on
             return;
         case Phase1_2_1_msg:
             switch (takeSmallStep()) {
@@ -439,21 +442,18 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
             playMessages({{Window::sage_l, Text::Phase1_1_4_1_1}, {Window::sage_l, Text::Phase1_1_4_1_2}});
             return;
         case Phase1_5_1_msg:
-            switch (takeSmallStep()) {
-                case 0:
-                    startHalfFade(true);
-                    reelButton(AppFishingReelButtonUIMessage::MsgType::SetTutorialCanvas);
-                    nextSmallStep();  // the first words follow in the next frame
-                    break;
-                case 1: messageIn(Window::sage_l, Text::Phase1_1_5_1_1); break;
-                case 2: messageIn(Window::sage_l, Text::Phase1_1_5_1_2); break;
-                case 3: messageIn(Window::sage_l, Text::Phase1_1_5_1_3); break;
-                case 4:
-                    _host.setPlayerCtrl(true);
-                    offSmallStep();
-                    nextTutorialStep();
-                    break;
-                default: break;
+            if (playTalk({.lines = {{Window::sage_l, Text::Phase1_1_5_1_1},
+                                    {Window::sage_l, Text::Phase1_1_5_1_2},
+                                    {Window::sage_l, Text::Phase1_1_5_1_3}},
+                          .exit =
+                              [this] {
+                                  _host.setPlayerCtrl(true);
+                                  endTalk();
+                              },
+                          .first = 1}) == 0) {
+                startHalfFade(true);
+                reelButton(AppFishingReelButtonUIMessage::MsgType::SetTutorialCanvas);
+                nextSmallStep();  // the first words follow in the next frame
             }
             return;
         case Phase1_6_2_msg:
@@ -566,93 +566,73 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
         return;
     switch (current) {
         case Phase2_start:
-            switch (takeSmallStep()) {
-                case 0:
-                    dimWithCounter();
-                    messageIn(Window::scout_r, Text::Phase2_start_1);
-                    break;
-                case 1:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::scout_r, Text::Phase2_start_1}},
+                      .enter = [this] { dimWithCounter(); },
+                      .exit = [this] { closeTalk(); }});
             return;
         case Phase2_1_1_msg:
-            switch (takeSmallStep()) {
+            switch (playTalk({.lines = {{Window::scout_r, Text::Phase2_1_1_1},
+                                        {Window::scout_r, Text::Phase2_1_1_2},
+                                        {Window::scout_r, Text::Phase2_1_1_3}},
+                              .enter = [this] { startHalfFade(true); },
+                              .exit =
+                                  [this] {
+                                      closeTalk();
+                                      _host.setPlayerCtrl(true);
+                                      showSeatUI();
+                                      playerUI(AppPlayerUICtrlMessage::CtrlType::HideSkillUI);
+                                  },
+                              .first = 2})) {
                 case 0: _tutorialStartUIStep = 0; break;
                 case 1: AppAlertUICtrlMessage(AppAlertUICtrlMessage::AlertType::Great).send(); break;
-                case 2:
-                    startHalfFade(true);
-                    messageIn(Window::scout_r, Text::Phase2_1_1_1);
-                    break;
-                case 3: messageIn(Window::scout_r, Text::Phase2_1_1_2); break;
-                case 4: messageIn(Window::scout_r, Text::Phase2_1_1_3); break;
-                case 5:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    _host.setPlayerCtrl(true);
-                    showSeatUI();
-                    playerUI(AppPlayerUICtrlMessage::CtrlType::HideSkillUI);
-                    break;
                 default: break;
             }
             return;
         case Phase2_2_1_msg:
-            switch (takeSmallStep()) {
-                case 0:
-                    startHalfFade(true);
-                    AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::SetTutorialCanvas).send();
-                    messageIn(Window::scout_r, Text::Phase2_2_1_1);
-                    break;
-                case 1: messageIn(Window::scout_r, Text::Phase2_2_1_2); break;
-                case 2:
-                    offSmallStep();
-                    nextTutorialStep();
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::scout_r, Text::Phase2_2_1_1}, {Window::scout_r, Text::Phase2_2_1_2}},
+                      .enter =
+                          [this] {
+                              startHalfFade(true);
+                              AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::SetTutorialCanvas)
+                                  .send();
+                          },
+                      .exit = [this] { endTalk(); }});
             return;
         case Phase2_2_3_msg:
             if (_smallStep == 1 && _tutorialWaitTimer.update())
                 _smallStep = 2;
-            switch (takeSmallStep()) {
-                case 1: _tutorialWaitTimer.initTimer(TutorialWaittimeCritical); break;
-                case 2:
-                    AppFishingSkillButtonUIMessage::sendMsg_setupResumePause();
-                    startHalfFade(true);
-                    messageIn(Window::captain_r, Text::Phase2_2_3_1);
-                    break;
-                case 3: messageIn(Window::scout_r, Text::Phase2_2_3_2); break;
-                case 4: messageIn(Window::scout_r, Text::Phase2_2_3_3); break;
-                case 5:
-                    endHalfFade();
-                    offSmallStep();
-                    nextTutorialStep();
-                    reelButton(AppFishingReelButtonUIMessage::MsgType::Enable);
-                    break;
-                default: break;
-            }
+            if (playTalk({.lines = {{Window::captain_r, Text::Phase2_2_3_1},
+                                    {Window::scout_r, Text::Phase2_2_3_2},
+                                    {Window::scout_r, Text::Phase2_2_3_3}},
+                          .enter =
+                              [this] {
+                                  AppFishingSkillButtonUIMessage::sendMsg_setupResumePause();
+                                  startHalfFade(true);
+                              },
+                          .exit =
+                              [this] {
+                                  endHalfFade();
+                                  endTalk();
+                                  reelButton(AppFishingReelButtonUIMessage::MsgType::Enable);
+                              },
+                          .first = 2}) == 1)
+                _tutorialWaitTimer.initTimer(TutorialWaittimeCritical);
             return;
         case Phase2_3_1_msg:
-            switch (takeSmallStep()) {
-                case 0:
-                    dimWithCounter();
-                    _host.freeFish();
-                    messageIn(Window::scout_r, Text::Phase2_3_1_1);
-                    break;
-                case 1: messageIn(Window::elder_l, Text::Phase2_3_1_2); break;
-                case 2: messageIn(Window::elder_l, Text::Phase2_3_1_3); break;
-                case 3: messageIn(Window::scout_r, Text::Phase2_3_1_4); break;
-                case 4:
-                    endHalfFade();
-                    offSmallStep();
-                    nextTutorialStep();
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::scout_r, Text::Phase2_3_1_1},
+                                {Window::elder_l, Text::Phase2_3_1_2},
+                                {Window::elder_l, Text::Phase2_3_1_3},
+                                {Window::scout_r, Text::Phase2_3_1_4}},
+                      .enter =
+                          [this] {
+                              dimWithCounter();
+                              _host.freeFish();
+                          },
+                      .exit =
+                          [this] {
+                              endHalfFade();
+                              endTalk();
+                          }});
             return;
         default: return;
     }
@@ -675,6 +655,16 @@ void TutorialPlay::startEndTips() {
 void TutorialPlay::waitTimerOnSmallStep() {
     if (_smallStep == phase3CheckSmallStep && _tutorialWaitTimer.update())
         _smallStep = phase3CheckSmallStep + 1;
+}
+
+void TutorialPlay::showThenTalk(const std::function<void()>& show, const GuideTalk& talk) {
+    waitTimerOnSmallStep();
+    if (playTalk(talk) != 0)
+        return;
+    startHalfFade(true);
+    show();
+    _tutorialWaitTimer.initTimer(TutorialWaitTime);
+    _smallStep = _preSmallStep = phase3CheckSmallStep;
 }
 
 void TutorialPlay::startTutorial_Phase3_Step(Step current) {
@@ -717,78 +707,52 @@ void TutorialPlay::updateTutorial_Phase3_Step(Step current) {
         return;
     switch (current) {
         case Phase3_start:
-            switch (takeSmallStep()) {
-                case 0:
-                    _host.setPlayerCtrl(false);
-                    _host.pauseGame();
-                    AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
-                    messageIn(Window::sage_l, Text::Phase3_start_1);
-                    break;
-                case 1:
-                    offSmallStep();
-                    nextTutorialStep();
-                    _host.resumeGame();
-                    AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::sage_l, Text::Phase3_start_1}},
+                      .enter =
+                          [this] {
+                              _host.setPlayerCtrl(false);
+                              _host.pauseGame();
+                              AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::FrontMost);
+                          },
+                      .exit =
+                          [this] {
+                              endTalk();
+                              _host.resumeGame();
+                              AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
+                          }});
             return;
         case Phase3_1_1_msg:
-            switch (takeSmallStep()) {
-                case 0: _tutorialStartUIStep = 0; break;
-                case 1:
-                    showSeatUI();
-                    startHalfFade(true);
-                    messageIn(Window::sage_l, Text::Phase3_1_1_1);
-                    break;
-                case 2: messageIn(Window::sage_l, Text::Phase3_1_1_3); break;
-                case 3:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    break;
-                default: break;
-            }
+            if (playTalk({.lines = {{Window::sage_l, Text::Phase3_1_1_1}, {Window::sage_l, Text::Phase3_1_1_3}},
+                          .enter =
+                              [this] {
+                                  showSeatUI();
+                                  startHalfFade(true);
+                              },
+                          .exit = [this] { closeTalk(); },
+                          .first = 1}) == 0)
+                _tutorialStartUIStep = 0;
             return;
         case Phase3_2_1_msg:
-            switch (takeSmallStep()) {
-                case 0:
-                    startHalfFade(true);
-                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeTutorialCanvas);
-                    messageIn(Window::scout_r, Text::Phase3_2_1_1);
-                    break;
-                case 1: messageIn(Window::scout_r, Text::Phase3_2_1_2); break;
-                case 2: messageIn(Window::sage_l, Text::Phase3_2_1_3); break;
-                case 3:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    _host.setPlayerCtrl(true);
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::scout_r, Text::Phase3_2_1_1},
+                                {Window::scout_r, Text::Phase3_2_1_2},
+                                {Window::sage_l, Text::Phase3_2_1_3}},
+                      .enter =
+                          [this] {
+                              startHalfFade(true);
+                              playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeTutorialCanvas);
+                          },
+                      .exit =
+                          [this] {
+                              closeTalk();
+                              _host.setPlayerCtrl(true);
+                          }});
             return;
         case Phase3_3_2_msg:
-            waitTimerOnSmallStep();
-            switch (takeSmallStep()) {
-                case 0:
-                    startHalfFade(true);
-                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeMaxTutorialCanvas);
-                    _tutorialWaitTimer.initTimer(TutorialWaitTime);
-                    _smallStep = _preSmallStep = phase3CheckSmallStep;
-                    break;
-                case 2:
-                    playerUI(AppPlayerUICtrlMessage::CtrlType::RevartSpGaugeMaxTutorialCanvas);
-                    messageIn(Window::captain_r, Text::Phase3_3_2_1);
-                    break;
-                case 3: messageIn(Window::sage_l, Text::Phase3_3_2_2); break;
-                case 4:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    break;
-                default: break;
-            }
+            showThenTalk([] { playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeMaxTutorialCanvas); },
+                         {.lines = {{Window::captain_r, Text::Phase3_3_2_1}, {Window::sage_l, Text::Phase3_3_2_2}},
+                          .enter = [] { playerUI(AppPlayerUICtrlMessage::CtrlType::RevartSpGaugeMaxTutorialCanvas); },
+                          .exit = [this] { closeTalk(); },
+                          .first = phase3CheckSmallStep + 1});
             return;
         case Phase3_4_play:
             // Each frame: once the special time of the lesson is over, wait for the seat to stop, then a moment.
@@ -805,20 +769,13 @@ void TutorialPlay::updateTutorial_Phase3_Step(Step current) {
             }
             return;
         case Phase3_5_msg:
-            switch (takeSmallStep()) {
-                case 0:
-                    dimWithCounter();
-                    _host.freeFish();
-                    messageIn(Window::sage_l, Text::Phase3_5_1_1);
-                    break;
-                case 1: messageIn(Window::sage_l, Text::Phase3_5_1_2); break;
-                case 2:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::sage_l, Text::Phase3_5_1_1}, {Window::sage_l, Text::Phase3_5_1_2}},
+                      .enter =
+                          [this] {
+                              dimWithCounter();
+                              _host.freeFish();
+                          },
+                      .exit = [this] { closeTalk(); }});
             return;
         default: return;
     }
@@ -875,103 +832,75 @@ void TutorialPlay::updateTutorial_Phase4_Step(Step current) {
         return;
     switch (current) {
         case Phase4_start:
-            switch (takeSmallStep()) {
-                case 0:
-                    _host.setPlayerCtrl(false);
-                    dimWithCounter();
-                    messageIn(Window::elder_l, Text::Phase4_1_1_1);
-                    break;
-                case 1:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::elder_l, Text::Phase4_1_1_1}},
+                      .enter =
+                          [this] {
+                              _host.setPlayerCtrl(false);
+                              dimWithCounter();
+                          },
+                      .exit = [this] { closeTalk(); }});
             return;
         case Phase4_1_1_msg:
-            switch (takeSmallStep()) {
-                case 0: _tutorialStartUIStep = 0; break;
-                case 1:
-                    showSeatUI();
-                    startHalfFade(true);
-                    messageIn(Window::elder_l, Text::Phase4_1_1_3);
-                    break;
-                case 2: messageIn(Window::elder_l, Text::Phase4_1_1_4); break;
-                case 3: messageIn(Window::elder_l, Text::Phase4_1_1_5); break;
-                case 4:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    _host.setPlayerCtrl(true);
-                    break;
-                default: break;
-            }
+            if (playTalk({.lines = {{Window::elder_l, Text::Phase4_1_1_3},
+                                    {Window::elder_l, Text::Phase4_1_1_4},
+                                    {Window::elder_l, Text::Phase4_1_1_5}},
+                          .enter =
+                              [this] {
+                                  showSeatUI();
+                                  startHalfFade(true);
+                              },
+                          .exit =
+                              [this] {
+                                  closeTalk();
+                                  _host.setPlayerCtrl(true);
+                              },
+                          .first = 1}) == 0)
+                _tutorialStartUIStep = 0;
             return;
         case Phase4_2_2_msg:
             if (_smallStep == 1 && _host.takeUltraStoneGetEffectEnd())
                 _smallStep = 2;
-            switch (takeSmallStep()) {
-                case 0:
-                    _host.setPlayerCtrl(false);
-                    _smallStep = _preSmallStep = 1;
-                    break;
-                case 2:
-                    startHalfFade(true);
-                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetUltraStoneBoardTutorialCanvas);
-                    messageIn(Window::scout_r, Text::Phase4_2_2_1);
-                    break;
-                case 3: messageIn(Window::scout_r, Text::Phase4_2_2_2); break;
-                case 4: messageIn(Window::scout_r, Text::Phase4_2_2_3); break;
-                case 5: messageIn(Window::elder_l, Text::Phase4_2_2_4); break;
-                case 6:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    _host.setPlayerCtrl(false);
-                    break;
-                default: break;
+            if (playTalk({.lines = {{Window::scout_r, Text::Phase4_2_2_1},
+                                    {Window::scout_r, Text::Phase4_2_2_2},
+                                    {Window::scout_r, Text::Phase4_2_2_3},
+                                    {Window::elder_l, Text::Phase4_2_2_4}},
+                          .enter =
+                              [this] {
+                                  startHalfFade(true);
+                                  playerUI(AppPlayerUICtrlMessage::CtrlType::SetUltraStoneBoardTutorialCanvas);
+                              },
+                          .exit =
+                              [this] {
+                                  closeTalk();
+                                  _host.setPlayerCtrl(false);
+                              },
+                          .first = 2}) == 0) {
+                _host.setPlayerCtrl(false);
+                _smallStep = _preSmallStep = 1;
             }
             return;
         case Phase4_3_2_msg:
-            waitTimerOnSmallStep();
-            switch (takeSmallStep()) {
-                case 0:
-                    startHalfFade(true);
-                    playerUI(AppPlayerUICtrlMessage::CtrlType::SetUltraStoneBoardTutorialCanvas);
-                    _tutorialWaitTimer.initTimer(TutorialWaitTime);
-                    _smallStep = _preSmallStep = phase3CheckSmallStep;
-                    break;
-                case 2:
-                    playerUI(AppPlayerUICtrlMessage::CtrlType::RevartUltraStoneBoardTutorialCanvas);
-                    messageIn(Window::captain_r, Text::Phase4_3_2_1);
-                    break;
-                case 3: messageIn(Window::captain_r, Text::Phase4_3_2_2); break;
-                case 4: messageIn(Window::elder_l, Text::Phase4_3_2_3); break;
-                case 5:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    _host.setPlayerCtrl(true);
-                    break;
-                default: break;
-            }
+            showThenTalk(
+                [] { playerUI(AppPlayerUICtrlMessage::CtrlType::SetUltraStoneBoardTutorialCanvas); },
+                {.lines = {{Window::captain_r, Text::Phase4_3_2_1},
+                           {Window::captain_r, Text::Phase4_3_2_2},
+                           {Window::elder_l, Text::Phase4_3_2_3}},
+                 .enter = [] { playerUI(AppPlayerUICtrlMessage::CtrlType::RevartUltraStoneBoardTutorialCanvas); },
+                 .exit =
+                     [this] {
+                         closeTalk();
+                         _host.setPlayerCtrl(true);
+                     },
+                 .first = phase3CheckSmallStep + 1});
             return;
         case Phase4_5_1_msg:
-            switch (takeSmallStep()) {
-                case 0:
-                    startHalfFade(true);
-                    messageIn(Window::elder_l, Text::Phase4_5_1_1);
-                    break;
-                case 1: messageIn(Window::elder_l, Text::Phase4_5_1_2); break;
-                case 2:
-                    offSmallStep();
-                    nextTutorialStep();
-                    endHalfFade();
-                    _host.setPlayerCtrl(true);
-                    break;
-                default: break;
-            }
+            playTalk({.lines = {{Window::elder_l, Text::Phase4_5_1_1}, {Window::elder_l, Text::Phase4_5_1_2}},
+                      .enter = [this] { startHalfFade(true); },
+                      .exit =
+                          [this] {
+                              closeTalk();
+                              _host.setPlayerCtrl(true);
+                          }});
             return;
         default: return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "data/ids/help_id.h"
@@ -17,6 +17,8 @@ namespace tide {
 
 class TutorialPlayHost;
 class TutorialManager;
+struct GuideLine;
+struct GuideTalk;
 class AppFishStateMessage;
 struct AppAlertUIStateMessage;
 struct AppFishingSkillButtonUIMessage;
@@ -103,6 +105,9 @@ private:
     void startEndTips();
     /// Waits on the small step 1 until the wait timer has run out, then goes to small step 2.
     void waitTimerOnSmallStep();
+    /// A control brought forward alone over the half fade for a moment (small step 1), then a talk about it from small
+    /// step 2.
+    void showThenTalk(const std::function<void()>& show, const GuideTalk& talk);
 
     // Small steps: a script acts once on each, unless it acts every frame.
     void onSmallStep();
@@ -112,8 +117,15 @@ private:
     void nextSmallStep() { ++_smallStep; }
 
     void messageIn(TutorialWindowTypeId windowType, TextGameTutorial text);
+    /// Takes the small step and plays the talk on it; returns the small step taken (-1 for none), for the beats of
+    /// the step's own before the talk's first line.
+    int playTalk(const GuideTalk& talk);
     /// One guide's line for each small step, then on to the next step of the lesson.
-    void playMessages(std::initializer_list<std::pair<TutorialWindowTypeId, TextGameTutorial>> lines);
+    void playMessages(std::initializer_list<GuideLine> lines);
+    /// The end of a talk: the small steps stop and the lesson moves on.
+    void endTalk();
+    /// The end of a talk over a half fade: `endTalk`, then the fade lifts.
+    void closeTalk();
     void startHalfFade(bool isPause);
     void endHalfFade();
     void dimWithCounter();
