@@ -242,7 +242,8 @@ int TutorialPlay::takeSmallStep() {
 
 int TutorialPlay::playTalk(const GuideTalk& talk) {
     const int small = takeSmallStep();
-    talk.play(small);
+    // Taps faster than the frames, on a slow phone, can step past the last line: they end the talk all the same.
+    talk.play(small > talk.end() ? talk.end() : small);
     return small;
 }
 
