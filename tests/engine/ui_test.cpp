@@ -217,5 +217,20 @@ TEST_F(UiTest, InputFieldTakesTypingOnlyWhileFocused) {
     EXPECT_FALSE(headless().window().isTakingText());
 }
 
+TEST_F(UiTest, InputFieldKeepsTheOrderOfKeysAndLettersWithinAFrame) {
+    // A quick hand, or a slow frame, brings a letter and the keys around it together.
+    const Ref<InputField> field = show(R"({rect: {size: [600, 80]}, components: [{type: "Text"},
+        {type: "InputField", textComponent: "."}]})")
+                                      ->getComponent<InputField>();
+    field->textComponent->raycastTarget = true;
+    tap(at(0, 0));
+    for (const WindowEvent& event : std::initializer_list<WindowEvent>{
+             TextEntry{"Angler"}, KeyPress{Key::Backspace}, KeyPress{Key::Backspace}, TextEntry{"W"},
+             KeyPress{Key::Home}, TextEntry{"x"}, KeyPress{Key::Delete}, KeyPress{Key::End}, TextEntry{"!"}})
+        headless().window().send(event);
+    runFrames();
+    EXPECT_EQ(field->getText(), "xnglW!");
+}
+
 }  // namespace
 }  // namespace tide

@@ -8,6 +8,7 @@
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
 #include "engine/scene/world.h"
+#include "framework/script/fw_game_time.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/play/game_end_messages.h"
 #include "messages/play/stage_manager_messages.h"
@@ -73,7 +74,13 @@ protected:
 };
 
 TEST_F(StagePlayTest, StartsOnItsStageAndRunsItsClock) {
+    // The clock holds while the first help of the play is open, and runs once it has been read.
     ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
+    ASSERT_TRUE(FwGameTime::isPause());
+    const float held = stage()->TimerSec();
+    driver.session().wait(60);
+    EXPECT_EQ(stage()->TimerSec(), held) << "the stage clock holds while the help is open";
+    ASSERT_TRUE(runUntil([] { return !FwGameTime::isPause(); }));
     EXPECT_EQ(stage()->getStageID(), ArcadeStageId::Sango);
     EXPECT_EQ(AppSaveDataManager::GetArcadeComSaveData()->getStagePlayCount(ArcadeStageId::Sango), 1);
     // The first play's help pages hold the clock until they are read.

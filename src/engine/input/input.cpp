@@ -17,6 +17,7 @@ struct InputState {
     std::vector<Touch> touches;
     std::vector<Key> keys;
     std::string text;
+    std::vector<Keystroke> keystrokes;
     WheelTurn wheel;
 
     // What lasts until it changes.
@@ -37,8 +38,14 @@ struct InputState {
     }
 
     void operator()(const WheelTurn& turn) { wheel = {wheel.notches + turn.notches, turn.position}; }
-    void operator()(const KeyPress& press) { keys.push_back(press.key); }
-    void operator()(const TextEntry& entry) { text += entry.text; }
+    void operator()(const KeyPress& press) {
+        keys.push_back(press.key);
+        keystrokes.emplace_back(press.key);
+    }
+    void operator()(const TextEntry& entry) {
+        text += entry.text;
+        keystrokes.emplace_back(entry.text);
+    }
 
     void operator()(const PadChange& change) {
         if (change.pad >= 0 && change.pad < Input::MaxPads)
@@ -90,6 +97,10 @@ const std::string& Input::typedText() {
     return state().text;
 }
 
+std::span<const Keystroke> Input::keystrokes() {
+    return state().keystrokes;
+}
+
 void Input::setTextInput(bool enabled) {
     platform().window().setTextInput(enabled);
 }
@@ -102,6 +113,7 @@ void Input::beginFrame() {
     state().touches.clear();
     state().keys.clear();
     state().text.clear();
+    state().keystrokes.clear();
     state().wheel.notches = 0;
 }
 

@@ -2,11 +2,15 @@
 
 #include <span>
 #include <string>
+#include <variant>
 
 #include "engine/core/callback.h"
 #include "engine/platform/window_event.h"
 
 namespace tide {
+
+/// A key pressed, or a piece of text typed.
+using Keystroke = std::variant<Key, std::string>;
 
 /// What the player is doing in this frame. Positions are pixels from the bottom left.
 class Input {
@@ -31,6 +35,9 @@ public:
     static std::span<const Key> pressedKeys();
     /// What was typed in this frame, as UTF-8. Text arrives only while text input is on.
     static const std::string& typedText();
+    /// This frame's presses and typed text together, in the order they came: a key and the letter before it in one
+    /// frame stay in that order.
+    static std::span<const Keystroke> keystrokes();
     static void setTextInput(bool enabled);
 
     /// 0 for a pad that is not connected.

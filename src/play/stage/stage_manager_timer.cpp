@@ -28,10 +28,11 @@ void StageManager::addTimer() {
 void StageManager::addTimerDelta(float seconds) {
     if (_popupState != -1)
         return;
-    // The clock waits while a catch is being put away.
+    // The clock waits while a catch is being put away, and while a menu or an advert holds the play.
     const bool isStoring = std::ranges::any_of(_playerList, [](const auto& unit) { return unit->isStrageEventNow(); });
-    setFishStageTimeRunning(!isStoring);
-    if (isStoring)
+    const bool isHeld = isStoring || FwGameTime::isPause();
+    setFishStageTimeRunning(!isHeld);
+    if (isHeld)
         return;
     const float finish = static_cast<float>(_finishTimeSec.getValue());
     _timerDelta.setValue(std::clamp(_timerDelta.getValue() + seconds, 0.0f, std::max(finish, 0.0f)));

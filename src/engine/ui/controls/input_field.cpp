@@ -74,8 +74,12 @@ void InputField::onUpdate() {
         return;
     const std::u32string before = _characters;
     const size_t caretBefore = _caret;
-    type(toUtf32(Input::typedText()));
-    applyKeys();
+    for (const Keystroke& keystroke : Input::keystrokes()) {
+        if (const Key* key = std::get_if<Key>(&keystroke))
+            applyKey(*key);
+        else
+            type(toUtf32(std::get<std::string>(keystroke)));
+    }
     _blinkSeconds = _caret == caretBefore ? _blinkSeconds + Time::unscaledDeltaTime() : 0;
     show();
 
@@ -95,19 +99,17 @@ void InputField::type(std::u32string_view typed) {
     }
 }
 
-void InputField::applyKeys() {
-    for (const Key key : Input::pressedKeys()) {
-        if (key == Key::Backspace && _caret > 0)
-            _characters.erase(--_caret, 1);
-        else if (key == Key::Delete)
-            _characters.erase(_caret, 1);
-        else if (key == Key::Left && _caret > 0)
-            --_caret;
-        else if (key == Key::Right && _caret < _characters.size())
-            ++_caret;
-        else if (key == Key::Home || key == Key::End)
-            _caret = key == Key::Home ? 0 : _characters.size();
-    }
+void InputField::applyKey(Key key) {
+    if (key == Key::Backspace && _caret > 0)
+        _characters.erase(--_caret, 1);
+    else if (key == Key::Delete)
+        _characters.erase(_caret, 1);
+    else if (key == Key::Left && _caret > 0)
+        --_caret;
+    else if (key == Key::Right && _caret < _characters.size())
+        ++_caret;
+    else if (key == Key::Home || key == Key::End)
+        _caret = key == Key::Home ? 0 : _characters.size();
 }
 
 void InputField::show() {

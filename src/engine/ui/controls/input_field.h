@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/window_event.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/text.h"
 
@@ -31,7 +32,7 @@ private:
     void onDisable() override { deactivate(); }
     void onUpdate() override;
     void type(std::u32string_view typed);
-    void applyKeys();
+    void applyKey(Key key);
     void show();
 
     std::u32string _characters;
