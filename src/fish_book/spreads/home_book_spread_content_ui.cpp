@@ -10,17 +10,12 @@ namespace tide {
 
 TIDE_TYPE(HomeBookSpreadContentUI);
 
-std::optional<HomeBookSpreadContentUI::FishPosType> HomeBookSpreadContentUI::posTypeOf(ArcadeFishbookLayoutId id) {
-    // The layout ids are the arrangements, in order.
-    const auto raw = rawId(id);
-    if (raw >= static_cast<uint32_t>(FishPosType::Count))
+std::optional<HomeBookSpreadContentUI::FishPosType> HomeBookSpreadContentUI::posTypeOf(
+    ArcadeFishbookLayoutId id) const {
+    const auto found = _fishBookTypeDict.find(rawId(id));
+    if (found == _fishBookTypeDict.end())
         return std::nullopt;
-    return static_cast<FishPosType>(raw);
-}
-
-int HomeBookSpreadContentUI::fishCount(FishPosType type) {
-    constexpr std::array<int, static_cast<size_t>(FishPosType::Count)> Counts{2, 3, 4, 1, 2, 2, 3};
-    return Counts[static_cast<size_t>(type)];
+    return found->second;
 }
 
 void HomeBookSpreadContentUI::describe(Fields& fields) {
@@ -47,10 +42,11 @@ void HomeBookSpreadContentUI::processUpdate() {
 }
 
 void HomeBookSpreadContentUI::loadStart(ArcadeFishbookCategoryId stageId, FishBookUIParam::FishBookPageData& page,
-                                        ButtonUIBase::ClickListener listener) {
+                                        int selectIndex, ButtonUIBase::ClickListener listener) {
+    _fishBookCategoryId = stageId;
     _fishBookPosTypeL = posTypeOf(page._layOutIdLeft);
     _fishBookPosTypeR.reset();
-    if (_fishBookPosTypeL && isCentred(*_fishBookPosTypeL)) {
+    if (_fishBookPosTypeL && layOutModeOf(*_fishBookPosTypeL) == LayOutMode::CMode) {
         _layOutMode = LayOutMode::CMode;
     } else {
         _layOutMode = LayOutMode::NormalMode;
@@ -63,6 +59,7 @@ void HomeBookSpreadContentUI::loadStart(ArcadeFishbookCategoryId stageId, FishBo
     else
         Problems::report("fish book: no book {}", enumName(stageId));
     _page = &page;
+    _effectNumber = selectIndex;
     _buttonCallback = std::move(listener);
     _stateCtrl.changeState(State::Load);
 }
@@ -116,8 +113,31 @@ void HomeBookSpreadContentUI::stateDataSet() {
             page->setupFishSprite(static_cast<int>(slot), sprite);
         }
     }
+    setEffect(_effectNumber);
     setSceneObjectActive(true);
     _stateCtrl.changeState(State::End);
+}
+
+bool HomeBookSpreadContentUI::isAllResourceEnd() const {
+    bool any = false;
+    for (const Ref<HomeBookSpreadPosUI>& page : _fishBookSpreadPosUis) {
+        if (!page)
+            continue;
+        if (!page->isAllResourceEnd())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void HomeBookSpreadContentUI::changeDetail() {
+    for (int page = 0; page < std::ssize(_fishBookSpreadPosUis); ++page)
+        changeDetail(page);
+}
+
+void HomeBookSpreadContentUI::changeDetail(int page) {
+    if (page >= 0 && page < std::ssize(_fishBookSpreadPosUis) && _fishBookSpreadPosUis[static_cast<size_t>(page)])
+        _fishBookSpreadPosUis[static_cast<size_t>(page)]->changeDetail();
 }
 
 void HomeBookSpreadContentUI::startOut() {

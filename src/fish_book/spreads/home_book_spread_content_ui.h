@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "fish_book/book/fish_book_ui_param.h"
@@ -21,19 +22,29 @@ public:
     enum class BookPosType { Left, Right, Center, Count };
     enum class FishPosType { TwoFish, ThreeFish, FourFish, OneFishC, TwoFishC, TwoFishCSP, ThreeFishC, Count };
     enum class LayOutMode { NormalMode, CMode };
+    enum class LayOutOddEven { Odd, Even };
 
     /// The page arrangement of a layout id; none for an id that no template serves.
-    static std::optional<FishPosType> posTypeOf(ArcadeFishbookLayoutId id);
-    static bool isCentred(FishPosType type) { return type >= FishPosType::OneFishC; }
-    static int fishCount(FishPosType type);
+    std::optional<FishPosType> posTypeOf(ArcadeFishbookLayoutId id) const;
+    LayOutMode layOutModeOf(FishPosType type) const { return _fishPosModeArray[toIndex(type)]; }
+    LayOutOddEven oddEvenOf(FishPosType type) const { return _fishPosOddEvenArray[toIndex(type)]; }
+    int fishCount(FishPosType type) const { return _fishPosCount[toIndex(type)]; }
 
-    void loadStart(ArcadeFishbookCategoryId stageId, FishBookUIParam::FishBookPageData& page,
+    void loadStart(ArcadeFishbookCategoryId stageId, FishBookUIParam::FishBookPageData& page, int selectIndex,
                    ButtonUIBase::ClickListener listener);
     void startOut();
     void refreshTexts();
     bool isLoaded() const { return _stateCtrl.checkCurrentState(State::End); }
     bool addGetRewardData(std::vector<AppHomeBookCtrlMessage::GetRewardData>& list);
     bool getMedalPos(FishId fishId, Vec3& position);
+    /// Keeps the fish chosen on the spread, by its index over both pages.
+    void setEffect(int index) { _effectNumber = index; }
+    int getEffect() const { return _effectNumber; }
+    /// Every page's fish have their pictures; false before any page exists.
+    bool isAllResourceEnd() const;
+    /// Starts the pages again with their fish, without taps.
+    void changeDetail();
+    void changeDetail(int page);
 
     void describe(Fields& fields) override;
 
@@ -54,8 +65,24 @@ private:
     LayOutMode _layOutMode = LayOutMode::NormalMode;
     std::optional<FishPosType> _fishBookPosTypeL;
     std::optional<FishPosType> _fishBookPosTypeR;
+    int _effectNumber = 0;
     FishSpriteLoader _spriteLoader;
+    // What each page arrangement is: one page of two or a centred one, an odd or even number of fish, and how many.
+    static constexpr size_t PosTypes = static_cast<size_t>(FishPosType::Count);
+    const std::array<LayOutMode, PosTypes> _fishPosModeArray{
+        LayOutMode::NormalMode, LayOutMode::NormalMode, LayOutMode::NormalMode, LayOutMode::CMode,
+        LayOutMode::CMode,      LayOutMode::CMode,      LayOutMode::CMode};
+    const std::array<LayOutOddEven, PosTypes> _fishPosOddEvenArray{
+        LayOutOddEven::Even, LayOutOddEven::Odd,  LayOutOddEven::Even, LayOutOddEven::Odd,
+        LayOutOddEven::Even, LayOutOddEven::Even, LayOutOddEven::Odd};
+    const std::array<int, PosTypes> _fishPosCount{2, 3, 4, 1, 2, 2, 3};
+    /// The layout ids are the arrangements, in order.
+    const std::map<uint32_t, FishPosType> _fishBookTypeDict{{0, FishPosType::TwoFish},   {1, FishPosType::ThreeFish},
+                                                            {2, FishPosType::FourFish},  {3, FishPosType::OneFishC},
+                                                            {4, FishPosType::TwoFishC},  {5, FishPosType::TwoFishCSP},
+                                                            {6, FishPosType::ThreeFishC}};
     FishBookUIParam::FishBookPageData* _page = nullptr;
+    ArcadeFishbookCategoryId _fishBookCategoryId = ArcadeFishbookCategoryId::Invalid;
     ButtonUIBase::ClickListener _buttonCallback;
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
