@@ -3,6 +3,7 @@
 #include "data/tables/home/fishbook_tables.h"
 #include "fish_book/book/fish_book_ui_param.h"
 #include "fish_book/book/home_book_book_layout_ui.h"
+#include "fish_book/spreads/home_book_spread_content_ui.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "player_data/save_data.h"
@@ -112,6 +113,42 @@ TEST_F(HomeBookBook, AFullBookShowsItsGoldBoardAndEachCrownThatEveryFishHasInGol
     }
     EXPECT_TRUE(AppSaveDataManager::GetMobileComSaveData()->isFishBookBonusRewardDone(ArcadeFishbookCategoryId::Sango,
                                                                                       FishBookBonusType::Bronze));
+}
+
+TEST(FishBookKeyMove, WalksEachPageAndCrossesOnlyTheInnerSides) {
+    using Pos = HomeBookSpreadContentUI::FishPosType;
+    using Move = FishBookKeyMove;
+    constexpr auto p = [](Pos type) { return static_cast<int>(type); };
+    const struct {
+        Pos left;
+        std::optional<Pos> right;
+        int from;
+        Move move;
+        int expected;
+    } cases[] = {
+        {Pos::FourFish, Pos::TwoFish, 1, Move::Right, 4},   // top right of four to the first of two
+        {Pos::FourFish, Pos::TwoFish, 3, Move::Right, 5},   // bottom right to its second
+        {Pos::FourFish, Pos::FourFish, 3, Move::Right, 6},  // or to the lower left of four
+        {Pos::FourFish, Pos::TwoFish, 0, Move::Left, -1},   // the outer side ends the spread
+        {Pos::FourFish, Pos::TwoFish, 5, Move::Right, -1},
+        {Pos::FourFish, Pos::TwoFish, 5, Move::Left, 3},  // the lower right fish back to the lower row
+        {Pos::ThreeFish, Pos::ThreeFish, 5, Move::Left, 1},
+        {Pos::ThreeFish, std::nullopt, 1, Move::Right, -1},  // no page to cross to
+        {Pos::ThreeFish, std::nullopt, 1, Move::Up, 0},
+        {Pos::ThreeFish, std::nullopt, 1, Move::Down, 2},
+        {Pos::FourFish, std::nullopt, 1, Move::Down, 3},
+        {Pos::TwoFish, std::nullopt, 0, Move::Down, 1},
+        {Pos::OneFishC, std::nullopt, 0, Move::Right, -1},
+        {Pos::TwoFishCSP, std::nullopt, 1, Move::Right, 0},
+        {Pos::TwoFishCSP, std::nullopt, 0, Move::Left, -1},
+        {Pos::ThreeFishC, std::nullopt, 1, Move::Right, 2},
+        {Pos::ThreeFishC, std::nullopt, 1, Move::Up, -1},
+    };
+    for (const auto& c : cases) {
+        const std::optional<int> right = c.right ? std::optional<int>(p(*c.right)) : std::nullopt;
+        EXPECT_EQ(fishBookKeyMove(p(c.left), right, c.from, c.move), c.expected)
+            << p(c.left) << " + " << right.value_or(-1) << " from " << c.from << " by " << static_cast<int>(c.move);
+    }
 }
 
 }  // namespace

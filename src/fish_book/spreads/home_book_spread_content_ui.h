@@ -15,6 +15,12 @@ namespace tide {
 
 class HomeBookSpreadPosUI;
 
+/// Where a pad's cursor goes on a spread: the index over the spread's fish (the right page's after the left page's)
+/// that a press moves to from `index`, or -1 for no move. `right` is the right page's arrangement, none for a
+/// centred page or a spread of one page.
+enum class FishBookKeyMove { Left, Right, Up, Down };
+int fishBookKeyMove(int left, std::optional<int> right, int index, FishBookKeyMove move);
+
 /// The fish of a spread: one page panel a side, or one centred page, made from the page layouts' templates, and the
 /// book's fish pictures, which it loads and hands to the units. A page turn makes the pages anew.
 class HomeBookSpreadContentUI final : public FwAnimUIBase {
@@ -26,9 +32,9 @@ public:
 
     /// The page arrangement of a layout id; none for an id that no template serves.
     std::optional<FishPosType> posTypeOf(ArcadeFishbookLayoutId id) const;
-    LayOutMode layOutModeOf(FishPosType type) const { return _fishPosModeArray[toIndex(type)]; }
-    LayOutOddEven oddEvenOf(FishPosType type) const { return _fishPosOddEvenArray[toIndex(type)]; }
-    int fishCount(FishPosType type) const { return _fishPosCount[toIndex(type)]; }
+    static LayOutMode layOutModeOf(FishPosType type) { return _fishPosModeArray[toIndex(type)]; }
+    static LayOutOddEven oddEvenOf(FishPosType type) { return _fishPosOddEvenArray[toIndex(type)]; }
+    static int fishCount(FishPosType type) { return _fishPosCount[toIndex(type)]; }
 
     void loadStart(ArcadeFishbookCategoryId stageId, FishBookUIParam::FishBookPageData& page, int selectIndex,
                    ButtonUIBase::ClickListener listener);
@@ -45,6 +51,11 @@ public:
     /// Starts the pages again with their fish, without taps.
     void changeDetail();
     void changeDetail(int page);
+    /// The fish that the pad's cursor goes to from the chosen one; -1 for none.
+    int getLeftKeyMove() const { return keyMove(FishBookKeyMove::Left); }
+    int getRightKeyMove() const { return keyMove(FishBookKeyMove::Right); }
+    int getUpKeyMove() const { return keyMove(FishBookKeyMove::Up); }
+    int getDownKeyMove() const { return keyMove(FishBookKeyMove::Down); }
 
     void describe(Fields& fields) override;
 
@@ -58,6 +69,7 @@ private:
     void stateLoadWait();
     void stateDataSet();
     Ref<HomeBookSpreadPosUI> makePage(FishPosType type, BookPosType place);
+    int keyMove(FishBookKeyMove move) const;
 
     std::array<Ref<SceneObject>, static_cast<size_t>(BookPosType::Count)> _fishPosObjects;
     std::array<Ref<SceneObject>, static_cast<size_t>(FishPosType::Count)> _fishBookPosPrefabs;
@@ -69,13 +81,13 @@ private:
     FishSpriteLoader _spriteLoader;
     // What each page arrangement is: one page of two or a centred one, an odd or even number of fish, and how many.
     static constexpr size_t PosTypes = static_cast<size_t>(FishPosType::Count);
-    const std::array<LayOutMode, PosTypes> _fishPosModeArray{
+    static constexpr std::array<LayOutMode, PosTypes> _fishPosModeArray{
         LayOutMode::NormalMode, LayOutMode::NormalMode, LayOutMode::NormalMode, LayOutMode::CMode,
         LayOutMode::CMode,      LayOutMode::CMode,      LayOutMode::CMode};
-    const std::array<LayOutOddEven, PosTypes> _fishPosOddEvenArray{
+    static constexpr std::array<LayOutOddEven, PosTypes> _fishPosOddEvenArray{
         LayOutOddEven::Even, LayOutOddEven::Odd,  LayOutOddEven::Even, LayOutOddEven::Odd,
         LayOutOddEven::Even, LayOutOddEven::Even, LayOutOddEven::Odd};
-    const std::array<int, PosTypes> _fishPosCount{2, 3, 4, 1, 2, 2, 3};
+    static constexpr std::array<int, PosTypes> _fishPosCount{2, 3, 4, 1, 2, 2, 3};
     /// The layout ids are the arrangements, in order.
     const std::map<uint32_t, FishPosType> _fishBookTypeDict{{0, FishPosType::TwoFish},   {1, FishPosType::ThreeFish},
                                                             {2, FishPosType::FourFish},  {3, FishPosType::OneFishC},
