@@ -25,11 +25,14 @@ using BonusType = FishBookUIParam::FishBookBonusType;
 
 constexpr float FadeWaitSeconds = 0.4f;
 
+using ClassRewardType = HomeBookBookLayoutUI::ClassRewardType;
+
+/// The class that fills each line of the help, and the line, by ClassRewardType.
 struct ClassReward {
     FishClassId fishClass;
     TextGameMobile line;
 };
-constexpr std::array<ClassReward, 8> ClassRewards{{
+constexpr std::array<ClassReward, static_cast<size_t>(ClassRewardType::Count)> ClassRewards{{
     {FishClassId::NORMAL, TextGameMobile::Mobile_FishBook_BonusPopup_ClassNormal},
     {FishClassId::SUPER, TextGameMobile::Mobile_FishBook_BonusPopup_ClassSuper},
     {FishClassId::GOLD, TextGameMobile::Mobile_FishBook_BonusPopup_ClassGold},
@@ -56,11 +59,11 @@ void HomeBookBookLayoutUI::startAllGetReward() {
     _getRewardDatas.clear();
     _bookUI->addGetRewardData(_getRewardDatas);
     const int spreads = static_cast<int>(_bookData->getFishBookPageDataArray().size());
-    if (const int before = FishBookRewards::pageMedalNum(*_bookData, 0, _currentPage); before > 0) {
+    if (const int before = getPageMedalNum(0, _currentPage); before > 0) {
         _getRewardDatas.push_back({_buttons[toIndex(ButtonId::ArrowL)]->getPosition(), before, FishId::Invalid});
         _medals[toIndex(MedalId::Left)]->setActive(false);
     }
-    if (const int after = FishBookRewards::pageMedalNum(*_bookData, _currentPage + 1, spreads); after > 0) {
+    if (const int after = getPageMedalNum(_currentPage + 1, spreads); after > 0) {
         _getRewardDatas.push_back({_buttons[toIndex(ButtonId::ArrowR)]->getPosition(), after, FishId::Invalid});
         _medals[toIndex(MedalId::Right)]->setActive(false);
     }
@@ -93,12 +96,10 @@ void HomeBookBookLayoutUI::payout(int step, bool isAll) {
             break;
         case 2: {
             AppHomeLayoutCtrlMessage::sendMsg_DispMedal();
-            // The medals and the marks of what they pay for reach the save together.
-            FishBookRewards::payFish(_getRewardDatas, _fishSaveList);
-            _fishSaveList.clear();
+            saveBookData();
             AppHomeLayoutCtrlMessage::sendMsg_UpdateMedal();
             SoundAcc::playSE(SoundSe::se_arcademenu_roulette_get002);
-            _addMedalUI->startIn(FishBookRewards::totalMedal(_getRewardDatas));
+            _addMedalUI->startIn(getAllGetMedal());
             _stateCtrl.nextStep();
             break;
         }
@@ -131,6 +132,13 @@ void HomeBookBookLayoutUI::payout(int step, bool isAll) {
             _stateCtrl.changeState(State::Stay);
             break;
     }
+}
+
+void HomeBookBookLayoutUI::saveBookData() {
+    // The medals and the marks of what they pay for reach the save together: a save between them would pay twice,
+    // or not at all.
+    FishBookRewards::payFish(_getRewardDatas, _fishSaveList);
+    _fishSaveList.clear();
 }
 
 void HomeBookBookLayoutUI::stateGetReward() {
@@ -193,7 +201,7 @@ void HomeBookBookLayoutUI::stateGetBonusReward() {
             break;
         case 2:
             AppHalfFadeMessage::sendMsg_setupRequestIn(CanvasType::Main);
-            _bookUI->startCompleteUI(FishBookRewards::bonusMedal(_bookData->getStageId(), crown), crown);
+            _bookUI->startCompleteUI(getBonusMedal(), crown);
             _stateCtrl.nextStep();
             break;
         case 3:
@@ -202,7 +210,7 @@ void HomeBookBookLayoutUI::stateGetBonusReward() {
             break;
         case 4: {
             AppHomeLayoutCtrlMessage::sendMsg_DispMedal();
-            const int medals = FishBookRewards::bonusMedal(_bookData->getStageId(), crown);
+            const int medals = getBonusMedal();
             // The bonus and its mark reach the save together.
             FishBookRewards::payBonus(_bookData->getStageId(), crown, medals);
             AppHomeLayoutCtrlMessage::sendMsg_UpdateMedal();

@@ -13,6 +13,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/input/fw_touch_message.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
@@ -44,7 +45,7 @@ constexpr std::array<SoundSe, 5> SE_IDS{SoundSe::se_common_infight_max, SoundSe:
 void HomeBookBookLayoutUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_bookUI", _bookUI)("_buttons", _buttons)("_medals", _medals)("_addMedalUI", _addMedalUI);
-    fields("_getAllButtonTexts", _getAllButtonTexts);
+    fields("_animIcons", _animIcons)("_getAllEffect", _getAllEffect)("_getAllButtonTexts", _getAllButtonTexts);
 }
 
 void HomeBookBookLayoutUI::processAwake() {
@@ -107,6 +108,7 @@ void HomeBookBookLayoutUI::startIn(FishBookUIParam::FishBookStageData& book) {
     _bookData = &book;
     _currentPage = 0;
     _isDetilOpen = false;
+    _isDispGuide = false;
     _isGetAllGuide = false;
     setSceneObjectActive(true);
     _bookUI->startIn(book, 0, HomeBookBookUI::PageType::None);
@@ -187,6 +189,7 @@ void HomeBookBookLayoutUI::stateStay() {
                                                 .parent = _buttons[toIndex(ButtonId::Back)]->getSceneObject(),
                                                 .uiPos = {0, -30, 0}});
     tutorial->showGuideBookBack();
+    _isDispGuide = true;
 }
 
 // Turning pages.
@@ -210,20 +213,59 @@ void HomeBookBookLayoutUI::checkArrow() {
     const bool hasRight = _currentPage + 1 < spreads;
     _buttons[toIndex(ButtonId::ArrowL)]->setSceneObjectActive(hasLeft);
     _buttons[toIndex(ButtonId::ArrowR)]->setSceneObjectActive(hasRight);
-    _medals[toIndex(MedalId::Left)]->setActive(hasLeft &&
-                                               FishBookRewards::pageMedalNum(*_bookData, 0, _currentPage) > 0);
-    _medals[toIndex(MedalId::Right)]->setActive(
-        hasRight && FishBookRewards::pageMedalNum(*_bookData, _currentPage + 1, spreads) > 0);
+    const std::array<bool, 2> shown{hasLeft && getPageMedalNum(0, _currentPage) > 0,
+                                    hasRight && getPageMedalNum(_currentPage + 1, spreads) > 0};
+    for (const MedalId side : {MedalId::Left, MedalId::Right}) {
+        _medals[toIndex(side)]->setActive(shown[toIndex(side)]);
+        if (shown[toIndex(side)] && _animIcons[toIndex(side)])
+            _animIcons[toIndex(side)]->play(0);
+    }
 }
 
 void HomeBookBookLayoutUI::updateGetAllButton() {
-    const bool any = _bookData && FishBookRewards::allMedalNum(*_bookData) > 0;
+    const bool any = getAllMedalNum() > 0;
     const Ref<ButtonUI>& button = _buttons[toIndex(ButtonId::GetAll)];
     button->setButtonType(any ? ButtonType::Positive : ButtonType::Inactive);
+    // The button glows while there is something to collect, and rests on its last look when not.
+    if (_getAllEffect) {
+        if (any)
+            _getAllEffect->play(static_cast<int>(EffectAnimId::loop));
+        else
+            _getAllEffect->stopAnimationLastFrame();
+        _getAllEffect->getSceneObject()->setActive(any);
+    }
     for (const Ref<FwRichTextUI>& text : _getAllButtonTexts) {
         if (text)
             button->SetTextColor(button->getButtonType(), text);
     }
+}
+
+int HomeBookBookLayoutUI::getPageMedalNum(int first, int end) const {
+    return _bookData ? FishBookRewards::pageMedalNum(*_bookData, first, end) : 0;
+}
+
+int HomeBookBookLayoutUI::getAllMedalNum() const {
+    return _bookData ? FishBookRewards::allMedalNum(*_bookData) : 0;
+}
+
+int HomeBookBookLayoutUI::getAllGetMedal() const {
+    return FishBookRewards::totalMedal(_getRewardDatas);
+}
+
+int HomeBookBookLayoutUI::getBonusMedal() const {
+    return _bookData ? FishBookRewards::bonusMedal(_bookData->getStageId(), _bonusRewardSaveType) : 0;
+}
+
+bool HomeBookBookLayoutUI::checkPageNew(int first, int end) const {
+    if (!_bookData)
+        return false;
+    const auto& spreads = _bookData->getFishBookPageDataArray();
+    for (int spread = std::max(first, 0); spread < std::min<int>(end, std::ssize(spreads)); ++spread) {
+        if (std::ranges::any_of(spreads[static_cast<size_t>(spread)].getFishDataArray(),
+                                &FishBookUIParam::FishBookFishData::isNew))
+            return true;
+    }
+    return false;
 }
 
 // Input.

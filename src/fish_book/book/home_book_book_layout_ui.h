@@ -29,6 +29,9 @@ class HomeBookBookLayoutUI final : public FwAnimUIBase {
 public:
     enum class ButtonId { ArrowL, ArrowR, Back, GetAll, BG, Help, Count };
     enum class MedalId { Left, Right, Count };
+    /// The fish classes whose first-catch medals the help lists, one line each.
+    enum class ClassRewardType { Normal, Super, Gold, Grate, Monster, GoldMonster, Otakara, Shachihoko, Count };
+    enum class EffectAnimId { loop };
 
     /// The fish that were paid by a collect-all, for its dialog.
     struct GetRewardResult {
@@ -48,6 +51,15 @@ public:
     void startGetBonusRewardCheck();
     void openBonusData();
     int getCurrentPage() const { return _currentPage; }
+
+    /// The medals that wait on spreads [first, end), on the whole book, and in the payout under way.
+    int getPageMedalNum(int first, int end) const;
+    int getAllMedalNum() const;
+    int getAllGetMedal() const;
+    /// The bonus of the crown being granted.
+    int getBonusMedal() const;
+    /// Whether a fish of spreads [first, end) is new to the book.
+    bool checkPageNew(int first, int end) const;
 
     void describe(Fields& fields) override;
 
@@ -85,6 +97,8 @@ private:
     void onBackKey();
     bool acceptsInput() const { return isStay() && !_isDetilOpen; }
     void payout(int step, bool isAll);
+    /// Pays the items and marks their fish as paid in the save, in one step.
+    void saveBookData();
     std::string rewardAllMessage() const;
     std::string bonusHelpMessage();
 
@@ -103,6 +117,8 @@ private:
     std::array<Ref<ButtonUI>, static_cast<size_t>(ButtonId::Count)> _buttons;
     std::array<Ref<SceneObject>, static_cast<size_t>(MedalId::Count)> _medals;
     Ref<HomeBookAddMedal> _addMedalUI;
+    std::array<Ref<FwPlayableAnimator>, static_cast<size_t>(MedalId::Count)> _animIcons;
+    Ref<FwPlayableAnimator> _getAllEffect;
     std::array<Ref<FwRichTextUI>, 2> _getAllButtonTexts;
     FwStateSimpleController<State> _stateCtrl{State::End};
     FishBookUIParam::FishBookStageData* _bookData = nullptr;
@@ -111,7 +127,7 @@ private:
     std::vector<GetRewardResult> _results;
     std::vector<FishId> _fishSaveList;
     FishBookUIParam::FishBookBonusType _bonusRewardSaveType = FishBookUIParam::FishBookBonusType::None;
-    std::array<const DataRecordArcadeFishbookFish*, 8> _fishBookFishList{};
+    std::array<const DataRecordArcadeFishbookFish*, static_cast<size_t>(ClassRewardType::Count)> _fishBookFishList{};
     Ref<HomeBookDetailLayoutUI> _detailUI;
     Ref<HomeBookDetailBgUI> _detailBgUI;
     bool _isDetailRequested = false;
@@ -120,6 +136,7 @@ private:
     FwTimer _fadeTimer;
     bool _isDetilOpen = false;
     bool _isGetReawrd = false;
+    bool _isDispGuide = false;    ///< In the lesson, the hand has shown the way out of the book.
     bool _isGetAllGuide = false;  ///< In the lesson, the hand has shown the button that collects every reward.
 };
 

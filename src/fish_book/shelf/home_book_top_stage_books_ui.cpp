@@ -1,10 +1,13 @@
 #include "fish_book/shelf/home_book_top_stage_books_ui.h"
 
+#include <optional>
+
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
 #include "engine/ui/image.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/home/home_book_messages.h"
 #include "messages/home/home_layout_messages.h"
@@ -39,17 +42,27 @@ SpriteBook coverOf(ArcadeStageId stage) {
     }
 }
 
+/// The stage's own picture; none for a stage that has no book picture.
+std::optional<HomeBookTopStageBookUI::SpriteStage> pictureOf(ArcadeStageId stage) {
+    const SpriteBook cover = coverOf(stage);
+    if (cover == SpriteBook::Inactive)
+        return std::nullopt;
+    return static_cast<HomeBookTopStageBookUI::SpriteStage>(static_cast<int>(cover) - 1);
+}
+
 }  // namespace
 
 // A book.
 
 void HomeBookTopStageBookUI::describe(Fields& fields) {
     AppAnimUIBase::describe(fields);
-    fields.required("_textUIs", _textUIs)("_button", _button)("_imageBook", _imageBook)("_imageLock", _imageLock);
+    fields.required("_textUIs", _textUIs)("_button", _button)("_imageBook", _imageBook)("_imageStage", _imageStage);
+    fields.required("_imageLock", _imageLock);
     fields.required("_objUnlockCondition", _objUnlockCondition)("_objFishCountLock", _objFishCountLock);
     fields.required("_objFishCountNormal", _objFishCountNormal)("_objFishCountComplete", _objFishCountComplete);
-    fields.required("_imageBadge", _imageBadge)("_spriteBooks", _spriteBooks)("_crownList", _crownList);
-    fields.required("_noticeReward", _noticeReward);
+    fields.required("_imageBadge", _imageBadge)("_spriteBooks", _spriteBooks)("_spriteStages", _spriteStages);
+    fields.required("_spriteBadges", _spriteBadges)("_crownList", _crownList)("_noticeReward", _noticeReward);
+    fields("_animBadge", _animBadge)("_noticeRewardEffect", _noticeRewardEffect);
 }
 
 void HomeBookTopStageBookUI::processAwake() {
@@ -93,6 +106,10 @@ void HomeBookTopStageBookUI::startIn(FishBookUIParam::FishBookStageData& data) {
     const bool named = enabled || treasureShown || (!isTreasure && data.getShopEnable());
     setText(TextType::StageName,
             named ? localText(data.getTextStageLabel()) : HomeUIUtility::getUnknownStageName(selectIndex));
+
+    // The stage's picture; a stage without one keeps what it shows.
+    if (const auto picture = pictureOf(data.getArcadeStage()))
+        _imageStage->sprite = _spriteStages[toIndex(*picture)];
 
     // Lock, or what opens the stage.
     const bool buyable = !enabled && data.getShopEnable();
@@ -141,17 +158,28 @@ void HomeBookTopStageBookUI::updateDispBadge() {
     if (!_data)
         return;
     if (!_data->getEnable()) {
-        _imageBadge->getSceneObject()->setActive(false);
+        _imageBadge->sprite = _spriteBadges[toIndex(SpriteBadge::Lock)];
         _noticeReward->setActive(false);
+        if (_noticeRewardEffect)
+            _noticeRewardEffect->setActive(false);
         return;
     }
+    _imageBadge->sprite = _spriteBadges[toIndex(SpriteBadge::Updated)];
     const bool reward = _data->canGetReward();
-    _imageBadge->getSceneObject()->setActive(reward || _data->isBonusCompleteReward());
+    _imageBadge->getSceneObject()->setActive(reward);
+    if (reward && _animBadge)
+        _animBadge->play(0);
     _noticeReward->setActive(reward);
+    if (_noticeRewardEffect)
+        _noticeRewardEffect->setActive(reward);
+    // A crown bonus waiting inside calls too.
+    if (_data->isBonusCompleteReward())
+        _imageBadge->getSceneObject()->setActive(true);
 }
 
 void HomeBookTopStageBookUI::updateDispNoticeRewardEffect(bool isActive) {
-    _noticeReward->setActive(isActive && _data && _data->getEnable() && _data->canGetReward());
+    if (_noticeRewardEffect)
+        _noticeRewardEffect->setActive(isActive && _data && _data->getEnable() && _data->canGetReward());
 }
 
 void HomeBookTopStageBookUI::callbackButtonClick(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/) {

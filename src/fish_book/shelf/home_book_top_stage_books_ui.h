@@ -13,6 +13,7 @@ namespace tide {
 struct AppMobileTutorialCanvasCtrlMessage;
 
 class ButtonUI;
+class FwPlayableAnimator;
 class FwRichTextUI;
 class Image;
 class Sprite;
@@ -34,6 +35,8 @@ public:
         Count
     };
     enum class SpriteBook { Inactive, Sango, BlueHole, Ruins, Ship, DeepSea, Rock, Treasure, Count };
+    enum class SpriteStage { Sango, BlueHole, Ruins, Ship, DeepSea, Rock, Treasure, Count };
+    enum class SpriteBadge { Updated, Lock, Shop, Count };
     enum class CrownBonusType { Bronze, Silver, Gold, Base, Count };
 
     void startIn(FishBookUIParam::FishBookStageData& data);
@@ -57,15 +60,20 @@ private:
     std::array<Ref<FwRichTextUI>, static_cast<size_t>(TextType::Count)> _textUIs;
     Ref<ButtonUI> _button;
     Ref<Image> _imageBook;
+    Ref<Image> _imageStage;
     Ref<Image> _imageLock;
     Ref<SceneObject> _objUnlockCondition;
     Ref<SceneObject> _objFishCountLock;
     Ref<SceneObject> _objFishCountNormal;
     Ref<SceneObject> _objFishCountComplete;
     Ref<Image> _imageBadge;
+    Ref<FwPlayableAnimator> _animBadge;
     std::array<Ref<Sprite>, static_cast<size_t>(SpriteBook::Count)> _spriteBooks;
+    std::array<Ref<Sprite>, static_cast<size_t>(SpriteStage::Count)> _spriteStages;
+    std::array<Ref<Sprite>, static_cast<size_t>(SpriteBadge::Count)> _spriteBadges;
     std::array<Ref<SceneObject>, static_cast<size_t>(CrownBonusType::Count)> _crownList;
-    Ref<SceneObject> _noticeReward;
+    Ref<SceneObject> _noticeReward;        ///< The coin that calls for a reward waiting inside.
+    Ref<SceneObject> _noticeRewardEffect;  ///< Its glow, put out while a book is open over the shelf.
     FishBookUIParam::FishBookStageData* _data = nullptr;
     FwStateSimpleController<State> _stateCtrl{State::End};
 };

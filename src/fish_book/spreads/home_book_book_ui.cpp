@@ -52,7 +52,7 @@ void HomeBookBookUI::startIn(FishBookUIParam::FishBookStageData& book, int sprea
 
     FishBookUIParam::FishBookPageData* page = book.getFishBookPageData(spread);
     if (page) {
-        _contentUI->loadStart(book.getStageId(), *page, {this, &HomeBookBookUI::callbackButtonClick});
+        _contentUI->loadStart(book.getStageId(), *page, 0, {this, &HomeBookBookUI::callbackButtonClick});
         _infoUI->setupText(page->infoData());
     }
     _infoUI->startIn(book);

@@ -10,17 +10,89 @@ namespace tide {
 
 TIDE_TYPE(HomeBookSpreadContentUI);
 
-std::optional<HomeBookSpreadContentUI::FishPosType> HomeBookSpreadContentUI::posTypeOf(ArcadeFishbookLayoutId id) {
-    // The layout ids are the arrangements, in order.
-    const auto raw = rawId(id);
-    if (raw >= static_cast<uint32_t>(FishPosType::Count))
-        return std::nullopt;
-    return static_cast<FishPosType>(raw);
+namespace {
+
+using PosType = HomeBookSpreadContentUI::FishPosType;
+constexpr int Leave = -2;  ///< The move leaves the page, for the other one if there is one.
+
+/// A move within one page, by slot; Leave when it goes past the page's side.
+int moveOnPage(PosType type, int slot, FishBookKeyMove move) {
+    using Move = FishBookKeyMove;
+    const bool vertical = move == Move::Up || move == Move::Down;
+    switch (type) {
+        case PosType::TwoFish: return vertical ? 1 - slot : Leave;
+        case PosType::ThreeFish:
+            if (move == Move::Up)
+                return slot == 0 ? 2 : 0;
+            if (move == Move::Down)
+                return slot == 2 ? 0 : 2;
+            if (move == Move::Left)
+                return slot == 1 ? 0 : Leave;
+            return slot == 1 ? Leave : 1;
+        case PosType::FourFish:
+            if (vertical)
+                return (slot + 2) % 4;
+            if (move == Move::Left)
+                return slot % 2 == 1 ? slot - 1 : Leave;
+            return slot % 2 == 0 ? slot + 1 : Leave;
+        case PosType::OneFishC: return -1;
+        case PosType::TwoFishC:
+            if (vertical)
+                return 1 - slot;
+            return move == Move::Left ? (slot == 1 ? 0 : -1) : (slot == 0 ? 1 : -1);
+        case PosType::TwoFishCSP:
+            if (vertical)
+                return 1 - slot;
+            return move == Move::Right && slot == 1 ? 0 : -1;
+        case PosType::ThreeFishC:
+            if (vertical)
+                return -1;
+            if (move == Move::Left)
+                return slot > 0 ? slot - 1 : -1;
+            return slot < 2 ? slot + 1 : -1;
+        case PosType::Count: break;
+    }
+    return -1;
 }
 
-int HomeBookSpreadContentUI::fishCount(FishPosType type) {
-    constexpr std::array<int, static_cast<size_t>(FishPosType::Count)> Counts{2, 3, 4, 1, 2, 2, 3};
-    return Counts[static_cast<size_t>(type)];
+/// The slot of the other page that a move leaving a page lands on: rightwards from the left page, or leftwards from
+/// the right one, from its upper or lower row.
+int landOn(PosType type, bool fromLower, bool rightwards) {
+    if (rightwards)
+        return !fromLower ? 0 : type == PosType::TwoFish ? 1 : 2;
+    switch (type) {
+        case PosType::ThreeFish: return 1;
+        case PosType::TwoFish: return fromLower ? 1 : 0;
+        default: return fromLower ? 3 : 1;
+    }
+}
+
+}  // namespace
+
+int fishBookKeyMove(int left, std::optional<int> right, int index, FishBookKeyMove move) {
+    const auto leftType = static_cast<PosType>(left);
+    const int leftCount = HomeBookSpreadContentUI::fishCount(leftType);
+    const bool onRight = right && index >= leftCount;
+    const PosType type = onRight ? static_cast<PosType>(*right) : leftType;
+    const int slot = onRight ? index - leftCount : index;
+    const int moved = moveOnPage(type, slot, move);
+    if (moved != Leave)
+        return moved < 0 ? -1 : (onRight ? moved + leftCount : moved);
+    // Only the inner sides lead to the other page; the outer ones end the spread.
+    if (!right || (move == FishBookKeyMove::Left) != onRight)
+        return -1;
+    const bool fromLower = slot >= (type == PosType::TwoFish ? 1 : 2);
+    if (onRight)
+        return landOn(leftType, fromLower, false);
+    return leftCount + landOn(static_cast<PosType>(*right), fromLower, true);
+}
+
+std::optional<HomeBookSpreadContentUI::FishPosType> HomeBookSpreadContentUI::posTypeOf(
+    ArcadeFishbookLayoutId id) const {
+    const auto found = _fishBookTypeDict.find(rawId(id));
+    if (found == _fishBookTypeDict.end())
+        return std::nullopt;
+    return found->second;
 }
 
 void HomeBookSpreadContentUI::describe(Fields& fields) {
@@ -47,10 +119,11 @@ void HomeBookSpreadContentUI::processUpdate() {
 }
 
 void HomeBookSpreadContentUI::loadStart(ArcadeFishbookCategoryId stageId, FishBookUIParam::FishBookPageData& page,
-                                        ButtonUIBase::ClickListener listener) {
+                                        int selectIndex, ButtonUIBase::ClickListener listener) {
+    _fishBookCategoryId = stageId;
     _fishBookPosTypeL = posTypeOf(page._layOutIdLeft);
     _fishBookPosTypeR.reset();
-    if (_fishBookPosTypeL && isCentred(*_fishBookPosTypeL)) {
+    if (_fishBookPosTypeL && layOutModeOf(*_fishBookPosTypeL) == LayOutMode::CMode) {
         _layOutMode = LayOutMode::CMode;
     } else {
         _layOutMode = LayOutMode::NormalMode;
@@ -63,6 +136,7 @@ void HomeBookSpreadContentUI::loadStart(ArcadeFishbookCategoryId stageId, FishBo
     else
         Problems::report("fish book: no book {}", enumName(stageId));
     _page = &page;
+    _effectNumber = selectIndex;
     _buttonCallback = std::move(listener);
     _stateCtrl.changeState(State::Load);
 }
@@ -116,8 +190,40 @@ void HomeBookSpreadContentUI::stateDataSet() {
             page->setupFishSprite(static_cast<int>(slot), sprite);
         }
     }
+    setEffect(_effectNumber);
     setSceneObjectActive(true);
     _stateCtrl.changeState(State::End);
+}
+
+int HomeBookSpreadContentUI::keyMove(FishBookKeyMove move) const {
+    if (!_fishBookPosTypeL)
+        return -1;
+    std::optional<int> right;
+    if (_layOutMode == LayOutMode::NormalMode && _fishBookPosTypeR)
+        right = static_cast<int>(*_fishBookPosTypeR);
+    return fishBookKeyMove(static_cast<int>(*_fishBookPosTypeL), right, _effectNumber, move);
+}
+
+bool HomeBookSpreadContentUI::isAllResourceEnd() const {
+    bool any = false;
+    for (const Ref<HomeBookSpreadPosUI>& page : _fishBookSpreadPosUis) {
+        if (!page)
+            continue;
+        if (!page->isAllResourceEnd())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void HomeBookSpreadContentUI::changeDetail() {
+    for (int page = 0; page < std::ssize(_fishBookSpreadPosUis); ++page)
+        changeDetail(page);
+}
+
+void HomeBookSpreadContentUI::changeDetail(int page) {
+    if (page >= 0 && page < std::ssize(_fishBookSpreadPosUis) && _fishBookSpreadPosUis[static_cast<size_t>(page)])
+        _fishBookSpreadPosUis[static_cast<size_t>(page)]->changeDetail();
 }
 
 void HomeBookSpreadContentUI::startOut() {

@@ -132,4 +132,10 @@ bool HomeBookSpreadPosUI::isAllResourceEnd() const {
            std::ranges::all_of(_fishUnitUIs, [](const auto& unit) { return !unit || unit->isStay(); });
 }
 
+void HomeBookSpreadPosUI::changeDetail() {
+    auto fish = _fishDataArray;
+    startOut();
+    startIn(std::move(fish), {});
+}
+
 }  // namespace tide

@@ -32,6 +32,8 @@ public:
     /// An item for each fish whose reward waits, flying from its medal, which hides.
     bool addGetRewardData(std::vector<AppHomeBookCtrlMessage::GetRewardData>& list);
     bool isAllResourceEnd() const;
+    /// Starts the page again with the same fish, without taps.
+    void changeDetail();
 
     void describe(Fields& fields) override;
 

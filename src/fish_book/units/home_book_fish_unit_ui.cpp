@@ -5,16 +5,116 @@
 #include "engine/ui/image.h"
 #include "fish/model/fish_model.h"
 #include "fish_book/model/view_box_model.h"
+#include "framework/ui/fw_ui_manager.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
 
+TIDE_TYPE(FishBookFishUnitEffUI);
+TIDE_TYPE(FishBookFishUnitShadowUI);
+TIDE_TYPE(HomeBookFishMedalUI);
 TIDE_TYPE(HomeBookFishUnitUI);
+
+// The light of a chosen slot.
+
+void FishBookFishUnitEffUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void FishBookFishUnitEffUI::setActive(bool isActive) {
+    setSceneObjectActive(isActive);
+    if (isActive)
+        playAnimation(AnimId::Eff);
+}
+
+// The outline of a fish not yet in.
+
+void FishBookFishUnitShadowUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_shadowImage", _shadowImage);
+}
+
+void FishBookFishUnitShadowUI::startIn() {
+    setSceneObjectActive(true);
+}
+
+void FishBookFishUnitShadowUI::startOut() {
+    setSceneObjectActive(false);
+}
+
+void FishBookFishUnitShadowUI::setSprite(Ref<Sprite> sprite) {
+    _shadowImage->sprite = std::move(sprite);
+}
+
+bool FishBookFishUnitShadowUI::hasSprite() const {
+    return _shadowImage->sprite != nullptr;
+}
+
+// The shine of a waiting medal.
+
+void HomeBookFishMedalUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_medalEffect", _medalEffect);
+}
+
+void HomeBookFishMedalUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::In, {this, &HomeBookFishMedalUI::stateIn});
+    _stateCtrl.registerState(State::Out, {this, &HomeBookFishMedalUI::stateOut});
+}
+
+void HomeBookFishMedalUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setUpdateFlag(UpdateType::Update, true);
+}
+
+void HomeBookFishMedalUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void HomeBookFishMedalUI::startIn(HomeBookFishUnitUI::IconType type) {
+    setSceneObjectActive(true);
+    const bool isMedal = type == HomeBookFishUnitUI::IconType::Medal;
+    if (isMedal)
+        playAnimation(AnimId::Loop);
+    _medalEffect->setActive(isMedal);
+    _stateCtrl.changeState(State::In);
+}
+
+void HomeBookFishMedalUI::startOut() {
+    _stateCtrl.changeState(State::Out);
+}
+
+void HomeBookFishMedalUI::stateIn() {
+    _stateCtrl.changeState(State::Stay);
+}
+
+void HomeBookFishMedalUI::stateOut() {
+    setSceneObjectActive(false);
+    _stateCtrl.changeState(State::End);
+}
+
+// The slot.
 
 void HomeBookFishUnitUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
+    fields("_prefabs", _prefabs)("_posObjects", _posObjects);
     fields.required("_image", _image)("_fishShadow", _fishShadow)("_imageIcon", _imageIcon);
     fields("_button", _button)("_spriteIcons", _spriteIcons)("_medalEff", _medalEff);
+}
+
+void HomeBookFishUnitUI::processLoad() {
+    FwAnimUIBase::processLoad();
+    const Ref<SceneObject>& effect = _prefabs[toIndex(PrefabType::UnitEff)];
+    const Ref<SceneObject>& place = _posObjects[toIndex(PosObjType::UnitEff)];
+    if (effect && place)
+        _fishUnitEff = FwUIManager::Instance()->instantiate<FishBookFishUnitEffUI>(effect, place);
+}
+
+bool HomeBookFishUnitUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && (!_fishUnitEff || _fishUnitEff->isScriptReady());
 }
 
 void HomeBookFishUnitUI::processAwake() {
@@ -184,7 +284,7 @@ void HomeBookFishUnitUI::stateSpriteWait() {
     if (!_isSpriteSet)
         return;
     _image->sprite = _fishSprite;
-    _fishShadow->sprite = _fishSprite;
+    _fishShadow->setSprite(_fishSprite);
     _image->getSceneObject()->setActive(_fishSprite != nullptr);
     using FishState = FishBookUIParam::FishBookFishData::State;
     switch (_fishData.getState()) {
@@ -217,13 +317,22 @@ void HomeBookFishUnitUI::stateOut() {
 }
 
 void HomeBookFishUnitUI::setShadow(bool isActive) {
-    _fishShadow->getSceneObject()->setActive(isActive && _fishShadow->sprite != nullptr);
+    // A slot without a picture has no outline to show either.
+    if (isActive && _fishShadow->hasSprite())
+        _fishShadow->startIn();
+    else
+        _fishShadow->startOut();
 }
 
 void HomeBookFishUnitUI::setIconSprite(IconType type) {
     _imageIcon->sprite = _spriteIcons[static_cast<size_t>(type)];
     if (_medalEff)
-        _medalEff->setActive(type == IconType::Medal);
+        _medalEff->startIn(type);
+}
+
+void HomeBookFishUnitUI::setEffect(bool isActive) {
+    if (_fishUnitEff)
+        _fishUnitEff->setActive(isActive);
 }
 
 Vec3 HomeBookFishUnitUI::getIconWorldPos() const {
@@ -233,7 +342,7 @@ Vec3 HomeBookFishUnitUI::getIconWorldPos() const {
 void HomeBookFishUnitUI::setActiveIcon(bool isActive) {
     _imageIcon->getSceneObject()->setActive(isActive);
     if (_medalEff && !isActive)
-        _medalEff->setActive(false);
+        _medalEff->startOut();
 }
 
 // A fish not yet caught shows only its silhouette, drawn by the shadow below the picture.

@@ -16,6 +16,34 @@ class ButtonUI;
 class Image;
 class Sprite;
 
+/// The light over a fish slot that marks it as the one chosen. Hidden until asked for.
+class FishBookFishUnitEffUI final : public FwAnimUIBase {
+public:
+    enum class AnimId { Eff };
+
+    /// Shows or hides the light, and plays it from its start.
+    void setActive(bool isActive);
+
+private:
+    void processInitialize() override;
+};
+
+/// The dark outline of a fish that is not in the book yet, under its unseen picture.
+class FishBookFishUnitShadowUI final : public FwAnimUIBase {
+public:
+    void startIn();
+    void startOut();
+    void setSprite(Ref<Sprite> sprite);
+    bool hasSprite() const;
+
+    void describe(Fields& fields) override;
+
+private:
+    Ref<Image> _shadowImage;
+};
+
+class HomeBookFishMedalUI;
+
 /// A fish slot of a spread: the fish's picture when it is caught, a dim silhouette when not, a medal while its first
 /// catch's reward waits and a lock for a fish that the shop has yet to sell. Its button's id is the fish id.
 /// On a detail page the same slot shows the fish's 3D model instead, grows it in, and turns and zooms it in the viewer.
@@ -23,6 +51,8 @@ class HomeBookFishUnitUI final : public FwAnimUIBase {
 public:
     enum class IconType { Medal, Unused, Lock };
     enum class ResourceType { Model, Sprite };
+    enum class PrefabType { UnitEff, Count };
+    enum class PosObjType { UnitEff, Count };
 
     static constexpr float MODEL_DELAY_TIME = 0.1f;   ///< Seconds before a model is asked for.
     static constexpr float MODEL_APPEAR_TIME = 0.1f;  ///< Seconds in which it grows in.
@@ -60,7 +90,12 @@ public:
     void setActiveIcon(bool isActive);
     void imageOff();
     void imageOn();
+    /// Lights the slot as the chosen one, or puts the light out.
+    void setEffect(bool isActive);
     FishId getFishId() const { return _fishData._fishId; }
+    /// Marks the fish's reward as taken, in the book's picture only.
+    void setGetReward() { _fishData.finishGetReward(); }
+    bool canGetReward() const { return _fishData.canGetReward(); }
 
     void describe(Fields& fields) override;
 
@@ -68,6 +103,8 @@ private:
     enum class State { InputWait, Loading, Instantiating, SpriteWait, Appearing, Stay, Viewer, Out, End };
 
     void processAwake() override;
+    void processLoad() override;
+    bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
     void processOnDestroy() override;
@@ -81,12 +118,15 @@ private:
     void showModelAt(float rate);
     void setShadow(bool isActive);
 
+    std::array<Ref<SceneObject>, static_cast<size_t>(PrefabType::Count)> _prefabs;
+    std::array<Ref<SceneObject>, static_cast<size_t>(PosObjType::Count)> _posObjects;
     Ref<Image> _image;
-    Ref<Image> _fishShadow;  ///< The fish's own outline, dark, for a fish not yet caught.
+    Ref<FishBookFishUnitShadowUI> _fishShadow;  ///< The fish's own outline, dark, for a fish not yet caught.
     Ref<Image> _imageIcon;
     Ref<ButtonUI> _button;
     std::array<Ref<Sprite>, 3> _spriteIcons;
-    Ref<SceneObject> _medalEff;
+    Ref<HomeBookFishMedalUI> _medalEff;
+    Ref<FishBookFishUnitEffUI> _fishUnitEff;
     ResourceType _resourceType = ResourceType::Sprite;
     Ref<Sprite> _fishSprite;
     bool _isSpriteSet = false;
@@ -94,6 +134,32 @@ private:
     FishBookFishModelLoader _fishModelLoader;
     ViewBoxModelController _viewBoxModelController;
     FwTimer _waitTimer;
+    FwStateSimpleController<State> _stateCtrl{State::End};
+};
+
+/// The shine on a slot's medal while its reward waits; a lock has none.
+class HomeBookFishMedalUI final : public FwAnimUIBase {
+public:
+    enum class AnimId { Loop };
+
+    /// Only a medal shines.
+    void startIn(HomeBookFishUnitUI::IconType type);
+    void startOut();
+    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class State { In, Stay, Out, End };
+
+    void processAwake() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateIn();
+    void stateOut();
+
+    Ref<SceneObject> _medalEffect;
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
 

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "data/tables/home/fishbook_tables.h"
+#include "fish_book/book/fish_book_ui_param.h"
+#include "fish_book/book/home_book_book_layout_ui.h"
+#include "fish_book/spreads/home_book_spread_content_ui.h"
+#include "framework/app/fw_app_manager.h"
+#include "framework/media/assets/fw_asset_request_pack.h"
+#include "player_data/save_data.h"
+#include "support/game_test.h"
+
+namespace tide {
+namespace {
+
+/// The reef's open book by itself, over a save that the test fills.
+class HomeBookBook : public GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bootInto());
+        root().safeAddComponent<AppSaveDataManager>();
+        pack.setup({{"download/_res_/ui/mobile/screenr/r_000/prefabs/Pf_Mobile_FishBook_Lay_ScreenR"}});
+        ASSERT_TRUE(runUntil([&] { return pack.isDone(); }));
+    }
+
+    static std::vector<const DataRecordArcadeFishbookFish*> reefRows() {
+        std::vector<const DataRecordArcadeFishbookFish*> rows;
+        for (const auto& row : DataTableArcadeFishbookFish::getAllRecord()) {
+            if (row.category_id == ArcadeFishbookCategoryId::Sango)
+                rows.push_back(&row);
+        }
+        return rows;
+    }
+
+    static void catchFish(FishId fish, int count) {
+        AppSaveDataManager::GetArcadeComSaveData()->setFishCount(fish, count);
+        AppSaveDataManager::GetArcadeComSaveData()->suplyFishBookFlag(fish, true);
+    }
+
+    void open() {
+        books = FishBookUIParam().createFishBookStageData();
+        ASSERT_FALSE(books.empty());
+        layout = pack.instantiateUI<HomeBookBookLayoutUI>(0, CanvasType::Main);
+        ASSERT_TRUE(layout);
+        ASSERT_TRUE(runUntil([&] { return layout->isScriptReady(); }));
+        layout->startIn(books[0]);
+        // Crowns that came due are granted first, each with its celebration.
+        ASSERT_TRUE(runUntil([&] { return layout->isStay(); }, 1800));
+        runFrames(10);
+    }
+
+    bool shown(std::string_view path) const {
+        const Ref<SceneObject> object = layout->getSceneObject()->find(path);
+        EXPECT_TRUE(object) << path;
+        return object && object->isActiveInHierarchy();
+    }
+
+    /// The part of the fish slot at this place of the first spread.
+    bool slotShows(int slot, std::string_view part) const {
+        const Ref<SceneObject> place = layout->getSceneObject()->findChildRecursion("Fish" + std::to_string(slot));
+        const Ref<SceneObject> object = place ? place->findChildRecursion(part) : nullptr;
+        EXPECT_TRUE(object) << part << " of slot " << slot;
+        return object && object->isActiveInHierarchy();
+    }
+
+    FwAssetRequestPack pack;
+    std::vector<FishBookUIParam::FishBookStageData> books;
+    Ref<HomeBookBookLayoutUI> layout;
+};
+
+TEST_F(HomeBookBook, ACaughtFishShowsItsShiningMedalAndAnUncaughtOneItsOutline) {
+    const auto rows = reefRows();
+    ASSERT_GE(rows.size(), 2u);
+    books = FishBookUIParam().createFishBookStageData();
+    const auto& spread = books[0].getFishBookPageDataArray().at(0).getFishDataArray();
+    ASSERT_GE(spread.size(), 2u);
+    catchFish(spread[0]._fishId, 1);
+    open();
+
+    EXPECT_TRUE(slotShows(0, "Icon")) << "its medal waits";
+    EXPECT_TRUE(slotShows(0, "Shine"));
+    EXPECT_FALSE(slotShows(0, "Shadow"));
+    EXPECT_FALSE(slotShows(1, "Icon"));
+    EXPECT_TRUE(slotShows(1, "Shadow")) << "a fish not yet caught is its outline";
+    // One fish of many: the plain board, and no crown is complete.
+    EXPECT_TRUE(shown("Book/Info/Board"));
+    EXPECT_FALSE(shown("Book/Info/BoardComplete"));
+    EXPECT_TRUE(shown("Book/Info/Crowns/Counts/GoldNum"));
+    EXPECT_FALSE(shown("Book/Info/Crowns/Full/GoldNum"));
+}
+
+TEST_F(HomeBookBook, AFullBookShowsItsGoldBoardAndEachCrownThatEveryFishHasInGold) {
+    // Every fish is caught just enough for bronze.
+    const auto rows = reefRows();
+    bool silverToo = true;
+    bool goldToo = true;
+    for (const auto* row : rows) {
+        const int catches = std::max(row->get_num_bronze, 1);
+        catchFish(row->fish_id, catches);
+        silverToo &= catches >= row->get_num_silver;
+        goldToo &= catches >= row->get_num_gold;
+    }
+    open();
+
+    EXPECT_TRUE(shown("Book/Info/BoardComplete"));
+    EXPECT_FALSE(shown("Book/Info/Board"));
+    const struct {
+        std::string_view crown;
+        bool complete;
+    } cases[] = {{"Bronze", true}, {"Silver", silverToo}, {"Gold", goldToo}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(shown("Book/Info/Crowns/Full/" + std::string(c.crown) + "Num"), c.complete) << c.crown;
+        EXPECT_EQ(shown("Book/Info/Crowns/Counts/" + std::string(c.crown) + "Num"), !c.complete) << c.crown;
+    }
+    EXPECT_TRUE(AppSaveDataManager::GetMobileComSaveData()->isFishBookBonusRewardDone(ArcadeFishbookCategoryId::Sango,
+                                                                                      FishBookBonusType::Bronze));
+}
+
+TEST(FishBookKeyMove, WalksEachPageAndCrossesOnlyTheInnerSides) {
+    using Pos = HomeBookSpreadContentUI::FishPosType;
+    using Move = FishBookKeyMove;
+    constexpr auto p = [](Pos type) { return static_cast<int>(type); };
+    const struct {
+        Pos left;
+        std::optional<Pos> right;
+        int from;
+        Move move;
+        int expected;
+    } cases[] = {
+        {Pos::FourFish, Pos::TwoFish, 1, Move::Right, 4},   // top right of four to the first of two
+        {Pos::FourFish, Pos::TwoFish, 3, Move::Right, 5},   // bottom right to its second
+        {Pos::FourFish, Pos::FourFish, 3, Move::Right, 6},  // or to the lower left of four
+        {Pos::FourFish, Pos::TwoFish, 0, Move::Left, -1},   // the outer side ends the spread
+        {Pos::FourFish, Pos::TwoFish, 5, Move::Right, -1},
+        {Pos::FourFish, Pos::TwoFish, 5, Move::Left, 3},  // the lower right fish back to the lower row
+        {Pos::ThreeFish, Pos::ThreeFish, 5, Move::Left, 1},
+        {Pos::ThreeFish, std::nullopt, 1, Move::Right, -1},  // no page to cross to
+        {Pos::ThreeFish, std::nullopt, 1, Move::Up, 0},
+        {Pos::ThreeFish, std::nullopt, 1, Move::Down, 2},
+        {Pos::FourFish, std::nullopt, 1, Move::Down, 3},
+        {Pos::TwoFish, std::nullopt, 0, Move::Down, 1},
+        {Pos::OneFishC, std::nullopt, 0, Move::Right, -1},
+        {Pos::TwoFishCSP, std::nullopt, 1, Move::Right, 0},
+        {Pos::TwoFishCSP, std::nullopt, 0, Move::Left, -1},
+        {Pos::ThreeFishC, std::nullopt, 1, Move::Right, 2},
+        {Pos::ThreeFishC, std::nullopt, 1, Move::Up, -1},
+    };
+    for (const auto& c : cases) {
+        const std::optional<int> right = c.right ? std::optional<int>(p(*c.right)) : std::nullopt;
+        EXPECT_EQ(fishBookKeyMove(p(c.left), right, c.from, c.move), c.expected)
+            << p(c.left) << " + " << right.value_or(-1) << " from " << c.from << " by " << static_cast<int>(c.move);
+    }
+}
+
+}  // namespace
+}  // namespace tide
