@@ -353,7 +353,7 @@ TEST_F(Presentations, EveryWayOutOfThePlaysMenuResumesAsOftenAsItPaused) {
     EXPECT_FALSE(FwGameTime::isPause());
     EXPECT_TRUE(Problems::all().empty());
 
-    // A stage without cards still gets its menu, and so its way back to the play.
+    // A stage without cards still gets its menu, and so its way back to the play; having none is no fault.
     button->startIn(ArcadeStageId::Kodai);
     runFrames(2);
     pressBack();
@@ -362,7 +362,7 @@ TEST_F(Presentations, EveryWayOutOfThePlaysMenuResumesAsOftenAsItPaused) {
     pressBack();
     EXPECT_TRUE(runUntil([&] { return !button->isMenuOpen(); }, 120));
     EXPECT_FALSE(FwGameTime::isPause());
-    EXPECT_EQ(Problems::take().size(), 1u);
+    EXPECT_TRUE(Problems::all().empty());
 
     // The options and the lessons open over the paused play; their back key leads to the play's menu again, and
     // closing that resumes the play.

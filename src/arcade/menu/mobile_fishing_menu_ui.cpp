@@ -325,8 +325,10 @@ void MobileFishingMenuUI::startIn(ArcadeStageId stage, Callback<void(ButtonId)> 
     const auto assets = FwAASManager::Instance();
     isListMissing = path.empty() || (assets && !assets->existsLabel(toLowerAscii(path)));
     if (isListMissing) {
-        // The menu opens all the same, without the cards of the stage, so that the paused play can go on.
-        Problems::report("the stage {} has no fish list for the play's menu", enumName(stageId));
+        // The menu opens all the same, without the cards of the stage, so that the paused play can go on. The phantom
+        // stages have no list at all; only a list that the table names and the assets lack is a fault.
+        if (!path.empty())
+            Problems::report("the stage {} has no fish list for the play's menu", enumName(stageId));
         return;
     }
     assetRequestPack.setup({{path}});
