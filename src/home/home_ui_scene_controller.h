@@ -9,6 +9,7 @@
 
 namespace tide {
 
+class AdWindowUI;
 class HomeLayoutUI;
 class HomeScreenBaseUI;
 class MobileHomeTutorialGetRodUI;
@@ -21,6 +22,7 @@ struct AppMobileTutorialGetRodUIMessage;
 struct AppMobileTutorialMessage;
 struct AppMobileTutorialUIMessage;
 struct AppTutorialStateMessage;
+struct AppAdWindowUIMessage;
 struct AppCmnMedalRankUICtrlMessage;
 struct AppHomeStartSelectUIMessage;
 struct AppHomeTransitionScreenUIMessage;
@@ -74,7 +76,7 @@ public:
     int getSmallStep() const { return _smallStep; }
 
 private:
-    enum class ResType { HomeLayout, Count };
+    enum class ResType { HomeLayout, AdWindow, Count };
 
     // The news, the login notice and the way back from a tutorial replay (home_ui_scene_controller_notices.cpp).
     /// Whether the news and the login notice may show: the whole tutorial passed, and home not in its lessons.
@@ -104,6 +106,8 @@ private:
     void onStartSelect(AppHomeStartSelectUIMessage& message);
     void onTransition(AppHomeTransitionScreenUIMessage& message);
     void onMedalRank(AppCmnMedalRankUICtrlMessage& message);
+    /// The offer of medals for an advert, made when a stage is chosen with too few medals to play.
+    void onAdWindow(AppAdWindowUIMessage& message);
 
     // The home lesson.
     void setupTutorialPack();
@@ -158,6 +162,7 @@ private:
     FwAssetRequestPack _assetRequestPack;
     FwStateController<State> _stateCtrl{State::Home};
     Ref<HomeLayoutUI> _layoutUI;
+    Ref<AdWindowUI> _adWindowUI;
     Ref<HomeScreenBaseUI> _nowScreen;
     Ref<HomeScreenBaseUI> _nextScreen;
     bool _isOpenTutorialMenu = false;
