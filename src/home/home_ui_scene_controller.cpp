@@ -13,8 +13,10 @@
 #include "messages/home/select_stage_messages.h"
 #include "messages/hud/medal_messages.h"
 #include "messages/popup/popup_messages.h"
+#include "messages/system/advert_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "services/adverts/ad_window_ui.h"
 #include "services/adverts/app_open_ad.h"
 #include "ui/tabs/home_screen_base_ui.h"
 
@@ -24,8 +26,9 @@ TIDE_TYPE(HomeUiSceneController);
 
 namespace {
 
-const std::array<FwResourceLoadData, 1> ResourceDatas{{
+const std::array<FwResourceLoadData, 2> ResourceDatas{{
     {"download/_res_/ui/mobile/common/prefabs/Pf_Mobile_Base_Lay_Cmn", "Pf_Mobile_Base_Lay_Cmn"},
+    {"download/_res_/ui/mobile/screenP/P_010/prefabs/Pf_Mobile_Watchads_Lay_ScreenP", "Pf_Mobile_Watchads_Lay_ScreenP"},
 }};
 
 /// The template of each tab, in the tabs' order.
@@ -87,6 +90,7 @@ void HomeUiSceneController::processAwake() {
     listen(&HomeUiSceneController::onTransition);
     listen(&HomeUiSceneController::onCommonPopup);
     listen(&HomeUiSceneController::onMedalRank);
+    listen(&HomeUiSceneController::onAdWindow);
     attachTutorialListeners();
     _isOpenedStage = isOpenStage();
 }
@@ -113,6 +117,8 @@ void HomeUiSceneController::processLoad() {
         _assetRequestPack.instantiateUIByMainAsset<HomeLayoutUI>(toIndex(ResType::HomeLayout), CanvasType::Front);
     if (!_layoutUI)
         Problems::report("home: the frame could not be made");
+    _adWindowUI =
+        _assetRequestPack.instantiateUIByMainAsset<AdWindowUI>(toIndex(ResType::AdWindow), CanvasType::FrontMost);
     // The welcome-back window may greet a player who comes back to home; the tabs say when it may.
     object().addComponent<AppOpenAdController>()->setActive2(true);
     instantiateTutorialUI();
@@ -120,7 +126,7 @@ void HomeUiSceneController::processLoad() {
 
 bool HomeUiSceneController::processLoadWait() {
     return FwSceneControllerBase::processLoadWait() && (!_layoutUI || _layoutUI->isScriptReady()) &&
-           isTutorialUIReady();
+           (!_adWindowUI || _adWindowUI->isScriptReady()) && isTutorialUIReady();
 }
 
 void HomeUiSceneController::processInitialize() {
@@ -233,6 +239,27 @@ void HomeUiSceneController::endTransition() {
 }
 
 void HomeUiSceneController::onStartSelect(AppHomeStartSelectUIMessage& /*message*/) {}
+
+void HomeUiSceneController::onAdWindow(AppAdWindowUIMessage& message) {
+    using Kind = AppAdWindowUIMessage::MsgType;
+    switch (message.msgType) {
+        case Kind::ReliefIn:
+            if (_adWindowUI)
+                _adWindowUI->reliefStartIn(AdWindowUI::Scene::Home);
+            break;
+        case Kind::AddMedal:
+            if (_adWindowUI)
+                _adWindowUI->startAddMedal();
+            break;
+        case Kind::AdEnd:
+            if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData()) {
+                player->addMedalNum(message.getMedalNum);
+                AppSaveDataManager::trySave();
+            }
+            break;
+        default: break;
+    }
+}
 
 void HomeUiSceneController::onMedalRank(AppCmnMedalRankUICtrlMessage& message) {
     using Type = AppCmnMedalRankUICtrlMessage::UpdateType;

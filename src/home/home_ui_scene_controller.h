@@ -9,6 +9,7 @@
 
 namespace tide {
 
+class AdWindowUI;
 class HomeLayoutUI;
 class HomeScreenBaseUI;
 class MobileHomeTutorialGetRodUI;
@@ -22,6 +23,7 @@ struct GuideTalk;
 struct AppMobileTutorialMessage;
 struct AppMobileTutorialUIMessage;
 struct AppTutorialStateMessage;
+struct AppAdWindowUIMessage;
 struct AppCmnMedalRankUICtrlMessage;
 struct AppHomeStartSelectUIMessage;
 struct AppHomeTransitionScreenUIMessage;
@@ -75,7 +77,7 @@ public:
     int getSmallStep() const { return _smallStep; }
 
 private:
-    enum class ResType { HomeLayout, Count };
+    enum class ResType { HomeLayout, AdWindow, Count };
 
     // The news, the login notice and the way back from a tutorial replay (home_ui_scene_controller_notices.cpp).
     /// Whether the news and the login notice may show: the whole tutorial passed, and home not in its lessons.
@@ -105,6 +107,8 @@ private:
     void onStartSelect(AppHomeStartSelectUIMessage& message);
     void onTransition(AppHomeTransitionScreenUIMessage& message);
     void onMedalRank(AppCmnMedalRankUICtrlMessage& message);
+    /// The offer of medals for an advert, made when a stage is chosen with too few medals to play.
+    void onAdWindow(AppAdWindowUIMessage& message);
 
     // The home lesson.
     void setupTutorialPack();
@@ -163,6 +167,7 @@ private:
     FwAssetRequestPack _assetRequestPack;
     FwStateController<State> _stateCtrl{State::Home};
     Ref<HomeLayoutUI> _layoutUI;
+    Ref<AdWindowUI> _adWindowUI;
     Ref<HomeScreenBaseUI> _nowScreen;
     Ref<HomeScreenBaseUI> _nextScreen;
     bool _isOpenTutorialMenu = false;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "data/ids/help_id.h"
-#include "data/tables/play/ingame_mission_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
@@ -13,31 +12,16 @@
 #include "messages/play/game_end_messages.h"
 #include "messages/play/stage_manager_messages.h"
 #include "messages/tutorial/help_messages.h"
+#include "play/mission_rewards.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "player_data/ingame_result_data.h"
-#include "player_data/missions/ingame_event_manager.h"
-#include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 
 namespace tide {
 namespace {
-
-/// The medals that the play's missions have paid out.
-int missionRewards(ArcadeStageId stage) {
-    const IngameMissionManager& missions = *AppSaveDataManager::getIngameMissionManager();
-    const IngameEventManager& events = *AppSaveDataManager::getIngameEventManager();
-    int paid = 0;
-    for (const auto* list : {&missions.getIngameMissionList(), &missions.getIngameMonsterMissionList()}) {
-        for (const auto& mission : *list) {
-            if (mission->_isGetReward)
-                paid += static_cast<int>(events.getMissionRewardNum(stage, mission->_table->get_medal));
-        }
-    }
-    return paid;
-}
 
 /// A play of the coral reef, from the driver's --stage.
 class StagePlayTest : public testing::Test {
