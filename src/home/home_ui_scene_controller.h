@@ -6,6 +6,7 @@
 #include "framework/scene/fw_scene_controller_base.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/util/fw_timer.h"
+#include "player_data/guide_talk.h"
 
 namespace tide {
 
@@ -19,7 +20,6 @@ class MobileTutorialUI;
 enum class TutorialWindowTypeId : uint32_t;
 enum class TextGameTutorial : uint32_t;
 struct AppMobileTutorialGetRodUIMessage;
-struct GuideTalk;
 struct AppMobileTutorialMessage;
 struct AppMobileTutorialUIMessage;
 struct AppTutorialStateMessage;
@@ -157,6 +157,9 @@ private:
     void messageIn(TutorialWindowTypeId windowType, TextGameTutorial text);
     /// Runs a talk on the small step, once each: a line and then the record of it, or the record and then the exit.
     void playTalk(const GuideTalk& talk);
+    /// A talk under a half fade with the buttons waiting, after which the lesson moves on and the buttons answer again;
+    /// with `fadesOut` the half fade goes too.
+    void playFreeingTalk(std::initializer_list<GuideLine> lines, bool fadesOut);
     /// The entry of the first step of phases 6 to 8: saves, opens every tab of home, and starts the small steps.
     void startOpenHomeTalk();
     void onMobileTutorialUI(AppMobileTutorialUIMessage& message);

@@ -225,6 +225,16 @@ void HomeUiSceneController::messageIn(TutorialWindowTypeId windowType, TextGameT
     showGuideLine({windowType, text});
 }
 
+void HomeUiSceneController::playFreeingTalk(std::initializer_list<GuideLine> lines, bool fadesOut) {
+    playTalk({.lines = lines, .enter = lockUnderHalfFade, .exit = [this, fadesOut] {
+                  nextTutorialStep();
+                  offSmallStep();
+                  buttonsEnable(true);
+                  if (fadesOut)
+                      halfFadeOut();
+              }});
+}
+
 void HomeUiSceneController::playTalk(const GuideTalk& talk) {
     if (!isNewSmallStep())
         return;
@@ -374,16 +384,11 @@ void HomeUiSceneController::endTutorial_Phase6_Step(TutorialStep step) {
 }
 
 void HomeUiSceneController::Phase6_2() {
-    playTalk({.lines = {{Window::elder_l, Text::Phase6_2_1},
-                        {Window::elder_l, Text::Phase6_2_2},
-                        {Window::elder_l, Text::Phase6_2_3},
-                        {Window::elder_l, Text::Phase6_2_4}},
-              .enter = lockUnderHalfFade,
-              .exit = [this] {
-                  nextTutorialStep();
-                  offSmallStep();
-                  buttonsEnable(true);
-              }});
+    playFreeingTalk({{Window::elder_l, Text::Phase6_2_1},
+                     {Window::elder_l, Text::Phase6_2_2},
+                     {Window::elder_l, Text::Phase6_2_3},
+                     {Window::elder_l, Text::Phase6_2_4}},
+                    false);
 }
 
 void HomeUiSceneController::Phase6_9() {
@@ -435,26 +440,13 @@ void HomeUiSceneController::endTutorial_Phase7_Step(TutorialStep step) {
 }
 
 void HomeUiSceneController::Phase7_2() {
-    playTalk({.lines = {{Window::scout_r, Text::Phase7_2_1},
-                        {Window::scout_r, Text::Phase7_2_2},
-                        {Window::scout_r, Text::Phase7_2_3}},
-              .enter = lockUnderHalfFade,
-              .exit = [this] {
-                  nextTutorialStep();
-                  offSmallStep();
-                  buttonsEnable(true);
-              }});
+    playFreeingTalk(
+        {{Window::scout_r, Text::Phase7_2_1}, {Window::scout_r, Text::Phase7_2_2}, {Window::scout_r, Text::Phase7_2_3}},
+        false);
 }
 
 void HomeUiSceneController::Phase7_6() {
-    playTalk({.lines = {{Window::scout_r, Text::Phase7_6_1}, {Window::scout_r, Text::Phase7_6_2}},
-              .enter = lockUnderHalfFade,
-              .exit = [this] {
-                  nextTutorialStep();
-                  offSmallStep();
-                  buttonsEnable(true);
-                  halfFadeOut();
-              }});
+    playFreeingTalk({{Window::scout_r, Text::Phase7_6_1}, {Window::scout_r, Text::Phase7_6_2}}, true);
 }
 
 void HomeUiSceneController::startTutorial_Phase8_Step(TutorialStep step) {
@@ -487,26 +479,13 @@ void HomeUiSceneController::endTutorial_Phase8_Step(TutorialStep step) {
 }
 
 void HomeUiSceneController::Phase8_2() {
-    playTalk({.lines = {{Window::sage_l, Text::Phase8_2_1},
-                        {Window::sage_l, Text::Phase8_2_2},
-                        {Window::sage_l, Text::Phase8_2_3}},
-              .enter = lockUnderHalfFade,
-              .exit = [this] {
-                  nextTutorialStep();
-                  offSmallStep();
-                  buttonsEnable(true);
-              }});
+    playFreeingTalk(
+        {{Window::sage_l, Text::Phase8_2_1}, {Window::sage_l, Text::Phase8_2_2}, {Window::sage_l, Text::Phase8_2_3}},
+        false);
 }
 
 void HomeUiSceneController::Phase8_6() {
-    playTalk({.lines = {{Window::sage_l, Text::Phase8_6_1}, {Window::sage_l, Text::Phase8_6_2}},
-              .enter = lockUnderHalfFade,
-              .exit = [this] {
-                  nextTutorialStep();
-                  offSmallStep();
-                  buttonsEnable(true);
-                  halfFadeOut();
-              }});
+    playFreeingTalk({{Window::sage_l, Text::Phase8_6_1}, {Window::sage_l, Text::Phase8_6_2}}, true);
 }
 
 void HomeUiSceneController::startTutorial_Phase9_Step(TutorialStep step) {

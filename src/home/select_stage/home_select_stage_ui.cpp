@@ -424,6 +424,14 @@ void HomeSelectStageUI::onStampCardClosed() {
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
 }
 
+void HomeSelectStageUI::stepTreasureDoorLoad(int wait, int next) {
+    _stateCtrl.setStep(LoadTreasureDoorUI({this, [this, next] { _stateCtrl.setStep(next); }}) ? wait : next);
+}
+
+void HomeSelectStageUI::stepTreasureTextLoad(int wait, int next) {
+    _stateCtrl.setStep(LoadTreasureText({this, [this, next] { _stateCtrl.setStep(next); }}) ? wait : next);
+}
+
 void HomeSelectStageUI::stateTreasureStamp(Step step) {
     using Steps = TreasureStampState;
     switch (static_cast<Steps>(step)) {
@@ -436,15 +444,9 @@ void HomeSelectStageUI::stateTreasureStamp(Step step) {
             }
             break;
         case Steps::OpenDoorLoadStart:
-            _stateCtrl.setStep(LoadTreasureDoorUI({this, [this] { _stateCtrl.setStep(toIndex(Steps::TextLoadStart)); }})
-                                   ? toIndex(Steps::OpenDoorLoadWait)
-                                   : toIndex(Steps::TextLoadStart));
+            stepTreasureDoorLoad(toIndex(Steps::OpenDoorLoadWait), toIndex(Steps::TextLoadStart));
             break;
-        case Steps::TextLoadStart:
-            _stateCtrl.setStep(LoadTreasureText({this, [this] { _stateCtrl.setStep(toIndex(Steps::HomeUIIn)); }})
-                                   ? toIndex(Steps::TextLoadWait)
-                                   : toIndex(Steps::HomeUIIn));
-            break;
+        case Steps::TextLoadStart: stepTreasureTextLoad(toIndex(Steps::TextLoadWait), toIndex(Steps::HomeUIIn)); break;
         case Steps::HomeUIIn: changeState(State::UIInit); break;
         default: break;
     }
@@ -478,16 +480,8 @@ void HomeSelectStageUI::stateTreasureStamp2(Step step) {
             _stateCtrl.setStep(isTreasureStageEnable() ? toIndex(Steps::DoorLoad) : toIndex(Steps::HomeUIIn));
             rebuildStages();
             break;
-        case Steps::DoorLoad:
-            _stateCtrl.setStep(LoadTreasureDoorUI({this, [this] { _stateCtrl.setStep(toIndex(Steps::TextLoadStart)); }})
-                                   ? toIndex(Steps::DoorLoadWait)
-                                   : toIndex(Steps::TextLoadStart));
-            break;
-        case Steps::TextLoadStart:
-            _stateCtrl.setStep(LoadTreasureText({this, [this] { _stateCtrl.setStep(toIndex(Steps::HomeUIIn)); }})
-                                   ? toIndex(Steps::TextLoadWait)
-                                   : toIndex(Steps::HomeUIIn));
-            break;
+        case Steps::DoorLoad: stepTreasureDoorLoad(toIndex(Steps::DoorLoadWait), toIndex(Steps::TextLoadStart)); break;
+        case Steps::TextLoadStart: stepTreasureTextLoad(toIndex(Steps::TextLoadWait), toIndex(Steps::HomeUIIn)); break;
         case Steps::HomeUIIn: changeState(State::UIInit); break;
         default: break;
     }

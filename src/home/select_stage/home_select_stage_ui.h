@@ -97,6 +97,10 @@ public:
     /// Requests the door (the text) unless it exists; true when it had to be requested.
     bool LoadTreasureDoorUI(Action loadEnd = {});
     bool LoadTreasureText(Action loadEnd = {});
+    /// Asks for the treasure door (or its text) and waits on step `wait` while it loads; step `next` follows, at once
+    /// when there is nothing to load.
+    void stepTreasureDoorLoad(int wait, int next);
+    void stepTreasureTextLoad(int wait, int next);
     /// Opens the stamp card over the staying screen.
     void startTreasureStampCard2();
 
