@@ -5,19 +5,10 @@
 #include "engine/platform/services/adverts.h"
 #include "flow/startup/starting_scene_controller.h"
 #include "flow/title/title_scene_controller.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
-
-/// Plays lines of driver commands, and fails at the first that does not succeed.
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
 
 const std::vector<std::string> ToTheTerms = {"until screen Title 900", "until button Start", "tap Start",
                                              "until button Agree"};
@@ -32,12 +23,12 @@ protected:
 TEST_F(TitleFlow, AsksNothingAgainOnASecondLaunch) {
     {
         drive::Driver first(options());
-        ASSERT_TRUE(play(first, ToTheTerms));
-        ASSERT_TRUE(play(
+        ASSERT_TRUE(runLines(first, ToTheTerms));
+        ASSERT_TRUE(runLines(
             first, {"tap Agree", "until button Button2", "tap Button2", "until text \"Now loading…\" 120", "quit"}));
     }
     drive::Driver second(options());
-    EXPECT_TRUE(play(
+    EXPECT_TRUE(runLines(
         second, {"until screen Title 900", "until button Start", "tap Start", "until text \"Now loading…\" 120",
                  "expect texts lacks \"Before you set sail\"", "expect texts lacks \"Adverts for you?\"", "quit"}));
 }
@@ -45,41 +36,41 @@ TEST_F(TitleFlow, AsksNothingAgainOnASecondLaunch) {
 TEST_F(TitleFlow, KeepsARefusalOfAdvertsChosenForThePlayer) {
     {
         drive::Driver first(options());
-        ASSERT_TRUE(play(first, ToTheTerms));
+        ASSERT_TRUE(runLines(first, ToTheTerms));
         ASSERT_TRUE(
-            play(first, {"tap Agree", "until button Button1", "tap Button1", "until text \"Now loading…\" 120"}));
+            runLines(first, {"tap Agree", "until button Button1", "tap Button1", "until text \"Now loading…\" 120"}));
         EXPECT_FALSE(first.session().platform().adverts().hasConsent());
-        ASSERT_TRUE(play(first, {"quit"}));
+        ASSERT_TRUE(runLines(first, {"quit"}));
     }
     // The terms, already agreed, imply consent; the player's own answer must win over them at every launch.
     drive::Driver second(options());
-    ASSERT_TRUE(
-        play(second, {"until screen Title 900", "until button Start", "tap Start", "until text \"Now loading…\" 120"}));
+    ASSERT_TRUE(runLines(
+        second, {"until screen Title 900", "until button Start", "tap Start", "until text \"Now loading…\" 120"}));
     EXPECT_FALSE(second.session().platform().adverts().hasConsent());
 }
 
 TEST_F(TitleFlow, RefusingTheTermsWarnsAndWaitsForAnotherStart) {
     drive::Driver driver(options());
-    ASSERT_TRUE(play(driver, ToTheTerms));
-    EXPECT_TRUE(play(driver, {"tap Button1", "until text \"Not yet!\"", "until button Button1", "tap Button1",
-                              "until button Start", "expect texts lacks \"Before you set sail\"", "tap Start",
-                              "until button Agree", "expect texts has \"Before you set sail\""}));
+    ASSERT_TRUE(runLines(driver, ToTheTerms));
+    EXPECT_TRUE(runLines(driver, {"tap Button1", "until text \"Not yet!\"", "until button Button1", "tap Button1",
+                                  "until button Start", "expect texts lacks \"Before you set sail\"", "tap Start",
+                                  "until button Agree", "expect texts has \"Before you set sail\""}));
 }
 
 TEST_F(TitleFlow, ClosingTheTermsReturnsToTheTitleWithoutAWarning) {
     for (const char* close : {"tap Close", "back"}) {
         drive::Driver driver;
-        ASSERT_TRUE(play(driver, ToTheTerms));
-        EXPECT_TRUE(play(driver, {close, "until button Start", "wait 20", "expect texts lacks \"Not yet!\"",
-                                  "expect texts lacks \"Before you set sail\""}))
+        ASSERT_TRUE(runLines(driver, ToTheTerms));
+        EXPECT_TRUE(runLines(driver, {close, "until button Start", "wait 20", "expect texts lacks \"Not yet!\"",
+                                      "expect texts lacks \"Before you set sail\""}))
             << close;
     }
 }
 
 TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
     drive::Driver driver(options());
-    ASSERT_TRUE(play(driver, ToTheTerms));
-    EXPECT_TRUE(play(
+    ASSERT_TRUE(runLines(driver, ToTheTerms));
+    EXPECT_TRUE(runLines(
         driver, {"fail web on", "tap Privacy", "until text \"Connection error\"", "wait 20", "tap Button1", "wait 20",
                  "until screen Title 900", "until button Start", "expect texts lacks \"Before you set sail\""}));
 }
@@ -87,9 +78,9 @@ TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
 TEST_F(TitleFlow, TheBackKeyAsksToLeaveAndCanBeAskedAgain) {
     drive::Driver driver(options());
     EXPECT_TRUE(
-        play(driver, {"until screen Title 900", "until button Start", "back", "until text \"Leave the harbour?\"",
-                      "until button Button1", "back", "wait 20", "expect texts lacks \"Leave the harbour?\"", "back",
-                      "until text \"Leave the harbour?\""}));
+        runLines(driver, {"until screen Title 900", "until button Start", "back", "until text \"Leave the harbour?\"",
+                          "until button Button1", "back", "wait 20", "expect texts lacks \"Leave the harbour?\"",
+                          "back", "until text \"Leave the harbour?\""}));
 }
 
 TEST(StartingLanguage, TakesFiveLanguagesFromTheDeviceAndAsksForAnyOther) {
@@ -118,24 +109,25 @@ TEST(StartingLanguage, TakesFiveLanguagesFromTheDeviceAndAsksForAnyOther) {
 
 TEST(StartingLanguage, TheBackKeyWhileThePopupComesInChoosesNothing) {
     drive::Driver driver({.language = "fr"});
-    EXPECT_TRUE(play(
+    EXPECT_TRUE(runLines(
         driver, {"until text \"Language · 言語 · 언어 · 语言\" 900", "back", "wait 30", "back", "until button English",
                  "tap Button1", "wait 30", "expect screen == Starting", "expect buttons has English"}));
 }
 
 TEST(StartingLanguage, TheLastLanguagePickedBeforeOkIsTheOneThatLoads) {
     drive::Driver driver({.language = "fr"});
-    EXPECT_TRUE(play(driver, {"until button English 900", "tap English", "wait 2", "tap 日本語", "wait 2", "tap 한국어",
-                              "wait 2", "tap Button1", "until screen Title 900", "expect texts has \"클라우드\""}));
+    EXPECT_TRUE(
+        runLines(driver, {"until button English 900", "tap English", "wait 2", "tap 日本語", "wait 2", "tap 한국어",
+                          "wait 2", "tap Button1", "until screen Title 900", "expect texts has \"클라우드\""}));
 }
 
 TEST(StartingCaution, LeavesAtTheFirstTouchOnceInOrByItselfAfterFourSeconds) {
     const auto frameOfTitle = [](bool isTouched) {
         drive::Driver driver;
-        EXPECT_TRUE(play(driver, {"until text \"Tap to continue\" 900", "wait 20"}));
+        EXPECT_TRUE(runLines(driver, {"until text \"Tap to continue\" 900", "wait 20"}));
         if (isTouched)
-            EXPECT_TRUE(play(driver, {"tap 640 360"}));
-        EXPECT_TRUE(play(driver, {"until screen Title 900"}));
+            EXPECT_TRUE(runLines(driver, {"tap 640 360"}));
+        EXPECT_TRUE(runLines(driver, {"until screen Title 900"}));
         return driver.run("state")["frame"].asInteger();
     };
     const int64_t touched = frameOfTitle(true);

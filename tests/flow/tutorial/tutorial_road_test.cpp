@@ -2,18 +2,10 @@
 
 #include "drive/driver.h"
 #include "engine/platform/headless/temporary_folder.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
-
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
 
 const std::vector<std::string> FirstStart = {
     "until screen Title 900", "until button Start", "tap Start", "until button Agree", "tap Agree",
@@ -28,13 +20,13 @@ TEST(TutorialRoad, QuittingInTheFirstLessonLeadsBackIntoIt) {
         std::vector<std::string> lines = FirstStart;
         lines.insert(lines.end(), {"until screen FishingArcade 3000", "until button TapScreen 600",
                                    "expect stage == \"tutorial1\"", "quit"});
-        ASSERT_TRUE(play(first, lines));
+        ASSERT_TRUE(runLines(first, lines));
     }
     drive::Driver second({.dataDir = folder.path()});
     std::vector<std::string> lines = LaterStart;
     lines.insert(lines.end(), {"until screen FishingArcade 3000", "expect stage == \"tutorial1\"",
                                "expect tutorialDone == false", "expect problems == 0"});
-    EXPECT_TRUE(play(second, lines));
+    EXPECT_TRUE(runLines(second, lines));
 }
 
 // Leaving at any point of the tutorial, in its plays or in its lessons at home, and starting again leads back to
@@ -56,21 +48,21 @@ TEST_P(TutorialRoadQuit, StartingAgainLeadsOnToTheEnd) {
     TemporaryFolder folder;
     {
         drive::Driver first({.dataDir = folder.path()});
-        ASSERT_TRUE(play(first, FirstStart));
-        ASSERT_TRUE(play(first, {"until screen FishingArcade 3000",
-                                 "autoplay until step " + std::string(point.quitAt) + " 40000", "wait 10"}));
+        ASSERT_TRUE(runLines(first, FirstStart));
+        ASSERT_TRUE(runLines(first, {"until screen FishingArcade 3000",
+                                     "autoplay until step " + std::string(point.quitAt) + " 40000", "wait 10"}));
         first.run("quit");
     }
     drive::Driver second({.dataDir = folder.path()});
-    ASSERT_TRUE(play(second, LaterStart));
+    ASSERT_TRUE(runLines(second, LaterStart));
     const std::string screen = point.resumesOn == "Home" ? "Home" : "FishingArcade";
-    ASSERT_TRUE(play(second, {"until screen " + screen + " 3000"}));
+    ASSERT_TRUE(runLines(second, {"until screen " + screen + " 3000"}));
     if (point.resumesOn == "Home")
-        ASSERT_TRUE(play(second, {"expect tutorialStep == \"" + std::string(point.resumesAt) + "\""}));
+        ASSERT_TRUE(runLines(second, {"expect tutorialStep == \"" + std::string(point.resumesAt) + "\""}));
     else
-        ASSERT_TRUE(play(second, {"expect stage == \"" + std::string(point.resumesOn) + "\""}));
-    EXPECT_TRUE(play(second, {"autoplay until tutorial-done 40000", "expect screen == \"Home\"",
-                              "expect tutorialDone == true", "expect problems == 0"}));
+        ASSERT_TRUE(runLines(second, {"expect stage == \"" + std::string(point.resumesOn) + "\""}));
+    EXPECT_TRUE(runLines(second, {"autoplay until tutorial-done 40000", "expect screen == \"Home\"",
+                                  "expect tutorialDone == true", "expect problems == 0"}));
 }
 
 // The plays' lessons begin again; at home a phase begins again, and the play of phase 5, once started, counts.

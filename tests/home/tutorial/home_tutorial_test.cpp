@@ -3,27 +3,19 @@
 #include "drive/driver.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "support/driver_lines.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
 namespace {
 
-testing::AssertionResult play(drive::Driver& driver, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        const Value answer = driver.run(line);
-        if (!answer["ok"].asBool())
-            return testing::AssertionFailure() << line << ": " << answer["error"].asString();
-    }
-    return testing::AssertionSuccess();
-}
-
 /// A new player, played by touch up to the first step of home's lessons.
 class HomeTutorial : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(play(_driver, {"until screen Title 900", "until button Start", "tap Start", "until button Agree",
-                                   "tap Agree", "until button Button2", "tap Button2",
-                                   "until screen FishingArcade 3000", "autoplay until step Phase5_start 20000"}));
+        ASSERT_TRUE(runLines(_driver, {"until screen Title 900", "until button Start", "tap Start",
+                                       "until button Agree", "tap Agree", "until button Button2", "tap Button2",
+                                       "until screen FishingArcade 3000", "autoplay until step Phase5_start 20000"}));
     }
 
     drive::Driver _driver;
@@ -32,18 +24,18 @@ protected:
 // The gift is the player's real purse: whatever the lessons' plays left, home starts the player on 300 medals, and
 // the counter shows them once they have flown in.
 TEST_F(HomeTutorial, GivesThreeHundredRealMedals) {
-    ASSERT_TRUE(play(_driver, {"autoplay until step Phase5_8_msg 3000", "wait 90"}));
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase5_8_msg 3000", "wait 90"}));
     EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getMedalNum(), 300);
-    EXPECT_TRUE(play(_driver, {"expect medals == 300", "expect texts has \"300\""}));
+    EXPECT_TRUE(runLines(_driver, {"expect medals == 300", "expect texts has \"300\""}));
 }
 
 // A help that the lesson waits for is shown even when it was read before (from the lessons menu, say), and the
 // lesson goes on past it; the wordless steps between pass without a tap.
 TEST_F(HomeTutorial, ShowsItsHelpsAgainAndNeverWaitsOnOneAlreadyRead) {
     UISDDef::sd_supplyHelp(HelpId::TipsMobile_005_ScreenO);
-    ASSERT_TRUE(play(_driver, {"autoplay until step Phase5_13_tips 5000", "until button Next 120"}));
-    EXPECT_TRUE(play(_driver, {"autoplay until step Phase5_14_startStage 3000", "until button StageButton 300",
-                               "expect problems == 0"}));
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase5_13_tips 5000", "until button Next 120"}));
+    EXPECT_TRUE(runLines(_driver, {"autoplay until step Phase5_14_startStage 3000", "until button StageButton 300",
+                                   "expect problems == 0"}));
 }
 
 }  // namespace
