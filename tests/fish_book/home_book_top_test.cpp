@@ -4,6 +4,8 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/ui/ui_queries.h"
+#include "fish_book/book/fish_book_ui_param.h"
+#include "fish_book/shelf/home_book_top_stage_books_ui.h"
 #include "fish_book/top/home_book_top_ui.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
@@ -11,6 +13,7 @@
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "support/game_test.h"
+#include "ui/widgets/home_roulette_text_ui.h"
 
 namespace tide {
 namespace {
@@ -97,6 +100,38 @@ TEST_F(HomeBookTop, TheLessonLiftsTheReefsBookUntilItIsTappedAndThenMovesOn) {
     EXPECT_THAT(books, testing::ElementsAre(ArcadeStageId::Sango));
     EXPECT_EQ(tutorial->getTutorialStep(), TutorialStep::Phase6_5_tips);
     EXPECT_TRUE(reef->isDescendantOf(*tab->getSceneObject()));
+}
+
+TEST_F(HomeBookTop, ABookWithARewardInsideCallsWithItsBalloonUntilTheRewardIsTaken) {
+    const auto& reef = DataTableArcadeFishbookFish::getAllRecord();
+    const auto caught =
+        std::ranges::find_if(reef, [](const auto& row) { return row.category_id == ArcadeFishbookCategoryId::Sango; });
+    ASSERT_NE(caught, reef.end());
+    AppSaveDataManager::GetArcadeComSaveData()->setFishCount(caught->fish_id, 2);
+    openTab(FwLang::Lang::AmericanEnglish);
+
+    const auto shelfBook = [&](int i) {
+        return tab->getSceneObject()->find("Shelf/Book" + std::to_string(i))->getComponent<HomeBookTopStageBookUI>();
+    };
+    const auto balloonOf = [&](int i) { return shelfBook(i)->getSceneObject()->find("Notice"); };
+    const auto glowOf = [&](int i) { return shelfBook(i)->getSceneObject()->find("NoticeGlow"); };
+    const std::string waiting = localText(TextGameMobile::Mobile_FishBook_CanGetReward);
+    ASSERT_TRUE(balloonOf(0)->getComponent<HomeRouletteTextUI>());
+    EXPECT_TRUE(balloonOf(0)->isActiveInHierarchy());
+    EXPECT_TRUE(balloonOf(0)->getComponent<HomeRouletteTextUI>()->isStay());
+    EXPECT_TRUE(glowOf(0)->isActiveInHierarchy());
+    EXPECT_THAT(visibleTexts(), testing::Contains(waiting));
+    EXPECT_FALSE(balloonOf(1)->isActiveInHierarchy()) << "a closed book has nothing to collect";
+    EXPECT_FALSE(glowOf(1)->isActiveInHierarchy());
+
+    // The same book once its rewards are taken: the balloon goes out, and its glow with it.
+    std::vector<FishBookUIParam::FishBookStageData> books = FishBookUIParam().createFishBookStageData();
+    books[0].setRewardDoneV2Omit();
+    shelfBook(0)->startIn(books[0]);
+    runSeconds(1);
+    EXPECT_FALSE(balloonOf(0)->isActiveInHierarchy());
+    EXPECT_FALSE(glowOf(0)->isActiveInHierarchy());
+    EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains(waiting)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
 #include "ui/tabs/home_ui_utility.h"
+#include "ui/widgets/home_roulette_text_ui.h"
 
 namespace tide {
 
@@ -63,6 +64,10 @@ void HomeBookTopStageBookUI::describe(Fields& fields) {
     fields.required("_imageBadge", _imageBadge)("_spriteBooks", _spriteBooks)("_spriteStages", _spriteStages);
     fields.required("_spriteBadges", _spriteBadges)("_crownList", _crownList)("_noticeReward", _noticeReward);
     fields("_animBadge", _animBadge)("_noticeRewardEffect", _noticeRewardEffect);
+}
+
+bool HomeBookTopStageBookUI::processLoadWait() {
+    return AppAnimUIBase::processLoadWait() && isScriptsReady(_textUIs) && _noticeReward->isScriptReady();
 }
 
 void HomeBookTopStageBookUI::processAwake() {
@@ -159,19 +164,25 @@ void HomeBookTopStageBookUI::updateDispBadge() {
         return;
     if (!_data->getEnable()) {
         _imageBadge->sprite = _spriteBadges[toIndex(SpriteBadge::Lock)];
-        _noticeReward->setActive(false);
-        if (_noticeRewardEffect)
-            _noticeRewardEffect->setActive(false);
         return;
     }
     _imageBadge->sprite = _spriteBadges[toIndex(SpriteBadge::Updated)];
-    const bool reward = _data->canGetReward();
-    _imageBadge->getSceneObject()->setActive(reward);
-    if (reward && _animBadge)
-        _animBadge->play(0);
-    _noticeReward->setActive(reward);
-    if (_noticeRewardEffect)
-        _noticeRewardEffect->setActive(reward);
+    if (_data->canGetReward()) {
+        _imageBadge->getSceneObject()->setActive(true);
+        if (_animBadge)
+            _animBadge->play(0);
+        _noticeReward->setSceneObjectActive(true);
+        if (_noticeRewardEffect)
+            _noticeRewardEffect->setActive(true);
+        _noticeReward->startIn(HomeRouletteTextUI::Type::Reward);
+    } else {
+        _imageBadge->getSceneObject()->setActive(false);
+        // The glow goes with the balloon: it only ever shines behind it.
+        if (_noticeRewardEffect)
+            _noticeRewardEffect->setActive(false);
+        if (_noticeReward->isSceneObjectActive())
+            _noticeReward->startOut();
+    }
     // A crown bonus waiting inside calls too.
     if (_data->isBonusCompleteReward())
         _imageBadge->getSceneObject()->setActive(true);
@@ -280,6 +291,10 @@ void HomeBookTopStageBooksUI::updateDispNoticeRewardEffect(bool isActive) {
 void HomeBookTopAchievementUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_textUIs", _textUIs)("_rootNormal", _rootNormal)("_rootComplete", _rootComplete);
+}
+
+bool HomeBookTopAchievementUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs);
 }
 
 void HomeBookTopAchievementUI::startIn(const std::vector<FishBookUIParam::FishBookStageData>& books) {

@@ -15,11 +15,12 @@ struct AppMobileTutorialCanvasCtrlMessage;
 class ButtonUI;
 class FwPlayableAnimator;
 class FwRichTextUI;
+class HomeRouletteTextUI;
 class Image;
 class Sprite;
 
 /// A book on the shelf: the stage's cover and name, a lock or what opens it, how many of its fish are in, its crowns,
-/// and a badge while a reward waits inside. A tap on an open book opens it.
+/// and a badge and a balloon while a reward waits inside. A tap on an open book opens it.
 class HomeBookTopStageBookUI final : public AppAnimUIBase {
 public:
     enum class TextType {
@@ -50,6 +51,7 @@ public:
 private:
     enum class State { In, Stay, Out, End };
 
+    bool processLoadWait() override;
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
@@ -72,8 +74,8 @@ private:
     std::array<Ref<Sprite>, static_cast<size_t>(SpriteStage::Count)> _spriteStages;
     std::array<Ref<Sprite>, static_cast<size_t>(SpriteBadge::Count)> _spriteBadges;
     std::array<Ref<SceneObject>, static_cast<size_t>(CrownBonusType::Count)> _crownList;
-    Ref<SceneObject> _noticeReward;        ///< The coin that calls for a reward waiting inside.
-    Ref<SceneObject> _noticeRewardEffect;  ///< Its glow, put out while a book is open over the shelf.
+    Ref<HomeRouletteTextUI> _noticeReward;  ///< The balloon that calls for a reward waiting inside.
+    Ref<SceneObject> _noticeRewardEffect;   ///< Its glow, put out while a book is open over the shelf.
     FishBookUIParam::FishBookStageData* _data = nullptr;
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
@@ -122,6 +124,8 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    bool processLoadWait() override;
+
     std::array<Ref<FwRichTextUI>, static_cast<size_t>(TextType::Count)> _textUIs;
     Ref<SceneObject> _rootNormal;
     Ref<SceneObject> _rootComplete;

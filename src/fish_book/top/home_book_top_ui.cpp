@@ -52,6 +52,12 @@ void HomeBookTopUI::processAwake() {
     listen(&HomeBookTopUI::onBookMessage);
 }
 
+// The shelf and the total are started with the tab, so they must have loaded by then.
+bool HomeBookTopUI::processLoadWait() {
+    return HomeScreenBaseUI::processLoadWait() && isScriptsReady(_textUIs) && _booksUI->isScriptReady() &&
+           _achievementUI->isScriptReady();
+}
+
 void HomeBookTopUI::processInitialize() {
     HomeScreenBaseUI::processInitialize();
     if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())

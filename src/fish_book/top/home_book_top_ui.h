@@ -50,6 +50,7 @@ private:
     enum class CompleteAnimId { Loop };
 
     void processAwake() override;
+    bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
     void processOnDestroy() override;

@@ -9,7 +9,6 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/util/fw_date_timer.h"
-#include "home/frame/home_roulette_text_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -19,6 +18,7 @@
 #include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
 #include "ui/tabs/home_ui_utility.h"
+#include "ui/widgets/home_roulette_text_ui.h"
 
 namespace tide {
 

@@ -1,4 +1,4 @@
-#include "home/frame/home_roulette_text_ui.h"
+#include "ui/widgets/home_roulette_text_ui.h"
 
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"

@@ -10,8 +10,9 @@ namespace tide {
 
 class FwRichTextUI;
 
-/// The little balloon over a footer tab: over the wheel while it can be turned, over the book while a reward waits.
-/// It shows only once started, and a wheel balloon goes out at once when the wheel cannot be turned yet.
+/// The little balloon that calls the player: over the wheel's tab while it can be turned, over the book's tab and over
+/// a book on the shelf while a reward waits. It shows only once started, and a wheel balloon goes out at once when the
+/// wheel cannot be turned yet.
 class HomeRouletteTextUI final : public FwAnimUIBase {
 public:
     enum class Type { Roulette, Reward, None };
