@@ -130,40 +130,22 @@ void ShopBuyEffectUI::stateMessage() {
         _image->setEnabled(false);
         return;
     }
-    switch (_stateCtrl.getStateStep()) {
-        case 0:
-            AppHomeLayoutCtrlMessage::sendMsg_UpdateMedal();
-            _rootMessage->setActive(true);
-            _rootParticle->setActive(true);
-            _image->setEnabled(true);
-            _image->sprite = _imageList[static_cast<size_t>(_info.imageType)];
-            _imageText->setText(localText(BannerLabels[static_cast<size_t>(_info.imageType)]));
-            playAnimation(AnimId::In);
-            SoundAcc::playSE(SoundSe::se_storyaquarium_clear);
-            _waitTime = 0;
-            _stateCtrl.nextStep();
-            break;
-        case 1:
-            if (!isPlayingAnimation()) {
-                playAnimation(AnimId::Out);
-                _stateCtrl.nextStep();
-            }
-            break;
-        default:
-            if (!isPlayingAnimation())
-                _stateCtrl.changeState(State::DetailText);
-            break;
+    if (_stateCtrl.getStateStep() == 0) {
+        AppHomeLayoutCtrlMessage::sendMsg_UpdateMedal();
+        _rootMessage->setActive(true);
+        _rootParticle->setActive(true);
+        _image->setEnabled(true);
+        _image->sprite = _imageList[static_cast<size_t>(_info.imageType)];
+        _imageText->setText(localText(BannerLabels[static_cast<size_t>(_info.imageType)]));
+        SoundAcc::playSE(SoundSe::se_storyaquarium_clear);
+        _waitTime = 0;
     }
+    if (stepBannerInThenOut(_stateCtrl))
+        _stateCtrl.changeState(State::DetailText);
 }
 
 void ShopBuyEffectUI::stateDetailText() {
-    if (_stateCtrl.getStateStep() == 0) {
-        _goodsPictureUI->startLevelUp();
-        SoundAcc::playSE(SoundSe::se_common_infight_max);
-        _stateCtrl.nextStep();
-        return;
-    }
-    if (_goodsPictureUI->isEnd())
+    if (stepPictureRelease(*_goodsPictureUI, _stateCtrl))
         startDispEnd();
 }
 

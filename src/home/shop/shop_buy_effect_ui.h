@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/script/fw_state_controller.h"
-#include "framework/ui/fw_anim_ui_base.h"
+#include "home/shop/shop_celebration_ui_base.h"
 #include "home/shop/shop_purchase.h"
 
 namespace tide {
@@ -17,7 +17,7 @@ struct AppCmnMedalRankUICtrlMessage;
 /// The celebration of a purchase over the whole shop: the goods' picture comes in, the medals fly out of the counter,
 /// a banner says what was bought, the picture plays its release or level-up, and the home controls come back at the
 /// end. A touch during the banner skips to the end of the picture.
-class ShopBuyEffectUI final : public FwAnimUIBase {
+class ShopBuyEffectUI final : public ShopCelebrationUIBase {
 public:
     using ImageType = ShopBuyImageType;
     enum class State { In, Stay, Out, DispEnd, End, MoveMedal, Message, DetailText };

@@ -81,38 +81,21 @@ void MobileHomeTutorialGetRodUI::stateIn() {
 }
 
 void MobileHomeTutorialGetRodUI::stateMessage() {
-    switch (_stateCtrl.getStateStep()) {
-        case 0:
-            _rootMessage->setActive(true);
-            if (_rootParticle)
-                _rootParticle->setActive(true);
-            _image->object().setActive(true);
-            _image->sprite = _sprite;
-            playAnimation(AnimId::In);
-            SoundAcc::playSE(SoundSe::se_storyaquarium_clear);
-            _stateCtrl.nextStep();
-            break;
-        case 1:
-            if (!isPlayingAnimation()) {
-                playAnimation(AnimId::Out);
-                _stateCtrl.nextStep();
-            }
-            break;
-        default:
-            if (!isPlayingAnimation())
-                _stateCtrl.changeState(State::DetailText);
-            break;
+    if (_stateCtrl.getStateStep() == 0) {
+        _rootMessage->setActive(true);
+        if (_rootParticle)
+            _rootParticle->setActive(true);
+        _image->object().setActive(true);
+        _image->sprite = _sprite;
+        SoundAcc::playSE(SoundSe::se_storyaquarium_clear);
     }
+    if (stepBannerInThenOut(_stateCtrl))
+        _stateCtrl.changeState(State::DetailText);
 }
 
 void MobileHomeTutorialGetRodUI::stateDetailText() {
-    if (_stateCtrl.getStateStep() == 0) {
-        _goodsPictureUI->startLevelUp();
-        SoundAcc::playSE(SoundSe::se_common_infight_max);
-        _stateCtrl.nextStep();
-    } else if (isGoodsPictureEnd()) {
+    if (stepPictureRelease(*_goodsPictureUI, _stateCtrl))
         startDispEnd();
-    }
 }
 
 void MobileHomeTutorialGetRodUI::stateDispEnd() {

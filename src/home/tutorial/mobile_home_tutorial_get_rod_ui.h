@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/script/fw_state_controller.h"
-#include "framework/ui/fw_anim_ui_base.h"
+#include "home/shop/shop_celebration_ui_base.h"
 #include "home/shop/shop_purchase.h"
 
 namespace tide {
@@ -13,7 +13,7 @@ class Sprite;
 /// The gift of the first rods in the home lesson: the shop's goods picture of the rods comes in, a ribbon with the
 /// good news bursts over it, the picture plays its release and leaves, and the lesson is told that the gift is over.
 /// It goes on while the game is paused.
-class MobileHomeTutorialGetRodUI final : public FwAnimUIBase {
+class MobileHomeTutorialGetRodUI final : public ShopCelebrationUIBase {
 public:
     enum class State { In, Stay, Out, DispEnd, End, Message, DetailText };
 
