@@ -1,11 +1,14 @@
 #include "home/frame/home_footer_buttons_ui.h"
 
+#include <algorithm>
+
 #include "data/sound/sound_acc.h"
 #include "data/tables/home/shop_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/platform/application.h"
 #include "engine/ui/image.h"
+#include "fish_book/book/fish_book_ui_param.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/util/fw_date_timer.h"
@@ -195,6 +198,13 @@ void HomeFooterButtonsUI::startIn(HomeScreenType screen) {
     updateButtonBadge();
 }
 
+bool HomeFooterButtonsUI::canGetRewardBook() {
+    const std::vector<FishBookUIParam::FishBookStageData> books = FishBookUIParam().createFishBookStageData();
+    return std::ranges::any_of(books, [](const FishBookUIParam::FishBookStageData& book) {
+        return book.canGetReward() || book.isBonusCompleteReward();
+    });
+}
+
 void HomeFooterButtonsUI::startInRewardBalloon() {
     if (canGetRewardBook() && !_textWindows[RewardBalloon]->isSceneObjectActive())
         _textWindows[RewardBalloon]->startIn(Balloon::Reward);
@@ -237,8 +247,10 @@ void HomeFooterButtonsUI::updateButtonBadge() {
     };
     badge(ButtonId::Roulette, player && isRouletteBadge(player->getMedalRouletteEnableTime(), FwDateTimer::Now()));
     badge(ButtonId::Shop, player && open && isShopBuyList(*open, player->getMedalNum()));
-    // The book's rewards are the book's to tell; until it says, its tab is quiet.
-    badge(ButtonId::Book, false);
+    const bool bookReward = canGetRewardBook();
+    badge(ButtonId::Book, bookReward);
+    if (bookReward && !_textWindows[RewardBalloon]->isSceneObjectActive() && _screen != ButtonId::Book)
+        _textWindows[RewardBalloon]->startIn(Balloon::Reward);
     badge(ButtonId::Home, player && player->isStageBadge());
     badge(ButtonId::FishingInfo, false);
     applyInactiveButtonList();
@@ -268,6 +280,11 @@ void HomeFooterButtonsUI::applyInactiveButtonList() {
         const auto screen = static_cast<HomeScreenType>(index);
         if (std::ranges::find(_inactiveList, screen) != _inactiveList.end()) {
             _buttons[index]->setInactive();
+            // A locked tab does not call for a visit.
+            if (screen == ButtonId::Roulette)
+                _textWindows[RouletteBalloon]->setSceneObjectActive(false);
+            else if (screen == ButtonId::Book)
+                _textWindows[RewardBalloon]->setSceneObjectActive(false);
         } else {
             _buttons[index]->setActive();
             if (screen == _screen)

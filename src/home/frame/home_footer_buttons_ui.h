@@ -125,8 +125,8 @@ private:
     /// Switches to a tab as a press does.
     void switchTo(HomeScreenType screen);
 
-    /// Whether the book has a reward to take. The book tells; until it can, there is none.
-    bool canGetRewardBook() const { return false; }
+    /// Whether the book has a reward to take: a fish's medals or a crown bonus, in a picture of the book made afresh.
+    static bool canGetRewardBook();
     void startInRewardBalloon();
 
     std::array<Ref<HomeFooterButtonUI>, ButtonCount> _buttons;
