@@ -29,16 +29,6 @@ struct AppMobileReelHandUIMessage;
 struct AppMobileTutorialUIMessage;
 struct AppTapScreenUIMessage;
 
-/// The four guides, in the order of their pictures.
-enum class TutorialCharaType { Elder, Sage, Captain, Scout, None };
-
-/// Who speaks in a window of this type, and from which side; None for the system's own window.
-struct TutorialWindowLook {
-    TutorialCharaType chara = TutorialCharaType::None;
-    bool isRight = false;
-};
-TutorialWindowLook tutorialWindowLook(TutorialWindowTypeId windowType);
-
 /// What every overlay here shares: the four usual states, in which it is hidden until it is started, comes in, stays,
 /// goes out and ends; and it goes on while the game is paused.
 class MobileTutorialPanelUI : public FwAnimUIBase {
@@ -68,8 +58,11 @@ protected:
 /// One guide's picture beside the message box.
 class MobileTutorialSetCharaUI final : public MobileTutorialPanelUI {
 public:
-    void startIn(TutorialCharaType chara);
-    void setChara(TutorialCharaType chara);
+    /// The four guides, in the order of their pictures; None shows none of them.
+    enum class CharaType { Elder, Sage, Captain, Scout, None };
+
+    void startIn(CharaType chara);
+    void setChara(CharaType chara);
 
     void describe(Fields& fields) override;
 
@@ -112,6 +105,20 @@ private:
 /// The message window in which a guide speaks. A tap closes it, once it has been up for a moment.
 class MobileTutorialUI final : public MobileTutorialPanelUI {
 public:
+    /// Who speaks and from which side: the system's own window with its buttons, or a guide on the right or the left.
+    /// The numbers are those of the window types that the tutorial asks for.
+    enum class CharaPosType {
+        System = 1,
+        Captain_Right,
+        Scout_Right,
+        Sage_Right,
+        Elder_Right,
+        Captain_Left,
+        Scout_Left,
+        Sage_Left,
+        Elder_Left,
+    };
+
     void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText);
     void startOut();
     void setDisplayPriority(bool isMove);
@@ -140,6 +147,13 @@ private:
     bool isLoopAnim = false;
     bool _isTapTaken = false;  ///< A system window answers with its buttons only.
 };
+
+/// Who speaks in a window placed so, and from which side; None for the system's own window.
+struct TutorialWindowLook {
+    MobileTutorialSetCharaUI::CharaType chara = MobileTutorialSetCharaUI::CharaType::None;
+    bool isRight = false;
+};
+TutorialWindowLook tutorialWindowLook(MobileTutorialUI::CharaPosType pos);
 
 /// The hand that points at what to press. Its ring, when shown, can itself be pressed.
 class MobileTutorialSetHandUI final : public MobileTutorialPanelUI {

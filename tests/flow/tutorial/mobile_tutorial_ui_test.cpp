@@ -15,22 +15,22 @@ namespace {
 
 using UI = AppMobileTutorialUIMessage;
 
-TEST(TutorialWindowLook, EachWindowTypeHasItsGuideAndSide) {
+TEST(TutorialWindowLook, EachPlaceHasItsGuideAndSide) {
+    using Pos = MobileTutorialUI::CharaPosType;
+    using Chara = MobileTutorialSetCharaUI::CharaType;
     const struct {
-        TutorialWindowTypeId type;
-        TutorialCharaType chara;
+        Pos pos;
+        Chara chara;
         bool isRight;
     } cases[] = {
-        {TutorialWindowTypeId::captain_r, TutorialCharaType::Captain, true},
-        {TutorialWindowTypeId::scout_r, TutorialCharaType::Scout, true},
-        {TutorialWindowTypeId::sage_l, TutorialCharaType::Sage, false},
-        {TutorialWindowTypeId::elder_l, TutorialCharaType::Elder, false},
-        {TutorialWindowTypeId::System, TutorialCharaType::None, false},
+        {Pos::Captain_Right, Chara::Captain, true}, {Pos::Scout_Right, Chara::Scout, true},
+        {Pos::Sage_Left, Chara::Sage, false},       {Pos::Elder_Left, Chara::Elder, false},
+        {Pos::System, Chara::None, false},
     };
     for (const auto& c : cases) {
-        const TutorialWindowLook look = tutorialWindowLook(c.type);
-        EXPECT_EQ(look.chara, c.chara) << enumName(c.type);
-        EXPECT_EQ(look.isRight, c.isRight) << enumName(c.type);
+        const TutorialWindowLook look = tutorialWindowLook(c.pos);
+        EXPECT_EQ(look.chara, c.chara) << toIndex(c.pos);
+        EXPECT_EQ(look.isRight, c.isRight) << toIndex(c.pos);
     }
 }
 
@@ -104,26 +104,23 @@ TEST_F(MobileTutorialUITest, TheHandStandsWhereItIsToldAndLeavesNoRingOverWhatIt
     target->setLocalPosition({300, -200, 0});
     using Hand = MobileTutorialSetHandUIInitParam;
 
-    UI::sendMsg_HandIn(
-        {.type = Hand::HandType::HandOnly, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    UI::sendMsg_HandIn({Hand::HandType::HandOnly, Hand::HandAngleType::LeftDown, target});
     EXPECT_EQ(hand->getParent(), target);
     EXPECT_FALSE(ring->isActive());
     UI::sendMsg_HandOut();
     EXPECT_EQ(hand->getParent(), home);
 
-    UI::sendMsg_HandIn({.type = Hand::HandType::HandRing, .angleType = Hand::HandAngleType::LeftUp});
+    UI::sendMsg_HandIn({Hand::HandType::HandRing, Hand::HandAngleType::LeftUp});
     EXPECT_EQ(hand->getParent(), home);
     EXPECT_EQ(hand->getSceneObject()->getLocalPosition(), Vec3(0));
     EXPECT_TRUE(ring->isActive());
 
-    UI::sendMsg_HandIn(
-        {.type = Hand::HandType::HandOnly, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    UI::sendMsg_HandIn({Hand::HandType::HandOnly, Hand::HandAngleType::LeftDown, target});
     EXPECT_FALSE(ring->isActive()) << "the ring of the cast stays behind over the next control";
     UI::sendMsg_HandOut();
 
     // The hint on the reel button is the same hand, asked for by the reel.
-    AppMobileReelHandUIMessage::sendMsg_HandIn(
-        {.type = Hand::HandType::HandReel, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    AppMobileReelHandUIMessage::sendMsg_HandIn({Hand::HandType::HandReel, Hand::HandAngleType::LeftDown, target});
     EXPECT_EQ(hand->getParent(), target);
     EXPECT_FALSE(hand->isEnd());
     AppMobileReelHandUIMessage::sendMsg_HandOut();
