@@ -13,6 +13,7 @@
 #include "messages/hud/button_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/notice_messages.h"
+#include "messages/hud/seat_messages.h"
 #include "messages/menus/menu_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -252,12 +253,14 @@ void MobileTutorialUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_messageUI", _messageUI).required("_charaRightUI", _charaRightUI);
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
+    fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch);
 }
 
 void MobileTutorialUI::processAwake() {
     MobileTutorialPanelUI::processAwake();
     listen(&MobileTutorialUI::onTap);
     listen(&MobileTutorialUI::onTutorialUI);
+    listen(&MobileTutorialUI::onNetState);
     registerInUntilClipEnds();
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialUI::stateOut});
@@ -266,11 +269,15 @@ void MobileTutorialUI::processAwake() {
 void MobileTutorialUI::processInitialize() {
     MobileTutorialPanelUI::processInitialize();
     _tapUI->setPauseNG(true);
+    if (_talkObj)
+        _messagePlace = _talkObj->rect()->getAnchoredPosition();
+    _tapPlace = _tapUI->getAnchoredPosition();
 }
 
 void MobileTutorialUI::processOnDestroy() {
     stopListening(&MobileTutorialUI::onTap);
     stopListening(&MobileTutorialUI::onTutorialUI);
+    stopListening(&MobileTutorialUI::onNetState);
     FwAnimUIBase::processOnDestroy();
 }
 
@@ -279,6 +286,7 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
     moveToFront(*this);
     playAnimation(AnimId::In);
     _messageText = messageText;
+    placeWords(_isCatchShown);
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
     using WindowType = MobileTutorialSetMessageUI::WindowType;
@@ -304,6 +312,22 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
 void MobileTutorialUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
+}
+
+void MobileTutorialUI::placeWords(bool isRaised) {
+    const Vec2 raise{0, isRaised ? _raiseOverCatch : 0};
+    if (_talkObj)
+        _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
+    _tapUI->setAnchoredPosition(_tapPlace + raise);
+}
+
+void MobileTutorialUI::onNetState(AppNetStateMessage& message) {
+    // From the moment the catch lies in the net until the net has gone, its card is up at the foot of the screen.
+    using State = AppNetStateMessage::NetState;
+    if (message.netState == State::StorageInEnd)
+        _isCatchShown = true;
+    else if (message.netState == State::StorageOutFinish)
+        _isCatchShown = false;
 }
 
 void MobileTutorialUI::setDisplayPriority(bool isMove) {

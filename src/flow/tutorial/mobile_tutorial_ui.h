@@ -27,6 +27,7 @@ struct AppInGameStartUIMessage;
 struct AppMobileTutorialSkipButtonUIMessage;
 struct AppMobileReelHandUIMessage;
 struct AppMobileTutorialUIMessage;
+struct AppNetStateMessage;
 struct AppTapScreenUIMessage;
 
 /// What every overlay here shares: the four usual states, in which it is hidden until it is started, comes in, stays,
@@ -102,7 +103,8 @@ private:
     std::array<Ref<Sprite>, toIndex(FrameType::Count)> _frameList;
 };
 
-/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment.
+/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment. While a catch is
+/// shown at the seat, the words open higher up, so that the catch's card below stays in sight.
 class MobileTutorialUI final : public MobileTutorialPanelUI {
 public:
     /// Who speaks and from which side: the system's own window with its buttons, or a guide on the right or the left.
@@ -135,8 +137,12 @@ private:
     void stateOut();
     void onTap(AppTapScreenUIMessage& message);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
+    void onNetState(AppNetStateMessage& message);
+    /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`.
+    void placeWords(bool isRaised);
 
     Ref<MobileTutorialSetMessageUI> _messageUI;
+    Ref<SceneObject> _talkObj;  ///< What holds the box of words, and rises with it.
     Ref<MobileTutorialSetCharaUI> _charaRightUI;
     Ref<MobileTutorialSetCharaUI> _charaLeftUI;
     Ref<CmnTapScreenUI> _tapUI;
@@ -145,7 +151,11 @@ private:
     FwTimer _waitTimer;
     FwTimer _tapTimer;
     bool isLoopAnim = false;
-    bool _isTapTaken = false;  ///< A system window answers with its buttons only.
+    bool _isTapTaken = false;   ///< A system window answers with its buttons only.
+    float _raiseOverCatch = 0;  ///< How far the words rise over a catch being shown.
+    bool _isCatchShown = false;
+    Vec2 _messagePlace{0};
+    Vec2 _tapPlace{0};
 };
 
 /// Who speaks in a window placed so, and from which side; None for the system's own window.

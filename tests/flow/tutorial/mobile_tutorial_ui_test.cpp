@@ -4,6 +4,7 @@
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "messages/hud/button_messages.h"
+#include "messages/hud/seat_messages.h"
 #include "messages/menus/menu_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/save_data.h"
@@ -86,6 +87,24 @@ TEST_F(MobileTutorialUITest, AWindowOfNoKnownTypeNeverOpens) {
     runFrames(10);
     EXPECT_FALSE(window->isSceneObjectActive());
     EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+// While a catch is shown at the seat, its card lies at the foot of the screen: the words open above it, and once the
+// net has gone they open at the foot again.
+TEST_F(MobileTutorialUITest, TheWordsOpenAboveACatchBeingShown) {
+    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+    ASSERT_TRUE(words);
+    const auto openAndMeasure = [&](const char* text) {
+        UI::sendMsg_MessageIn(TutorialWindowTypeId::captain_r, text);
+        EXPECT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << text;
+        const auto corners = words->rect()->getWorldCorners();
+        return std::pair(corners[0].y, corners[1].y - corners[0].y);
+    };
+    const auto [usual, height] = openAndMeasure("Ahoy!");
+    AppNetStateMessage(0, AppNetStateMessage::NetState::StorageInEnd).send();
+    EXPECT_GT(openAndMeasure("Your first catch!").first, usual + 2 * height) << "above the card and the fish";
+    AppNetStateMessage(0, AppNetStateMessage::NetState::StorageOutFinish).send();
+    EXPECT_NEAR(openAndMeasure("Off you go.").first, usual, height / 100);
 }
 
 // The hand goes under what it points at and back again; a hand without a parent stands at the place it is given on
