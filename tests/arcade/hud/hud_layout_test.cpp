@@ -5,20 +5,10 @@
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
+#include "support/screen_place.h"
 
 namespace tide {
 namespace {
-
-/// The pixels that a UI object covers, through the camera of its canvas.
-Rect placeOf(const SceneObject& object) {
-    const Ref<Canvas> canvas = object.getComponentInParent<Canvas>();
-    return canvas ? screenBounds(object, *canvas->rootCanvas().camera) : Rect{};
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
-}
 
 // The great fish's banner runs across the middle of the water; the board of ultra stones stands clear of its words on
 // every screen shape, so that both can be read while the banner stays.
@@ -33,7 +23,8 @@ TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
         ASSERT_EQ(alerts.size(), 1u) << width;
         const Ref<SceneObject> words = alerts[0]->getSceneObject()->find("Great");
         ASSERT_TRUE(words) << width;
-        EXPECT_FALSE(overlap(placeOf(*boards[0]->getSceneObject()), placeOf(*words))) << width << "x" << height;
+        EXPECT_FALSE(overlap(screenPlaceOf(*boards[0]->getSceneObject()), screenPlaceOf(*words)))
+            << width << "x" << height;
     }
 }
 

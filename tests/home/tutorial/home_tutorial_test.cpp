@@ -17,9 +17,8 @@ namespace {
 class HomeTutorial : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(runLines(_driver, {"until screen Title 900", "until button Start", "tap Start",
-                                       "until button Agree", "tap Agree", "until button Button2", "tap Button2",
-                                       "until screen FishingArcade 3000", "autoplay until step Phase5_start 20000"}));
+        ASSERT_TRUE(runLines(_driver, IntoTheFirstLesson) &&
+                    runLines(_driver, {"autoplay until step Phase5_start 20000"}));
     }
 
     drive::Driver _driver;

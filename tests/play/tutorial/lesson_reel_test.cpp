@@ -26,10 +26,8 @@ TEST(LessonReel, AFingerKeptOnTheReelLandsTheFirstFish) {
     } cases[] = {{"resting", 0}, {"turning", 10}};
     for (const auto& c : cases) {
         drive::Driver driver;
-        ASSERT_TRUE(
-            runLines(driver, {"until screen Title 900", "until button Start", "tap Start", "until button Agree",
-                              "tap Agree", "until button Button2", "tap Button2", "until screen FishingArcade 3000",
-                              "autoplay until step Phase1_5_2_reel 6000", "wait 20"}))
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase1_5_2_reel 6000", "wait 20"}))
             << c.name;
         const auto place = handPlace(driver);
         ASSERT_TRUE(place) << c.name << ": the hand shows on the reel";
