@@ -395,8 +395,10 @@ void HomeUiSceneController::Phase6_9() {
     // After the elder's three lines the fish book's help is a small step of its own: its end moves the talk on.
     constexpr int HelpSmallStep = 3;
     if (isNewSmallStep() && _smallStep == HelpSmallStep) {
-        showLessonHelp(HelpId::TipsMobile_006_ScreenO);
+        // Recorded before the help is asked for: a help that is refused answers inside the request, and so has
+        // already moved the talk on.
         updateSmallStep();
+        showLessonHelp(HelpId::TipsMobile_006_ScreenO);
         return;
     }
     playTalk({.lines = {{Window::elder_l, Text::Phase6_6_1},

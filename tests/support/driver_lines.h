@@ -19,4 +19,14 @@ inline testing::AssertionResult runLines(drive::Driver& driver, const std::vecto
     return testing::AssertionSuccess();
 }
 
+/// A new player's first launch, by touch, up to the first lesson's play.
+inline const std::vector<std::string> IntoTheFirstLesson = {"until screen Title 900",
+                                                            "until button Start",
+                                                            "tap Start",
+                                                            "until button Agree",
+                                                            "tap Agree",
+                                                            "until button Button2",
+                                                            "tap Button2",
+                                                            "until screen FishingArcade 3000"};
+
 }  // namespace tide

@@ -32,6 +32,15 @@ FishAreas calcFishAreas(float aspectRatio) {
     return areas;
 }
 
+Rect calcLessonBattleArea(const FishAreas& areas, float fishReach) {
+    const float inset = fishReach + LESSON_EDGE_ROOM;
+    const Vec2 screenMax = areas.swimArea.max();
+    const Vec2 min{areas.swimArea.x + inset, areas.battleArea.y};
+    const Vec2 max{screenMax.x - inset, screenMax.y - LESSON_TOP_COVERED_HEIGHT - inset};
+    // A fish too large for the screen fights at its middle rather than in an area turned inside out.
+    return Rect::fromMinMax(glm::min(min, Vec2(0)), glm::max(max, Vec2(0)));
+}
+
 const std::array<AppearPoint, APPEAR_POINT_COUNT> APPEAR_POINTS = {{
     {{-7.5f, 5}, true},  {{-4, 5}, true},     {{0, 5}, true},       {{4, 5}, true},     {{7.5f, 5}, true},
     {{9, 4}, true},      {{9, 0}, true},      {{9, -4}, true},      {{7.5f, -5}, true}, {{4, -5}, true},

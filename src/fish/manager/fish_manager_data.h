@@ -57,6 +57,15 @@ struct FishAreas {
 /// For a screen of this width / height.
 FishAreas calcFishAreas(float aspectRatio);
 
+/// The band along the top of the water that the medal counter covers.
+inline constexpr float LESSON_TOP_COVERED_HEIGHT = 1.3f;
+/// Room beyond a fish's reach for the little that its pull carries it past the edge of its area.
+inline constexpr float LESSON_EDGE_ROOM = 0.3f;
+/// Where a lesson lets its hooked fish fight: every part of the fish, which reaches `fishReach` from its position,
+/// stays in sight and clear of the medal counter, so that the player sees what is being reeled in. Its lower edge is
+/// the usual one, so the fish is landed in the net as ever.
+Rect calcLessonBattleArea(const FishAreas& areas, float fishReach);
+
 struct AppearPoint {
     Vec2 position{0};
     bool outOfScreen = false;

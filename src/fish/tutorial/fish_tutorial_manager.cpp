@@ -1,11 +1,27 @@
 #include "fish/tutorial/fish_tutorial_manager.h"
 
+#include "fish/model/fish_model.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/tutorial_manager.h"
 
 namespace tide {
 
 TIDE_TYPE(FishTutorialManager);
+
+namespace {
+
+/// How far any part of the fish lies from its position on the water, whichever way it heads.
+float calcFishReach(const HitFish& fish) {
+    const Ref<FishModel> model = fish.getFishModel();
+    if (!model)
+        return 0;
+    float reach = 0;
+    for (const Vec3& corner : model->getLocalBounds().corners())
+        reach = std::max(reach, glm::length(Vec2(corner.x, corner.z)));
+    return reach * fish.getFishModelScale();
+}
+
+}  // namespace
 
 void FishTutorialManager::processAwake() {
     FishManager::processAwake();
@@ -42,8 +58,11 @@ void FishTutorialManager::onStageFishDisappear(int /*index*/) {}
 
 HitFish* FishTutorialManager::addHitFish(FishId fishId) {
     HitFish* hooked = FishManager::addHitFish(fishId);
-    if (hooked)
-        hooked->setTutorialFlg(_tutorialFlg);
+    if (!hooked)
+        return nullptr;
+    hooked->setTutorialFlg(_tutorialFlg);
+    // The lesson's fish stay where the player can watch them being reeled in.
+    hooked->setBattleArea(FishManagerData::calcLessonBattleArea(getAreas(), calcFishReach(*hooked)));
     return hooked;
 }
 

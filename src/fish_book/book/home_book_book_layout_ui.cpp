@@ -178,16 +178,16 @@ void HomeBookBookLayoutUI::stateStay() {
     using Hand = MobileTutorialSetHandUIInitParam;
     if (_bookData && _bookData->canGetReward()) {
         if (!std::exchange(_isGetAllGuide, true))
-            AppMobileTutorialUIMessage::sendMsg_HandIn({.type = Hand::HandType::HandOnly,
-                                                        .angleType = Hand::HandAngleType::LeftDown,
-                                                        .parent = _buttons[toIndex(ButtonId::GetAll)]->getSceneObject(),
-                                                        .uiPos = {0, 30, 0}});
+            AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandOnly,
+                                                        Hand::HandAngleType::LeftDown,
+                                                        _buttons[toIndex(ButtonId::GetAll)]->getSceneObject(),
+                                                        {0, 30, 0}});
         return;
     }
-    AppMobileTutorialUIMessage::sendMsg_HandIn({.type = Hand::HandType::HandOnly,
-                                                .angleType = Hand::HandAngleType::LeftUp,
-                                                .parent = _buttons[toIndex(ButtonId::Back)]->getSceneObject(),
-                                                .uiPos = {0, -30, 0}});
+    AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandOnly,
+                                                Hand::HandAngleType::LeftUp,
+                                                _buttons[toIndex(ButtonId::Back)]->getSceneObject(),
+                                                {0, -30, 0}});
     tutorial->showGuideBookBack();
     _isDispGuide = true;
 }

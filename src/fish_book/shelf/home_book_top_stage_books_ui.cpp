@@ -238,11 +238,10 @@ void HomeBookTopStageBooksUI::onTutorialCanvas(AppMobileTutorialCanvasCtrlMessag
         const int place = book.getSceneObject()->getHierarchyIndex();
         book.setTutorialCanvas(false, false);
         book.setCopyObjectHierarchyIndex(place);
-        AppMobileTutorialUIMessage::sendMsg_HandIn(
-            {.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly,
-             .angleType = MobileTutorialSetHandUIInitParam::HandAngleType::RightUp,
-             .parent = book.getSceneObject(),
-             .uiPos = {0, -30, 0}});
+        AppMobileTutorialUIMessage::sendMsg_HandIn({MobileTutorialSetHandUIInitParam::HandType::HandOnly,
+                                                    MobileTutorialSetHandUIInitParam::HandAngleType::RightUp,
+                                                    book.getSceneObject(),
+                                                    {0, -30, 0}});
     } else if (message.msg == Message::MsgType::RevertTutorialCanvas) {
         book.revertParent();
     }

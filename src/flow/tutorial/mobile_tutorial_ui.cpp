@@ -13,6 +13,7 @@
 #include "messages/hud/button_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/notice_messages.h"
+#include "messages/hud/seat_messages.h"
 #include "messages/menus/menu_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -33,13 +34,22 @@ TIDE_TYPE(MobileTutorialSkipButtonUI);
 namespace {
 
 using Frame = MobileTutorialSetMessageUI::FrameType;
+using CharaType = MobileTutorialSetCharaUI::CharaType;
+using CharaPosType = MobileTutorialUI::CharaPosType;
+
+// The window is placed by the number of the window type that the tutorial asks for.
+static_assert(toIndex(CharaPosType::System) == toIndex(TutorialWindowTypeId::System));
+static_assert(toIndex(CharaPosType::Captain_Right) == toIndex(TutorialWindowTypeId::captain_r));
+static_assert(toIndex(CharaPosType::Elder_Right) == toIndex(TutorialWindowTypeId::elder_r));
+static_assert(toIndex(CharaPosType::Captain_Left) == toIndex(TutorialWindowTypeId::captain_l));
+static_assert(toIndex(CharaPosType::Elder_Left) == toIndex(TutorialWindowTypeId::elder_l));
 
 struct CharaLook {
     TextGameMobileChara name;
     Frame frame;
 };
 
-/// By TutorialCharaType.
+/// By CharaType.
 constexpr CharaLook CharaLooks[] = {
     {TextGameMobileChara::Mobile_Chara_Elder, Frame::Elder},
     {TextGameMobileChara::Mobile_Chara_Sage, Frame::Sage},
@@ -76,18 +86,18 @@ void moveToFront(FwScriptBase& panel) {
 
 }  // namespace
 
-TutorialWindowLook tutorialWindowLook(TutorialWindowTypeId windowType) {
-    using enum TutorialWindowTypeId;
-    using enum TutorialCharaType;
-    switch (windowType) {
-        case captain_r: return {Captain, true};
-        case scout_r: return {Scout, true};
-        case sage_r: return {Sage, true};
-        case elder_r: return {Elder, true};
-        case captain_l: return {Captain, false};
-        case scout_l: return {Scout, false};
-        case sage_l: return {Sage, false};
-        case elder_l: return {Elder, false};
+TutorialWindowLook tutorialWindowLook(CharaPosType pos) {
+    using enum CharaPosType;
+    using enum CharaType;
+    switch (pos) {
+        case Captain_Right: return {Captain, true};
+        case Scout_Right: return {Scout, true};
+        case Sage_Right: return {Sage, true};
+        case Elder_Right: return {Elder, true};
+        case Captain_Left: return {Captain, false};
+        case Scout_Left: return {Scout, false};
+        case Sage_Left: return {Sage, false};
+        case Elder_Left: return {Elder, false};
         default: return {};
     }
 }
@@ -148,17 +158,17 @@ void MobileTutorialSetCharaUI::processAwake() {
     registerStayLooping(toIndex(AnimId::Loop));
 }
 
-void MobileTutorialSetCharaUI::startIn(TutorialCharaType chara) {
+void MobileTutorialSetCharaUI::startIn(CharaType chara) {
     setSceneObjectActive(true);
     setChara(chara);
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
 }
 
-void MobileTutorialSetCharaUI::setChara(TutorialCharaType chara) {
+void MobileTutorialSetCharaUI::setChara(CharaType chara) {
     for (size_t i = 0; i < _charaList.size(); ++i) {
         if (_charaList[i])
-            _charaList[i]->setActive(chara != TutorialCharaType::None && i == toIndex(chara));
+            _charaList[i]->setActive(chara != CharaType::None && i == toIndex(chara));
     }
 }
 
@@ -243,12 +253,14 @@ void MobileTutorialUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_messageUI", _messageUI).required("_charaRightUI", _charaRightUI);
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
+    fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch);
 }
 
 void MobileTutorialUI::processAwake() {
     MobileTutorialPanelUI::processAwake();
     listen(&MobileTutorialUI::onTap);
     listen(&MobileTutorialUI::onTutorialUI);
+    listen(&MobileTutorialUI::onNetState);
     registerInUntilClipEnds();
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialUI::stateOut});
@@ -257,11 +269,15 @@ void MobileTutorialUI::processAwake() {
 void MobileTutorialUI::processInitialize() {
     MobileTutorialPanelUI::processInitialize();
     _tapUI->setPauseNG(true);
+    if (_talkObj)
+        _messagePlace = _talkObj->rect()->getAnchoredPosition();
+    _tapPlace = _tapUI->getAnchoredPosition();
 }
 
 void MobileTutorialUI::processOnDestroy() {
     stopListening(&MobileTutorialUI::onTap);
     stopListening(&MobileTutorialUI::onTutorialUI);
+    stopListening(&MobileTutorialUI::onNetState);
     FwAnimUIBase::processOnDestroy();
 }
 
@@ -270,14 +286,16 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
     moveToFront(*this);
     playAnimation(AnimId::In);
     _messageText = messageText;
+    placeWords(_isCatchShown);
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
     using WindowType = MobileTutorialSetMessageUI::WindowType;
-    const TutorialWindowLook look = tutorialWindowLook(windowType);
-    if (windowType == TutorialWindowTypeId::System) {
+    const auto pos = static_cast<CharaPosType>(windowType);
+    const TutorialWindowLook look = tutorialWindowLook(pos);
+    if (pos == CharaPosType::System) {
         _messageUI->startIn(WindowType::Button, messageText);
         _tapUI->forceEnd();
-    } else if (look.chara != TutorialCharaType::None) {
+    } else if (look.chara != CharaType::None) {
         (look.isRight ? _charaRightUI : _charaLeftUI)->startIn(look.chara);
         _messageUI->startIn(WindowType::Chara, messageText);
         const CharaLook& chara = CharaLooks[toIndex(look.chara)];
@@ -285,7 +303,7 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
         _tapUI->startInNoDisplay();
         _tapTimer.initTimer(_tapTime);
     }
-    _isTapTaken = look.chara != TutorialCharaType::None;
+    _isTapTaken = look.chara != CharaType::None;
     _stateCtrl.changeState(State::In);
     _waitTimer.initTimer(_tapTime);
     isLoopAnim = false;
@@ -294,6 +312,22 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
 void MobileTutorialUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
+}
+
+void MobileTutorialUI::placeWords(bool isRaised) {
+    const Vec2 raise{0, isRaised ? _raiseOverCatch : 0};
+    if (_talkObj)
+        _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
+    _tapUI->setAnchoredPosition(_tapPlace + raise);
+}
+
+void MobileTutorialUI::onNetState(AppNetStateMessage& message) {
+    // From the moment the catch lies in the net until the net has gone, its card is up at the foot of the screen.
+    using State = AppNetStateMessage::NetState;
+    if (message.netState == State::StorageInEnd)
+        _isCatchShown = true;
+    else if (message.netState == State::StorageOutFinish)
+        _isCatchShown = false;
 }
 
 void MobileTutorialUI::setDisplayPriority(bool isMove) {
@@ -470,8 +504,8 @@ void MobileTutorialSetHandUI::onTutorialUI(AppMobileTutorialUIMessage& message) 
     } else if (message.type == HandIn && isTutorialShown()) {
         // Without a parent the pointer stays under its own, where the position is a place on the screen: the ring
         // of the first cast stands at its centre, over the water.
-        startIn(message.handParam.type, message.handParam.parent, message.handParam.angleType);
-        setLocalPosition(message.handParam.uiPos);
+        startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType());
+        setLocalPosition(message.handParam.getPos());
     }
 }
 
@@ -480,8 +514,8 @@ void MobileTutorialSetHandUI::onReelHand(AppMobileReelHandUIMessage& message) {
     if (message.type == AppMobileReelHandUIMessage::MsgType::HandOut) {
         startOut();
     } else {
-        startIn(message.handParam.type, message.handParam.parent, message.handParam.angleType);
-        setLocalPosition(message.handParam.uiPos);
+        startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType());
+        setLocalPosition(message.handParam.getPos());
     }
 }
 

@@ -27,17 +27,8 @@ struct AppInGameStartUIMessage;
 struct AppMobileTutorialSkipButtonUIMessage;
 struct AppMobileReelHandUIMessage;
 struct AppMobileTutorialUIMessage;
+struct AppNetStateMessage;
 struct AppTapScreenUIMessage;
-
-/// The four guides, in the order of their pictures.
-enum class TutorialCharaType { Elder, Sage, Captain, Scout, None };
-
-/// Who speaks in a window of this type, and from which side; None for the system's own window.
-struct TutorialWindowLook {
-    TutorialCharaType chara = TutorialCharaType::None;
-    bool isRight = false;
-};
-TutorialWindowLook tutorialWindowLook(TutorialWindowTypeId windowType);
 
 /// What every overlay here shares: the four usual states, in which it is hidden until it is started, comes in, stays,
 /// goes out and ends; and it goes on while the game is paused.
@@ -68,8 +59,11 @@ protected:
 /// One guide's picture beside the message box.
 class MobileTutorialSetCharaUI final : public MobileTutorialPanelUI {
 public:
-    void startIn(TutorialCharaType chara);
-    void setChara(TutorialCharaType chara);
+    /// The four guides, in the order of their pictures; None shows none of them.
+    enum class CharaType { Elder, Sage, Captain, Scout, None };
+
+    void startIn(CharaType chara);
+    void setChara(CharaType chara);
 
     void describe(Fields& fields) override;
 
@@ -109,9 +103,24 @@ private:
     std::array<Ref<Sprite>, toIndex(FrameType::Count)> _frameList;
 };
 
-/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment.
+/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment. While a catch is
+/// shown at the seat, the words open higher up, so that the catch's card below stays in sight.
 class MobileTutorialUI final : public MobileTutorialPanelUI {
 public:
+    /// Who speaks and from which side: the system's own window with its buttons, or a guide on the right or the left.
+    /// The numbers are those of the window types that the tutorial asks for.
+    enum class CharaPosType {
+        System = 1,
+        Captain_Right,
+        Scout_Right,
+        Sage_Right,
+        Elder_Right,
+        Captain_Left,
+        Scout_Left,
+        Sage_Left,
+        Elder_Left,
+    };
+
     void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText);
     void startOut();
     void setDisplayPriority(bool isMove);
@@ -128,8 +137,12 @@ private:
     void stateOut();
     void onTap(AppTapScreenUIMessage& message);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
+    void onNetState(AppNetStateMessage& message);
+    /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`.
+    void placeWords(bool isRaised);
 
     Ref<MobileTutorialSetMessageUI> _messageUI;
+    Ref<SceneObject> _talkObj;  ///< What holds the box of words, and rises with it.
     Ref<MobileTutorialSetCharaUI> _charaRightUI;
     Ref<MobileTutorialSetCharaUI> _charaLeftUI;
     Ref<CmnTapScreenUI> _tapUI;
@@ -138,8 +151,19 @@ private:
     FwTimer _waitTimer;
     FwTimer _tapTimer;
     bool isLoopAnim = false;
-    bool _isTapTaken = false;  ///< A system window answers with its buttons only.
+    bool _isTapTaken = false;   ///< A system window answers with its buttons only.
+    float _raiseOverCatch = 0;  ///< How far the words rise over a catch being shown.
+    bool _isCatchShown = false;
+    Vec2 _messagePlace{0};
+    Vec2 _tapPlace{0};
 };
+
+/// Who speaks in a window placed so, and from which side; None for the system's own window.
+struct TutorialWindowLook {
+    MobileTutorialSetCharaUI::CharaType chara = MobileTutorialSetCharaUI::CharaType::None;
+    bool isRight = false;
+};
+TutorialWindowLook tutorialWindowLook(MobileTutorialUI::CharaPosType pos);
 
 /// The hand that points at what to press. Its ring, when shown, can itself be pressed.
 class MobileTutorialSetHandUI final : public MobileTutorialPanelUI {

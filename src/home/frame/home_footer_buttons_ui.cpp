@@ -440,10 +440,9 @@ void HomeFooterButtonsUI::setHandIcon(HomeScreenType screen) {
     const auto index = static_cast<size_t>(screen);
     if (index >= _buttons.size())
         return;
-    AppMobileTutorialUIMessage::sendMsg_HandIn({.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly,
-                                                .angleType = MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown,
-                                                .parent = _buttons[index]->getSceneObject(),
-                                                .uiPos = {0, 30, 0}});
+    using Hand = MobileTutorialSetHandUIInitParam;
+    AppMobileTutorialUIMessage::sendMsg_HandIn(
+        {Hand::HandType::HandOnly, Hand::HandAngleType::LeftDown, _buttons[index]->getSceneObject(), {0, 30, 0}});
 }
 
 void HomeFooterButtonsUI::onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& message) {

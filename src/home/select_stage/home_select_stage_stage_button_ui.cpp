@@ -387,10 +387,8 @@ void HomeSelectStageStageButtonUI::showHandIcon() {
     if (_showGuide || !_button)
         return;
     MobileTutorialSetHandUIInitParam hand;
-    hand.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly;
-    hand.angleType = MobileTutorialSetHandUIInitParam::HandAngleType::LeftUp;
-    hand.parent = &_button->object();
-    hand.uiPos = {0, 100, 0};
+    hand.setInitPram(MobileTutorialSetHandUIInitParam::HandType::HandOnly,
+                     MobileTutorialSetHandUIInitParam::HandAngleType::LeftUp, &_button->object(), {0, 100, 0});
     AppMobileTutorialUIMessage::sendMsg_HandIn(hand);
     _showGuide = true;
 }

@@ -8,14 +8,35 @@ namespace tide {
 class SceneObject;
 
 /// What the tutorial's pointing hand looks like, and where it stands.
-struct MobileTutorialSetHandUIInitParam {
+class MobileTutorialSetHandUIInitParam {
+public:
     enum class HandType { HandOnly, HandRing, HandReel, Count };
     enum class HandAngleType { LeftUp, LeftDown, RightUp, RightDown, Count };
 
-    HandType type = HandType::Count;
-    HandAngleType angleType = HandAngleType::Count;
-    Ref<SceneObject> parent;
-    Vec3 uiPos{};  ///< Under the parent.
+    MobileTutorialSetHandUIInitParam() = default;
+    MobileTutorialSetHandUIInitParam(HandType type, HandAngleType angleType, Ref<SceneObject> parent = {},
+                                     Vec3 uiPos = {}) {
+        setInitPram(type, angleType, parent, uiPos);
+    }
+
+    /// Without a parent the hand stays under its own, and the position is a place there.
+    void setInitPram(HandType type, HandAngleType angleType, Ref<SceneObject> parent, Vec3 uiPos) {
+        _type = type;
+        _angleType = angleType;
+        _parent = parent;
+        _uiPos = uiPos;
+    }
+
+    HandType getType() const { return _type; }
+    HandAngleType getAngleType() const { return _angleType; }
+    const Ref<SceneObject>& getParent() const { return _parent; }
+    Vec3 getPos() const { return _uiPos; }  ///< Under the parent.
+
+private:
+    HandType _type = HandType::Count;
+    HandAngleType _angleType = HandAngleType::Count;
+    Vec3 _uiPos{};
+    Ref<SceneObject> _parent;
 };
 
 }  // namespace tide

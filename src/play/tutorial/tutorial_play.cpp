@@ -328,8 +328,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
             messageIn(Window::sage_l, Text::Phase1_1_3_1);
             break;
         case Phase1_3_2_tap:
-            AppMobileTutorialUIMessage::sendMsg_HandIn(
-                {.type = Hand::HandType::HandRing, .angleType = Hand::HandAngleType::LeftUp});
+            AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandRing, Hand::HandAngleType::LeftUp});
             break;
         case Phase1_3_3_msg:
             startHalfFade(true);

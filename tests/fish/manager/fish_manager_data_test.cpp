@@ -18,6 +18,29 @@ TEST(FishManagerData, AreasFollowTheScreensShape) {
     EXPECT_EQ(std::count_if(APPEAR_POINTS.begin(), APPEAR_POINTS.end(), [](auto& p) { return p.outOfScreen; }), 16);
 }
 
+// A lesson's hooked fish fights where all of it can be seen: its reach around its position stays on the screen and
+// below the medal counter, whatever the screen's shape, and it is landed at the usual place.
+TEST(FishManagerData, ALessonsFishFightsWhollyInSight) {
+    const struct {
+        float aspectRatio, reach;
+    } cases[] = {{4.f / 3.f, 1.6f}, {16.f / 9.f, 1.6f}, {21.f / 9.f, 1.6f}, {16.f / 9.f, 2.5f}, {16.f / 9.f, 0}};
+    for (const auto& c : cases) {
+        const FishAreas areas = calcFishAreas(c.aspectRatio);
+        const Rect area = calcLessonBattleArea(areas, c.reach);
+        const Rect& screen = areas.swimArea;
+        EXPECT_GE(area.x - c.reach, screen.x) << c.aspectRatio << " " << c.reach;
+        EXPECT_LE(area.max().x + c.reach, screen.max().x) << c.aspectRatio << " " << c.reach;
+        EXPECT_LE(area.max().y + c.reach, screen.max().y - LESSON_TOP_COVERED_HEIGHT)
+            << c.aspectRatio << " " << c.reach;
+        EXPECT_EQ(area.y, areas.battleArea.y) << c.aspectRatio << " " << c.reach;
+        EXPECT_GT(area.height, 4) << "room to fight in, " << c.aspectRatio << " " << c.reach;
+    }
+    // A fish larger than the water fights at its middle.
+    const Rect huge = calcLessonBattleArea(calcFishAreas(16.f / 9.f), 20);
+    EXPECT_TRUE(huge.width >= 0 && huge.height >= 0);
+    EXPECT_TRUE(huge.x <= 0 && huge.max().x >= 0 && huge.y <= 0 && huge.max().y >= 0);
+}
+
 TEST(FishManagerData, SuspendsSlowFramesButNeverForGood) {
     SuspendCounter counter;
     int suspended = 0;

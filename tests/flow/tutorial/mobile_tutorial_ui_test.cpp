@@ -4,6 +4,7 @@
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "messages/hud/button_messages.h"
+#include "messages/hud/seat_messages.h"
 #include "messages/menus/menu_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/save_data.h"
@@ -15,22 +16,22 @@ namespace {
 
 using UI = AppMobileTutorialUIMessage;
 
-TEST(TutorialWindowLook, EachWindowTypeHasItsGuideAndSide) {
+TEST(TutorialWindowLook, EachPlaceHasItsGuideAndSide) {
+    using Pos = MobileTutorialUI::CharaPosType;
+    using Chara = MobileTutorialSetCharaUI::CharaType;
     const struct {
-        TutorialWindowTypeId type;
-        TutorialCharaType chara;
+        Pos pos;
+        Chara chara;
         bool isRight;
     } cases[] = {
-        {TutorialWindowTypeId::captain_r, TutorialCharaType::Captain, true},
-        {TutorialWindowTypeId::scout_r, TutorialCharaType::Scout, true},
-        {TutorialWindowTypeId::sage_l, TutorialCharaType::Sage, false},
-        {TutorialWindowTypeId::elder_l, TutorialCharaType::Elder, false},
-        {TutorialWindowTypeId::System, TutorialCharaType::None, false},
+        {Pos::Captain_Right, Chara::Captain, true}, {Pos::Scout_Right, Chara::Scout, true},
+        {Pos::Sage_Left, Chara::Sage, false},       {Pos::Elder_Left, Chara::Elder, false},
+        {Pos::System, Chara::None, false},
     };
     for (const auto& c : cases) {
-        const TutorialWindowLook look = tutorialWindowLook(c.type);
-        EXPECT_EQ(look.chara, c.chara) << enumName(c.type);
-        EXPECT_EQ(look.isRight, c.isRight) << enumName(c.type);
+        const TutorialWindowLook look = tutorialWindowLook(c.pos);
+        EXPECT_EQ(look.chara, c.chara) << toIndex(c.pos);
+        EXPECT_EQ(look.isRight, c.isRight) << toIndex(c.pos);
     }
 }
 
@@ -88,6 +89,24 @@ TEST_F(MobileTutorialUITest, AWindowOfNoKnownTypeNeverOpens) {
     EXPECT_THAT(heard, testing::IsEmpty());
 }
 
+// While a catch is shown at the seat, its card lies at the foot of the screen: the words open above it, and once the
+// net has gone they open at the foot again.
+TEST_F(MobileTutorialUITest, TheWordsOpenAboveACatchBeingShown) {
+    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+    ASSERT_TRUE(words);
+    const auto openAndMeasure = [&](const char* text) {
+        UI::sendMsg_MessageIn(TutorialWindowTypeId::captain_r, text);
+        EXPECT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << text;
+        const auto corners = words->rect()->getWorldCorners();
+        return std::pair(corners[0].y, corners[1].y - corners[0].y);
+    };
+    const auto [usual, height] = openAndMeasure("Ahoy!");
+    AppNetStateMessage(0, AppNetStateMessage::NetState::StorageInEnd).send();
+    EXPECT_GT(openAndMeasure("Your first catch!").first, usual + 2 * height) << "above the card and the fish";
+    AppNetStateMessage(0, AppNetStateMessage::NetState::StorageOutFinish).send();
+    EXPECT_NEAR(openAndMeasure("Off you go.").first, usual, height / 100);
+}
+
 // The hand goes under what it points at and back again; a hand without a parent stands at the place it is given on
 // its own canvas, so the ring of the first cast is over the water and not where the hand pointed last. A plain hand
 // leaves no ring to take the press from the control under it.
@@ -104,26 +123,23 @@ TEST_F(MobileTutorialUITest, TheHandStandsWhereItIsToldAndLeavesNoRingOverWhatIt
     target->setLocalPosition({300, -200, 0});
     using Hand = MobileTutorialSetHandUIInitParam;
 
-    UI::sendMsg_HandIn(
-        {.type = Hand::HandType::HandOnly, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    UI::sendMsg_HandIn({Hand::HandType::HandOnly, Hand::HandAngleType::LeftDown, target});
     EXPECT_EQ(hand->getParent(), target);
     EXPECT_FALSE(ring->isActive());
     UI::sendMsg_HandOut();
     EXPECT_EQ(hand->getParent(), home);
 
-    UI::sendMsg_HandIn({.type = Hand::HandType::HandRing, .angleType = Hand::HandAngleType::LeftUp});
+    UI::sendMsg_HandIn({Hand::HandType::HandRing, Hand::HandAngleType::LeftUp});
     EXPECT_EQ(hand->getParent(), home);
     EXPECT_EQ(hand->getSceneObject()->getLocalPosition(), Vec3(0));
     EXPECT_TRUE(ring->isActive());
 
-    UI::sendMsg_HandIn(
-        {.type = Hand::HandType::HandOnly, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    UI::sendMsg_HandIn({Hand::HandType::HandOnly, Hand::HandAngleType::LeftDown, target});
     EXPECT_FALSE(ring->isActive()) << "the ring of the cast stays behind over the next control";
     UI::sendMsg_HandOut();
 
     // The hint on the reel button is the same hand, asked for by the reel.
-    AppMobileReelHandUIMessage::sendMsg_HandIn(
-        {.type = Hand::HandType::HandReel, .angleType = Hand::HandAngleType::LeftDown, .parent = target});
+    AppMobileReelHandUIMessage::sendMsg_HandIn({Hand::HandType::HandReel, Hand::HandAngleType::LeftDown, target});
     EXPECT_EQ(hand->getParent(), target);
     EXPECT_FALSE(hand->isEnd());
     AppMobileReelHandUIMessage::sendMsg_HandOut();

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "engine/scene/world.h"
+#include "flow/tutorial/tutorial_panels.h"
+#include "flow/tutorial/tutorial_scene_controller.h"
+#include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "support/driver_lines.h"
@@ -13,12 +17,12 @@ namespace {
 class HomeTutorial : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(runLines(_driver, {"until screen Title 900", "until button Start", "tap Start",
-                                       "until button Agree", "tap Agree", "until button Button2", "tap Button2",
-                                       "until screen FishingArcade 3000", "autoplay until step Phase5_start 20000"}));
+        ASSERT_TRUE(runLines(_driver, IntoTheFirstLesson) &&
+                    runLines(_driver, {"autoplay until step Phase5_start 20000"}));
     }
 
     drive::Driver _driver;
+    Object _listener;
 };
 
 // The gift is the player's real purse: whatever the lessons' plays left, home starts the player on 300 medals, and
@@ -36,6 +40,24 @@ TEST_F(HomeTutorial, ShowsItsHelpsAgainAndNeverWaitsOnOneAlreadyRead) {
     ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase5_13_tips 5000", "until button Next 120"}));
     EXPECT_TRUE(runLines(_driver, {"autoplay until step Phase5_14_startStage 3000", "until button StageButton 300",
                                    "expect problems == 0"}));
+}
+
+// A help that is refused answers inside the request for it, before the request returns. The lesson goes on past the
+// fish book's help all the same; nothing is left up for the player to close.
+TEST_F(HomeTutorial, GoesOnWhenTheFishBooksHelpIsRefused) {
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_7_msg 40000"}));
+    // Without its help panel the tutorial scene shows no page and refuses every help.
+    for (const Ref<TutorialSceneController>& tutorial : World::get().findComponents<TutorialSceneController>(true))
+        tutorial->getTutorialHelpUI()->getSceneObject()->destroy();
+    std::vector<AppTutorialStateMessage::State> answers;
+    FwMessagingSystemManager::attachListener<AppTutorialStateMessage>(
+        {&_listener, [&](AppTutorialStateMessage& message) { answers.push_back(message.state); }});
+    // The elder's three lines, each closed by a tap; the help follows them.
+    for (int line = 0; line < 3; ++line)
+        ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30", "tap TapScreen"})) << line;
+    ASSERT_TRUE(runLines(_driver, {"wait 30"}));
+    EXPECT_THAT(answers, testing::Contains(AppTutorialStateMessage::State::TutorialHelpCancel));
+    EXPECT_TRUE(runLines(_driver, {"expect tutorialDone == true"}));
 }
 
 }  // namespace

@@ -277,10 +277,9 @@ void Scene::callbackFishingReelButtonUI(AppFishingReelButtonUIMessage& message) 
         case Kind::RevartTutorialCanvas: button->revertParent(); break;
         case Kind::HandDispTutorial: {
             MobileTutorialSetHandUIInitParam hand;
-            hand.type = MobileTutorialSetHandUIInitParam::HandType::HandReel;
-            hand.angleType = MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown;
-            hand.parent = button->getParent();
-            hand.uiPos = button->getLocalPosition();
+            hand.setInitPram(MobileTutorialSetHandUIInitParam::HandType::HandReel,
+                             MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown, button->getParent(),
+                             button->getLocalPosition());
             AppMobileReelHandUIMessage::sendMsg_HandIn(hand);
             break;
         }
@@ -313,9 +312,8 @@ void Scene::callbackFishingSkillButtonUI(AppFishingSkillButtonUIMessage& message
         case Kind::RevartTutorialCanvas: button->revertParent(); break;
         case Kind::SetHand: {
             MobileTutorialSetHandUIInitParam hand;
-            hand.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly;
-            hand.angleType = MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown;
-            hand.parent = button->getParent();
+            hand.setInitPram(MobileTutorialSetHandUIInitParam::HandType::HandOnly,
+                             MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown, button->getParent(), {});
             AppMobileTutorialUIMessage::sendMsg_HandIn(hand);
             button->forceResumePause();
             break;

@@ -297,9 +297,8 @@ void PlayerMainUI::callbackFishingPlayerRodSelectUI(AppFishingPlayerRodSelectUIM
         case Kind::RevartTutorialCanvas: icon->revertParent(); break;
         case Kind::HandDisp: {
             MobileTutorialSetHandUIInitParam hand;
-            hand.type = MobileTutorialSetHandUIInitParam::HandType::HandOnly;
-            hand.angleType = MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown;
-            hand.parent = icon->getSceneObject();
+            hand.setInitPram(MobileTutorialSetHandUIInitParam::HandType::HandOnly,
+                             MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown, icon->getSceneObject(), {});
             AppMobileTutorialUIMessage::sendMsg_HandIn(hand);
             break;
         }

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/presentation/fish_get_widgets.h"
+#include "drive/driver.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "fish/model/fish_model.h"
+#include "fish/tutorial/fish_tutorial_manager.h"
+#include "flow/tutorial/mobile_tutorial_ui.h"
+#include "support/driver_lines.h"
+#include "support/screen_place.h"
+
+namespace tide {
+namespace {
+
+/// The pixels that the hooked fish of the lesson covers, through the camera that draws it; none without one.
+std::optional<Rect> hookedFishPlace() {
+    const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+    const Ref<FishModel> model =
+        fish && !fish->getHitFishes().empty() ? fish->getHitFishes()[0]->getFishModel() : Ref<FishModel>();
+    if (!model)
+        return std::nullopt;
+    const Bounds bounds = model->getLocalBounds().transformed(model->object().localToWorld());
+    for (const Camera* camera : Camera::all()) {
+        if (!camera->orthographic || !camera->seesLayer(model->object().getLayer()))
+            continue;
+        const Vec2 centre(camera->worldToScreenPoint(bounds.center));
+        Rect place = Rect::fromMinMax(centre, centre);
+        for (const Vec3& corner : bounds.corners()) {
+            const Vec2 pixel(camera->worldToScreenPoint(corner));
+            place = Rect::fromMinMax(glm::min(place.min(), pixel), glm::max(place.max(), pixel));
+        }
+        return place;
+    }
+    return std::nullopt;
+}
+
+// The first fish of the lesson fights in full sight: all of it on the screen and none of it under the medal counter,
+// from its bite until it is reeled in, on screens of every shape.
+TEST(LessonSight, TheFirstHookedFishStaysWhollyInSight) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase1_4_2_fish_hit_wait 8000"}))
+            << width;
+        const auto counters = World::get().findComponents<MobileUserMedalUI>();
+        ASSERT_EQ(counters.size(), 1u) << width;
+        const Rect counter = screenPlaceOf(*counters[0]->getSceneObject());
+        int seen = 0;
+        for (int frame = 0; frame < 400; frame += 10) {
+            ASSERT_TRUE(runLines(driver, {"wait 10"})) << width;
+            const std::optional<Rect> fish = hookedFishPlace();
+            if (!fish)
+                continue;
+            ++seen;
+            EXPECT_TRUE(fish->x >= 0 && fish->y >= 0 && fish->max().x <= float(width) && fish->max().y <= float(height))
+                << width << "x" << height << " frame " << frame;
+            EXPECT_FALSE(overlap(*fish, counter)) << width << "x" << height << " frame " << frame;
+        }
+        EXPECT_GT(seen, 10) << width;
+    }
+}
+
+// When the Captain hails the first catch, its card, with the fish's name, weight and medals, is in sight above the
+// guides' feet and below their words, on screens of every shape.
+TEST(LessonSight, TheCaptainsWordsLeaveTheFirstCatchsCardInSight) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase1_6_2_msg 8000",
+                                                                              "until button TapScreen 300", "wait 30"}))
+            << width;
+        const auto windows = World::get().findComponents<MobileTutorialUI>();
+        const auto cards = World::get().findComponents<FishGetCommonUI>();
+        ASSERT_EQ(windows.size(), 1u) << width;
+        ASSERT_EQ(cards.size(), 1u) << width;
+        const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
+        ASSERT_TRUE(words) << width;
+        EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*cards[0]->getSceneObject())))
+            << width << "x" << height;
+    }
+}
+
+}  // namespace
+}  // namespace tide
