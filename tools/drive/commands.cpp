@@ -104,6 +104,14 @@ Answer tap(Session& session, Arguments arguments) {
     return success();
 }
 
+Answer click(Session& session, Arguments arguments) {
+    const auto position = toPosition(arguments);
+    if (!position)
+        return {};
+    session.click(*position);
+    return success();
+}
+
 Answer down(Session& session, Arguments arguments) {
     const auto position = toPosition(arguments);
     if (!position)
@@ -347,6 +355,7 @@ constexpr Command Commands[] = {
     {"wait", "FRAMES", wait},
     {"until", "screen|button|text NAME [FRAMES]", until},
     {"tap", "X Y, or tap NAME", tap},
+    {"click", "X Y", click},
     {"down", "X Y", down},
     {"move", "X Y", move},
     {"up", "", up},

@@ -114,6 +114,13 @@ void Session::tap(Vec2 position) {
     up();
 }
 
+void Session::click(Vec2 position) {
+    if (isDown())
+        up();
+    _platform->window().send(Touch{Touch::Phase::Down, 0, flipped(position)});
+    send(Touch{Touch::Phase::Up, 0, flipped(position)});
+}
+
 void Session::pinch(float ratio) {
     const auto place = [this](Touch::Phase phase, float factor) {
         const Vec2 offset(Screen::size().x * PinchStartSpread * factor, 0);

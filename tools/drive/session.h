@@ -42,6 +42,8 @@ public:
 
     // Gestures, which take a few frames.
     void tap(Vec2 position);
+    /// A press and its release that both reach the game in one frame, as a quick mouse click can.
+    void click(Vec2 position);
     /// Two fingers about the middle of the screen, whose distance changes by this factor.
     void pinch(float ratio);
     void pressPad(PadControl control, float value);

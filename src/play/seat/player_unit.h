@@ -265,8 +265,8 @@ private:
 
     // Skills (player_unit_skills.cpp).
     void skillDrive();
-    void trySkill();
-    void refuseSkill();
+    void trySkill(bool isNewPress);
+    void refuseSkill(bool isNewPress);
     void payForSkill();
     void finishSkill();
     AppDef::SkillType getSendSkillType() const;
@@ -328,6 +328,7 @@ private:
     bool _isActiveSkillButton = false;
     bool _isReelButtonPress = false;
     bool _isSkillButtonPress = false;
+    bool _isSkillButtonTapped = false;  ///< A press the seat has not read yet, though it may be released already.
     bool _isDispReelPullWaitAnnounce = false;
     bool _reelPull = false;  ///< The player needs no hand pointing at the reel.
     Vec2 _fingerPosition{0};

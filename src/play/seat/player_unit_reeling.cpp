@@ -211,6 +211,7 @@ void PlayerUnit::setActiveSkillButton(bool isShown) {
     if (std::exchange(_isActiveSkillButton, isShown) == isShown)
         return;
     _isSkillButtonPress = _isSkillButtonPress && isShown;
+    _isSkillButtonTapped = _isSkillButtonTapped && isShown;
     AppFishingSkillButtonUIMessage(isShown ? SkillButton::RequestShow : SkillButton::RequestHide).send();
 }
 
@@ -236,6 +237,9 @@ void PlayerUnit::callbackFishingReelButtonMessage(AppFishingReelButtonUIMessage&
 void PlayerUnit::callbackFishingSkillButtonMessage(AppFishingSkillButtonUIMessage& message) {
     if (message.msgType == SkillButton::StateClicked || message.msgType == SkillButton::StateReleased)
         _isSkillButtonPress = message.msgType == SkillButton::StateClicked;
+    // A quick click can press and release within one frame: it still asks for one skill.
+    if (message.msgType == SkillButton::StateClicked)
+        _isSkillButtonTapped = true;
 }
 
 }  // namespace tide

@@ -55,6 +55,8 @@ const Voices* voicesOf(SkillType type) {
 }  // namespace
 
 void PlayerUnit::skillDrive() {
+    // A press counts in the frame after it, or not at all: one made while a skill runs asks for no other.
+    const bool isNewPress = std::exchange(_isSkillButtonTapped, false);
     if (!_lineCtrl || !_padPlayer || !_skillActive)
         return;
     setActiveSkillButton(true);
@@ -69,8 +71,8 @@ void PlayerUnit::skillDrive() {
         AppFishingSkillButtonUIMessage::sendMsg_setupRequestPlayActivatedAnim();
     else
         AppFishingSkillButtonUIMessage::sendMsg_setupRequestPlayIdelAnim();
-    if (_isSkillButtonPress || isPadButtonPad(Pad::Attack))
-        trySkill();
+    if (isNewPress || _isSkillButtonPress || isPadButtonPad(Pad::Attack))
+        trySkill(isNewPress);
 }
 
 SkillType PlayerUnit::getSendSkillType() const {
@@ -79,10 +81,10 @@ SkillType PlayerUnit::getSendSkillType() const {
     return _spGaugeFlag ? SkillType::SuperNormal : SkillType::Normal;
 }
 
-void PlayerUnit::trySkill() {
+void PlayerUnit::trySkill(bool isNewPress) {
     const SkillType family = getSendSkillType();
     if (family == SkillType::Normal && _coinCount < 1)
-        return refuseSkill();
+        return refuseSkill(isNewPress);
     const auto answer = FwMessage::ask(
         AppUkiFightMessage(_playerNumber, _ukiUnit, 1, family, AppUkiFightMessage::StateType::Reel, _spGaugeFlag));
     if (answer.result <= 0)
@@ -95,9 +97,10 @@ void PlayerUnit::trySkill() {
     ++_skillUse.count;
 }
 
-void PlayerUnit::refuseSkill() {
+void PlayerUnit::refuseSkill(bool isNewPress) {
     // One popup for each press, however long that is held.
-    const bool isNewPress = std::exchange(_isSkillButtonPress, false) || !_skillUse.lackedMedal;
+    _isSkillButtonPress = false;
+    isNewPress = isNewPress || !_skillUse.lackedMedal;
     _skillUse.lackedMedal = true;
     if (isAIPlayer() || !isNewPress)
         return;

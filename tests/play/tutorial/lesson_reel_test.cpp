@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "drive/driver.h"
 #include "support/driver_lines.h"
@@ -43,6 +44,28 @@ TEST(LessonReel, AFingerKeptOnTheReelLandsTheFirstFish) {
         }
         EXPECT_TRUE(isLanded) << c.name;
         EXPECT_TRUE(runLines(driver, {"up", "until text \"Your very first catch!\" 300"})) << c.name;
+    }
+}
+
+// The second lesson asks for a tap on the skill button. A mouse click can press and release it within one frame; the
+// skill must still go off and cost its medal, as a slower tap does.
+TEST(LessonSkill, AQuickClickOnTheSkillButtonUsesTheSkill) {
+    for (const std::string press : {"tap", "click"}) {
+        drive::Driver driver;
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase2_2_2_tap 20000", "wait 30"}))
+            << press;
+        const Value before = driver.run("state");
+        std::optional<std::pair<int64_t, int64_t>> skill;
+        for (const Value& button : before["buttons"].items())
+            if (button["name"].asString() == "Pf_SkillBtn")
+                skill = std::pair(button["x"].asInteger(), button["y"].asInteger());
+        ASSERT_TRUE(skill) << press << ": the skill button can be pressed";
+        ASSERT_TRUE(runLines(driver, {press + " " + std::to_string(skill->first) + " " + std::to_string(skill->second),
+                                      "wait 30", "expect tutorialStep != \"Phase2_2_2_tap\""}))
+            << press;
+        EXPECT_EQ(driver.run("state")["medals"].asInteger(), before["medals"].asInteger() - 1)
+            << press << ": the skill costs its medal";
     }
 }
 
