@@ -132,6 +132,31 @@ TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
     EXPECT_EQ(seen.at(25, 75), Red);
 }
 
+TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopies) {
+    // Columns of red and green a texel wide. A third of its size, each pixel falls on the middle of one column, so
+    // that only a smaller copy of the picture mixes them.
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.at(x, y) = x % 2 ? Green : Red;
+    const std::unique_ptr<Texture> picture = Texture::fromFile(stripes.encodePng());
+    float side = 6.4f;  // 64 pixels
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        painter.drawQuads({.texture = picture.get()}, std::array<BatchVertex, 4>{{{{-5, 5 - side, 0}, {0, 1}},
+                                                                                  {{-5 + side, 5 - side, 0}, {1, 1}},
+                                                                                  {{-5 + side, 5, 0}, {1, 0}},
+                                                                                  {{-5, 5, 0}, {0, 0}}}});
+    };
+    const auto isOneColumn = [](Rgba8 seen) { return (seen.r > 240 && seen.g < 15) || (seen.g > 240 && seen.r < 15); };
+    EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
+    side = 6.4f / 3;
+    const Rgba8 mixed = Graphics::capture().at(8, 8);
+    EXPECT_NEAR(mixed.r, 128, 16);
+    EXPECT_NEAR(mixed.g, 128, 16);
+    side = 6.4f;
+    EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
+}
+
 TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [](Painter& painter) {
         const BatchState state{.clip = painter.screenBounds({0, 0, 5, 5}, Mat4(1))};
