@@ -1,12 +1,14 @@
 #include "engine/render/graphics.h"
 
 #include "engine/core/problems.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
 #include "engine/serial/json.h"
+#include "engine/web/web_view.h"
 #include "support/engine_test.h"
 #include "support/sample_fish.h"
 
@@ -172,6 +174,18 @@ TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     EXPECT_EQ(seen.at(52, 48), Red);
     EXPECT_EQ(seen.at(48, 48), Black);
     EXPECT_EQ(seen.at(52, 52), Black);
+}
+
+TEST_F(GraphicsTest, APageOverTheWholeScreenIsDrawnAlone) {
+    addQuad(R"({"properties": {"_Color": "#ff0000"}})");
+    WebView page;
+    page.setFullScreen();
+    page.loadHtml("<body style='background:#00ff00'></body>", "");
+    page.show();
+    EXPECT_EQ(Graphics::capture(Engine::draw).at(50, 50), Green);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    page.hide();
+    EXPECT_EQ(Graphics::capture(Engine::draw).at(50, 50), Red);
 }
 
 TEST_F(GraphicsTest, ABadMaterialIsAProblem) {
