@@ -78,7 +78,11 @@ void Engine::quit() {
 }
 
 void Engine::draw() {
-    Graphics::drawFrame();
+    // A page over the whole screen is opaque and hides all of the game, which need not be drawn beneath it.
+    if (WebViews::coversScreen())
+        Graphics::clearFrame();
+    else
+        Graphics::drawFrame();
     WebViews::draw();
 }
 

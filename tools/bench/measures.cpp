@@ -9,6 +9,8 @@
 #include <numeric>
 
 #include "app/game.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -138,19 +140,40 @@ bool playToHome(Session& session) {
            session.waitUntil(isHome, ScreenPatience);
 }
 
+/// Whether the stage in the middle of the board can be played. Any other says what opens it, or that it is not open
+/// yet; a played treasure stage still shows its fish when it has gone.
+bool isPlayableStage() {
+    return !drive::seesText(localText(TextGameMobile::Mobile_SelectStage_StageButton_OpenCondition)) &&
+           !drive::seesText(localText(TextGameMobile::Mobile_SelectStage_StageButton_NotOpen));
+}
+
+/// Starts a play from home through the stage board, as a player would. The board goes round: a stage that cannot be
+/// played is passed by stepping on, until the board shows one that can.
 bool startPlayFromHome(Session& session) {
-    // Once the stamp card is full, home first shows the treasure stage opening and then the board on the treasure
-    // stage: the reef is the next one down. A stage that can be played shows its fish caught out of all, "5/11".
-    constexpr int Tries = 20;
+    // Every stage of the board comes by, twice over, with time for home's own pictures before it.
+    constexpr int Tries = 40;
     for (int attempt = 0; attempt < Tries; ++attempt) {
-        const std::optional<drive::SeenButton> stage = drive::findButton("StageButton");
-        if (stage && stage->text.find('/') != std::string::npos) {
-            session.tap(stage->position);
-            return session.waitUntil(isPlayTakingInput, ScreenPatience);
-        }
-        if (const std::optional<drive::SeenButton> down = drive::findButton("Down"); stage && down)
-            session.tap(down->position);
         session.wait(BoardPatience);
+        const std::optional<drive::SeenButton> stage = drive::findButton("StageButton");
+        if (!stage || !isHome()) {
+            // The board is not up yet: a stamp card, a treasure or a new monster comes first, and some wait for an
+            // answer. The player declines the offers of adverts.
+            std::optional<drive::SeenButton> answer = isHome() ? drive::declineButton() : std::nullopt;
+            if (isHome() && !answer)
+                answer = drive::goOnButton();
+            if (answer)
+                session.tap(answer->position);
+            continue;
+        }
+        if (isPlayableStage()) {
+            session.tap(stage->position);
+            // Home is covered a few frames after a tap that it heard.
+            if (session.waitUntil([] { return !isHome(); }, BoardPatience))
+                return session.waitUntil(isPlayTakingInput, ScreenPatience);
+        }
+        // A stage that cannot be played, or one that did not start: the next one.
+        if (const std::optional<drive::SeenButton> down = drive::findButton("Down"))
+            session.tap(down->position);
     }
     return false;
 }

@@ -297,4 +297,12 @@ std::string autoplay(Session& session, const AutoplayGoal& goal, int maxFrames) 
     return {};
 }
 
+std::optional<SeenButton> declineButton() {
+    return firstButton([](const SeenButton& seen) { return mentions(seen, DeclineWords); });
+}
+
+std::optional<SeenButton> goOnButton() {
+    return firstButton([](const SeenButton& seen) { return mentions(seen, GoOnWords); });
+}
+
 }  // namespace tide::drive

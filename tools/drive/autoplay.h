@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "drive/sight.h"
 #include "engine/core/value.h"
 
 namespace tide::drive {
@@ -22,5 +24,10 @@ struct AutoplayGoal {
 /// `rodRank` places dearer), casts at a shadow, holds and rubs the reel while a fish fights,
 /// declines the offers of adverts and closes the result. An empty answer means that the goal was reached.
 std::string autoplay(Session& session, const AutoplayGoal& goal, int maxFrames);
+
+/// The first button that a player presses to say no to an offer ("Skip", "No", "Close", ...), if any.
+std::optional<SeenButton> declineButton();
+/// The first button that a player presses to go on from what the screen tells ("OK", "Next", "Close", ...), if any.
+std::optional<SeenButton> goOnButton();
 
 }  // namespace tide::drive

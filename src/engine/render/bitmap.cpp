@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 namespace tide {
 
@@ -12,15 +13,25 @@ Bitmap::Bitmap(int width, int height, Rgba8 fill)
     : width(width), height(height), pixels(size_t(width) * size_t(height), fill) {}
 
 std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> file) {
-    int width = 0;
-    int height = 0;
-    stbi_uc* data = stbi_load_from_memory(file.data(), int(file.size()), &width, &height, nullptr, STBI_rgb_alpha);
-    if (!data)
-        return std::nullopt;
-    Bitmap bitmap(width, height);
-    std::memcpy(static_cast<void*>(bitmap.pixels.data()), data, bitmap.bytes().size());
-    stbi_image_free(data);
+    std::optional<Bitmap> bitmap;
+    decode(file, [&](Size size, std::span<Rgba8> pixels) {
+        bitmap.emplace();
+        bitmap->width = size.width;
+        bitmap->height = size.height;
+        bitmap->pixels.assign(pixels.begin(), pixels.end());
+    });
     return bitmap;
+}
+
+bool Bitmap::decode(std::span<const uint8_t> file, const std::function<void(Size, std::span<Rgba8>)>& use) {
+    Size size;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> data(
+        stbi_load_from_memory(file.data(), int(file.size()), &size.width, &size.height, nullptr, STBI_rgb_alpha),
+        stbi_image_free);
+    if (!data)
+        return false;
+    use(size, {reinterpret_cast<Rgba8*>(data.get()), size_t(size.width) * size_t(size.height)});
+    return true;
 }
 
 std::optional<Bitmap::Size> Bitmap::measure(std::span<const uint8_t> file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,9 @@ struct Bitmap {
 
     /// Reads a PNG or JPEG; nothing when the bytes are not one.
     static std::optional<Bitmap> decode(std::span<const uint8_t> file);
+    /// The same, lending the pixels to `use` where the decoder left them, top row first, rather than copying them
+    /// into a Bitmap: a large picture is then never held twice. False when the bytes are not a picture.
+    static bool decode(std::span<const uint8_t> file, const std::function<void(Size, std::span<Rgba8>)>& use);
     /// Reads only the size of one.
     static std::optional<Size> measure(std::span<const uint8_t> file);
     std::vector<uint8_t> encodePng() const;

@@ -75,10 +75,14 @@ Bitmap readBoundFramebuffer(int width, int height) {
 
 }  // namespace
 
-void Graphics::drawFrame() {
+void Graphics::clearFrame() {
     device().beginFrame();
     bindScreen();
     gl::GlPainter(device(), Screen::size()).clear(Color{0, 0, 0, 1});
+}
+
+void Graphics::drawFrame() {
+    clearFrame();
     for (const Camera* camera : Camera::all())
         drawCamera(*camera);
     bindScreen();

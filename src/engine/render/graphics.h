@@ -19,6 +19,8 @@ public:
 
     /// Draws every enabled camera, at the screen's size.
     static void drawFrame();
+    /// Begins a frame as drawFrame does, with the screen cleared and no camera drawn.
+    static void clearFrame();
     /// Draws a texture above all that is there; `pixels` counts from the bottom left.
     static void drawOverlay(const Texture& texture, const Rect& pixels, const Color& tint = {1, 1, 1, 1});
     /// Calls `draw` with a picture standing in for the screen, and returns that picture.

@@ -96,16 +96,22 @@ void Texture::sendAllRows(const RowSink& sink) const {
     if (!_pixels.empty())
         return sink(0, _height, _pixels.data());
 
-    std::optional<Bitmap> bitmap = isFromFile() ? Bitmap::decode(_file) : std::nullopt;
-    if (!bitmap) {
-        if (isFromFile())
-            Problems::report("texture \"{}\": the picture is damaged", getName());
-        bitmap.emplace(_width, _height);
-    }
-    auto* pixels = reinterpret_cast<uint8_t*>(bitmap->pixels.data());
-    _isOpaque = isFromFile() && std::ranges::all_of(bitmap->pixels, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
-    premultiply(pixels, bitmap->pixels.size());
-    sink(0, _height, pixels);
+    // The picture is decoded, made ready and sent in the decoder's own memory.
+    const bool isDecoded =
+        isFromFile() && Bitmap::decode(_file, [&](Bitmap::Size size, std::span<Rgba8> pixels) {
+            if (size.width != _width || size.height != _height)
+                return Problems::report("texture \"{}\": the picture has changed its size", getName());
+            _isOpaque = std::ranges::all_of(pixels, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
+            auto* bytes = reinterpret_cast<uint8_t*>(pixels.data());
+            premultiply(bytes, pixels.size());
+            sink(0, _height, bytes);
+        });
+    if (isDecoded)
+        return;
+    if (isFromFile())
+        Problems::report("texture \"{}\": the picture is damaged", getName());
+    const Bitmap clear(_width, _height);
+    sink(0, _height, clear.bytes().data());
 }
 
 void Texture::sendChangedRows(const RowSink& sink) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/assets.h"
+#include "engine/core/global.h"
 #include "engine/core/problems.h"
 #include "engine/core/strings.h"
 #include "engine/platform/application.h"
@@ -212,15 +213,31 @@ std::optional<std::vector<uint8_t>> PageHost::readFile(const std::string& url) c
     return std::nullopt;
 }
 
+namespace {
+
+struct DecodedPictures : std::map<std::string, std::weak_ptr<const Bitmap>> {};
+
+}  // namespace
+
 const Bitmap& PageHost::picture(const std::string& source, const std::string& baseUrl) {
+    // The pictures of the pages alive; each goes with the last page that shows it.
+    auto& decoded = global<DecodedPictures>();
     const std::string url = resolveAddress(baseUrl.empty() ? _baseUrl : baseUrl, source);
-    const auto [entry, isNew] = _pictures.try_emplace(url);
-    if (const auto file = isNew ? readFile(url) : std::nullopt) {
-        entry->second = Bitmap::decode(*file).value_or(Bitmap());
-        if (entry->second.pixels.empty())
+    std::shared_ptr<const Bitmap>& mine = _pictures[url];
+    if (mine)
+        return *mine;
+    if (const auto known = decoded.find(url); known != decoded.end() && (mine = known->second.lock()))
+        return *mine;
+    Bitmap bitmap;
+    if (const auto file = readFile(url)) {
+        bitmap = Bitmap::decode(*file).value_or(Bitmap());
+        if (bitmap.pixels.empty())
             Problems::report("{} is not a picture", url);
     }
-    return entry->second;
+    std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
+    mine = std::make_shared<const Bitmap>(std::move(bitmap));
+    decoded[url] = mine;
+    return *mine;
 }
 
 RoundedBox PageHost::toCanvas(const litehtml::position& place, const litehtml::border_radiuses& radii) const {

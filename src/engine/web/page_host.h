@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "engine/text/fonts.h"
 #include "engine/web/page_canvas.h"
@@ -81,7 +82,9 @@ private:
     std::string _baseUrl;
     litehtml::position _view;
     std::deque<PageFont> _fonts;
-    std::map<std::string, Bitmap> _pictures;
+    /// Shared by every page that shows them: a page that is made again, as a countdown's each second, finds its
+    /// pictures already decoded.
+    std::map<std::string, std::shared_ptr<const Bitmap>> _pictures;
     PageCanvas* _canvas = nullptr;  ///< Set while painting.
     float _scale = 1;
 };

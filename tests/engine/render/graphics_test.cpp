@@ -1,12 +1,14 @@
 #include "engine/render/graphics.h"
 
 #include "engine/core/problems.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
 #include "engine/serial/json.h"
+#include "engine/web/web_view.h"
 #include "support/engine_test.h"
 #include "support/sample_fish.h"
 
@@ -132,6 +134,31 @@ TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
     EXPECT_EQ(seen.at(25, 75), Red);
 }
 
+TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopies) {
+    // Columns of red and green a texel wide. A third of its size, each pixel falls on the middle of one column, so
+    // that only a smaller copy of the picture mixes them.
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.at(x, y) = x % 2 ? Green : Red;
+    const std::unique_ptr<Texture> picture = Texture::fromFile(stripes.encodePng());
+    float side = 6.4f;  // 64 pixels
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        painter.drawQuads({.texture = picture.get()}, std::array<BatchVertex, 4>{{{{-5, 5 - side, 0}, {0, 1}},
+                                                                                  {{-5 + side, 5 - side, 0}, {1, 1}},
+                                                                                  {{-5 + side, 5, 0}, {1, 0}},
+                                                                                  {{-5, 5, 0}, {0, 0}}}});
+    };
+    const auto isOneColumn = [](Rgba8 seen) { return (seen.r > 240 && seen.g < 15) || (seen.g > 240 && seen.r < 15); };
+    EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
+    side = 6.4f / 3;
+    const Rgba8 mixed = Graphics::capture().at(8, 8);
+    EXPECT_NEAR(mixed.r, 128, 16);
+    EXPECT_NEAR(mixed.g, 128, 16);
+    side = 6.4f;
+    EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
+}
+
 TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [](Painter& painter) {
         const BatchState state{.clip = painter.screenBounds({0, 0, 5, 5}, Mat4(1))};
@@ -147,6 +174,18 @@ TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     EXPECT_EQ(seen.at(52, 48), Red);
     EXPECT_EQ(seen.at(48, 48), Black);
     EXPECT_EQ(seen.at(52, 52), Black);
+}
+
+TEST_F(GraphicsTest, APageOverTheWholeScreenIsDrawnAlone) {
+    addQuad(R"({"properties": {"_Color": "#ff0000"}})");
+    WebView page;
+    page.setFullScreen();
+    page.loadHtml("<body style='background:#00ff00'></body>", "");
+    page.show();
+    EXPECT_EQ(Graphics::capture(Engine::draw).at(50, 50), Green);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    page.hide();
+    EXPECT_EQ(Graphics::capture(Engine::draw).at(50, 50), Red);
 }
 
 TEST_F(GraphicsTest, ABadMaterialIsAProblem) {

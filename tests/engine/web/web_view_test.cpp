@@ -123,6 +123,24 @@ TEST_F(WebViewTest, IsDrawnInItsFrameWithoutACamera) {
     EXPECT_NE(picture.at(195, 185), (Rgba8{255, 255, 255, 255}));
 }
 
+TEST_F(WebViewTest, APageMadeAgainShowsThePicturesThatAnotherPageDecoded) {
+    const std::string html = "<body style='margin:0'><img src='sea.png' style='width:800px;height:400px'>";
+    const std::string address = BundledSite + std::string("advert/card.html");
+    ASSERT_TRUE(platform().window().openGraphics());
+    view.loadHtml(html, address);
+    const Bitmap shown = Graphics::capture(Engine::draw);
+    ASSERT_NE(shown.at(600, 300), (Rgba8{255, 255, 255, 255}));
+    {
+        // A second view of the same picture, gone before the first is made again, as a countdown's each second.
+        WebView other;
+        other.loadHtml(html, address);
+        view.loadHtml(html, address);
+    }
+    EXPECT_EQ(Graphics::capture(Engine::draw).pixels, shown.pixels);
+    view.loadHtml(html, address);
+    EXPECT_EQ(Graphics::capture(Engine::draw).pixels, shown.pixels);
+}
+
 class AdvertTest : public EngineTest, public Object {
 protected:
     std::unique_ptr<Advert> loaded(AdvertKind kind) {
