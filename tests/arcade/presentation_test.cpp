@@ -9,6 +9,7 @@
 #include "arcade/presentation/fish_hit_ui.h"
 #include "arcade/presentation/maboroshi_keyhole_ui.h"
 #include "arcade/result/result_ui.h"
+#include "data/tables/home/shop_tables.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
@@ -22,7 +23,9 @@
 #include "messages/menus/menu_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/ingame_result_data.h"
+#include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/ranking_save_data.h"
+#include "player_data/packs/shop_com_save_data.h"
 #include "player_data/save_data.h"
 #include "support/game_test.h"
 
@@ -382,6 +385,45 @@ TEST_F(Presentations, EveryWayOutOfThePlaysMenuResumesAsOftenAsItPaused) {
         EXPECT_FALSE(FwGameTime::isPause()) << toUnderlying(answer);
     }
     Problems::take();  // the menu of a stage without cards, again
+}
+
+TEST_F(Presentations, EachCardOfThePlaysMenuShowsEveryGroupOfItsFish) {
+    // With every level bought, each card lists all of its stage's fish; its group lines add up to its count only when
+    // there is a line for every group.
+    ShopComSaveData* shop = AppSaveDataManager::getShopComSaveData();
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    ASSERT_TRUE(shop && player);
+    for (const auto& level : DataTableShopStageLevelType::getAllRecord())
+        if (const DataRecordShop* good = DataTableShop::findRecord(&DataRecordShop::stage_level_id, level.id)) {
+            player->setMedalNum(good->price);
+            shop->BuyItem(good->id);
+        }
+    using S = ArcadeStageId;
+    for (const S stage : {S::Sango, S::Bluehole, S::Ruins, S::Ship, S::DeepSea, S::Rock}) {
+        const std::string path = MobileFishingMenuUI::getMedalListPath(stage, AppGameOpenData::getStageLevelMax(stage));
+        FwAssetRequestPack pack;
+        pack.setup({{path}});
+        ASSERT_TRUE(runUntil([&] { return pack.isDone(); })) << path;
+        const auto list = pack.instantiateUIByMainAsset<MobileFishingMenuMedalList>(0, CanvasType::Front, -1);
+        ASSERT_TRUE(list && runUntil([&] { return list->isScriptReady(); })) << path;
+        list->startIn(stage);
+        runFrames(2);
+        size_t groups = 0;
+        for (const auto& window : list->object().getComponentsInChildren<MobileFishingMenuMedalWindow>()) {
+            const Ref<SceneObject> lines = window->object().find("Groups");
+            if (!lines)
+                continue;
+            const auto shown =
+                std::ranges::count_if(lines->children(), [](const auto& line) { return line->isActive(); });
+            EXPECT_EQ(size_t(shown), window->getStageShadowList().size())
+                << path << " " << window->object().getObjectName();
+            groups += window->getStageShadowList().size();
+        }
+        EXPECT_GT(groups, 4u) << path;
+        list->object().destroy();
+        runFrames(2);
+    }
+    EXPECT_TRUE(Problems::all().empty());
 }
 
 TEST_F(Presentations, APauseThatBeginsOverThePlaysMenuLeavesItAnswering) {
