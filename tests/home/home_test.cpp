@@ -70,7 +70,7 @@ TEST_F(HomeScreen, ShowsTheSavedMedalsAndOnlyTheOpenStages) {
     const Value state = _driver.run("state");
     const std::string medals = HomeUIUtility::getCommaText(state["medals"].asInteger());
     // The stages still to be found are numbered; the treasure stage keeps its name.
-    EXPECT_TRUE(runLines(_driver, {"expect texts has \"" + medals + "\"", "expect texts has \"Spot 2\"",
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"" + medals + "\"", "expect texts has \"Uncharted Sea 2\"",
                                    "expect texts has \"Treasure Cove\"", "expect texts lacks \"Blue Hole\""}));
     // A closed stage says so and refuses the press, and home stays.
     EXPECT_TRUE(runLines(_driver, {"tap Up", "wait 40", "expect texts has \"Not open yet\"", "tap StageButton",

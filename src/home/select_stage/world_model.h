@@ -26,7 +26,7 @@ float turnEase(float elapsed, float total);
 float fieldOfViewFor(int width, int height);
 
 /// One pin on the globe: a ball on a needle that can be tapped, with a beacon when its stage is chosen. The treasure
-/// stage's pin is hidden: that stage appears by chance, not at a place.
+/// stage's pin is hidden: the treasure chart opens that stage, not a place on the globe.
 class WorldPinModel final : public FwModelBase {
 public:
     static constexpr Vec3 SpacePos{0, 0, 44};

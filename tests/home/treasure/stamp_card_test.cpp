@@ -136,13 +136,13 @@ TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasur
     ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::StatusText);
-    EXPECT_TRUE(runLines(_driver, {"until text \"The chart is full: the Hidden Cove is open!\" 120", "wait 30"}));
+    EXPECT_TRUE(runLines(_driver, {"until text \"The chart is full: the Treasure Cove is open!\" 120", "wait 30"}));
     EXPECT_TRUE(player()->isTreasureStageEnable());
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 7);
     // About a second later it closes; the door and the opening words follow, and the board centres the treasure stage.
     ASSERT_TRUE(runLines(_driver, {"wait 120"}));
     EXPECT_TRUE(!card() || card()->isEnd());
-    ASSERT_TRUE(runLines(_driver, {"until text \"The Hidden Cove is open!\" 600", "until button StageButton 1200"}));
+    ASSERT_TRUE(runLines(_driver, {"until text \"The Treasure Cove is open!\" 600", "until button StageButton 1200"}));
     EXPECT_TRUE(player()->isTreasureOpenDirection());
     const auto panels = World::get().findComponents<HomeSelectStagePanelsUI>(true);
     ASSERT_FALSE(panels.empty());
