@@ -71,8 +71,8 @@ TEST(TextOutline, GrowsWithTheTypeOnlyUpToAFewUnits) {
         float width, size;
         float thickness;  ///< In the text's units.
     };
-    for (const Case& c :
-         {Case{0.12f, 36, 4.32f}, Case{0.14f, 48, 6.72f}, Case{0.14f, 120, 7}, Case{0.22f, 300, 7}, Case{0, 120, 0}}) {
+    for (const Case& c : {Case{0.12f, 36, 4.32f}, Case{0.1f, 48, 4.8f}, Case{0.14f, 48, 5}, Case{0.14f, 120, 5},
+                          Case{0.22f, 300, 5}, Case{0, 120, 0}}) {
         SCOPED_TRACE(testing::Message() << c.width << " em at " << c.size);
         EXPECT_NEAR(Text::outlineWidthAt(c.width, c.size) * c.size, c.thickness, 1e-3f);
     }

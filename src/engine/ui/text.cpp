@@ -25,7 +25,7 @@ constexpr float EdgeMargin = 0.03f;
 
 /// The thickest outline, in the text's own units. An outline in proportion to a large size would fill the counters
 /// and the gaps between characters, and read as a dark box.
-constexpr float ThickestOutline = 7;
+constexpr float ThickestOutline = 5;
 
 /// A distance from a glyph's edge as a difference in its distance field.
 float toFieldLevels(float em) {
