@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "engine/core/strings.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
@@ -63,6 +64,20 @@ TEST_F(TextLayoutTest, DrawsHanInTheLanguagesFormsAndNamesWhatNoFontHas) {
     EXPECT_EQ(layOutText("é钓釣낚あ→　０", {}).missingCharacters, U"");
     EXPECT_EQ(layOutText("a\U0001F41F", {}).missingCharacters, U"\U0001F41F");
     EXPECT_EQ(widthOf("\U0001F41F"), 0);
+}
+
+TEST(TextOutline, GrowsWithTheTypeOnlyUpToAFewUnits) {
+    struct Case {
+        float width, size;
+        float thickness;  ///< In the text's units.
+    };
+    for (const Case& c : {Case{0.12f, 36, 4.32f}, Case{0.1f, 48, 4.8f}, Case{0.14f, 48, 5}, Case{0.14f, 120, 5},
+                          Case{0.22f, 300, 5}, Case{0, 120, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " em at " << c.size);
+        EXPECT_NEAR(Text::outlineWidthAt(c.width, c.size) * c.size, c.thickness, 1e-3f);
+    }
+    // A character of no size draws nothing, and must not divide by zero.
+    EXPECT_EQ(Text::outlineWidthAt(0.12f, 0), 0.12f);
 }
 
 }  // namespace

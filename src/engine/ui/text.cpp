@@ -23,6 +23,10 @@ constexpr float CaretWidth = 0.07f;
 /// Room round a glyph for its smoothed edge.
 constexpr float EdgeMargin = 0.03f;
 
+/// The thickest outline, in the text's own units. An outline in proportion to a large size would fill the counters
+/// and the gaps between characters, and read as a dark box.
+constexpr float ThickestOutline = 5;
+
 /// A distance from a glyph's edge as a difference in its distance field.
 float toFieldLevels(float em) {
     return 0.5f * em / GlyphAtlas::Reach;
@@ -105,13 +109,18 @@ void Text::paint(GraphicBrush& brush) {
         paintCaret(brush);
 }
 
+float Text::outlineWidthAt(float width, float size) {
+    return size > 0 ? std::min(width, ThickestOutline / size) : width;
+}
+
 void Text::paintCoat(GraphicBrush& brush, const Coat& coat) const {
     const Vec2 origin = topLeft();
-    const float unusedMargin = GlyphAtlas::Reach - (coat.spread + coat.softness + EdgeMargin);
     for (const PlacedCharacter& character : getLayout().characters) {
         const GlyphAtlas::Entry& entry = global<GlyphAtlas>().find(character.glyph);
         if (!entry.texture)
             continue;
+        const float spread = outlineWidthAt(coat.spread, character.size);
+        const float unusedMargin = GlyphAtlas::Reach - (spread + coat.softness + EdgeMargin);
         brush.setTexture(entry.texture, nullptr, true);
         const Rect& field = entry.bounds;
         const Rect inked = Rect::fromMinMax(field.min() + unusedMargin, field.max() - unusedMargin);
@@ -123,7 +132,7 @@ void Text::paintCoat(GraphicBrush& brush, const Coat& coat) const {
             BatchVertex vertex = brush.vertex(origin + character.pen + (corner + slant + coat.offset) * character.size,
                                               glm::mix(entry.uvTopLeft, entry.uvBottomRight, fromTopLeft),
                                               coat.color ? coat.color->withAlpha(coat.color->a * face.a) : face);
-            vertex.edge = vertex.outlineEdge = 0.5f - toFieldLevels(coat.spread);
+            vertex.edge = vertex.outlineEdge = 0.5f - toFieldLevels(spread);
             vertex.outlineColor = vertex.color;
             vertex.softness = toFieldLevels(coat.softness);
             return vertex;

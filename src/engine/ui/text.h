@@ -52,6 +52,10 @@ public:
     void refresh();
     void describe(Fields& fields) override;
 
+    /// The width in em of an outline asked to be `width` em wide, on a character `size` units high: in proportion up to
+    /// a few units, and no thicker above.
+    static float outlineWidthAt(float width, float size);
+
 private:
     /// A layout, and what it was made from.
     struct CachedLayout {

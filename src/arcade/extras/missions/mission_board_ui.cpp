@@ -5,6 +5,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/script/fw_game_time.h"
@@ -98,10 +99,14 @@ void MissionBoardUI::init(const MissionProgressParam* param, int index, bool isV
     showSprite(_bgImage, _bgImageList[static_cast<size_t>(bg)]);
     showSprite(_clearBgImage, _clearBgImageList[static_cast<size_t>(bg)]);
     if (isCleared()) {
-        // Once gold, a plate stays gold.
+        // Once gold, a plate stays gold. Its words turn plain navy: an outline or a gold face would not read on it.
         for (const TextType type : {TextType::Missiontext, TextType::MissionProgress}) {
-            if (const auto& field = _textUIs[static_cast<size_t>(type)])
+            if (const auto& field = _textUIs[static_cast<size_t>(type)]) {
+                Text& words = field->getTextComponent();
+                words.material = {};
+                words.gradient.reset();
                 field->setTextColor(_clearTextColor);
+            }
         }
     }
     if (_clear)
