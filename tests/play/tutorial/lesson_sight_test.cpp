@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "arcade/hud/stage/medal_counter_ui.h"
@@ -79,6 +80,27 @@ TEST(LessonSight, TheCaptainsWordsLeaveTheFirstCatchsCardInSight) {
         EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*cards[0]->getSceneObject())))
             << width << "x" << height;
     }
+}
+
+// The second lesson's great fish is the only shadow in the water from its bite until it is landed, so the shadow that
+// shone gold is the fish on the line and no other shines while it is reeled in.
+TEST(LessonSight, TheGreatFishHookedIsTheLessonsOnlyShadow) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson));
+    int checked = 0;
+    for (const char* step : {"Phase2_2_1_msg", "Phase2_2_2_tap", "Phase2_2_3_msg", "Phase2_2_4_play"}) {
+        ASSERT_TRUE(runLines(driver, {fmt::format("autoplay until step {} 12000", step)})) << step;
+        for (int frame = 0; frame < 120; frame += 20) {
+            const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+            ASSERT_TRUE(fish) << step;
+            if (fish->getHitFishes().empty())
+                break;
+            ++checked;
+            EXPECT_TRUE(fish->getSwimFishes().empty()) << step << " frame " << frame;
+            ASSERT_TRUE(runLines(driver, {"wait 20"})) << step;
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
 
 }  // namespace
