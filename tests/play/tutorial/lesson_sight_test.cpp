@@ -103,5 +103,22 @@ TEST(LessonSight, TheGreatFishHookedIsTheLessonsOnlyShadow) {
     EXPECT_GT(checked, 10);
 }
 
+// When the Captain says that the medals paid for the first rod come off the counter, they have flown and the counter
+// shows what is left, while his words are still up.
+TEST(LessonSight, TheCounterShowsThePaidMedalsGoneWhileTheCaptainSpeaksOfThem) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase1_1_2_tap 6000", "wait 30", "tap rod_icon",
+                                  "until text \"Well done! The medals you paid come off your counter up there.\" 120",
+                                  "wait 60", "expect tutorialStep == \"Phase1_2_1_msg\""}));
+    const auto counters = World::get().findComponents<MobileUserMedalUI>();
+    ASSERT_EQ(counters.size(), 1u);
+    const int64_t left = driver.run("state")["medals"].asInteger();
+    EXPECT_LT(left, 100) << "the rod was paid for";
+    EXPECT_EQ(counters[0]->getMedalText(), std::to_string(left));
+    for (const auto& flight : World::get().findComponents<MobileUserMedalGetUI>())
+        EXPECT_EQ(flight->getFlyingCount(), 0) << "a medal stopped in mid-air";
+}
+
 }  // namespace
 }  // namespace tide
