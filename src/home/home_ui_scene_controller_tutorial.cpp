@@ -122,6 +122,9 @@ void HomeUiSceneController::instantiateTutorialUI() {
     _handUI = instantiateUIByMainAssetTutorial<MobileTutorialSetHandUI>(Res::HandUI, CanvasType::Tutorial);
     if (!_tutorialUI || !_handUI || !_tutorialRodGetUI || !_tutorialMedalUI)
         Problems::report("home: the lesson's overlays could not all be made");
+    // The guides speak of home's footer buttons: their window stands above them.
+    if (_tutorialUI)
+        _tutorialUI->setOverFooter(true);
 }
 
 bool HomeUiSceneController::isTutorialUIReady() const {

@@ -36,7 +36,10 @@ void FishTutorialManager::processOnDestroy() {
 void FishTutorialManager::updateAppearSwimFish() {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     const TutorialPhase phase = tutorial ? tutorial->getTutorialPhase() : TutorialPhase::Invalid;
-    if (static_cast<int>(getSwimFishes().size()) >= appearLimit(phase))
+    // The great fish of the second lesson is its only shadow: none comes while it is on the line, or another shadow
+    // would shine where the hooked fish is not.
+    const size_t hooked = phase == TutorialPhase::Phase2 ? getHitFishes().size() : 0;
+    if (static_cast<int>(getSwimFishes().size() + hooked) >= appearLimit(phase))
         return;
     if (_fishShadowIDIndex >= static_cast<int>(_appearShadowClass.size()))
         _fishShadowIDIndex = 0;

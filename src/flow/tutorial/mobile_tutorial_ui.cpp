@@ -253,7 +253,7 @@ void MobileTutorialUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_messageUI", _messageUI).required("_charaRightUI", _charaRightUI);
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
-    fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch);
+    fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -314,8 +314,13 @@ void MobileTutorialUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
+void MobileTutorialUI::setOverFooter(bool isOver) {
+    // Taken up when the next window opens.
+    _isOverFooter = isOver;
+}
+
 void MobileTutorialUI::placeWords(bool isRaised) {
-    const Vec2 raise{0, isRaised ? _raiseOverCatch : 0};
+    const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + (_isOverFooter ? _raiseOverFooter : 0)};
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
     _tapUI->setAnchoredPosition(_tapPlace + raise);

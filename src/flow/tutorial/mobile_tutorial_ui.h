@@ -122,6 +122,9 @@ public:
     };
 
     void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText);
+    /// Stands the words of the windows to come above a bar of buttons at the foot of the screen, such as home's, so
+    /// that the buttons the guides speak of stay in sight.
+    void setOverFooter(bool isOver);
     void startOut();
     void setDisplayPriority(bool isMove);
 
@@ -151,9 +154,11 @@ private:
     FwTimer _waitTimer;
     FwTimer _tapTimer;
     bool isLoopAnim = false;
-    bool _isTapTaken = false;   ///< A system window answers with its buttons only.
-    float _raiseOverCatch = 0;  ///< How far the words rise over a catch being shown.
+    bool _isTapTaken = false;    ///< A system window answers with its buttons only.
+    float _raiseOverCatch = 0;   ///< How far the words rise over a catch being shown.
+    float _raiseOverFooter = 0;  ///< How far the words rise over a bar of buttons at the foot.
     bool _isCatchShown = false;
+    bool _isOverFooter = false;
     Vec2 _messagePlace{0};
     Vec2 _tapPlace{0};
 };

@@ -43,6 +43,7 @@ public:
     virtual bool forceResumePause();
     /// Makes the script immune to pauses.
     virtual void setPauseNG(bool isNG);
+    bool isPauseNG() const { return _isPauseNG; }
 
     /// Such a script is left alone by the clean-up between screens.
     void setDontDestroyScript(bool enable) { _isDontDestroyScript = enable; }

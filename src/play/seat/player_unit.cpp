@@ -178,8 +178,10 @@ void PlayerUnit::callbackAppMobileTutorialUIMessage(AppMobileTutorialUIMessage& 
         return;
     if (isTutorialThrow())
         _requestTutorialThrow = true;
-    else if (isTutorialAt({TutorialStep::Phase1_5_2_reel}))
+    else if (isTutorialAt({TutorialStep::Phase1_5_2_reel})) {
         pressReel();
+        _isReelPressedOnHand = true;
+    }
 }
 
 }  // namespace tide

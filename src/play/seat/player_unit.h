@@ -75,6 +75,8 @@ public:
     bool isThrowFlag() const { return _ukiThrowFlag; }
     bool isPlayFishing() const;
     bool isHooking() const { return _skillActive; }
+    /// The reel is held down, on its button or on the lesson's hand over it.
+    bool isReelButtonPress() const { return _isReelButtonPress; }
     FishClassId getHookingFishClass() const { return _fishClass; }
     bool isKnockOutFishArcade() const { return _knockOutFishArcade; }
     /// A catch is being stored or celebrated; the stage's clock waits for that.
@@ -327,6 +329,8 @@ private:
     bool _isActiveReelButton = false;
     bool _isActiveSkillButton = false;
     bool _isReelButtonPress = false;
+    bool _isReelPressedOnHand =
+        false;  ///< The press came through the lesson's hand, which never passes on its release.
     bool _isSkillButtonPress = false;
     bool _isSkillButtonTapped = false;  ///< A press the seat has not read yet, though it may be released already.
     bool _isDispReelPullWaitAnnounce = false;

@@ -172,8 +172,12 @@ void PlayerUnit::outRodDisp() {
 void PlayerUnit::callbackTouchMessage(FwTouchMessage& message) {
     if (_playerNumber != 0)
         return;
-    if (message.msgType == FwTouchMessage::MsgType::Released)
+    if (message.msgType == FwTouchMessage::MsgType::Released) {
         _holdDeltaTime = 0;
+        // The finger that pressed the reel through the lesson's hand lets it go here, as the reel button never saw it.
+        if (std::exchange(_isReelPressedOnHand, false))
+            _isReelButtonPress = false;
+    }
     if (message.msgType != FwTouchMessage::MsgType::Touched || FwGameTime::isPause() ||
         _state != State::RodConfirmThrow)
         return;

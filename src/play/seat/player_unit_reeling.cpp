@@ -228,10 +228,12 @@ void PlayerUnit::MsgUIFishHit(FishClassId fishClass) const {
 void PlayerUnit::callbackFishingReelButtonMessage(AppFishingReelButtonUIMessage& message) {
     if (isTutorialAt({TutorialStep::Phase1_4_2_fish_hit_wait}))
         return;
-    if (message.msgType == ReelButton::StateClicked)
+    if (message.msgType == ReelButton::StateClicked) {
         pressReel();
-    else if (message.msgType == ReelButton::StateReleased)
+        _isReelPressedOnHand = false;
+    } else if (message.msgType == ReelButton::StateReleased) {
         _isReelButtonPress = false;
+    }
 }
 
 void PlayerUnit::callbackFishingSkillButtonMessage(AppFishingSkillButtonUIMessage& message) {

@@ -2,12 +2,15 @@
 
 #include "drive/driver.h"
 #include "engine/scene/world.h"
+#include "flow/tutorial/mobile_tutorial_ui.h"
 #include "flow/tutorial/tutorial_panels.h"
 #include "flow/tutorial/tutorial_scene_controller.h"
+#include "home/frame/home_footer_buttons_ui.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "support/driver_lines.h"
+#include "support/screen_place.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
@@ -58,6 +61,27 @@ TEST_F(HomeTutorial, GoesOnWhenTheFishBooksHelpIsRefused) {
     ASSERT_TRUE(runLines(_driver, {"wait 30"}));
     EXPECT_THAT(answers, testing::Contains(AppTutorialStateMessage::State::TutorialHelpCancel));
     EXPECT_TRUE(runLines(_driver, {"expect tutorialDone == true"}));
+}
+
+// When the Elder sends the player to the book button below, his words stand above home's footer, so that the button
+// is in sight.
+TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_start 40000"}));
+    bool isShown = false;
+    for (int tap = 0; tap < 5 && !isShown; ++tap) {
+        ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
+        isShown = runLines(_driver, {"expect texts has \"Tap the book button below.\""});
+        if (!isShown)
+            ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
+    }
+    ASSERT_TRUE(isShown);
+    const auto windows = World::get().findComponents<MobileTutorialUI>();
+    const auto footers = World::get().findComponents<HomeFooterButtonsUI>();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_EQ(footers.size(), 1u);
+    const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
+    ASSERT_TRUE(words);
+    EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*footers[0]->getSceneObject())));
 }
 
 }  // namespace

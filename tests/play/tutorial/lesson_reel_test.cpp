@@ -1,9 +1,13 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "drive/driver.h"
+#include "engine/scene/world.h"
+#include "play/seat/player_unit.h"
+#include "play/stage/stage_manager.h"
 #include "support/driver_lines.h"
 
 namespace tide {
@@ -67,6 +71,24 @@ TEST(LessonSkill, AQuickClickOnTheSkillButtonUsesTheSkill) {
         EXPECT_EQ(driver.run("state")["medals"].asInteger(), before["medals"].asInteger() - 1)
             << press << ": the skill costs its medal";
     }
+}
+
+// A press that lands on the lesson's hand over the reel holds the reel, and lifting that finger lets it go again.
+TEST(LessonReel, LiftingTheFingerFromTheHandLetsTheReelGo) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase1_5_2_reel 6000", "wait 20"}));
+    const auto place = handPlace(driver);
+    ASSERT_TRUE(place) << "the hand shows on the reel";
+    const auto seat = [] {
+        const Ref<StageManager> stage = World::get().findComponent<StageManager>();
+        return stage ? stage->getPlayerUnit(0) : nullptr;
+    };
+    ASSERT_TRUE(runLines(driver, {fmt::format("down {} {}", place->first, place->second), "wait 1"}));
+    ASSERT_TRUE(seat());
+    EXPECT_TRUE(seat()->isReelButtonPress());
+    ASSERT_TRUE(runLines(driver, {"up", "wait 2"}));
+    EXPECT_FALSE(seat()->isReelButtonPress());
 }
 
 }  // namespace

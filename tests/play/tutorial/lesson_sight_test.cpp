@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "arcade/hud/stage/medal_counter_ui.h"
@@ -79,6 +80,44 @@ TEST(LessonSight, TheCaptainsWordsLeaveTheFirstCatchsCardInSight) {
         EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*cards[0]->getSceneObject())))
             << width << "x" << height;
     }
+}
+
+// The second lesson's great fish is the only shadow in the water from its bite until it is landed, so the shadow that
+// shone gold is the fish on the line and no other shines while it is reeled in.
+TEST(LessonSight, TheGreatFishHookedIsTheLessonsOnlyShadow) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson));
+    int checked = 0;
+    for (const char* step : {"Phase2_2_1_msg", "Phase2_2_2_tap", "Phase2_2_3_msg", "Phase2_2_4_play"}) {
+        ASSERT_TRUE(runLines(driver, {fmt::format("autoplay until step {} 12000", step)})) << step;
+        for (int frame = 0; frame < 120; frame += 20) {
+            const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+            ASSERT_TRUE(fish) << step;
+            if (fish->getHitFishes().empty())
+                break;
+            ++checked;
+            EXPECT_TRUE(fish->getSwimFishes().empty()) << step << " frame " << frame;
+            ASSERT_TRUE(runLines(driver, {"wait 20"})) << step;
+        }
+    }
+    EXPECT_GT(checked, 10);
+}
+
+// When the Captain says that the medals paid for the first rod come off the counter, they have flown and the counter
+// shows what is left, while his words are still up.
+TEST(LessonSight, TheCounterShowsThePaidMedalsGoneWhileTheCaptainSpeaksOfThem) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase1_1_2_tap 6000", "wait 30", "tap rod_icon",
+                                  "until text \"Well done! The medals you paid come off your counter up there.\" 120",
+                                  "wait 60", "expect tutorialStep == \"Phase1_2_1_msg\""}));
+    const auto counters = World::get().findComponents<MobileUserMedalUI>();
+    ASSERT_EQ(counters.size(), 1u);
+    const int64_t left = driver.run("state")["medals"].asInteger();
+    EXPECT_LT(left, 100) << "the rod was paid for";
+    EXPECT_EQ(counters[0]->getMedalText(), std::to_string(left));
+    for (const auto& flight : World::get().findComponents<MobileUserMedalGetUI>())
+        EXPECT_EQ(flight->getFlyingCount(), 0) << "a medal stopped in mid-air";
 }
 
 }  // namespace

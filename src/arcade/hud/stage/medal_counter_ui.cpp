@@ -89,6 +89,8 @@ void MobileUserMedalMoveObj::startIn(bool isLayerHigh, Vec3 startPos, Vec3 targe
     _speed = FwRandom::random(SpeedMin, SpeedMax);
     setSceneObjectActive(true);
     if (_particleObj) {
+        // The trail keeps up with a medal that flies on through a pause.
+        _particleObj->setPauseNG(isPauseNG());
         _particleObj->playParticle();
         if (isLayerHigh)
             _particleObj->setParticlePriority("High", 1);
@@ -163,6 +165,7 @@ void MobileUserMedalGetUI::startGetMoveAnimation(Vec3 moveStartPos, Vec3 moveFin
         const float x = FwRandom::random(moveStartPos.x - SpreadX, moveStartPos.x + SpreadX);
         medal->setLocalPosition(Vec3(x, moveStartPos.y - DropY, moveStartPos.z));
         medal->setSceneObjectActive(true);
+        medal->setPauseNG(isPauseNG());
         _medalList.push_back(medal);
     }
     _baseObj->setActive(false);
@@ -281,6 +284,17 @@ void MobileUserMedalUI::processInitialize() {
     AppAnimUIBase::processInitialize();
     _currentValue = _targetValue = savedMedals();
     userTextUpdate();
+    // A lesson's guide stops the game to speak of the medals: the counter, and the medals flying to and from it, go
+    // on meanwhile, so that what the guide speaks of is on the screen.
+    if (HudTutorial::isTutorialMode()) {
+        setPauseNG(true);
+        for (FwScriptBase* part :
+             {static_cast<FwScriptBase*>(_medalText.get()), static_cast<FwScriptBase*>(_medalGetUI.get()),
+              static_cast<FwScriptBase*>(_medalAdd.get())}) {
+            if (part)
+                part->setPauseNG(true);
+        }
+    }
 }
 
 void MobileUserMedalUI::processUpdate() {
