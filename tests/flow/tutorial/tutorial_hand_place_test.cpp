@@ -171,13 +171,22 @@ struct HandCase {
     std::string step;
     std::vector<std::string> before;  ///< What the player does at that step before the hand is looked at.
     std::function<Pointed()> find;
+    bool isPressing = false;  ///< The finger presses on the control, as on the reel that it turns.
 };
 
 // At every point of the new player's road where the teaching hand shows, it points at its control from beside it:
-// its tip at the control's edge, the rest of it off the control, and no word or number about it under any of it.
+// its tip at the control's edge, the rest of it off the control, and no word or number about it under any of it. On
+// the reel the finger presses and turns, and leaves the reel's name in sight.
 TEST(TutorialHandPlace, TheHandStandsBesideWhatItPointsAt) {
     const std::vector<HandCase> cases = {
         {"Phase1_1_2_tap", {}, [] { return rodIcon(AppDef::RodType::Normal); }},
+        {"Phase1_5_2_reel",
+         {},
+         [] {
+             const Ref<ReelButtonUI> reel = only<ReelButtonUI>();
+             return reel ? Pointed{reel->getSceneObject(), {reel->getSceneObject()}} : Pointed{};
+         },
+         true},
         {"Phase1_8_3_tap", {}, [] { return rodIcon(AppDef::RodType::Super); }},
         {"Phase2_2_2_tap",
          {},
@@ -243,7 +252,7 @@ TEST(TutorialHandPlace, TheHandStandsBesideWhatItPointsAt) {
         for (int frame = 0; frame < 42; frame += 6) {
             nearest = std::min(nearest, distance(screenPointOf(*picture, TipPoint), target));
             const Quad palm = screenPartOf(*picture, PalmPart);
-            EXPECT_FALSE(coversControl(palm, target))
+            EXPECT_FALSE(!handCase.isPressing && coversControl(palm, target))
                 << name << " frame " << frame << ": the hand covers what it points at, " << describe(palm) << " over "
                 << describe(target);
             for (const Ref<SceneObject>& holder : pointed.wordHolders) {
