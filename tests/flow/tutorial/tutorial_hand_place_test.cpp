@@ -232,38 +232,42 @@ TEST(TutorialHandPlace, TheHandStandsBesideWhatItPointsAt) {
                          : Pointed{};
          }},
     };
-    drive::Driver driver(HeadlessOptions{});
-    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson));
-    for (const HandCase& handCase : cases) {
-        const std::string name = handCase.step + (handCase.before.empty() ? "" : " then " + handCase.before[0]);
-        ASSERT_TRUE(runLines(driver, {fmt::format("autoplay until step {} 60000", handCase.step)}) &&
-                    runLines(driver, handCase.before) && runLines(driver, {"wait 40"}))
-            << name;
-        const Ref<MobileTutorialSetHandUI> hand = only<MobileTutorialSetHandUI>(
-            [](const MobileTutorialSetHandUI& hand) { return hand.getSceneObject()->isActiveInHierarchy(); });
-        ASSERT_TRUE(hand) << name << ": no hand in sight";
-        const Pointed pointed = handCase.find();
-        ASSERT_TRUE(pointed.target) << name;
-        const Ref<SceneObject> picture = hand->getSceneObject()->find("Hand/Picture");
-        ASSERT_TRUE(picture) << name;
-        const Rect target = screenPlaceOf(*pointed.target);
-        // Over a whole tap of the finger, which draws it back and brings it to the edge again.
-        float nearest = INFINITY;
-        for (int frame = 0; frame < 42; frame += 6) {
-            nearest = std::min(nearest, distance(screenPointOf(*picture, TipPoint), target));
-            const Quad palm = screenPartOf(*picture, PalmPart);
-            EXPECT_FALSE(!handCase.isPressing && coversControl(palm, target))
-                << name << " frame " << frame << ": the hand covers what it points at, " << describe(palm) << " over "
-                << describe(target);
-            for (const Ref<SceneObject>& holder : pointed.wordHolders) {
-                for (const auto& [words, place] : wordsUnder(*holder))
-                    EXPECT_FALSE(overlap(palm, place) || overlap(screenPartOf(*picture, FingerPart), place))
-                        << name << " frame " << frame << ": the hand covers \"" << words << "\" " << describe(place)
-                        << ", palm " << describe(palm);
+    // On screens of every shape.
+    for (const int width : {960, 1280, 1680}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = 720});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson));
+        for (const HandCase& handCase : cases) {
+            const std::string name = fmt::format("{} wide, {}", width, handCase.step) +
+                                     (handCase.before.empty() ? "" : " then " + handCase.before[0]);
+            ASSERT_TRUE(runLines(driver, {fmt::format("autoplay until step {} 60000", handCase.step)}) &&
+                        runLines(driver, handCase.before) && runLines(driver, {"wait 40"}))
+                << name;
+            const Ref<MobileTutorialSetHandUI> hand = only<MobileTutorialSetHandUI>(
+                [](const MobileTutorialSetHandUI& hand) { return hand.getSceneObject()->isActiveInHierarchy(); });
+            ASSERT_TRUE(hand) << name << ": no hand in sight";
+            const Pointed pointed = handCase.find();
+            ASSERT_TRUE(pointed.target) << name;
+            const Ref<SceneObject> picture = hand->getSceneObject()->find("Hand/Picture");
+            ASSERT_TRUE(picture) << name;
+            const Rect target = screenPlaceOf(*pointed.target);
+            // Over a whole tap of the finger, which draws it back and brings it to the edge again.
+            float nearest = INFINITY;
+            for (int frame = 0; frame < 42; frame += 6) {
+                nearest = std::min(nearest, distance(screenPointOf(*picture, TipPoint), target));
+                const Quad palm = screenPartOf(*picture, PalmPart);
+                EXPECT_FALSE(!handCase.isPressing && coversControl(palm, target))
+                    << name << " frame " << frame << ": the hand covers what it points at, " << describe(palm)
+                    << " over " << describe(target);
+                for (const Ref<SceneObject>& holder : pointed.wordHolders) {
+                    for (const auto& [words, place] : wordsUnder(*holder))
+                        EXPECT_FALSE(overlap(palm, place) || overlap(screenPartOf(*picture, FingerPart), place))
+                            << name << " frame " << frame << ": the hand covers \"" << words << "\" " << describe(place)
+                            << ", palm " << describe(palm);
+                }
+                ASSERT_TRUE(runLines(driver, {"wait 6"})) << name;
             }
-            ASSERT_TRUE(runLines(driver, {"wait 6"})) << name;
+            EXPECT_LT(nearest, 6.f) << name << ": the finger tip does not reach what it points at";
         }
-        EXPECT_LT(nearest, 6.f) << name << ": the finger tip does not reach what it points at";
     }
 }
 
