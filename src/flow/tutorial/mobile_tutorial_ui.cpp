@@ -88,6 +88,27 @@ void moveToFront(FwScriptBase& panel) {
         panel.setHierarchyIndex(parent->getChildCount() - 1);
 }
 
+/// How far a ray from a point inside a control runs before it leaves it. A control is taken as round at its ends, as
+/// this game's buttons, tabs and badges are: a rectangle whose shorter sides are half circles.
+float exitDistance(const Rect& edge, Vec2 from, Vec2 way) {
+    const float radius = std::min(edge.width, edge.height) / 2;
+    const Vec2 centre = edge.center();
+    const Vec2 half = (edge.size() - Vec2(2 * radius)) / 2.f;
+    const auto holds = [&](Vec2 point) {
+        const Vec2 core = glm::clamp(point, centre - half, centre + half);
+        return glm::length(point - core) <= radius;
+    };
+    if (radius <= 0 || !holds(from))
+        return 0;
+    float inside = 0;
+    float outside = glm::length(edge.size()) / std::max(glm::length(way), 1e-6f);
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (inside + outside) / 2;
+        (holds(from + way * middle) ? inside : outside) = middle;
+    }
+    return inside;
+}
+
 }  // namespace
 
 TutorialWindowLook tutorialWindowLook(CharaPosType pos) {
@@ -496,31 +517,6 @@ Ref<SceneObject> MobileTutorialSetHandUI::pointedAt() const {
     return nullptr;
 }
 
-namespace {
-
-/// How far a ray from a point inside a control runs before it leaves it. A control is taken as round at its ends, as
-/// this game's buttons, tabs and badges are: a rectangle whose shorter sides are half circles.
-float exitDistance(const Rect& edge, Vec2 from, Vec2 way) {
-    const float radius = std::min(edge.width, edge.height) / 2;
-    const Vec2 centre = edge.center();
-    const Vec2 half = (edge.size() - Vec2(2 * radius)) / 2.f;
-    const auto holds = [&](Vec2 point) {
-        const Vec2 core = glm::clamp(point, centre - half, centre + half);
-        return glm::length(point - core) <= radius;
-    };
-    if (radius <= 0 || !holds(from))
-        return 0;
-    float inside = 0;
-    float outside = glm::length(edge.size()) / std::max(glm::length(way), 1e-6f);
-    for (int step = 0; step < 24; ++step) {
-        const float middle = (inside + outside) / 2;
-        (holds(from + way * middle) ? inside : outside) = middle;
-    }
-    return inside;
-}
-
-}  // namespace
-
 void MobileTutorialSetHandUI::reachForTarget() {
     // The place given lies on the control, often at its middle: the finger tip is drawn back along the way it
     // points to the control's edge, so that the hand stands beside the control and leaves its words in sight.
@@ -584,6 +580,7 @@ void MobileTutorialSetHandUI::onTutorialUI(AppMobileTutorialUIMessage& message) 
         // of the first cast stands at its centre, over the water.
         startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType());
         setLocalPosition(message.handParam.getPos());
+        reachForTarget();
     }
 }
 
@@ -594,6 +591,7 @@ void MobileTutorialSetHandUI::onReelHand(AppMobileReelHandUIMessage& message) {
     } else {
         startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType());
         setLocalPosition(message.handParam.getPos());
+        reachForTarget();
     }
 }
 

@@ -197,6 +197,7 @@ private:
     void stateOut();
     int loopClip() const;
     Ref<SceneObject> pointedAt() const;
+    /// Draws the picture back so that the finger tip rests at the edge of what the hand points at.
     void reachForTarget();
     void onRing(FwUIButtonEvent event, uint32_t buttonId);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
@@ -208,7 +209,7 @@ private:
     /// The hand's picture. Its finger tip, at rest, is the origin of the pointer.
     Ref<SceneObject> _handPicture;
     std::vector<int32_t> _handAngleList;
-    /// How far the finger tip reaches past the edge of what it points at, so that it touches round shapes too.
+    /// How far the finger tip reaches in past the edge of what it points at, so that it plainly touches it.
     float _tipReach = 0;
     Vec2 _pictureRest{0};
     Ref<FwUIButton> _buttonEvent;
