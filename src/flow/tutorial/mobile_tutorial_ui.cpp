@@ -254,6 +254,7 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields.required("_messageUI", _messageUI).required("_charaRightUI", _charaRightUI);
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
+    fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -272,6 +273,9 @@ void MobileTutorialUI::processInitialize() {
     if (_talkObj)
         _messagePlace = _talkObj->rect()->getAnchoredPosition();
     _tapPlace = _tapUI->getAnchoredPosition();
+    for (size_t i = 0; i < _guideObjs.size(); ++i)
+        if (_guideObjs[i])
+            _guidePlaces[i] = _guideObjs[i]->rect()->getAnchoredPosition();
 }
 
 void MobileTutorialUI::processOnDestroy() {
@@ -324,6 +328,12 @@ void MobileTutorialUI::placeWords(bool isRaised) {
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
     _tapUI->setAnchoredPosition(_tapPlace + raise);
+    for (size_t i = 0; i < _guideObjs.size(); ++i) {
+        if (!_guideObjs[i])
+            continue;
+        _guideObjs[i]->rect()->setAnchoredPosition(_guidePlaces[i] + Vec2{0, isRaised ? _raiseOverCatch : 0});
+        _guideObjs[i]->setLocalScale(Vec3(isRaised ? _guideScaleOverCatch : 1));
+    }
 }
 
 void MobileTutorialUI::onNetState(AppNetStateMessage& message) {
