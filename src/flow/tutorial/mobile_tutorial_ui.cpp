@@ -255,6 +255,7 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
     fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
+    fields("_guideSpreadOverCatch", _guideSpreadOverCatch);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -331,7 +332,16 @@ void MobileTutorialUI::placeWords(bool isRaised) {
     for (size_t i = 0; i < _guideObjs.size(); ++i) {
         if (!_guideObjs[i])
             continue;
-        _guideObjs[i]->rect()->setAnchoredPosition(_guidePlaces[i] + Vec2{0, isRaised ? _raiseOverCatch : 0});
+        RectTransform& place = *_guideObjs[i]->rect();
+        Vec2 at = _guidePlaces[i];
+        if (isRaised) {
+            // Up there a guide stands by the words, not by the edge of the screen, which lies far off on a wide one.
+            const float edge = place.getAnchorMin().x;  // 0 for the left guide, 1 for the right
+            at.x = (edge < 0.5f ? -_guideSpreadOverCatch : _guideSpreadOverCatch) -
+                   (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
+            at.y += _raiseOverCatch;
+        }
+        place.setAnchoredPosition(at);
         _guideObjs[i]->setLocalScale(Vec3(isRaised ? _guideScaleOverCatch : 1));
     }
 }

@@ -156,10 +156,11 @@ private:
     FwTimer _waitTimer;
     FwTimer _tapTimer;
     bool isLoopAnim = false;
-    bool _isTapTaken = false;        ///< A system window answers with its buttons only.
-    float _raiseOverCatch = 0;       ///< How far the words rise over a catch being shown.
-    float _raiseOverFooter = 0;      ///< How far the words rise over a bar of buttons at the foot.
-    float _guideScaleOverCatch = 1;  ///< The guides' size while they stand raised over a catch.
+    bool _isTapTaken = false;         ///< A system window answers with its buttons only.
+    float _raiseOverCatch = 0;        ///< How far the words rise over a catch being shown.
+    float _raiseOverFooter = 0;       ///< How far the words rise over a bar of buttons at the foot.
+    float _guideScaleOverCatch = 1;   ///< The guides' size while they stand raised over a catch.
+    float _guideSpreadOverCatch = 0;  ///< How far from the middle of the screen they stand then.
     bool _isCatchShown = false;
     bool _isOverFooter = false;
     Vec2 _messagePlace{0};

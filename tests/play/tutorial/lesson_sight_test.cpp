@@ -107,6 +107,8 @@ TEST(LessonSight, TheCaptainStandsBesideHisWordsOverTheFirstCatch) {
         const Rect box = screenPlaceOf(*words);
         EXPECT_TRUE(guide.y < box.max().y && box.y < guide.max().y) << width << "x" << height << ": level with the box";
         EXPECT_GE(guide.y, box.y - box.height / 4) << width << "x" << height << ": not below the box";
+        EXPECT_LT(std::max(box.x - guide.max().x, guide.x - box.max().x), guide.width / 2)
+            << width << "x" << height << ": by the box, not off at the edge of the screen";
         EXPECT_FALSE(overlap(guide, screenPlaceOf(*cards[0]->getSceneObject()))) << width << "x" << height;
         EXPECT_FALSE(overlap(guide, screenPlaceOf(*skips[0]->getSceneObject()))) << width << "x" << height;
         EXPECT_TRUE(guide.x >= 0 && guide.max().x <= float(width) && guide.max().y <= float(height))
