@@ -36,6 +36,20 @@ TEST_F(HomeTutorial, GivesThreeHundredRealMedals) {
     EXPECT_TRUE(runLines(_driver, {"expect medals == 300", "expect texts has \"300\""}));
 }
 
+// The guides speak of spending the starting medals only once those have come: while the words are up, the counter
+// shows the 300.
+TEST_F(HomeTutorial, SpeaksOfSpendingTheMedalsOnlyOnceTheCounterShowsThem) {
+    bool isShown = false;
+    for (int tap = 0; tap < 12 && !isShown; ++tap) {
+        ASSERT_TRUE(runLines(_driver, {"until button TapScreen 900", "wait 30"}));
+        isShown = runLines(_driver, {"expect texts has \"Spend them on casts, and win more with fish.\""});
+        if (!isShown)
+            ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
+    }
+    ASSERT_TRUE(isShown);
+    EXPECT_TRUE(runLines(_driver, {"expect medals == 300", "expect texts has \"300\""}));
+}
+
 // A help that the lesson waits for is shown even when it was read before (from the lessons menu, say), and the
 // lesson goes on past it; the wordless steps between pass without a tap.
 TEST_F(HomeTutorial, ShowsItsHelpsAgainAndNeverWaitsOnOneAlreadyRead) {
@@ -70,7 +84,7 @@ TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     bool isShown = false;
     for (int tap = 0; tap < 5 && !isShown; ++tap) {
         ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
-        isShown = runLines(_driver, {"expect texts has \"Tap the book button below.\""});
+        isShown = runLines(_driver, {"expect texts has \"I'll show you the book button below.\""});
         if (!isShown)
             ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
     }
