@@ -254,6 +254,7 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields.required("_messageUI", _messageUI).required("_charaRightUI", _charaRightUI);
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
+    fields("_sizeOverFooter", _sizeOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -271,6 +272,7 @@ void MobileTutorialUI::processInitialize() {
     _tapUI->setPauseNG(true);
     if (_talkObj)
         _messagePlace = _talkObj->rect()->getAnchoredPosition();
+    _messageSize = _messageUI->getSceneObject()->rect()->getSizeDelta();
     _tapPlace = _tapUI->getAnchoredPosition();
 }
 
@@ -323,7 +325,10 @@ void MobileTutorialUI::placeWords(bool isRaised) {
     const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + (_isOverFooter ? _raiseOverFooter : 0)};
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
-    _tapUI->setAnchoredPosition(_tapPlace + raise);
+    const Vec2 size = _isOverFooter && _sizeOverFooter.x > 0 ? _sizeOverFooter : _messageSize;
+    _messageUI->getSceneObject()->rect()->setSizeDelta(size);
+    // The box keeps its foot and its middle; the arrow that asks for a tap keeps to its right-hand corner.
+    _tapUI->setAnchoredPosition(_tapPlace + raise + Vec2{(size.x - _messageSize.x) / 2, 0});
 }
 
 void MobileTutorialUI::onNetState(AppNetStateMessage& message) {

@@ -157,9 +157,13 @@ private:
     bool _isTapTaken = false;    ///< A system window answers with its buttons only.
     float _raiseOverCatch = 0;   ///< How far the words rise over a catch being shown.
     float _raiseOverFooter = 0;  ///< How far the words rise over a bar of buttons at the foot.
+    /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
+    /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
+    Vec2 _sizeOverFooter{0};
     bool _isCatchShown = false;
     bool _isOverFooter = false;
     Vec2 _messagePlace{0};
+    Vec2 _messageSize{0};
     Vec2 _tapPlace{0};
 };
 

@@ -6,6 +6,8 @@
 #include "flow/tutorial/tutorial_panels.h"
 #include "flow/tutorial/tutorial_scene_controller.h"
 #include "home/frame/home_footer_buttons_ui.h"
+#include "home/select_stage/home_select_stage_panels_ui.h"
+#include "home/select_stage/home_select_stage_stage_button_ui.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -96,6 +98,22 @@ TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
     ASSERT_TRUE(words);
     EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*footers[0]->getSceneObject())));
+}
+
+// At home the guides' words stand between the stage card and the list of stages, leaving both in sight.
+TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {
+    ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
+    const auto windows = World::get().findComponents<MobileTutorialUI>();
+    const auto cards = World::get().findComponents<HomeSelectStageStageButtonUI>();
+    const auto lists = World::get().findComponents<HomeSelectStagePanelsUI>();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(lists.size(), 1u);
+    const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
+    ASSERT_TRUE(words);
+    EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*cards[0]->getSceneObject())));
+    EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*lists[0]->getSceneObject())));
+    EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
 }
 
 }  // namespace
