@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/home/fishbook_tables.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_cmn.h"
 #include "fish_book/book/fish_book_ui_param.h"
 #include "fish_book/book/home_book_book_layout_ui.h"
 #include "fish_book/spreads/home_book_spread_content_ui.h"
+#include "fish_book/units/home_book_text_unit_ui.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
+#include "framework/media/text/fw_text_ui_base.h"
 #include "player_data/save_data.h"
 #include "support/game_test.h"
+#include "support/screen_place.h"
 
 namespace tide {
 namespace {
@@ -113,6 +118,41 @@ TEST_F(HomeBookBook, AFullBookShowsItsGoldBoardAndEachCrownThatEveryFishHasInGol
     }
     EXPECT_TRUE(AppSaveDataManager::GetMobileComSaveData()->isFishBookBonusRewardDone(ArcadeFishbookCategoryId::Sango,
                                                                                       FishBookBonusType::Bronze));
+}
+
+// The arrows stand clear of every caption on every spread; the monsters' spread, laid out across both pages, heads
+// each page with the class of the fish on it.
+TEST_F(HomeBookBook, TheArrowsCoverNoCaptionAndEachPageIsHeadedByItsOwnFish) {
+    open();
+    const int spreads = static_cast<int>(books[0].getFishBookPageDataArray().size());
+    ASSERT_GE(spreads, 2);
+    for (int spread = 0; spread < spreads; ++spread) {
+        SCOPED_TRACE(spread);
+        if (spread > 0) {
+            ASSERT_TRUE(layout->movePage(1));
+            runSeconds(1);
+        }
+        const auto captions = layout->getSceneObject()->getComponentsInChildren<HomeBookTextUnitUI>();
+        ASSERT_FALSE(captions.empty());
+        for (const char* side : {"ArrowL", "ArrowR"}) {
+            const Ref<SceneObject> arrow = layout->getSceneObject()->find(side);
+            ASSERT_TRUE(arrow);
+            if (!arrow->isActiveInHierarchy())
+                continue;
+            for (const Ref<HomeBookTextUnitUI>& caption : captions) {
+                for (const char* part : {"Name", "Caught", "Crowns"}) {
+                    const Ref<SceneObject> words = caption->getSceneObject()->find(part);
+                    ASSERT_TRUE(words) << part;
+                    EXPECT_FALSE(overlap(screenPlaceOf(*arrow), screenPlaceOf(*words))) << side << " over " << part;
+                }
+            }
+        }
+    }
+    const auto heading = [&](std::string_view path) {
+        return layout->getSceneObject()->find(path)->getComponent<FwTextUIBase>()->getText();
+    };
+    EXPECT_EQ(heading("Book/Info/ClassLeft"), localText(TextGameCmn::FishClass_Monster_001));
+    EXPECT_EQ(heading("Book/Info/ClassRight"), localText(TextGameCmn::FishClass_Goldmons_001));
 }
 
 TEST(FishBookKeyMove, WalksEachPageAndCrossesOnlyTheInnerSides) {

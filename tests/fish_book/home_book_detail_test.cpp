@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "fish_book/detail/fish_book_detail_info_ui.h"
 #include "fish_book/detail/home_book_detail_layout_ui.h"
 #include "fish_book/detail/home_book_detail_ui.h"
 #include "fish_book/units/home_book_fish_unit_ui.h"
@@ -11,6 +12,7 @@
 #include "messages/home/home_book_messages.h"
 #include "player_data/save_data.h"
 #include "support/game_test.h"
+#include "support/screen_place.h"
 
 namespace tide {
 namespace {
@@ -99,6 +101,32 @@ TEST_F(HomeBookDetail, BackInTheViewerReturnsToThePageAndASecondBackClosesIt) {
     EXPECT_THAT(heard, testing::ElementsAre(MsgType::DetailStartIn));
     pressBack();
     EXPECT_THAT(heard, testing::ElementsAre(MsgType::DetailStartIn, MsgType::DetailStartOut, MsgType::SetBackKey));
+}
+
+// The crown gauge reaches each crown as the fish wins it: a fish just caught enough for bronze shows gold up to the
+// bronze crown, rather than an empty gauge.
+TEST_F(HomeBookDetail, TheCrownGaugeReachesEachCrownAsItIsWon) {
+    page->startIn(spread, 0, "Stage_Sango");
+    ASSERT_TRUE(runUntil([&] { return page->isStay(); }, 120));
+    const auto infos = page->getSceneObject()->getComponentsInChildren<FishBookDetailInfoUI>();
+    ASSERT_EQ(infos.size(), 1u);
+    const Ref<SceneObject> gauge = infos[0]->getSceneObject()->findChildRecursion("Gauge");
+    ASSERT_TRUE(gauge);
+    const Ref<SceneObject> fill = gauge->find("Track/Area/Fill");
+    ASSERT_TRUE(fill);
+    // The clownfish's crowns come at 1, 5 and 15 catches.
+    const struct {
+        uint32_t catches;
+        std::string_view crown;
+    } cases[] = {{1, "Bronze"}, {5, "Silver"}, {15, "Gold"}};
+    for (const auto& c : cases) {
+        FishBookUIParam::FishBookFishData fish = *spread.getFishData(0);
+        fish._catchCount = c.catches;
+        infos[0]->setInit(fish);
+        runFrames(2);
+        const Rect crown = screenPlaceOf(*gauge->getParent()->find(std::string(c.crown) + "/Icon"));
+        EXPECT_NEAR(screenPlaceOf(*fill).max().x, crown.center().x, 4) << c.crown;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/tables/home/fishbook_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
 #include "fish_book/book/fish_book_ui_param.h"
 #include "fish_book/shelf/home_book_top_stage_books_ui.h"
@@ -13,6 +14,7 @@
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "support/game_test.h"
+#include "support/screen_place.h"
 #include "ui/widgets/home_roulette_text_ui.h"
 
 namespace tide {
@@ -132,6 +134,25 @@ TEST_F(HomeBookTop, ABookWithARewardInsideCallsWithItsBalloonUntilTheRewardIsTak
     EXPECT_FALSE(balloonOf(0)->isActiveInHierarchy());
     EXPECT_FALSE(glowOf(0)->isActiveInHierarchy());
     EXPECT_THAT(visibleTexts(), testing::Not(testing::Contains(waiting)));
+}
+
+// The names under the books on each plank of the shelf keep apart: a long name shrinks rather than run into the
+// next.
+TEST_F(HomeBookTop, TheNamesUnderNeighbouringBooksKeepApart) {
+    openTab(FwLang::Lang::AmericanEnglish);
+    // Where the words of a book's name begin and end across the screen, in pixels.
+    const auto wordsOf = [&](int book) {
+        const Ref<SceneObject> name = tab->getSceneObject()->find("Shelf/Book" + std::to_string(book) + "/Name");
+        const Text& text = *name->getComponent<Text>();
+        const Rect place = screenPlaceOf(*name);
+        const float half = text.getRenderedSize().x * place.width / text.getRect().width / 2;
+        return std::pair{place.center().x - half, place.center().x + half};
+    };
+    // The upper plank holds books 0 to 3, the lower 4 to 6.
+    for (const int left : {0, 1, 2, 4, 5})
+        EXPECT_GE(wordsOf(left + 1).first - wordsOf(left).second, 16)
+            << "between books " << left << " and " << left + 1;
+    EXPECT_THAT(Problems::take(), testing::IsEmpty());
 }
 
 }  // namespace

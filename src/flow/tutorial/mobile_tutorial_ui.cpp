@@ -281,6 +281,7 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
     fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
     fields("_guideSpreadOverCatch", _guideSpreadOverCatch)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
+    fields("_sizeOverFooter", _sizeOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -298,6 +299,7 @@ void MobileTutorialUI::processInitialize() {
     _tapUI->setPauseNG(true);
     if (_talkObj)
         _messagePlace = _talkObj->rect()->getAnchoredPosition();
+    _messageSize = _messageUI->getSceneObject()->rect()->getSizeDelta();
     _tapPlace = _tapUI->getAnchoredPosition();
     for (size_t i = 0; i < _guideObjs.size(); ++i)
         if (_guideObjs[i])
@@ -353,7 +355,10 @@ void MobileTutorialUI::placeWords(bool isRaised) {
     const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + (_isOverFooter ? _raiseOverFooter : 0)};
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
-    _tapUI->setAnchoredPosition(_tapPlace + raise);
+    const Vec2 size = _isOverFooter && _sizeOverFooter.x > 0 ? _sizeOverFooter : _messageSize;
+    _messageUI->getSceneObject()->rect()->setSizeDelta(size);
+    // The box keeps its foot and its middle; the arrow that asks for a tap keeps to its right-hand corner.
+    _tapUI->setAnchoredPosition(_tapPlace + raise + Vec2{(size.x - _messageSize.x) / 2, 0});
     for (size_t i = 0; i < _guideObjs.size(); ++i) {
         if (!_guideObjs[i])
             continue;

@@ -163,9 +163,13 @@ private:
     float _guideScaleOverCatch = 1;    ///< The guides' size while they stand raised over a catch.
     float _guideSpreadOverCatch = 0;   ///< How far from the middle of the screen they stand then.
     float _guidesRaiseOverFooter = 0;  ///< How far the guides rise over a footer, to stand on top of its buttons.
+    /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
+    /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
+    Vec2 _sizeOverFooter{0};
     bool _isCatchShown = false;
     bool _isOverFooter = false;
     Vec2 _messagePlace{0};
+    Vec2 _messageSize{0};
     Vec2 _tapPlace{0};
     std::array<Vec2, 2> _guidePlaces{};
 };

@@ -17,6 +17,7 @@
 #include "messages/tutorial/help_messages.h"
 #include "player_data/save_data.h"
 #include "support/game_test.h"
+#include "support/screen_place.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
@@ -98,6 +99,24 @@ TEST_F(TutorialHelpTest, ShowsASequenceUnderOnePauseAndAnswersOnceAtTheEnd) {
     EXPECT_FALSE(FwGameTime::isPause());
     EXPECT_THAT(answers, ElementsAre(State::TutorialHelpEnded));
     EXPECT_EQ(pagesClosed, 3);
+}
+
+// The last page's close button stands inside the window's rim, clear of its edges, even at the top of its pulse.
+TEST_F(TutorialHelpTest, TheCloseButtonStandsInsideTheWindow) {
+    Ctrl::sendMsg_setupTutorialHelpStart(Roulette);
+    ASSERT_TRUE(waitForPages());
+    ASSERT_TRUE(window()->isCloseButtonShown());
+    const Ref<SceneObject> close = window()->getSceneObject()->find("Closer/Close");
+    const Ref<SceneObject> frame = window()->getSceneObject()->find("Window");
+    ASSERT_TRUE(close && frame);
+    Rect edge = screenPlaceOf(*frame);
+    const float rim = 12;
+    edge = {edge.x + rim, edge.y + rim, edge.width - 2 * rim, edge.height - 2 * rim};
+    for (int frames = 0; frames < 90; frames += 5) {
+        runFrames(5);
+        EXPECT_TRUE(inside(screenPlaceOf(*close), edge)) << "after " << frames << " frames";
+    }
+    closePage();
 }
 
 TEST_F(TutorialHelpTest, RefusesWhatIsNotToBeShown) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/catalogue.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
@@ -9,6 +10,7 @@
 #include "home/select_stage/select_stage_rules.h"
 #include "home/select_stage/world_model.h"
 #include "messages/tutorial/tutorial_messages.h"
+#include "player_data/ingame_result_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -95,6 +97,19 @@ TEST(WorldGlobe, TurnsEachPlaceToFaceTheCameraWithAnEasedTurn) {
 }
 
 /// The stage selection, reached as a player reaches it after a play of the first stage.
+// The stage card ranks the best score kept for a stage, which starts at 0 and is never lowered. A stage whose plays
+// all came home behind keeps 0, and ranks D as those plays did; a single medal won ranks C.
+TEST(StageCardRank, ABestScoreOfNothingWonRanksAsAPlayThatCameHomeBehind) {
+    DataTableCatalogue::loadNow();
+    using Rank = IngameResultData::Rank;
+    for (const ArcadeStageId stage : {ArcadeStageId::Sango, ArcadeStageId::Bluehole, ArcadeStageId::Ruins,
+                                      ArcadeStageId::Ship, ArcadeStageId::DeepSea, ArcadeStageId::Rock}) {
+        EXPECT_EQ(IngameResultData::GetScoreRank(stage, -18), Rank::DRank) << rawId(stage);
+        EXPECT_EQ(IngameResultData::GetScoreRank(stage, 0), Rank::DRank) << rawId(stage);
+        EXPECT_EQ(IngameResultData::GetScoreRank(stage, 1), Rank::CRank) << rawId(stage);
+    }
+}
+
 class SelectStageScreen : public testing::Test {
 protected:
     void SetUp() override {

@@ -2,8 +2,11 @@
 
 #include "data/catalogue.h"
 #include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "framework/media/text/fw_text_ui_base.h"
 #include "home/shop/shop_goods_picture_ui.h"
 #include "player_data/rules/app_arcade_element.h"
+#include "support/screen_place.h"
 #include "support/ui_test.h"
 
 namespace tide {
@@ -64,6 +67,28 @@ TEST_F(ShopGoodsPicture, SaysWhatWasBoughtOnThePlatesOfItsKind) {
         EXPECT_EQ(look.addFish.empty(), c.type != Type::StageLevel) << c.levelUp;
         EXPECT_EQ(look.addMedal.empty(), c.type != Type::StageLevel) << c.levelUp;
     }
+}
+
+// Whatever the headline says, its words stay within the gold rim of the picture: a long one is drawn smaller.
+TEST_F(ShopGoodsPicture, ItsHeadlineStaysInsideTheFrame) {
+    std::vector<std::string> headlines;
+    for (const bool gift : {false, true})
+        headlines.push_back(makeShopPictureLook(Type::Rod, Invalid, 0, nullptr, gift).release);
+    for (const ArcadeStageId stage : {Sango, Bluehole, Ruins, Ship, DeepSea, Rock, Otakara})
+        headlines.push_back(makeShopPictureLook(Type::StageOpen, stage, 1, nullptr, false).release);
+    picture->startIn(Type::Rod, Invalid, 0, nullptr);
+    ASSERT_TRUE(runUntil([&] { return picture->isStay(); }));
+    const Ref<SceneObject> frame = picture->getSceneObject()->find("Frame");
+    const Ref<SceneObject> release = frame->find("Release");
+    const Rect window = screenPlaceOf(*frame->find("Window"));
+    for (const std::string& words : headlines) {
+        release->getComponent<FwTextUIBase>()->setText(words);
+        runFrames(2);
+        const Text& text = *release->getComponent<Text>();
+        const float scale = screenPlaceOf(*release).width / text.getRect().width;
+        EXPECT_LE(text.getRenderedSize().x * scale, window.width) << words;
+    }
+    EXPECT_THAT(Problems::take(), testing::IsEmpty());
 }
 
 TEST_F(ShopGoodsPicture, HoldsUntilAskedThenPlaysItsClipAndGoesOutAndASkipCutsItShort) {

@@ -6,6 +6,8 @@
 #include "flow/tutorial/tutorial_panels.h"
 #include "flow/tutorial/tutorial_scene_controller.h"
 #include "home/frame/home_footer_buttons_ui.h"
+#include "home/select_stage/home_select_stage_panels_ui.h"
+#include "home/select_stage/home_select_stage_stage_button_ui.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -33,6 +35,20 @@ protected:
 TEST_F(HomeTutorial, GivesThreeHundredRealMedals) {
     ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase5_8_msg 3000", "wait 90"}));
     EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getMedalNum(), 300);
+    EXPECT_TRUE(runLines(_driver, {"expect medals == 300", "expect texts has \"300\""}));
+}
+
+// The guides speak of spending the starting medals only once those have come: while the words are up, the counter
+// shows the 300.
+TEST_F(HomeTutorial, SpeaksOfSpendingTheMedalsOnlyOnceTheCounterShowsThem) {
+    bool isShown = false;
+    for (int tap = 0; tap < 12 && !isShown; ++tap) {
+        ASSERT_TRUE(runLines(_driver, {"until button TapScreen 900", "wait 30"}));
+        isShown = runLines(_driver, {"expect texts has \"Spend them on casts, and win more with fish.\""});
+        if (!isShown)
+            ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
+    }
+    ASSERT_TRUE(isShown);
     EXPECT_TRUE(runLines(_driver, {"expect medals == 300", "expect texts has \"300\""}));
 }
 
@@ -70,7 +86,7 @@ TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     bool isShown = false;
     for (int tap = 0; tap < 5 && !isShown; ++tap) {
         ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
-        isShown = runLines(_driver, {"expect texts has \"Next, tap the book button below, where the hand points.\""});
+        isShown = runLines(_driver, {"expect texts has \"I'll show you the book button below.\""});
         if (!isShown)
             ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
     }
@@ -102,6 +118,22 @@ TEST_F(HomeTutorial, TheGuidesPictureLeavesEveryFooterTabInSight) {
     const Rect guide = screenPlaceOf(*guides[0]);
     for (const Ref<HomeFooterButtonUI>& tab : tabs)
         EXPECT_FALSE(overlap(guide, screenPlaceOf(*tab->getSceneObject()))) << tab->getSceneObject()->getObjectName();
+}
+
+// At home the guides' words stand between the stage card and the list of stages, leaving both in sight.
+TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {
+    ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
+    const auto windows = World::get().findComponents<MobileTutorialUI>();
+    const auto cards = World::get().findComponents<HomeSelectStageStageButtonUI>();
+    const auto lists = World::get().findComponents<HomeSelectStagePanelsUI>();
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(lists.size(), 1u);
+    const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
+    ASSERT_TRUE(words);
+    EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*cards[0]->getSceneObject())));
+    EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*lists[0]->getSceneObject())));
+    EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
 }
 
 }  // namespace
