@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "fish/manager/fish_shadow_color_parameter.h"
 #include "fish/model/fish_animation_clip.h"
 #include "fish/model/fish_model.h"
 
@@ -128,6 +129,29 @@ TEST_F(BakedFishTest, EveryFishStaysWithinItsTriangleBudget) {
         const bool isMonster =
             fish.stage_shadow_id == FishStageShadowId::MONS || fish.stage_shadow_id == FishStageShadowId::GMONS;
         EXPECT_LE(triangles, isMonster ? 5000u : 2400u) << fish.label;
+    }
+}
+
+TEST_F(BakedFishTest, AMonstersShadowIsDarkByItselfAndAnOrdinaryOneLeavesItsColourToTheStage) {
+    // The stage's tint multiplies the shadow's own colour. No stage tints a monster, so on gold water a white monster
+    // shadow would show as a pale shape, hardly seen.
+    for (const auto& fish : DataTableFish::getAllRecord()) {
+        const bool isMonster =
+            fish.stage_shadow_id == FishStageShadowId::MONS || fish.stage_shadow_id == FishStageShadowId::GMONS;
+        const bool isTinted =
+            FishShadowColorParameter::getFishShadowColorType(fish.class_id, ArcadeStageId::Sango, false, false) !=
+            FishShadowColorParameter::ColorType::Count;
+        const auto shadow = loadFromPack<SceneObject>("fishshadow/fish_" + std::string(enumName(fish.shadow_id)));
+        if (!shadow || fish.shadow_id == FishShadowId::SHOAL || (!isMonster && !isTinted))
+            continue;
+        for (const auto& skin : shadow->getComponentsInChildren<SkinnedMeshRenderer>(true)) {
+            const Color own = skin->sharedMaterial()->color();
+            const float brightness = 0.3f * own.r + 0.55f * own.g + 0.15f * own.b;
+            if (isMonster)
+                EXPECT_LT(brightness, 0.3f) << fish.label << " " << enumName(fish.shadow_id);
+            else
+                EXPECT_FLOAT_EQ(brightness, 1) << fish.label << " " << enumName(fish.shadow_id);
+        }
     }
 }
 

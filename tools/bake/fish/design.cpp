@@ -118,7 +118,7 @@ void Mark::describe(Fields& fields) {
 }
 
 void Design::describe(Fields& fields) {
-    fields("length", length)("detail", detail)("view", view)("gloss", gloss)("gilded", isGilded);
+    fields("length", length)("detail", detail)("view", view)("gloss", gloss)("gilded", isGilded)("shade", shade);
     fields("body", body)("parts", parts)("marks", marks);
 }
 

@@ -143,6 +143,9 @@ struct Design {
     Vec3 view{12, 102, 0};  ///< The camera angles that show it best.
     float gloss = 0.5f;
     bool isGilded = false;
+    /// A shadow's own colour, which the stage's tint multiplies. No stage tints a monster's shadow, so a monster's
+    /// shadow needs a dark one of its own.
+    Color shade{1, 1, 1, 1};
     Body body;
     std::map<std::string, Part> parts;
     std::vector<Mark> marks;

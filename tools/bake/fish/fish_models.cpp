@@ -93,7 +93,8 @@ ModelWriter makeFishModel(const Design& design) {
 
 ModelWriter makeShadowModel(const Design& design) {
     const Design shadow = coarse(design, 0.75f);
-    return assemble(shadow, makePieces(shadow), shadowMaterial("shadow"));
+    const Color shade = design.shade;
+    return assemble(shadow, makePieces(shadow), shadowMaterial("shadow", {shade.r, shade.g, shade.b, ShadowOpacity}));
 }
 
 ModelWriter makeShoalShadowModel(const Design& design) {
