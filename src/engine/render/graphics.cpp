@@ -125,11 +125,22 @@ private:
     bool _covers = false;
 };
 
-/// Whether the drawable that hid the screen in the last frame, seen by this camera, still does.
-bool stillCovers(Drawable& cover, const Camera& camera) {
-    CoverWatch probe(nullptr, camera);
-    cover.draw(probe);
-    return probe.covers();
+/// Whether the drawable that hid the screen in the last frame still does, drawn by the camera at `last`. Everything
+/// drawn before it goes through its drawing to nowhere first: texts ask for their glyphs in the order of a whole
+/// frame, so the glyph pages are laid out as if all had been drawn.
+bool stillCovers(const Drawable& cover, const Snapshot<Camera*>& cameras, size_t last) {
+    for (size_t index = 0; index <= last; ++index) {
+        CoverWatch nowhere(nullptr, *cameras[index]);
+        for (const SeenDrawable& seen : drawOrder(*cameras[index])) {
+            if (seen.drawable == &cover && index == last) {
+                CoverWatch probe(nullptr, *cameras[index]);
+                seen.drawable->draw(probe);
+                return probe.covers();
+            }
+            seen.drawable->draw(nowhere);
+        }
+    }
+    return false;
 }
 
 /// Draws a camera, and returns the last of its drawables that hid the whole screen.
@@ -157,14 +168,6 @@ Drawable* drawCamera(const Camera& camera) {
     return cover;
 }
 
-/// Lets a hidden camera's drawables do what they do in drawing, and draws nothing: a text still asks for its glyphs,
-/// so the glyph pages are laid out as if it had been drawn.
-void passOver(const Camera& camera) {
-    CoverWatch nowhere(nullptr, camera);
-    for (const SeenDrawable& seen : drawOrder(camera))
-        seen.drawable->draw(nowhere);
-}
-
 Bitmap readBoundFramebuffer(int width, int height) {
     Bitmap picture(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
@@ -189,7 +192,7 @@ void Graphics::drawFrame() {
     if (cover && cover->isActiveAndEnabled()) {
         for (size_t index = cameras.size(); index-- > 0;) {
             if (drawsToScreen(*cameras[index]) && cover->isSeenBy(*cameras[index])) {
-                if (stillCovers(*cover, *cameras[index]))
+                if (stillCovers(*cover, cameras, index))
                     firstSeen = index;
                 break;
             }
@@ -198,11 +201,11 @@ void Graphics::drawFrame() {
     Drawable* lastCover = nullptr;
     for (size_t index = 0; index < cameras.size(); ++index) {
         const Camera& camera = *cameras[index];
-        if (index < firstSeen && drawsToScreen(camera)) {
-            passOver(camera);
-        } else if (Drawable* seen = drawCamera(camera); seen && drawsToScreen(camera)) {
+        // A hidden camera has been through its drawing already.
+        if (index < firstSeen && drawsToScreen(camera))
+            continue;
+        if (Drawable* seen = drawCamera(camera); seen && drawsToScreen(camera))
             lastCover = seen;
-        }
     }
     cover = lastCover;
     bindScreen();
