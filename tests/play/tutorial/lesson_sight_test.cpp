@@ -3,12 +3,20 @@
 
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/presentation/fish_get_widgets.h"
+#include "data/particles/particle_acc.h"
 #include "drive/driver.h"
+#include "drive/stage_start.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "fish/manager/fish_manager.h"
 #include "fish/model/fish_model.h"
 #include "fish/tutorial/fish_tutorial_manager.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
+#include "framework/media/render/particles/fw_particle.h"
+#include "framework/script/fw_game_time.h"
+#include "play/seat/player_unit.h"
+#include "play/stage/stage_manager.h"
 #include "support/driver_lines.h"
 #include "support/screen_place.h"
 
@@ -118,6 +126,73 @@ TEST(LessonSight, TheCounterShowsThePaidMedalsGoneWhileTheCaptainSpeaksOfThem) {
     EXPECT_EQ(counters[0]->getMedalText(), std::to_string(left));
     for (const auto& flight : World::get().findComponents<MobileUserMedalGetUI>())
         EXPECT_EQ(flight->getFlyingCount(), 0) << "a medal stopped in mid-air";
+}
+
+/// Whether an effect is going on: its script runs and none of its particle systems is held.
+bool isPlayingOn(const FwParticle& effect) {
+    const auto systems = effect.object().getComponentsInChildren<ParticleSystem>();
+    return !effect.isPaused() && std::ranges::none_of(systems, [](const auto& system) { return system->isPaused(); });
+}
+
+/// Whether a point of the world lies over the water that a fish's model covers, seen from above.
+bool isOverTheFish(const FishModel& model, Vec3 point) {
+    const Bounds body = model.getLocalBounds().transformed(model.object().localToWorld());
+    return point.x >= body.min().x && point.x <= body.max().x && point.z >= body.min().z && point.z <= body.max().z;
+}
+
+// While the Scout stops the game to say that the great fish's shadow shines gold, the fish swims on, and its shine
+// goes on sparkling over it rather than where the fish was when he began.
+TEST(LessonSight, TheGreatFishsShineSwimsWithItWhileTheScoutSpeaksOfIt) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_1_1_msg 12000",
+                                  "until text \"A great fish has come! Its shadow shines gold.\" 600"}));
+    const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+    ASSERT_TRUE(fish && fish->getSwimFishes().size() == 1u);
+    const SwimFish& great = *fish->getSwimFishes()[0];
+    const Ref<FishModel> model = great.getFishModel();
+    const Ref<FwParticle> shine = ParticleAcc::getParticle(great.getTwinkleParticleHandleId());
+    ASSERT_TRUE(model && shine) << "the great fish shines";
+    const Vec3 from = great.getPosition();
+    for (int frame = 0; frame <= 240; frame += 20) {
+        ASSERT_TRUE(FwGameTime::isPause()) << "the Scout's words stop the game, frame " << frame;
+        EXPECT_TRUE(isPlayingOn(*shine)) << frame;
+        EXPECT_TRUE(isOverTheFish(*model, shine->getPosition())) << "frame " << frame;
+        ASSERT_TRUE(runLines(driver, {"wait 20"}));
+    }
+    const Vec3 swum = great.getPosition() - from;
+    EXPECT_GT(glm::length(Vec2(swum.x, swum.z)), 2.f) << "the fish swam on";
+}
+
+// Outside the lessons the play's menu holds the fish and what shows where they are alike: the fish on the line and the
+// effects of its bite keep still until the menu is closed.
+TEST(LessonSight, ARealPlaysMenuHoldsTheFishOnTheLineAndItsEffectsTogether) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(runLines(driver, {"until screen FishingArcade"}));
+    const auto seat = [] { return World::get().findComponent<StageManager>()->getPlayerUnit(0); };
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 6");
+            return seat()->isHooking();
+        },
+        6000));
+    driver.session().up();
+    ASSERT_TRUE(runLines(driver, {"back", "wait 30"}));
+    ASSERT_TRUE(FwGameTime::isPause()) << "the menu is open";
+    const auto hooked = World::get().findComponent<FishManager>()->getHitFishes();
+    ASSERT_EQ(hooked.size(), 1u);
+    const Vec3 held = hooked[0]->getPosition();
+    std::vector<Ref<FwParticle>> effects;
+    for (const auto& effect : World::get().findComponents<FwParticle>()) {
+        if (effect->isParticlePlaying())
+            effects.push_back(effect);
+    }
+    ASSERT_FALSE(effects.empty()) << "the bite has its effects";
+    ASSERT_TRUE(runLines(driver, {"wait 60"}));
+    EXPECT_EQ(hooked[0]->getPosition(), held);
+    for (const auto& effect : effects)
+        EXPECT_FALSE(isPlayingOn(*effect)) << effect->getSceneObjectName();
 }
 
 }  // namespace
