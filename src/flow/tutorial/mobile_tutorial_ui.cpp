@@ -279,7 +279,8 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields.required("_messageUI", _messageUI).required("_charaRightUI", _charaRightUI);
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
-    fields("_guidesObj", _guidesObj)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
+    fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
+    fields("_guideSpreadOverCatch", _guideSpreadOverCatch)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -297,9 +298,10 @@ void MobileTutorialUI::processInitialize() {
     _tapUI->setPauseNG(true);
     if (_talkObj)
         _messagePlace = _talkObj->rect()->getAnchoredPosition();
-    if (_guidesObj)
-        _guidesPlace = _guidesObj->rect()->getAnchoredPosition();
     _tapPlace = _tapUI->getAnchoredPosition();
+    for (size_t i = 0; i < _guideObjs.size(); ++i)
+        if (_guideObjs[i])
+            _guidePlaces[i] = _guideObjs[i]->rect()->getAnchoredPosition();
 }
 
 void MobileTutorialUI::processOnDestroy() {
@@ -351,9 +353,24 @@ void MobileTutorialUI::placeWords(bool isRaised) {
     const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + (_isOverFooter ? _raiseOverFooter : 0)};
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
-    if (_guidesObj)
-        _guidesObj->rect()->setAnchoredPosition(_guidesPlace + Vec2(0, _isOverFooter ? _guidesRaiseOverFooter : 0));
     _tapUI->setAnchoredPosition(_tapPlace + raise);
+    for (size_t i = 0; i < _guideObjs.size(); ++i) {
+        if (!_guideObjs[i])
+            continue;
+        RectTransform& place = *_guideObjs[i]->rect();
+        Vec2 at = _guidePlaces[i];
+        if (isRaised) {
+            // Up there a guide stands by the words, not by the edge of the screen, which lies far off on a wide one.
+            const float edge = place.getAnchorMin().x;  // 0 for the left guide, 1 for the right
+            at.x = (edge < 0.5f ? -_guideSpreadOverCatch : _guideSpreadOverCatch) -
+                   (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
+            at.y += _raiseOverCatch;
+        }
+        if (_isOverFooter)
+            at.y += _guidesRaiseOverFooter;
+        place.setAnchoredPosition(at);
+        _guideObjs[i]->setLocalScale(Vec3(isRaised ? _guideScaleOverCatch : 1));
+    }
 }
 
 void MobileTutorialUI::onNetState(AppNetStateMessage& message) {

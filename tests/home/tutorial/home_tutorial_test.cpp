@@ -70,7 +70,7 @@ TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     bool isShown = false;
     for (int tap = 0; tap < 5 && !isShown; ++tap) {
         ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
-        isShown = runLines(_driver, {"expect texts has \"Tap the book button below.\""});
+        isShown = runLines(_driver, {"expect texts has \"Next, tap the book button below, where the hand points.\""});
         if (!isShown)
             ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
     }

@@ -90,6 +90,40 @@ TEST(LessonSight, TheCaptainsWordsLeaveTheFirstCatchsCardInSight) {
     }
 }
 
+// Over the first catch the Captain stands beside his raised words, not at the foot of the screen: level with the box,
+// clear of the catch's card and of the skip button, on screens of every shape.
+TEST(LessonSight, TheCaptainStandsBesideHisWordsOverTheFirstCatch) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase1_6_2_msg 8000",
+                                                                              "until button TapScreen 300", "wait 30"}))
+            << width;
+        const auto windows = World::get().findComponents<MobileTutorialUI>();
+        const auto cards = World::get().findComponents<FishGetCommonUI>();
+        const auto skips = World::get().findComponents<MobileTutorialSkipButtonUI>();
+        ASSERT_EQ(windows.size(), 1u) << width;
+        ASSERT_EQ(cards.size(), 1u) << width;
+        ASSERT_EQ(skips.size(), 1u) << width;
+        const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
+        ASSERT_TRUE(words) << width;
+        std::vector<Rect> guides;
+        for (const auto& guide : World::get().findComponents<MobileTutorialSetCharaUI>())
+            if (guide->getSceneObject()->isActiveInHierarchy())
+                guides.push_back(screenPlaceOf(*guide->getSceneObject()));
+        ASSERT_EQ(guides.size(), 1u) << width;
+        const Rect guide = guides[0];
+        const Rect box = screenPlaceOf(*words);
+        EXPECT_TRUE(guide.y < box.max().y && box.y < guide.max().y) << width << "x" << height << ": level with the box";
+        EXPECT_GE(guide.y, box.y - box.height / 4) << width << "x" << height << ": not below the box";
+        EXPECT_LT(std::max(box.x - guide.max().x, guide.x - box.max().x), guide.width / 2)
+            << width << "x" << height << ": by the box, not off at the edge of the screen";
+        EXPECT_FALSE(overlap(guide, screenPlaceOf(*cards[0]->getSceneObject()))) << width << "x" << height;
+        EXPECT_FALSE(overlap(guide, screenPlaceOf(*skips[0]->getSceneObject()))) << width << "x" << height;
+        EXPECT_TRUE(guide.x >= 0 && guide.max().x <= float(width) && guide.max().y <= float(height))
+            << width << "x" << height;
+    }
+}
+
 // The second lesson's great fish is the only shadow in the water from its bite until it is landed, so the shadow that
 // shone gold is the fish on the line and no other shines while it is reeled in.
 TEST(LessonSight, TheGreatFishHookedIsTheLessonsOnlyShadow) {
@@ -140,13 +174,13 @@ bool isOverTheFish(const FishModel& model, Vec3 point) {
     return point.x >= body.min().x && point.x <= body.max().x && point.z >= body.min().z && point.z <= body.max().z;
 }
 
-// While the Scout stops the game to say that the great fish's shadow shines gold, the fish swims on, and its shine
-// goes on sparkling over it rather than where the fish was when he began.
+// While the Scout stops the game to say that gold sparkles mark the great fish's shadow, the fish swims on, and its
+// shine goes on sparkling over it rather than where the fish was when he began.
 TEST(LessonSight, TheGreatFishsShineSwimsWithItWhileTheScoutSpeaksOfIt) {
     drive::Driver driver(HeadlessOptions{});
     ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
                 runLines(driver, {"autoplay until step Phase2_1_1_msg 12000",
-                                  "until text \"A great fish has come! Its shadow shines gold.\" 600"}));
+                                  "until text \"A great fish has come! Gold sparkles mark its shadow.\" 600"}));
     const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
     ASSERT_TRUE(fish && fish->getSwimFishes().size() == 1u);
     const SwimFish& great = *fish->getSwimFishes()[0];
