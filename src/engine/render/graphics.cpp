@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/platform/screen.h"
@@ -18,6 +19,8 @@ constexpr int CaptureSamples = 4;
 struct GraphicsState {
     std::unique_ptr<gl::Device> device;
     GLuint screen = 0;  ///< The window's framebuffer, or a capture's.
+    /// What hid the whole screen in the last frame; asked first in the next.
+    Ref<Drawable> cover;
 };
 
 gl::Device& device() {
@@ -49,13 +52,105 @@ Snapshot<SeenDrawable> drawOrder(const Camera& camera) {
     return seen;
 }
 
-void drawCamera(const Camera& camera) {
+bool drawsToScreen(const Camera& camera) {
+    return !camera.targetTexture && camera.pixelRect() == Rect::fromMinMax({0, 0}, Screen::size());
+}
+
+/// Passes on what a drawable draws, to nothing when `target` is null, and sees whether it hides the whole screen.
+class CoverWatch final : public Painter {
+public:
+    CoverWatch(Painter* target, const Camera& camera) : _target(target), _camera(camera) {}
+
+    bool covers() const { return _covers; }
+
+    const Camera& camera() const override { return _camera; }
+    void drawQuads(const BatchState& state, std::span<const BatchVertex> corners) override {
+        for (size_t first = 0; !_covers && first + 4 <= corners.size(); first += 4)
+            _covers = hidesScreen(state, corners.subspan(first, 4));
+        if (_target)
+            _target->drawQuads(state, corners);
+    }
+    void drawTriangles(const BatchState& state, std::span<const BatchVertex> vertices,
+                       std::span<const uint16_t> indices) override {
+        if (_target)
+            _target->drawTriangles(state, vertices, indices);
+    }
+    void drawMesh(const MeshDraw& draw) override {
+        if (_target)
+            _target->drawMesh(draw);
+    }
+
+private:
+    /// Whether the quad leaves nothing of what was drawn before it to be seen: drawn without reading what is under it
+    /// (or blending a picture with no transparency in full colour), square to a camera that looks straight at it,
+    /// over every pixel of the screen, and cut by nothing.
+    bool hidesScreen(const BatchState& state, std::span<const BatchVertex> quad) const {
+        if (state.material || state.isDistanceField || state.testsDepth || !_camera.orthographic ||
+            !drawsToScreen(_camera))
+            return false;
+        const bool isOpaqueColour =
+            std::ranges::all_of(quad, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX; });
+        const bool isOpaque = state.blend == BlendMode::Opaque || (state.blend == BlendMode::Alpha && isOpaqueColour &&
+                                                                   (!state.texture || state.texture->isOpaque()));
+        const Rect screen = Rect::fromMinMax({0, 0}, Screen::size());
+        if (!isOpaque || (state.clip && !encloses(*state.clip, screen)))
+            return false;
+
+        std::array<Vec2, 4> points;
+        for (size_t index = 0; index < points.size(); ++index)
+            points[index] = Vec2(_camera.worldToScreenPoint(quad[index].position));
+        // Each side runs along x or along y.
+        constexpr float Slack = 0.01f;
+        for (size_t index = 0; index < points.size(); ++index) {
+            const Vec2 side = glm::abs(points[(index + 1) % points.size()] - points[index]);
+            if (side.x > Slack && side.y > Slack)
+                return false;
+        }
+        Vec2 low = points[0];
+        Vec2 high = points[0];
+        for (const Vec2& point : points) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        return encloses(Rect::fromMinMax(low, high), screen);
+    }
+
+    static bool encloses(const Rect& outer, const Rect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.max().x >= inner.max().x &&
+               outer.max().y >= inner.max().y;
+    }
+
+    Painter* _target;
+    const Camera& _camera;
+    bool _covers = false;
+};
+
+/// Whether the drawable that hid the screen in the last frame still does, drawn by the camera at `last`. Everything
+/// drawn before it goes through its drawing to nowhere first: texts ask for their glyphs in the order of a whole
+/// frame, so the glyph pages are laid out as if all had been drawn.
+bool stillCovers(const Drawable& cover, const Snapshot<Camera*>& cameras, size_t last) {
+    for (size_t index = 0; index <= last; ++index) {
+        CoverWatch nowhere(nullptr, *cameras[index]);
+        for (const SeenDrawable& seen : drawOrder(*cameras[index])) {
+            if (seen.drawable == &cover && index == last) {
+                CoverWatch probe(nullptr, *cameras[index]);
+                seen.drawable->draw(probe);
+                return probe.covers();
+            }
+            seen.drawable->draw(nowhere);
+        }
+    }
+    return false;
+}
+
+/// Draws a camera, and returns the last of its drawables that hid the whole screen.
+Drawable* drawCamera(const Camera& camera) {
     const bool fills =
         camera.renderType == CameraRenderType::Base &&
         (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
     const Snapshot<SeenDrawable> order = drawOrder(camera);
     if (order.empty() && !fills)
-        return;
+        return nullptr;
 
     if (camera.targetTexture)
         glBindFramebuffer(GL_FRAMEBUFFER, device().framebufferOf(*camera.targetTexture));
@@ -63,8 +158,14 @@ void drawCamera(const Camera& camera) {
         bindScreen();
     gl::GlPainter painter(device(), camera);
     painter.clear(fills ? std::optional(camera.backgroundColor) : std::nullopt);
-    for (const SeenDrawable& seen : order)
-        seen.drawable->draw(painter);
+    Drawable* cover = nullptr;
+    for (const SeenDrawable& seen : order) {
+        CoverWatch watch(&painter, camera);
+        seen.drawable->draw(watch);
+        if (watch.covers())
+            cover = seen.drawable;
+    }
+    return cover;
 }
 
 Bitmap readBoundFramebuffer(int width, int height) {
@@ -83,8 +184,30 @@ void Graphics::clearFrame() {
 
 void Graphics::drawFrame() {
     clearFrame();
-    for (const Camera* camera : Camera::all())
-        drawCamera(*camera);
+    const Snapshot<Camera*> cameras = Camera::all();
+    // Llvmpipe pays for every pixel of every layer: what lies under a picture over the whole screen is not drawn. A
+    // drawable that did that in the last frame is asked first; the last camera that sees it draws it.
+    Ref<Drawable>& cover = global<GraphicsState>().cover;
+    size_t firstSeen = 0;
+    if (cover && cover->isActiveAndEnabled()) {
+        for (size_t index = cameras.size(); index-- > 0;) {
+            if (drawsToScreen(*cameras[index]) && cover->isSeenBy(*cameras[index])) {
+                if (stillCovers(*cover, cameras, index))
+                    firstSeen = index;
+                break;
+            }
+        }
+    }
+    Drawable* lastCover = nullptr;
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        const Camera& camera = *cameras[index];
+        // A hidden camera has been through its drawing already.
+        if (index < firstSeen && drawsToScreen(camera))
+            continue;
+        if (Drawable* seen = drawCamera(camera); seen && drawsToScreen(camera))
+            lastCover = seen;
+    }
+    cover = lastCover;
     bindScreen();
 }
 

@@ -188,6 +188,68 @@ TEST_F(GraphicsTest, APageOverTheWholeScreenIsDrawnAlone) {
     EXPECT_EQ(Graphics::capture(Engine::draw).at(50, 50), Red);
 }
 
+TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
+    // A red square on the first camera, and on a camera drawn after it a green one over the screen, as a case makes it.
+    int underPaints = 0;
+    SceneObject::create("Under")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        ++underPaints;
+        painter.drawQuads(
+            {}, std::array<BatchVertex, 4>{
+                    {{{-3, -3, 0}, {}, Red}, {{3, -3, 0}, {}, Red}, {{3, 3, 0}, {}, Red}, {{-3, 3, 0}, {}, Red}}});
+    };
+    const auto front = addCamera();
+    front->renderType = CameraRenderType::Overlay;
+    front->depth = 1;
+    front->cullingMask = 1 << 15;
+    _camera->cullingMask = 1;
+
+    // A picture's transparency is known once it has been sent to the graphics device.
+    const std::unique_ptr<Texture> opaque = Texture::fromFile(Bitmap(4, 4, Green).encodePng());
+    Bitmap holed(4, 4, Green);
+    holed.at(1, 1) = {};
+    const std::unique_ptr<Texture> seeThrough = Texture::fromFile(holed.encodePng());
+    const struct {
+        const char* what;
+        BatchState state;
+        float half;  ///< Of the square, where the screen's is 5.
+        uint8_t alpha;
+        bool hides;
+    } cases[] = {
+        {"a plain colour", {}, 6, 255, true},
+        {"an opaque picture", {.texture = opaque.get()}, 5, 255, true},
+        {"drawn without blending", {.texture = seeThrough.get(), .blend = BlendMode::Opaque}, 5, 255, true},
+        {"faded", {}, 6, 200, false},
+        {"a picture with a hole", {.texture = seeThrough.get()}, 6, 255, false},
+        {"added on", {.blend = BlendMode::Additive}, 6, 255, false},
+        {"short of an edge", {}, 4.9f, 255, false},
+        {"clipped", {.clip = Rect{0, 0, 50, 100}}, 6, 255, false},
+        {"tested against depth", {.testsDepth = true}, 6, 255, false},
+    };
+    for (const auto& c : cases) {
+        underPaints = 0;
+        const auto cover = SceneObject::create("Cover");
+        cover->setLayer(15);
+        cover->addComponent<Sketch>()->paint = [&](Painter& painter) {
+            const Rgba8 colour{0, 255, 0, c.alpha};
+            painter.drawQuads(c.state, std::array<BatchVertex, 4>{{{{-c.half, -c.half, 0}, {0, 1}, colour},
+                                                                   {{c.half, -c.half, 0}, {1, 1}, colour},
+                                                                   {{c.half, c.half, 0}, {1, 0}, colour},
+                                                                   {{-c.half, c.half, 0}, {0, 0}, colour}}});
+        };
+        // The first frames find the cover; the next ones leave out what is under it.
+        const Bitmap first = Graphics::capture();
+        Graphics::capture();
+        const Bitmap later = Graphics::capture();
+        EXPECT_EQ(Graphics::statistics().drawCalls, c.hides ? 1 : 2) << c.what;
+        EXPECT_EQ(later.pixels, first.pixels) << c.what;
+        // A hidden drawable still goes through its drawing, so that a text asks for its glyphs as it would.
+        EXPECT_EQ(underPaints, 3) << c.what;
+        cover->destroyImmediate();
+        EXPECT_EQ(centre(), Red) << c.what;
+    }
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+}
+
 TEST_F(GraphicsTest, ABadMaterialIsAProblem) {
     Problems::setEcho(false);
     for (const char* material :
