@@ -31,7 +31,7 @@ Ref<SceneObject> firstOf() {
 }
 
 /// Whether `inner` lies within `outer`, give or take a pixel of rounding.
-bool inside(const Rect& inner, const Rect& outer) {
+bool insideRoughly(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.max().x <= outer.max().x + 1 &&
            inner.max().y <= outer.max().y + 1;
 }
@@ -61,7 +61,8 @@ TEST(ResultPlace, TheTicksOfClearedMissionsStandInsideTheirRows) {
             const Rect tick = screenPlaceOf(*row->getSceneObject()->find("Stamp"));
             const Rect back = screenPlaceOf(*row->getSceneObject()->find("Back"));
             EXPECT_GT(back.width, 0) << width;
-            EXPECT_TRUE(inside(tick, back)) << width << "x" << height << ": " << text(tick) << " in " << text(back);
+            EXPECT_TRUE(insideRoughly(tick, back))
+                << width << "x" << height << ": " << text(tick) << " in " << text(back);
         }
     }
 }
@@ -134,7 +135,7 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
         for (const auto& card : row->getSceneObject()->getComponentsInChildren<ShopGoodsUI>(false)) {
             const Rect place = screenPlaceOf(*card->getSceneObject());
             if (overlap(place, seen))
-                EXPECT_TRUE(inside(place, view)) << text(place) << " half out of " << text(view);
+                EXPECT_TRUE(insideRoughly(place, view)) << text(place) << " half out of " << text(view);
             const Ref<SceneObject> arrow = card->getSceneObject()->find("Button/Face/BonusUp");
             if (arrow && arrow->isActiveInHierarchy())
                 EXPECT_FALSE(overlap(screenPlaceOf(*arrow),
