@@ -27,6 +27,7 @@
 #include "player_data/packs/ranking_save_data.h"
 #include "player_data/packs/shop_com_save_data.h"
 #include "player_data/save_data.h"
+#include "player_data/tutorial_manager.h"
 #include "support/game_test.h"
 
 namespace tide {
@@ -190,6 +191,8 @@ TEST_F(Presentations, TheCatchChoosesItsWidgetByTheFishAndEndsWhenTheNetLetsGo) 
 }
 
 TEST_F(Presentations, AMonstersBannerStandsOverItsAnchorOnTheScreenWhereverTheSeatIs) {
+    // A play after the lessons: in a lesson the banner stands under the lesson's fade instead.
+    TutorialManager::Instance()->setTutorialSkip();
     FwUIManager& ui = *FwUIManager::Instance();
     const auto director = make<FishGetUIController>("layouts/presentation/fish_get", CanvasType::WorldFront);
     director->initScript(director->getSceneObject(), UIDef::GettingMode::Arcade, 0);

@@ -346,8 +346,11 @@ void FishGetWidgetBase::makeParts(Ref<FwAnimUIBase> congratulationPrefab, Ref<Sc
         canvas->sortingOrder = 0;
         congratulationUI = ui.instantiate<FishGetCongratulationUI>(congratulationPrefab, congratulationPos);
     }
+    // In a lesson the guides speak of a catch over the half fade of the front-most canvas: there the banner stands
+    // under that fade, with the card and the fish, so that the whole catch is seen in one light.
+    const bool isLesson = TutorialManager::checkInstance() && TutorialManager::Instance()->isTutorialMode();
     const Ref<FishGetClassNameUIBase> banner =
-        ui.instantiate<FishGetClassNameUIBase>(classNamePrefab, CanvasType::System);
+        ui.instantiate<FishGetClassNameUIBase>(classNamePrefab, isLesson ? CanvasType::FrontMost : CanvasType::System);
     if (banner) {
         classNameAnchor = classNamePos;
         placeBanners();

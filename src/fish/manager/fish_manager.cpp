@@ -163,26 +163,28 @@ Ref<FishModel> FishManager::makeFishModel(uint32_t id, bool shadow) const {
 
 Ref<FishModel> FishManager::borrowModel(ModelPool& pool, uint32_t id, bool shadow) {
     auto& stack = pool[id];
-    while (!stack.empty()) {
-        Ref<FishModel> model = stack.back();
+    Ref<FishModel> model;
+    while (!model && !stack.empty()) {
+        model = stack.back();
         stack.pop_back();
-        if (!model)
-            continue;
-        model->setSceneObjectActive(true);
-        return model;
     }
-    // The pool ran dry: made now, and kept once it is given back.
-    Ref<FishModel> model = makeFishModel(id, shadow);
     if (model) {
+        model->setSceneObjectActive(true);
+    } else if ((model = makeFishModel(id, shadow))) {
+        // The pool ran dry: made now, and kept once it is given back.
         model->setUpdateFlag(false);
         model->setLocalPosition(PARKED_POSITION);
     }
+    if (model)
+        model->setPauseNG(isPauseNG());
     return model;
 }
 
 void FishManager::returnModel(ModelPool& pool, Ref<FishModel> model) {
     if (!model)
         return;
+    // The pools outlive the stage; the next manager to lend the model says how it takes the pauses.
+    model->setPauseNG(false);
     model->setSceneObjectActive(false);
     const auto found = pool.find(model->getModelId());
     if (found == pool.end() || std::ranges::find(found->second, model) != found->second.end())
@@ -230,6 +232,25 @@ void FishManager::returnHitFishModel(HitFish* hitFish) {
     const Ref<FishModel> model = hitFish->getFishModel();
     hitFish->setFishModel(nullptr);
     returnModel(_fishModelPoolTable, model);
+}
+
+void FishManager::setPauseNG(bool isNG) {
+    ArcadeFishManager::setPauseNG(isNG);
+    const auto lent = [isNG](const Ref<FishModel>& model) {
+        if (model)
+            model->setPauseNG(isNG);
+    };
+    for (const SwimFish* fish : getSwimFishes())
+        lent(fish->getFishModel());
+    for (const HitFish* fish : getHitFishes())
+        lent(fish->getFishModel());
+    for (const PerformanceFish* fish : _performanceFishList) {
+        Ref<FishModel> model;
+        Ref<FishShadowModel> shadow;
+        fish->getFishAndShadowFishModel(model, shadow);
+        lent(model);
+        lent(shadow);
+    }
 }
 
 int FishManager::getPooledFishModelCount() const {

@@ -53,6 +53,10 @@ public:
     int getPooledFishModelCount() const;
     int getPooledShadowModelCount() const;
 
+    /// A manager that runs through the game's pauses lends out models that do the same, so that the effects that show
+    /// where its fish are keep up with them.
+    void setPauseNG(bool isNG) override;
+
 protected:
     void processLoad() override;
     bool processLoadWait() override;

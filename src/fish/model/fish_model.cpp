@@ -95,6 +95,13 @@ void FishModel::setPauseNG(bool isNG) {
     if (_fishAnimator)
         _fishAnimator->setPauseNG(isNG);
     FishModelBase::setPauseNG(isNG);
+    if (_particleParentList) {
+        for (const auto& [handle, joint] : *_particleParentList) {
+            ParticleAcc::setParticlePauseNG(handle, isNG);
+            if (joint)
+                joint->setPauseNG(isNG);
+        }
+    }
 }
 
 bool FishModel::forceResumePause() {
@@ -359,15 +366,19 @@ uint32_t FishModel::playParticle(ParticleId particleId, std::string_view parentN
     const Ref<SceneObject> parent = boneOrSelf(parentNodeName);
     const Vec3 at = FishModelJoint::calcPosition(object(), parent.get(), posAdjustType, position, fixHeight);
     const Quat rotation = FishModelJoint::calcRotation(object(), parent.get(), rotAdjustType, rotationY);
-    return ParticleAcc::playParticleByParticleId(particleId, at, rotation, getLocalScale() * scale,
-                                                 layer.value_or(FwLayer::Layer(getSceneObjectLayer())));
+    const uint32_t handle = ParticleAcc::playParticleByParticleId(
+        particleId, at, rotation, getLocalScale() * scale, layer.value_or(FwLayer::Layer(getSceneObjectLayer())));
+    ParticleAcc::setParticlePauseNG(handle, isPauseNG());
+    return handle;
 }
 
 Ref<FishModelJoint> FishModel::createJoint(std::string_view parentNodeName, float fixHeight, Vec3 position,
                                            float rotationY, float scale, AdjustType posAdjustType,
                                            AdjustType rotAdjustType) {
-    return FishModelJoint::create(&object(), boneOrSelf(parentNodeName), fixHeight, position, rotationY, scale,
-                                  posAdjustType, rotAdjustType);
+    const Ref<FishModelJoint> joint = FishModelJoint::create(&object(), boneOrSelf(parentNodeName), fixHeight, position,
+                                                             rotationY, scale, posAdjustType, rotAdjustType);
+    joint->setPauseNG(isPauseNG());
+    return joint;
 }
 
 uint32_t FishModel::playAttachParticle(ParticleId particleId, std::string_view parentNodeName, float fixHeight,
@@ -381,6 +392,7 @@ uint32_t FishModel::playAttachParticle(ParticleId particleId, std::string_view p
         joint->destroySelfSceneObject();
         return handle;
     }
+    ParticleAcc::setParticlePauseNG(handle, isPauseNG());
     if (!_particleParentList)
         _particleParentList.emplace();
     (*_particleParentList)[handle] = joint;

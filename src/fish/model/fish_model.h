@@ -84,7 +84,8 @@ public:
     void setSwimHeight(float height);
     float getSwimHeight() const { return _swimHeight; }
 
-    // Effects at bones; an empty name means the model itself.
+    // Effects at bones; an empty name means the model itself. An effect, and the joint that it follows, share the
+    // model's immunity to pauses: what shows where the fish is keeps up with a fish that swims on through a pause.
     uint32_t playParticle(ParticleId particleId, std::string_view parentNodeName, float fixHeight, Vec3 position,
                           float rotationY, Vec3 scale, AdjustType posAdjustType, AdjustType rotAdjustType,
                           std::optional<FwLayer::Layer> layer = {});
@@ -109,6 +110,7 @@ public:
     virtual void update(float deltaTime);
     /// Poses, root motion, fade and materials.
     virtual void lateUpdate(float deltaTime);
+    /// The animator and the effects playing at the model's bones go with it.
     void setPauseNG(bool isNG) override;
     bool forceResumePause() override;
 

@@ -92,6 +92,8 @@ public:
     void setAppear(float x, float z, bool appearAnimation, AppearAnimationType appearAnimationType);
     void setStopFlag(bool flag) { _stopFlag = flag; }
     void setTwinkleParticleEnabled(bool flag) { _twinkleParticleEnabled = flag; }
+    /// The play of the sparkle that shows where it swims; InvalidHandle while it has none.
+    uint32_t getTwinkleParticleHandleId() const { return _fishTwinkleParticleHandleId; }
     void setFishUintId(FishId id) { _fishId = id; }
     FishId getFishUintId() const { return _fishId; }
     void setFishStageShadowId(FishStageShadowId id) { _fishStageShadowId = id; }

@@ -1,10 +1,14 @@
 #include "flow/tutorial/mobile_tutorial_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile_chara.h"
 #include "data/text/labels/text_game_system.h"
 #include "data/text/labels/text_game_tutorial.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/script/fw_game_time.h"
@@ -82,6 +86,27 @@ bool isTutorialShown() {
 void moveToFront(FwScriptBase& panel) {
     if (const Ref<SceneObject> parent = panel.getParent())
         panel.setHierarchyIndex(parent->getChildCount() - 1);
+}
+
+/// How far a ray from a point inside a control runs before it leaves it. A control is taken as round at its ends, as
+/// this game's buttons, tabs and badges are: a rectangle whose shorter sides are half circles.
+float exitDistance(const Rect& edge, Vec2 from, Vec2 way) {
+    const float radius = std::min(edge.width, edge.height) / 2;
+    const Vec2 centre = edge.center();
+    const Vec2 half = (edge.size() - Vec2(2 * radius)) / 2.f;
+    const auto holds = [&](Vec2 point) {
+        const Vec2 core = glm::clamp(point, centre - half, centre + half);
+        return glm::length(point - core) <= radius;
+    };
+    if (radius <= 0 || !holds(from))
+        return 0;
+    float inside = 0;
+    float outside = glm::length(edge.size()) / std::max(glm::length(way), 1e-6f);
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (inside + outside) / 2;
+        (holds(from + way * middle) ? inside : outside) = middle;
+    }
+    return inside;
 }
 
 }  // namespace
@@ -254,6 +279,8 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields.required("_messageUI", _messageUI).required("_charaRightUI", _charaRightUI);
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
+    fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
+    fields("_guideSpreadOverCatch", _guideSpreadOverCatch)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -272,6 +299,9 @@ void MobileTutorialUI::processInitialize() {
     if (_talkObj)
         _messagePlace = _talkObj->rect()->getAnchoredPosition();
     _tapPlace = _tapUI->getAnchoredPosition();
+    for (size_t i = 0; i < _guideObjs.size(); ++i)
+        if (_guideObjs[i])
+            _guidePlaces[i] = _guideObjs[i]->rect()->getAnchoredPosition();
 }
 
 void MobileTutorialUI::processOnDestroy() {
@@ -324,6 +354,23 @@ void MobileTutorialUI::placeWords(bool isRaised) {
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
     _tapUI->setAnchoredPosition(_tapPlace + raise);
+    for (size_t i = 0; i < _guideObjs.size(); ++i) {
+        if (!_guideObjs[i])
+            continue;
+        RectTransform& place = *_guideObjs[i]->rect();
+        Vec2 at = _guidePlaces[i];
+        if (isRaised) {
+            // Up there a guide stands by the words, not by the edge of the screen, which lies far off on a wide one.
+            const float edge = place.getAnchorMin().x;  // 0 for the left guide, 1 for the right
+            at.x = (edge < 0.5f ? -_guideSpreadOverCatch : _guideSpreadOverCatch) -
+                   (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
+            at.y += _raiseOverCatch;
+        }
+        if (_isOverFooter)
+            at.y += _guidesRaiseOverFooter;
+        place.setAnchoredPosition(at);
+        _guideObjs[i]->setLocalScale(Vec3(isRaised ? _guideScaleOverCatch : 1));
+    }
 }
 
 void MobileTutorialUI::onNetState(AppNetStateMessage& message) {
@@ -396,6 +443,7 @@ void MobileTutorialSetHandUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_ringObj", _ringObj).required("_arrowObj", _arrowObj).required("_handObj", _handObj);
     fields("_handAngleList", _handAngleList).required("_buttonEvent", _buttonEvent);
+    fields("_handPicture", _handPicture)("_tipReach", _tipReach);
 }
 
 void MobileTutorialSetHandUI::processAwake() {
@@ -411,6 +459,8 @@ void MobileTutorialSetHandUI::processLoad() {
     MobileTutorialPanelUI::processLoad();
     _buttonEvent->setButton({this, &MobileTutorialSetHandUI::onRing}, 0);
     _ringObj->setActive(false);
+    if (_handPicture && _handPicture->rect())
+        _pictureRest = _handPicture->rect()->getAnchoredPosition();
 }
 
 void MobileTutorialSetHandUI::startIn(HandType type, Ref<SceneObject> parent, HandAngleType angleType) {
@@ -465,7 +515,42 @@ int MobileTutorialSetHandUI::loopClip() const {
     return -1;
 }
 
+Ref<SceneObject> MobileTutorialSetHandUI::pointedAt() const {
+    // What a plain hand moved under a control points at: that control, or, under a control's holder, the control
+    // at the place given.
+    const Ref<SceneObject> parent = getParent();
+    if (_type != HandType::HandOnly || !_preParent || !parent)
+        return nullptr;
+    const Vec3 place = getSceneObject()->getPosition();
+    const auto holds = [&](const SceneObject& object) {
+        return object.rect() && object.rect()->getRect().contains(Vec2(object.inverseTransformPoint(place)));
+    };
+    if (holds(*parent))
+        return parent;
+    for (const auto& child : parent->children()) {
+        if (child.get() != getSceneObject().get() && child->isActiveInHierarchy() && holds(*child))
+            return child.get();
+    }
+    return nullptr;
+}
+
+void MobileTutorialSetHandUI::reachForTarget() {
+    // The place given lies on the control, often at its middle: the finger tip is drawn back along the way it
+    // points to the control's edge, so that the hand stands beside the control and leaves its words in sight.
+    if (!_handPicture || !_handPicture->rect())
+        return;
+    float back = 0;
+    if (const Ref<SceneObject> target = pointedAt()) {
+        const SceneObject& self = *getSceneObject();
+        const Vec2 tip(target->inverseTransformPoint(self.getPosition()));
+        const Vec2 way(target->worldToLocal() * (self.localToWorld() * Vec4(0, -1, 0, 0)));
+        back = std::max(0.f, exitDistance(target->rect()->getRect(), tip, way) - _tipReach);
+    }
+    _handPicture->rect()->setAnchoredPosition(_pictureRest - Vec2(0, back));
+}
+
 void MobileTutorialSetHandUI::stateIn() {
+    reachForTarget();
     if (isPlayingAnimation())
         return;
     if (loopClip() >= 0)
@@ -474,6 +559,7 @@ void MobileTutorialSetHandUI::stateIn() {
 }
 
 void MobileTutorialSetHandUI::stateStay() {
+    reachForTarget();
     if (!isPlayingAnimation() && loopClip() >= 0)
         playAnimation(loopClip());
 }
@@ -511,6 +597,7 @@ void MobileTutorialSetHandUI::onTutorialUI(AppMobileTutorialUIMessage& message) 
         // of the first cast stands at its centre, over the water.
         startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType());
         setLocalPosition(message.handParam.getPos());
+        reachForTarget();
     }
 }
 
@@ -521,6 +608,7 @@ void MobileTutorialSetHandUI::onReelHand(AppMobileReelHandUIMessage& message) {
     } else {
         startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType());
         setLocalPosition(message.handParam.getPos());
+        reachForTarget();
     }
 }
 

@@ -141,26 +141,33 @@ private:
     void onTap(AppTapScreenUIMessage& message);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
     void onNetState(AppNetStateMessage& message);
-    /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`.
+    /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`; over a catch the guides
+    /// rise beside them, smaller, so that whoever speaks stays by the words and off the catch; over a footer the
+    /// guides rise as well.
     void placeWords(bool isRaised);
 
     Ref<MobileTutorialSetMessageUI> _messageUI;
     Ref<SceneObject> _talkObj;  ///< What holds the box of words, and rises with it.
     Ref<MobileTutorialSetCharaUI> _charaRightUI;
     Ref<MobileTutorialSetCharaUI> _charaLeftUI;
+    std::array<Ref<SceneObject>, 2> _guideObjs;  ///< What holds each guide's picture, and rises over a catch.
     Ref<CmnTapScreenUI> _tapUI;
     std::string _messageText;
     float _tapTime = 0.25f;
     FwTimer _waitTimer;
     FwTimer _tapTimer;
     bool isLoopAnim = false;
-    bool _isTapTaken = false;    ///< A system window answers with its buttons only.
-    float _raiseOverCatch = 0;   ///< How far the words rise over a catch being shown.
-    float _raiseOverFooter = 0;  ///< How far the words rise over a bar of buttons at the foot.
+    bool _isTapTaken = false;          ///< A system window answers with its buttons only.
+    float _raiseOverCatch = 0;         ///< How far the words rise over a catch being shown.
+    float _raiseOverFooter = 0;        ///< How far the words rise over a bar of buttons at the foot.
+    float _guideScaleOverCatch = 1;    ///< The guides' size while they stand raised over a catch.
+    float _guideSpreadOverCatch = 0;   ///< How far from the middle of the screen they stand then.
+    float _guidesRaiseOverFooter = 0;  ///< How far the guides rise over a footer, to stand on top of its buttons.
     bool _isCatchShown = false;
     bool _isOverFooter = false;
     Vec2 _messagePlace{0};
     Vec2 _tapPlace{0};
+    std::array<Vec2, 2> _guidePlaces{};
 };
 
 /// Who speaks in a window placed so, and from which side; None for the system's own window.
@@ -192,6 +199,9 @@ private:
     void stateStay();
     void stateOut();
     int loopClip() const;
+    Ref<SceneObject> pointedAt() const;
+    /// Draws the picture back so that the finger tip rests at the edge of what the hand points at.
+    void reachForTarget();
     void onRing(FwUIButtonEvent event, uint32_t buttonId);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
     void onReelHand(AppMobileReelHandUIMessage& message);
@@ -199,7 +209,12 @@ private:
     Ref<SceneObject> _ringObj;
     Ref<SceneObject> _arrowObj;
     Ref<SceneObject> _handObj;
+    /// The hand's picture. Its finger tip, at rest, is the origin of the pointer.
+    Ref<SceneObject> _handPicture;
     std::vector<int32_t> _handAngleList;
+    /// How far the finger tip reaches in past the edge of what it points at, so that it plainly touches it.
+    float _tipReach = 0;
+    Vec2 _pictureRest{0};
     Ref<FwUIButton> _buttonEvent;
     HandType _type = HandType::Count;
     HandAngleType _angleType = HandAngleType::Count;

@@ -239,7 +239,8 @@ private:
     void changeStateTutorialInit() override { changeState(State::Tutorial_Init); }
     void changeStateTutorialNormal() override { changeState(State::Tutorial_Normal); }
     void endTutorialPlay() override;
-    void setPauseNG(bool isNG) override { StageManagerBase::setPauseNG(isNG); }
+    /// Its fish manager goes with it.
+    void setPauseNG(bool isNG) override;
     bool isEndMask() const override;
     void startStageClock() override;
     void showSeatUI(bool isShown) override;

@@ -39,6 +39,8 @@ void StageManager::createFishMng() {
     const Ref<StageFishManager> fish =
         _tutorialPlay ? Ref<StageFishManager>(addComponent<FishTutorialManager>()) : addComponent<StageFishManager>();
     _fishMng = fish;
+    // The fish are held as the stage is: a lesson's stage runs through the guides' pauses, and so do its fish.
+    fish->setPauseNG(isPauseNG());
     fish->setRandomSeed(std::exchange(_fishSeed, 0xFFFFFFFF));
     if (!AppArcadeElement::canUseMaboroshiStage(_stageIdx)) {
         const StageFishManager::NotAppearFishType key[] = {StageFishManager::NotAppearFishType::Key};
@@ -49,6 +51,12 @@ void StageManager::createFishMng() {
         fish->addNotAppearFish(withheld);
     }
     fish->load(_stageIdx);
+}
+
+void StageManager::setPauseNG(bool isNG) {
+    StageManagerBase::setPauseNG(isNG);
+    if (StageFishManager* fish = fishOf(_fishMng))
+        fish->setPauseNG(isNG);
 }
 
 void StageManager::callbackPauseScript(bool isPause) {

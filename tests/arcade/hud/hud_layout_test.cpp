@@ -1,19 +1,55 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "arcade/extras/missions/mission_board_ui.h"
+#include "arcade/hud/seat/player_special_gauge_ui.h"
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
+#include "arcade/hud/stage/hud_buttons.h"
+#include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/hud/stage/stage_timer_ui.h"
+#include "arcade/hud/stage/tips_icon_ui.h"
+#include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "arcade/presentation/alert_ui.h"
+#include "arcade/presentation/fish_get_mission_clear_ui.h"
+#include "arcade/presentation/fish_hit_ui.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
 #include "support/screen_place.h"
 
 namespace tide {
 namespace {
 
+const std::pair<int, int> ScreenShapes[] = {{960, 720}, {1280, 720}, {1680, 720}};
+
+/// The object of the only live component of that kind.
+template <typename T>
+Ref<SceneObject> onlyOne() {
+    const auto found = World::get().findComponents<T>(true);
+    return found.size() == 1 ? found[0]->getSceneObject() : nullptr;
+}
+
+/// A square of `side` pixels around the middle of a place.
+Rect around(const Rect& place, float side) {
+    return {place.x + place.width / 2 - side / 2, place.y + place.height / 2 - side / 2, side, side};
+}
+
+/// Where a UI object comes in the order of drawing: its camera, then the layer and order of the canvas it draws on.
+std::tuple<float, SortingLayer, int> drawPlaceOf(const SceneObject& object) {
+    Ref<Canvas> canvas = object.getComponentInParent<Canvas>();
+    while (canvas && !canvas->overrideSorting && &canvas->rootCanvas() != canvas.get())
+        canvas = canvas->getSceneObject()->getParent()->getComponentInParent<Canvas>();
+    if (!canvas)
+        return {};
+    return {canvas->rootCanvas().camera->depth, canvas->sortingLayer, canvas->sortingOrder};
+}
+
 // The great fish's banner runs across the middle of the water; the board of ultra stones stands clear of its words on
 // every screen shape, so that both can be read while the banner stays.
 TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
-    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+    for (const auto& [width, height] : ScreenShapes) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
         ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "") << width;
         ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool()) << width;
@@ -26,6 +62,82 @@ TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
         EXPECT_FALSE(overlap(screenPlaceOf(*boards[0]->getSceneObject()), screenPlaceOf(*words)))
             << width << "x" << height;
     }
+}
+
+// What a play calls out over the water keeps off the boards that the player reads meanwhile, on every screen shape:
+// the countdown of the last seconds off the missions, the medal counter, the stone board, the special gauge and the two
+// big buttons, and off a stone won just then in the middle; the mission-cleared title under the medal counter, which
+// takes the reward.
+TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), missions = onlyOne<MissionUI>(),
+                               medals = onlyOne<MobileUserMedalUI>(), stoneBoard = onlyOne<PlayerUltraStoneBoardUI>(),
+                               gauge = onlyOne<PlayerSpecialGaugeUI>(), skill = onlyOne<SkillButtonUI>(),
+                               reel = onlyOne<ReelButtonUI>(), stoneShow = onlyOne<UltraStoneGetUI>(),
+                               cleared = onlyOne<FishGetMissionClearUI>();
+        ASSERT_TRUE(countdown && missions && medals && stoneBoard && gauge && skill && reel && stoneShow && cleared);
+
+        const Rect count = screenPlaceOf(*countdown->find("Count"));
+        const Rect medalBox = screenPlaceOf(*medals->find("Box"));
+        // The stone swells by half again as it lands in the middle.
+        const Rect stone =
+            around(screenPlaceOf(*stoneShow->find("Middle")), 1.5f * screenPlaceOf(*stoneShow->find("Flying")).width);
+        const struct {
+            const char* what;
+            Rect a, b;
+        } pairs[] = {{"countdown and missions", count, screenPlaceOf(*missions->find("Plates"))},
+                     {"countdown and medals", count, medalBox},
+                     {"countdown and stone board", count, screenPlaceOf(*stoneBoard)},
+                     {"countdown and special gauge", count, screenPlaceOf(*gauge)},
+                     {"countdown and skill button", count, screenPlaceOf(*skill)},
+                     {"countdown and reel button", count, screenPlaceOf(*reel)},
+                     {"countdown and stone", count, stone},
+                     {"countdown and the stone's words", count, screenPlaceOf(*stoneShow->find("Caption"))},
+                     {"cleared title and medals", screenPlaceOf(*cleared->find("Title")), medalBox}};
+        for (const auto& [what, a, b] : pairs)
+            EXPECT_FALSE(overlap(a, b)) << what << ": " << a.x << "," << a.y << " " << a.width << "x" << a.height
+                                        << " against " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    }
+}
+
+// A bite's cut-in stands at the float, which may be under the missions or the medal counter: it is drawn in front of
+// both, so that "Snapped!" reads whole.
+TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    const Ref<SceneObject> snapped = onlyOne<FishHitFailedUI>(), missions = onlyOne<MissionUI>(),
+                           medals = onlyOne<MobileUserMedalUI>();
+    ASSERT_TRUE(snapped && missions && medals);
+    EXPECT_GT(drawPlaceOf(*snapped), drawPlaceOf(*missions));
+    EXPECT_GT(drawPlaceOf(*snapped), drawPlaceOf(*medals));
+}
+
+// The hint over the rod strip stands over the whole strip: nothing of it hangs below its board, where it would point
+// into the gap between two rods.
+TEST(HudLayout, TheRodHintPointsAtNoGap) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    // The first play's help pages come first; a player reads them on.
+    bool hinted = false;
+    for (int tries = 0; tries < 60 && !hinted; ++tries) {
+        hinted = driver.run("until text \"Pick a rod to start fishing\" 10")["ok"].asBool();
+        if (!hinted && !driver.run("tap Next")["ok"].asBool())
+            driver.run("tap Close");
+    }
+    ASSERT_TRUE(hinted);
+    driver.run("wait 20");  // Once it has popped in.
+    const Ref<SceneObject> tips = onlyOne<TipsIconUI>();
+    ASSERT_TRUE(tips);
+    const Rect board = screenPlaceOf(*tips->find("Board"));
+    for (const auto& graphic : tips->getComponentsInChildren<Graphic>(false))
+        EXPECT_GE(screenPlaceOf(*graphic->getSceneObject()).y, board.y - 1)
+            << graphic->getSceneObject()->getObjectName();
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     bool isShown = false;
     for (int tap = 0; tap < 5 && !isShown; ++tap) {
         ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
-        isShown = runLines(_driver, {"expect texts has \"Tap the book button below.\""});
+        isShown = runLines(_driver, {"expect texts has \"Next, tap the book button below, where the hand points.\""});
         if (!isShown)
             ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
     }
@@ -82,6 +82,26 @@ TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
     ASSERT_TRUE(words);
     EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*footers[0]->getSceneObject())));
+}
+
+// While the Elder speaks above home's footer, his picture stands on top of it: no tab of the footer lies under him.
+TEST_F(HomeTutorial, TheGuidesPictureLeavesEveryFooterTabInSight) {
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_start 40000", "until button TapScreen 300", "wait 30"}));
+    const auto windows = World::get().findComponents<MobileTutorialUI>();
+    ASSERT_EQ(windows.size(), 1u);
+    std::vector<Ref<SceneObject>> guides;
+    for (const Ref<MobileTutorialSetCharaUI>& side :
+         windows[0]->getSceneObject()->getComponentsInChildren<MobileTutorialSetCharaUI>()) {
+        for (const Ref<SceneObject>& picture : side->getSceneObject()->getChildren())
+            if (picture->isActiveInHierarchy())
+                guides.push_back(picture);
+    }
+    ASSERT_EQ(guides.size(), 1u) << "the Elder alone is in sight";
+    const auto tabs = World::get().findComponents<HomeFooterButtonUI>();
+    ASSERT_EQ(tabs.size(), 5u);
+    const Rect guide = screenPlaceOf(*guides[0]);
+    for (const Ref<HomeFooterButtonUI>& tab : tabs)
+        EXPECT_FALSE(overlap(guide, screenPlaceOf(*tab->getSceneObject()))) << tab->getSceneObject()->getObjectName();
 }
 
 }  // namespace

@@ -3,12 +3,20 @@
 
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/presentation/fish_get_widgets.h"
+#include "data/particles/particle_acc.h"
 #include "drive/driver.h"
+#include "drive/stage_start.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "fish/manager/fish_manager.h"
 #include "fish/model/fish_model.h"
 #include "fish/tutorial/fish_tutorial_manager.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
+#include "framework/media/render/particles/fw_particle.h"
+#include "framework/script/fw_game_time.h"
+#include "play/seat/player_unit.h"
+#include "play/stage/stage_manager.h"
 #include "support/driver_lines.h"
 #include "support/screen_place.h"
 
@@ -82,6 +90,40 @@ TEST(LessonSight, TheCaptainsWordsLeaveTheFirstCatchsCardInSight) {
     }
 }
 
+// Over the first catch the Captain stands beside his raised words, not at the foot of the screen: level with the box,
+// clear of the catch's card and of the skip button, on screens of every shape.
+TEST(LessonSight, TheCaptainStandsBesideHisWordsOverTheFirstCatch) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase1_6_2_msg 8000",
+                                                                              "until button TapScreen 300", "wait 30"}))
+            << width;
+        const auto windows = World::get().findComponents<MobileTutorialUI>();
+        const auto cards = World::get().findComponents<FishGetCommonUI>();
+        const auto skips = World::get().findComponents<MobileTutorialSkipButtonUI>();
+        ASSERT_EQ(windows.size(), 1u) << width;
+        ASSERT_EQ(cards.size(), 1u) << width;
+        ASSERT_EQ(skips.size(), 1u) << width;
+        const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
+        ASSERT_TRUE(words) << width;
+        std::vector<Rect> guides;
+        for (const auto& guide : World::get().findComponents<MobileTutorialSetCharaUI>())
+            if (guide->getSceneObject()->isActiveInHierarchy())
+                guides.push_back(screenPlaceOf(*guide->getSceneObject()));
+        ASSERT_EQ(guides.size(), 1u) << width;
+        const Rect guide = guides[0];
+        const Rect box = screenPlaceOf(*words);
+        EXPECT_TRUE(guide.y < box.max().y && box.y < guide.max().y) << width << "x" << height << ": level with the box";
+        EXPECT_GE(guide.y, box.y - box.height / 4) << width << "x" << height << ": not below the box";
+        EXPECT_LT(std::max(box.x - guide.max().x, guide.x - box.max().x), guide.width / 2)
+            << width << "x" << height << ": by the box, not off at the edge of the screen";
+        EXPECT_FALSE(overlap(guide, screenPlaceOf(*cards[0]->getSceneObject()))) << width << "x" << height;
+        EXPECT_FALSE(overlap(guide, screenPlaceOf(*skips[0]->getSceneObject()))) << width << "x" << height;
+        EXPECT_TRUE(guide.x >= 0 && guide.max().x <= float(width) && guide.max().y <= float(height))
+            << width << "x" << height;
+    }
+}
+
 // The second lesson's great fish is the only shadow in the water from its bite until it is landed, so the shadow that
 // shone gold is the fish on the line and no other shines while it is reeled in.
 TEST(LessonSight, TheGreatFishHookedIsTheLessonsOnlyShadow) {
@@ -118,6 +160,73 @@ TEST(LessonSight, TheCounterShowsThePaidMedalsGoneWhileTheCaptainSpeaksOfThem) {
     EXPECT_EQ(counters[0]->getMedalText(), std::to_string(left));
     for (const auto& flight : World::get().findComponents<MobileUserMedalGetUI>())
         EXPECT_EQ(flight->getFlyingCount(), 0) << "a medal stopped in mid-air";
+}
+
+/// Whether an effect is going on: its script runs and none of its particle systems is held.
+bool isPlayingOn(const FwParticle& effect) {
+    const auto systems = effect.object().getComponentsInChildren<ParticleSystem>();
+    return !effect.isPaused() && std::ranges::none_of(systems, [](const auto& system) { return system->isPaused(); });
+}
+
+/// Whether a point of the world lies over the water that a fish's model covers, seen from above.
+bool isOverTheFish(const FishModel& model, Vec3 point) {
+    const Bounds body = model.getLocalBounds().transformed(model.object().localToWorld());
+    return point.x >= body.min().x && point.x <= body.max().x && point.z >= body.min().z && point.z <= body.max().z;
+}
+
+// While the Scout stops the game to say that gold sparkles mark the great fish's shadow, the fish swims on, and its
+// shine goes on sparkling over it rather than where the fish was when he began.
+TEST(LessonSight, TheGreatFishsShineSwimsWithItWhileTheScoutSpeaksOfIt) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_1_1_msg 12000",
+                                  "until text \"A great fish has come! Gold sparkles mark its shadow.\" 600"}));
+    const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+    ASSERT_TRUE(fish && fish->getSwimFishes().size() == 1u);
+    const SwimFish& great = *fish->getSwimFishes()[0];
+    const Ref<FishModel> model = great.getFishModel();
+    const Ref<FwParticle> shine = ParticleAcc::getParticle(great.getTwinkleParticleHandleId());
+    ASSERT_TRUE(model && shine) << "the great fish shines";
+    const Vec3 from = great.getPosition();
+    for (int frame = 0; frame <= 240; frame += 20) {
+        ASSERT_TRUE(FwGameTime::isPause()) << "the Scout's words stop the game, frame " << frame;
+        EXPECT_TRUE(isPlayingOn(*shine)) << frame;
+        EXPECT_TRUE(isOverTheFish(*model, shine->getPosition())) << "frame " << frame;
+        ASSERT_TRUE(runLines(driver, {"wait 20"}));
+    }
+    const Vec3 swum = great.getPosition() - from;
+    EXPECT_GT(glm::length(Vec2(swum.x, swum.z)), 2.f) << "the fish swam on";
+}
+
+// Outside the lessons the play's menu holds the fish and what shows where they are alike: the fish on the line and the
+// effects of its bite keep still until the menu is closed.
+TEST(LessonSight, ARealPlaysMenuHoldsTheFishOnTheLineAndItsEffectsTogether) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(runLines(driver, {"until screen FishingArcade"}));
+    const auto seat = [] { return World::get().findComponent<StageManager>()->getPlayerUnit(0); };
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 6");
+            return seat()->isHooking();
+        },
+        6000));
+    driver.session().up();
+    ASSERT_TRUE(runLines(driver, {"back", "wait 30"}));
+    ASSERT_TRUE(FwGameTime::isPause()) << "the menu is open";
+    const auto hooked = World::get().findComponent<FishManager>()->getHitFishes();
+    ASSERT_EQ(hooked.size(), 1u);
+    const Vec3 held = hooked[0]->getPosition();
+    std::vector<Ref<FwParticle>> effects;
+    for (const auto& effect : World::get().findComponents<FwParticle>()) {
+        if (effect->isParticlePlaying())
+            effects.push_back(effect);
+    }
+    ASSERT_FALSE(effects.empty()) << "the bite has its effects";
+    ASSERT_TRUE(runLines(driver, {"wait 60"}));
+    EXPECT_EQ(hooked[0]->getPosition(), held);
+    for (const auto& effect : effects)
+        EXPECT_FALSE(isPlayingOn(*effect)) << effect->getSceneObjectName();
 }
 
 }  // namespace

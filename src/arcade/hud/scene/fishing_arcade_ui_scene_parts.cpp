@@ -273,8 +273,8 @@ void Scene::callbackFishingReelButtonUI(AppFishingReelButtonUIMessage& message) 
         case Kind::RequestShow: button->startIn(); break;
         case Kind::RequestHide: button->startOut(); break;
         case Kind::RequestWindReel: button->addReelHandlePower(message.reelAnimeSpeed * 0.5f, false); break;
-        case Kind::SetTutorialCanvas: button->setTutorialCanvas(); break;
-        case Kind::RevartTutorialCanvas: button->revertParent(); break;
+        case Kind::SetTutorialCanvas: button->liftOverLessonFade(); break;
+        case Kind::RevartTutorialCanvas: button->putBackFromLessonFade(); break;
         case Kind::HandDispTutorial: {
             MobileTutorialSetHandUIInitParam hand;
             hand.setInitPram(MobileTutorialSetHandUIInitParam::HandType::HandReel,

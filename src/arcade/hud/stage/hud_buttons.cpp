@@ -99,7 +99,22 @@ void ReelButtonUI::addReelHandlePower(float ratio, bool isStrong) {
         _strongEffObj->setActive(isStrong);
     _reelHandleImage->sprite = _reelHandleSprites[1];
     if (_canvasGroup)
-        _canvasGroup->alpha = isNearlyZero(ratio) ? ReelAlpha : 1.0f;
+        _canvasGroup->alpha = isNearlyZero(ratio) && !_isLifted ? ReelAlpha : 1.0f;
+}
+
+void ReelButtonUI::liftOverLessonFade() {
+    setTutorialCanvas();
+    _isLifted = true;
+    if (_canvasGroup)
+        _canvasGroup->alpha = 1.0f;
+}
+
+void ReelButtonUI::putBackFromLessonFade() {
+    revertParent();
+    _isLifted = false;
+    // Faint again until the reel next turns.
+    if (_canvasGroup)
+        _canvasGroup->alpha = ReelAlpha;
 }
 
 void ReelButtonUI::processUpdate() {

@@ -29,6 +29,10 @@ public:
     void startIn() { setSceneObjectActive(true); }
     void startOut() { setSceneObjectActive(false); }
     void addReelHandlePower(float ratio, bool isStrong);
+    /// Brought forward over a lesson's half fade, where it shows at full strength even while the reel stands still,
+    /// so that it is plain which control the guide speaks of; and put back.
+    void liftOverLessonFade();
+    void putBackFromLessonFade();
     /// In the tutorial only, a disabled button ignores touches.
     void setReelButtonEnable(bool enable) { isReelButtonEnable = enable; }
     void callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t buttonId);
@@ -50,6 +54,7 @@ private:
     Ref<Image> _buttonImage;
     FwTimer _reelHandleTimer;
     float _handleDegree = 40;
+    bool _isLifted = false;
     AppFishingReelButtonUIMessage _reelButtonMsg{AppFishingReelButtonUIMessage::MsgType::StateReleased};
     TutorialStep _tutorialStep = TutorialStep::Count;
 };

@@ -32,8 +32,11 @@ void FwParticleManager::onLoadedParticle(const std::string& resName) {
 
 Ref<FwParticle> FwParticleManager::getSafeUnusedParticle(std::string_view resName) {
     for (const auto& particle : _particleList) {
-        if (particle && particle->isParticleEnd() && particle->getSceneObjectName() == resName)
+        if (particle && particle->isParticleEnd() && particle->getSceneObjectName() == resName) {
+            // The last play may have been let off the pauses; this one is held by them unless its player says not.
+            particle->setPauseNG(false);
             return particle;
+        }
     }
     const auto original = _particleLoader.getParticleTemplate(resName);
     if (!original || !original->getComponent<FwParticle>())
