@@ -13,25 +13,34 @@ Bitmap::Bitmap(int width, int height, Rgba8 fill)
     : width(width), height(height), pixels(size_t(width) * size_t(height), fill) {}
 
 std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> file) {
-    std::optional<Bitmap> bitmap;
-    decode(file, [&](Size size, std::span<Rgba8> pixels) {
-        bitmap.emplace();
-        bitmap->width = size.width;
-        bitmap->height = size.height;
-        bitmap->pixels.assign(pixels.begin(), pixels.end());
-    });
+    const std::optional<Decoded> decoded = decodeInPlace(file);
+    if (!decoded)
+        return std::nullopt;
+    Bitmap bitmap;
+    bitmap.width = decoded->size.width;
+    bitmap.height = decoded->size.height;
+    bitmap.pixels.assign(decoded->pixels().begin(), decoded->pixels().end());
     return bitmap;
 }
 
-bool Bitmap::decode(std::span<const uint8_t> file, const std::function<void(Size, std::span<Rgba8>)>& use) {
-    Size size;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> data(
-        stbi_load_from_memory(file.data(), int(file.size()), &size.width, &size.height, nullptr, STBI_rgb_alpha),
-        stbi_image_free);
-    if (!data)
-        return false;
-    use(size, {reinterpret_cast<Rgba8*>(data.get()), size_t(size.width) * size_t(size.height)});
-    return true;
+std::optional<Bitmap::Decoded> Bitmap::decodeInPlace(std::span<const uint8_t> file) {
+    Decoded decoded;
+    decoded.memory = {reinterpret_cast<Rgba8*>(stbi_load_from_memory(file.data(), int(file.size()), &decoded.size.width,
+                                                                     &decoded.size.height, nullptr, STBI_rgb_alpha)),
+                      stbi_image_free};
+    if (!decoded.memory)
+        return std::nullopt;
+    return decoded;
+}
+
+void premultiply(std::span<Rgba8> pixels) {
+    for (Rgba8& pixel : pixels) {
+        const unsigned alpha = pixel.a;
+        if (alpha == UINT8_MAX)
+            continue;
+        const auto times = [&](uint8_t channel) { return uint8_t((channel * alpha + UINT8_MAX / 2) / UINT8_MAX); };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
 }
 
 std::optional<Bitmap::Size> Bitmap::measure(std::span<const uint8_t> file) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,11 +33,19 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Rgba8 fill = {});
 
+    /// Pixels in the memory that the decoder left them in, top row first, freed with them.
+    struct Decoded {
+        Size size;
+        std::unique_ptr<Rgba8, void (*)(void*)> memory{nullptr, nullptr};
+
+        std::span<Rgba8> pixels() const { return {memory.get(), size_t(size.width) * size_t(size.height)}; }
+    };
+
     /// Reads a PNG or JPEG; nothing when the bytes are not one.
     static std::optional<Bitmap> decode(std::span<const uint8_t> file);
-    /// The same, lending the pixels to `use` where the decoder left them, top row first, rather than copying them
-    /// into a Bitmap: a large picture is then never held twice. False when the bytes are not a picture.
-    static bool decode(std::span<const uint8_t> file, const std::function<void(Size, std::span<Rgba8>)>& use);
+    /// The same, keeping the pixels where the decoder left them rather than copying them into a Bitmap: a large
+    /// picture is then never held twice.
+    static std::optional<Decoded> decodeInPlace(std::span<const uint8_t> file);
     /// Reads only the size of one.
     static std::optional<Size> measure(std::span<const uint8_t> file);
     std::vector<uint8_t> encodePng() const;
@@ -47,5 +55,8 @@ struct Bitmap {
     Rgba8 at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
     std::span<const uint8_t> bytes() const;
 };
+
+/// Multiplies colour by alpha, in place.
+void premultiply(std::span<Rgba8> pixels);
 
 }  // namespace tide

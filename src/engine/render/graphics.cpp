@@ -267,6 +267,21 @@ Graphics::Statistics Graphics::statistics() {
     return device ? device->statistics() : Statistics{};
 }
 
+void Graphics::releaseUnseenPictures() {
+    if (const auto& device = global<GraphicsState>().device)
+        device->releaseUnseenPictures();
+}
+
+void Graphics::prepareScreen(const void* screen) {
+    if (const auto& device = global<GraphicsState>().device)
+        device->prepareScreen(screen);
+}
+
+bool Graphics::isSent(const Texture& texture) {
+    const auto& device = global<GraphicsState>().device;
+    return device && device->isSent(texture);
+}
+
 void Graphics::shutDown() {
     global<GraphicsState>().device.reset();
 }

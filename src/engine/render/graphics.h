@@ -31,6 +31,14 @@ public:
     static void finish();
     /// The work of the last frame.
     static Statistics statistics();
+    /// For when a screen has gone: the pictures from files that the two frames after the next one do not draw are let
+    /// go of in the context, and decoded and sent again from their files when something draws them. Needs no context.
+    static void releaseUnseenPictures();
+    /// For when a screen begins to come: what was let go of when it last went is decoded on threads of its own and
+    /// sent between frames, a few a frame, before it is drawn. Needs no context.
+    static void prepareScreen(const void* screen);
+    /// Whether the texture's pixels are in the graphics memory now.
+    static bool isSent(const Texture& texture);
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.
     static void shutDown();
 };

@@ -7,19 +7,6 @@
 #include "engine/core/problems.h"
 
 namespace tide {
-namespace {
-
-void premultiply(uint8_t* pixels, size_t count) {
-    for (uint8_t* pixel = pixels; pixel != pixels + count * sizeof(Rgba8); pixel += sizeof(Rgba8)) {
-        const unsigned alpha = pixel[3];
-        if (alpha != UINT8_MAX)
-            for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = uint8_t((pixel[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX);
-    }
-}
-
-}  // namespace
-
 TIDE_ASSET(Texture);
 
 Texture::Texture(int width, int height, Format format) : _format(format) {
@@ -46,7 +33,7 @@ std::unique_ptr<Texture> Texture::fromFile(std::vector<uint8_t> file) {
     if (!size)
         return nullptr;
     auto texture = std::make_unique<Texture>(size->width, size->height);
-    texture->_file = std::move(file);
+    texture->_file = std::make_shared<const Bytes>(std::move(file));
     return texture;
 }
 
@@ -68,7 +55,7 @@ void Texture::update(int x, int y, int width, int height, std::span<const uint8_
         uint8_t* to = &_pixels[offsetOf(x, y + row)];
         std::memcpy(to, &pixels[size_t(row) * rowSize], rowSize);
         if (_format != Format::Alpha)
-            premultiply(to, size_t(width));
+            premultiply({reinterpret_cast<Rgba8*>(to), size_t(width)});
     }
     const bool wasClean = _changed.begin == _changed.end;
     _changed = {wasClean ? y : std::min(_changed.begin, y), std::max(_changed.end, y + height)};
@@ -83,11 +70,17 @@ std::span<uint8_t> Texture::editPixels() {
 void Texture::resize(int width, int height) {
     _width = std::max(width, 1);
     _height = std::max(height, 1);
-    _file.clear();
+    _file.reset();
+    _decoding = {};
     _pixels.clear();
     _isOpaque = false;
     _changed = {};
     _gpu.release();
+}
+
+void Texture::prepare() const {
+    if (isFromFile() && !_decoding.isBegun())
+        _decoding = PictureDecoder::get().decode(_file);
 }
 
 void Texture::sendAllRows(const RowSink& sink) const {
@@ -96,20 +89,19 @@ void Texture::sendAllRows(const RowSink& sink) const {
     if (!_pixels.empty())
         return sink(0, _height, _pixels.data());
 
-    // The picture is decoded, made ready and sent in the decoder's own memory.
-    const bool isDecoded =
-        isFromFile() && Bitmap::decode(_file, [&](Bitmap::Size size, std::span<Rgba8> pixels) {
-            if (size.width != _width || size.height != _height)
-                return Problems::report("texture \"{}\": the picture has changed its size", getName());
-            _isOpaque = std::ranges::all_of(pixels, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
-            auto* bytes = reinterpret_cast<uint8_t*>(pixels.data());
-            premultiply(bytes, pixels.size());
-            sink(0, _height, bytes);
-        });
-    if (isDecoded)
-        return;
-    if (isFromFile())
-        Problems::report("texture \"{}\": the picture is damaged", getName());
+    if (isFromFile()) {
+        // The picture is sent from the decoder's own memory, and let go of once sent.
+        const std::optional<PictureDecoder::Picture> picture =
+            _decoding.isBegun() ? _decoding.take() : PictureDecoder::decodeNow(*_file);
+        if (picture && picture->decoded.size.width == _width && picture->decoded.size.height == _height) {
+            _isOpaque = picture->isOpaque;
+            return sink(0, _height, reinterpret_cast<const uint8_t*>(picture->decoded.memory.get()));
+        }
+        if (picture)
+            Problems::report("texture \"{}\": the picture has changed its size", getName());
+        else
+            Problems::report("texture \"{}\": the picture is damaged", getName());
+    }
     const Bitmap clear(_width, _height);
     sink(0, _height, clear.bytes().data());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/callback.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_slot.h"
+#include "engine/render/picture_decoder.h"
 
 namespace tide {
 
@@ -45,7 +46,11 @@ public:
 
     // For the graphics device.
     using RowSink = std::function<void(int firstRow, int rowCount, const uint8_t* premultiplied)>;
-    bool isFromFile() const { return !_file.empty(); }
+    bool isFromFile() const { return _file != nullptr; }
+    /// Starts decoding a picture from a file on the decoder's threads, for `sendAllRows` to find it ready.
+    void prepare() const;
+    /// Whether what `prepare` began is decoded.
+    bool isPrepared() const { return _decoding.isDone(); }
     /// A picture from a file in which every pixel is fully opaque; known once it has been sent.
     bool isOpaque() const { return _isOpaque; }
     void sendAllRows(const RowSink& sink) const;
@@ -64,10 +69,11 @@ private:
     int _width = 0;
     int _height = 0;
     Format _format;
-    std::vector<uint8_t> _file;    ///< The encoded picture, or empty.
-    std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
+    std::shared_ptr<const Bytes> _file;  ///< The encoded picture, or null.
+    std::vector<uint8_t> _pixels;        ///< Colour times alpha; empty until the first update.
     mutable Rows _changed;
     mutable bool _isOpaque = false;
+    mutable PictureDecoder::Job _decoding;
     mutable GpuSlot _gpu;
 };
 

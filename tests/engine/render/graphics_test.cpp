@@ -1,5 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/problems.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -7,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "engine/serial/json.h"
 #include "engine/web/web_view.h"
 #include "support/engine_test.h"
@@ -248,6 +252,59 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
         EXPECT_EQ(centre(), Red) << c.what;
     }
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+
+TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {
+    // Two screens side by side, each a quad with a picture of its own; the right one stays.
+    const auto picture = [](Rgba8 colour) { return Texture::fromFile(Bitmap(4, 4, colour).encodePng()); };
+    const std::unique_ptr<Texture> reef = picture(Red), harbour = picture(Green);
+    const auto layout = [](const char* name) {
+        return Template::build(parseJson(R"({"children": [{"scale": [5, 10, 1], "components": [
+            {"type": "MeshRenderer", "mesh": "quad", "materials": [{"properties": {"_Cull": 2}}]}]}]})")
+                                   .value(),
+                               name);
+    };
+    const auto reefLayout = layout("reef"), harbourLayout = layout("harbour");
+    World& world = World::get();
+    const auto open = [&](const SceneObject& screen, Texture& texture, float x) {
+        const World::SceneId id = world.loadScene(screen, World::LoadMode::Additive);
+        const Ref<SceneObject> root = world.getRoots(id).front();
+        root->setPosition({x, 0, 0});
+        root->getComponent<MeshRenderer>()->material()->setMainTexture(&texture);
+        return id;
+    };
+    const auto isSent = Graphics::isSent;
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            Graphics::drawFrame();
+    };
+
+    // A game has drawn its first frame before its screens come.
+    draw(1);
+    const World::SceneId reefScreen = open(*reefLayout, *reef, -2.5f);
+    open(*harbourLayout, *harbour, 2.5f);
+    draw(1);
+    EXPECT_TRUE(isSent(*reef) && isSent(*harbour));
+
+    world.unloadScene(reefScreen);
+    world.destroyDoomed();
+    // The frame of the change may still show what is going; the two after it show what stays.
+    draw(3);
+    EXPECT_TRUE(isSent(*reef));
+    draw(1);
+    EXPECT_FALSE(isSent(*reef));
+    EXPECT_TRUE(isSent(*harbour));
+    EXPECT_FALSE(reef->isPrepared());
+
+    // Coming back, the reef's picture is decoded on the decoder's threads before anything draws it.
+    open(*reefLayout, *reef, -2.5f);
+    for (int wait = 0; wait < 1000 && !reef->isPrepared(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(reef->isPrepared());
+    const Bitmap seen = Graphics::capture();
+    EXPECT_TRUE(isSent(*reef));
+    EXPECT_FALSE(reef->isPrepared());
+    EXPECT_EQ(seen.at(25, 50), Red);
+    EXPECT_EQ(seen.at(75, 50), Green);
 }
 
 TEST_F(GraphicsTest, ABadMaterialIsAProblem) {

@@ -1,6 +1,11 @@
 #include "engine/render/gl/device.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <utility>
+
+#include <malloc.h>
 
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -10,6 +15,12 @@ namespace {
 
 // Smaller mipmaps would mix the neighbours of an atlas.
 constexpr GLint LastMipLevel = 3;
+// Blocks of this size and more are mapped on their own: see Device::Device.
+constexpr int LargeBlock = 4 << 20;
+// Pictures coming back with their screen that are sent ahead of being drawn, at most, in one frame.
+constexpr int ComingBackPerFrame = 2;
+// Pictures coming back that are decoded ahead at once, at most.
+constexpr size_t ComingBackDecoding = 4;
 
 template <class Vertex>
 void setAttribute(Attribute attribute, GLint size, GLenum type, size_t offset, bool isNormalised = false) {
@@ -56,11 +67,23 @@ void Framebuffer::attachStorage(GLenum attachment, GLenum format, int width, int
 }
 
 struct Device::GpuTexture : GpuResource {
-    GpuTexture() { glGenTextures(1, &id); }
-    ~GpuTexture() override { glDeleteTextures(1, &id); }
+    explicit GpuTexture(const Texture& texture) : texture(&texture), isFromFile(texture.isFromFile()) {}
+    ~GpuTexture() override { letGo(); }
 
+    bool isAsleep() const { return id == 0; }
+    /// Frees the copy in the graphics memory; a picture from a file is sent again when next drawn.
+    void letGo() {
+        framebuffer.reset();
+        glDeleteTextures(1, &id);
+        id = 0;
+    }
+
+    const Texture* texture;  ///< Alive for as long as the copy is not abandoned.
+    bool isFromFile;
     GLuint id = 0;
     std::unique_ptr<Framebuffer> framebuffer;
+    int64_t lastDrawn = 0;              ///< The frame that last drew with it.
+    std::vector<const void*> cameWith;  ///< The screens that had just come when it was last sent.
 };
 
 struct Device::GpuMesh : GpuResource {
@@ -95,6 +118,10 @@ struct Device::GpuMesh : GpuResource {
 };
 
 Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
+    // Pictures and the driver's copies of them are large blocks: with a fixed threshold they are always mapped on their
+    // own, and go back to the system as soon as they are freed. Left to itself, the allocator raises its threshold
+    // after the first such block is freed, and later ones stay in the heap when they go.
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
     setCommonAttributes<BatchVertex>();
     setAttribute<BatchVertex>(OutlineColor, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, outlineColor), true);
     setAttribute<BatchVertex>(Edges, 3, GL_FLOAT, offsetof(BatchVertex, edge));
@@ -121,7 +148,75 @@ Device::~Device() {
 
 void Device::beginFrame() {
     std::erase_if(_resources, [](const auto& resource) { return resource->isAbandoned; });
+    ++_frame;
+    for (const UnseenCheck& check : _unseenChecks)
+        if (check.at == _frame)
+            letGoOfPicturesUnseenSince(check.since);
+    sendComingBack();
     _statistics = {};
+}
+
+void Device::releaseUnseenPictures() {
+    // The frame of the change may still show what is going, and a screen may take a moment to go, as a curtain that
+    // lifts: what the frames a little after it do not draw is let go of, and what a second or so after it does not.
+    _unseenChecks = {{_frame + 1, _frame + 4}, {_frame + 27, _frame + 30}};
+}
+
+void Device::letGoOfPicturesUnseenSince(int64_t since) {
+    for (const auto& resource : _resources) {
+        auto* texture = dynamic_cast<GpuTexture*>(resource.get());
+        if (texture && texture->isFromFile && !texture->isAsleep() && texture->lastDrawn <= since)
+            texture->letGo();
+    }
+}
+
+void Device::prepareScreen(const void* screen) {
+    forgetGoneComingBack();
+    if (std::exchange(_cameAt, _frame) != _frame)
+        _came.clear();
+    _came.push_back(screen);
+    for (const auto& resource : _resources) {
+        auto* texture = dynamic_cast<GpuTexture*>(resource.get());
+        if (texture && !texture->isAbandoned && texture->isAsleep() &&
+            std::ranges::find(texture->cameWith, screen) != texture->cameWith.end() &&
+            std::ranges::find(_comingBack, resource) == _comingBack.end())
+            _comingBack.push_back(std::static_pointer_cast<GpuTexture>(resource));
+    }
+    // The largest take longest to decode: they begin first.
+    std::ranges::stable_sort(_comingBack, std::greater(), [](const auto& coming) {
+        return int64_t(coming->texture->width()) * coming->texture->height();
+    });
+    prepareComingBack();
+}
+
+void Device::prepareComingBack() {
+    // Only a few are decoded ahead of being sent, so that their pixels do not pile up in main memory.
+    for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming)
+        _comingBack[coming]->texture->prepare();
+}
+
+void Device::forgetGoneComingBack() {
+    // An abandoned copy's texture is gone; one that is awake was drawn before it could be sent ahead.
+    std::erase_if(_comingBack, [](const auto& coming) { return coming->isAbandoned || !coming->isAsleep(); });
+}
+
+void Device::sendComingBack() {
+    forgetGoneComingBack();
+    int sent = 0;
+    std::erase_if(_comingBack, [&](const std::shared_ptr<GpuTexture>& coming) {
+        if (sent == ComingBackPerFrame || !coming->texture->isPrepared())
+            return false;
+        ++sent;
+        glActiveTexture(GL_TEXTURE0);
+        send(*coming->texture);
+        return true;
+    });
+    prepareComingBack();
+}
+
+bool Device::isSent(const Texture& texture) const {
+    const auto* known = texture.gpu().get<GpuTexture>();
+    return known && !known->isAsleep();
 }
 
 Device::GpuTexture& Device::send(const Texture& texture) {
@@ -132,14 +227,25 @@ Device::GpuTexture& Device::send(const Texture& texture) {
         if (texture.isFromFile())
             glGenerateMipmap(GL_TEXTURE_2D);
     };
-    if (auto* known = texture.gpu().get<GpuTexture>()) {
+    auto* known = texture.gpu().get<GpuTexture>();
+    if (known && !known->isAsleep()) {
+        known->lastDrawn = _frame;
         glBindTexture(GL_TEXTURE_2D, known->id);
         texture.sendChangedRows(sendRows);
         return *known;
     }
 
-    auto sent = std::make_shared<GpuTexture>();
-    glBindTexture(GL_TEXTURE_2D, sent->id);
+    std::shared_ptr<GpuTexture> sent;
+    if (!known) {
+        sent = std::make_shared<GpuTexture>(texture);
+        texture.gpu().set(sent);
+        _resources.push_back(sent);
+        known = sent.get();
+    }
+    glGenTextures(1, &known->id);
+    known->lastDrawn = _frame;
+    known->cameWith = _came;
+    glBindTexture(GL_TEXTURE_2D, known->id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.isFromFile() ? LastMipLevel : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0, format,
                  GL_UNSIGNED_BYTE, nullptr);
@@ -147,9 +253,7 @@ Device::GpuTexture& Device::send(const Texture& texture) {
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     texture.sendAllRows(sendRows);
-    texture.gpu().set(sent);
-    _resources.push_back(sent);
-    return *sent;
+    return *known;
 }
 
 Device::GpuMesh& Device::send(const Mesh& mesh) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     /// Frees the copies of textures and meshes that are gone, and starts the count of work afresh.
     void beginFrame();
     Graphics::Statistics statistics() const { return _statistics; }
+    /// Lets go of the copies of pictures from files that the two frames after the next one do not draw: see Graphics.
+    void releaseUnseenPictures();
+    /// Begins decoding the pictures let go of that were sent just after this screen last came, and sends them as
+    /// they are ready.
+    void prepareScreen(const void* screen);
+    bool isSent(const Texture& texture) const;
 
     const Program& useProgram(unsigned features) { return _programs.use(features); }
     void bindTexture(GLuint unit, const Texture& texture, bool repeats);
@@ -62,6 +69,10 @@ private:
 
     GpuTexture& send(const Texture& texture);
     GpuMesh& send(const Mesh& mesh);
+    void letGoOfPicturesUnseenSince(int64_t since);
+    void forgetGoneComingBack();
+    void prepareComingBack();
+    void sendComingBack();
     void drawElements(size_t firstIndex, size_t count);
 
     Programs _programs;
@@ -70,6 +81,15 @@ private:
     std::unique_ptr<GpuMesh> _batchBuffers;
     GLuint _poseBuffer = 0;
     Graphics::Statistics _statistics;
+    int64_t _frame = 0;
+    struct UnseenCheck {
+        int64_t since = 0;  ///< Copies last drawn in this frame or before it are let go of...
+        int64_t at = 0;     ///< ...as this frame begins.
+    };
+    std::vector<UnseenCheck> _unseenChecks;
+    std::vector<const void*> _came;                        ///< The screens that came last, all in one frame...
+    int64_t _cameAt = -1;                                  ///< ...this one.
+    std::vector<std::shared_ptr<GpuTexture>> _comingBack;  ///< Being decoded, to be sent before they are drawn.
 };
 
 }  // namespace tide::gl

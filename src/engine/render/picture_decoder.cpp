@@ -1,0 +1,123 @@
+#include "engine/render/picture_decoder.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+
+namespace tide {
+namespace {
+
+// A few, so that a screen's several atlases are ready together while the drawing threads still have cores.
+constexpr int ThreadCount = 2;
+
+}  // namespace
+
+struct PictureDecoder::Job::Work {
+    enum class State { Queued, Decoding, Done, Taken };
+
+    explicit Work(std::shared_ptr<const Bytes> file) : file(std::move(file)) {}
+
+    /// Decodes unless another thread has begun; the picture is then left for `take`.
+    void decodeUnlessBegun() {
+        {
+            const std::scoped_lock lock(mutex);
+            if (state != State::Queued)
+                return;
+            state = State::Decoding;
+        }
+        std::optional<Picture> decoded = decodeNow(*file);
+        {
+            const std::scoped_lock lock(mutex);
+            picture = std::move(decoded);
+            state = State::Done;
+        }
+        done.notify_all();
+    }
+
+    const std::shared_ptr<const Bytes> file;
+    std::mutex mutex;
+    std::condition_variable done;
+    State state = State::Queued;
+    std::optional<Picture> picture;
+};
+
+bool PictureDecoder::Job::isDone() const {
+    if (!_work)
+        return false;
+    const std::scoped_lock lock(_work->mutex);
+    return _work->state == Work::State::Done;
+}
+
+std::optional<PictureDecoder::Picture> PictureDecoder::Job::take() {
+    if (!_work)
+        return std::nullopt;
+    const std::shared_ptr<Work> work = std::move(_work);
+    std::unique_lock lock(work->mutex);
+    if (work->state == Work::State::Queued) {
+        work->state = Work::State::Taken;
+        lock.unlock();
+        return decodeNow(*work->file);
+    }
+    work->done.wait(lock, [&] { return work->state != Work::State::Decoding; });
+    work->state = Work::State::Taken;
+    return std::move(work->picture);
+}
+
+PictureDecoder& PictureDecoder::get() {
+    return global<PictureDecoder>();
+}
+
+std::optional<PictureDecoder::Picture> PictureDecoder::decodeNow(ByteView file) {
+    std::optional<Bitmap::Decoded> decoded = Bitmap::decodeInPlace(file);
+    if (!decoded)
+        return std::nullopt;
+    const std::span<Rgba8> pixels = decoded->pixels();
+    const bool isOpaque = std::ranges::all_of(pixels, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
+    premultiply(pixels);
+    return Picture{std::move(*decoded), isOpaque};
+}
+
+PictureDecoder::PictureDecoder() {
+    for (int thread = 0; thread < ThreadCount; ++thread)
+        _threads.emplace_back([this] { run(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _isStopping = true;
+    }
+    _queued.notify_all();
+    for (std::thread& thread : _threads)
+        thread.join();
+}
+
+PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file) {
+    Job job;
+    job._work = std::make_shared<Job::Work>(std::move(file));
+    {
+        const std::scoped_lock lock(_mutex);
+        _queue.push_back(job._work);
+    }
+    _queued.notify_one();
+    return job;
+}
+
+void PictureDecoder::run() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _queued.wait(lock, [&] { return _isStopping || !_queue.empty(); });
+        if (_isStopping)
+            return;
+        // A job whose owner has let go of it is passed over.
+        std::shared_ptr<Job::Work> work = _queue.front().lock();
+        _queue.pop_front();
+        lock.unlock();
+        if (work)
+            work->decodeUnlessBegun();
+        work.reset();
+        lock.lock();
+    }
+}
+
+}  // namespace tide

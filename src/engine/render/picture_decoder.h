@@ -1,0 +1,65 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/core/strings.h"
+#include "engine/render/bitmap.h"
+
+namespace tide {
+
+/// Decodes pictures from files on threads of their own, so that the frame which first draws a picture finds its
+/// pixels ready instead of decoding them itself.
+class PictureDecoder {
+public:
+    /// A picture made ready to send: colour times alpha, top row first.
+    struct Picture {
+        Bitmap::Decoded decoded;
+        bool isOpaque = false;
+    };
+
+    /// One picture on its way. Its owner may let go of it at any moment, decoded or not.
+    class Job {
+    public:
+        bool isBegun() const { return _work != nullptr; }
+        bool isDone() const;
+        /// The picture, once: waits for it while a thread decodes it, and decodes it here if none has begun.
+        /// Nothing when the file is not a picture.
+        std::optional<Picture> take();
+
+    private:
+        friend class PictureDecoder;
+        struct Work;
+        std::shared_ptr<Work> _work;
+    };
+
+    /// The one of the running game. Main thread only.
+    static PictureDecoder& get();
+    /// Decodes a picture and makes it ready, on the calling thread.
+    static std::optional<Picture> decodeNow(ByteView file);
+
+    PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+    /// Waits for the pictures being decoded; those not begun are left to be decoded by whoever takes them.
+    ~PictureDecoder();
+
+    /// Queues a file: the oldest is decoded first. The job keeps the file.
+    Job decode(std::shared_ptr<const Bytes> file);
+
+private:
+    void run();
+
+    std::mutex _mutex;
+    std::condition_variable _queued;
+    std::deque<std::weak_ptr<Job::Work>> _queue;
+    bool _isStopping = false;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace tide
