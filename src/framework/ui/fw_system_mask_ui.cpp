@@ -26,6 +26,11 @@ void FwSystemMaskUI::registerMaskObject(SceneMask sceneMask, Ref<FwSystemMaskObj
 void FwSystemMaskUI::startMaskIn(SceneMask sceneMask, bool isImmediate, float inTime, bool force) {
     if (!force && !isEndMask())
         return;
+    // A mask that takes over from one still covering the screen covers at once: fading it in from clear would first
+    // drop the old cover and show again, for a moment, the screen that is being left.
+    const bool isCovering =
+        _stateCtrl.checkCurrentState(State::MaskIn) || _stateCtrl.checkCurrentState(State::MaskStay);
+    isImmediate = isImmediate || isCovering;
     setSceneObjectActive(true);
     for (const Ref<FwSystemMaskObjectUI>& maskObject : _maskObjects) {
         if (maskObject)

@@ -11,7 +11,8 @@ public:
     /// Takes the object in, and destroys the one that had the slot.
     void registerMaskObject(FwSysDef::SceneMask sceneMask, Ref<FwSystemMaskObjectUI> maskObjectUI);
 
-    /// Unless forced, only while uncovered. A kind without an object is a problem, and covers in black.
+    /// Unless forced, only while uncovered. A kind without an object is a problem, and covers in black. Forced over a
+    /// mask that covers or is coming in, the new one covers at once.
     void startMaskIn(FwSysDef::SceneMask sceneMask, bool isImmediate, float inTime, bool force);
     /// Unless forced, only while fully covered.
     void startMaskOut(bool isImmediate, float outTime, bool force);

@@ -82,6 +82,27 @@ TEST_F(UiTest, MaskCoversForItsTimeBlocksTouchesAndRefusesAnEarlyUncover) {
     EXPECT_EQ(reachableButtons().size(), 1u);
 }
 
+// Taking over from a cover that is up must not fade in from clear: that would show the screen being left again.
+TEST_F(UiTest, ForcedMaskChangeCoversAtOnceOnlyOverAnotherCover) {
+    struct Case {
+        bool isCoveredFirst;
+        bool fadesIn;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.isCoveredFirst);
+        if (c.isCoveredFirst) {
+            ui().startMaskIn(SceneMask::White, false, 0.25f);
+            ASSERT_TRUE(runUntil([] { return !ui().isDuringMask(); }));
+        }
+        ui().startMaskIn(SceneMask::Black, false, 0.5f, true);
+        EXPECT_EQ(ui().isDuringMask(), c.fadesIn);
+        runSeconds(0.6f);
+        EXPECT_FALSE(ui().isDuringMask() || ui().isEndMask());
+        ui().startMaskOut(true, 0, true);
+        ASSERT_TRUE(ui().isEndMask());
+    }
+}
+
 TEST_F(UiTest, MissingMaskIsAProblemAndStillCovers) {
     ui().startMaskIn(SceneMask::SmallLoading);
     EXPECT_TRUE(runUntil([] { return !ui().isDuringMask(); }));
