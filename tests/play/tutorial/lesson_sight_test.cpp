@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/presentation/fish_get_widgets.h"
 #include "data/particles/particle_acc.h"
@@ -19,6 +21,7 @@
 #include "play/stage/stage_manager.h"
 #include "support/driver_lines.h"
 #include "support/screen_place.h"
+#include "tackle/uki_unit.h"
 
 namespace tide {
 namespace {
@@ -227,6 +230,60 @@ TEST(LessonSight, ARealPlaysMenuHoldsTheFishOnTheLineAndItsEffectsTogether) {
     EXPECT_EQ(hooked[0]->getPosition(), held);
     for (const auto& effect : effects)
         EXPECT_FALSE(isPlayingOn(*effect)) << effect->getSceneObjectName();
+}
+
+/// Watches the hooked fish for 90 frames of a guide's words: every splash it throws is born over it and spreads on,
+/// and the float keeps to its mouth.
+void checkTheHookedFishsMarksKeepToIt(drive::Driver& driver) {
+    const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+    const Ref<UkiUnit> float_ = World::get().findComponent<UkiUnit>();
+    ASSERT_TRUE(fish && fish->getHitFishes().size() == 1u && float_);
+    const HitFish& hooked = *fish->getHitFishes()[0];
+    const Ref<FishModel> model = hooked.getFishModel();
+    ASSERT_TRUE(model);
+    const Vec3 from = hooked.getPosition();
+    std::set<uint32_t> known;
+    std::vector<Ref<FwParticle>> splashes;
+    // Those thrown before the words came are only watched to spread on.
+    for (const auto& effect : World::get().findComponents<FwParticle>())
+        if (!effect->isParticleEnd() && effect->getSceneObjectName().find("Splash") == 0 &&
+            known.insert(effect->getHandleId()).second)
+            splashes.push_back(effect);
+    const size_t before = splashes.size();
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_TRUE(FwGameTime::isPause()) << "the guide's words stop the game, frame " << frame;
+        const Vec3 mouth = hooked.getUkiPosition();
+        EXPECT_LT(glm::length(Vec2(float_->getUkiPos().x - mouth.x, float_->getUkiPos().z - mouth.z)), 0.1f)
+            << "the float stays at the fish's mouth, frame " << frame;
+        for (const auto& effect : World::get().findComponents<FwParticle>()) {
+            if (effect->isParticleEnd() || effect->getSceneObjectName().find("Splash") != 0 ||
+                !known.insert(effect->getHandleId()).second)
+                continue;
+            splashes.push_back(effect);
+            EXPECT_TRUE(isOverTheFish(*model, effect->getPosition()))
+                << "a splash is born over the fish, frame " << frame;
+        }
+        for (const auto& splash : splashes)
+            if (!splash->isParticleEnd())
+                EXPECT_TRUE(isPlayingOn(*splash)) << "a splash spreads on, frame " << frame;
+        ASSERT_TRUE(runLines(driver, {"wait 1"}));
+    }
+    EXPECT_GE(splashes.size() - before, 4u) << "the fish splashes every half second";
+    const Vec3 swum = hooked.getPosition() - from;
+    EXPECT_GT(glm::length(Vec2(swum.x, swum.z)), 1.f) << "the fish fought on";
+}
+
+// While a guide stops the game to speak of the fish on the line (of the first bite, and of the great fish of the
+// second lesson), the fish fights on, and what marks it keeps to it as in a play that runs: the splashes it throws are
+// born over it and spread, and the float, where the line ends, stays at its mouth.
+TEST(LessonSight, TheHookedFishsSplashesAndFloatKeepToItWhileAGuideSpeaks) {
+    for (const char* step : {"Phase1_5_1_msg", "Phase2_2_1_msg"}) {
+        SCOPED_TRACE(step);
+        drive::Driver driver(HeadlessOptions{});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {fmt::format("autoplay until step {} 12000", step), "wait 20"}));
+        checkTheHookedFishsMarksKeepToIt(driver);
+    }
 }
 
 }  // namespace
