@@ -252,6 +252,7 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
         EXPECT_EQ(centre(), Red) << c.what;
     }
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+}
 
 TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {
     // Two screens side by side, each a quad with a picture of its own; the right one stays.
