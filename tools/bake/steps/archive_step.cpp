@@ -22,9 +22,22 @@ constexpr zip_uint16_t fixedDate = 20 << 9 | 1 << 5 | 1;
 /// Stores without compressing: sounds and movies are compressed already.
 class ZipWriter {
 public:
-    ZipWriter() { zip_source_keep(_buffer.get()); }
+    ZipWriter() {
+        // Now and then a new memory source comes up unwritable ("read-only archive") and the archive does not open;
+        // another source opens as it should, so a few are tried before the archive is given up.
+        for (int attempt = 0; attempt < 8 && !_archive; ++attempt) {
+            _buffer.reset(zip_source_buffer_create(nullptr, 0, 0, nullptr));
+            if (_buffer)
+                _archive = zip_open_from_source(_buffer.get(), ZIP_TRUNCATE, nullptr);
+        }
+        if (_archive)
+            zip_source_keep(_buffer.get());
+        _isSound = _archive != nullptr;
+    }
 
     void add(const std::string& name, std::string data) {
+        if (!_archive)
+            return;
         const std::string& kept = _contents.emplace_back(std::move(data));
         const zip_int64_t index = zip_file_add(
             _archive, name.c_str(), zip_source_buffer(_archive, kept.data(), kept.size(), 0), ZIP_FL_ENC_UTF_8);
@@ -34,7 +47,7 @@ public:
 
     std::optional<std::string> finish() {
         zip_stat_t status;
-        if (zip_close(_archive) != 0 || zip_source_stat(_buffer.get(), &status) != 0 || !_isSound)
+        if (!_archive || zip_close(_archive) != 0 || zip_source_stat(_buffer.get(), &status) != 0 || !_isSound)
             return std::nullopt;
         std::string data(status.size, '\0');
         zip_source_open(_buffer.get());
@@ -44,9 +57,8 @@ public:
     }
 
 private:
-    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> _buffer{zip_source_buffer_create(nullptr, 0, 0, nullptr),
-                                                                      zip_source_free};
-    zip_t* _archive = zip_open_from_source(_buffer.get(), ZIP_TRUNCATE, nullptr);
+    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> _buffer{nullptr, zip_source_free};
+    zip_t* _archive = nullptr;
     std::deque<std::string> _contents;
     bool _isSound = true;
 };
