@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,31 @@ inline testing::AssertionResult runLines(drive::Driver& driver, const std::vecto
             return testing::AssertionFailure() << line << ": " << answer["error"].asString();
     }
     return testing::AssertionSuccess();
+}
+
+/// Taps through a guide's lines, one at a time, until one of them says `text`; at most `taps` lines are passed.
+inline testing::AssertionResult tapThroughLinesUntil(drive::Driver& driver, const std::string& text, int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+        if (const auto shown = runLines(driver, {"until button TapScreen 900", "wait 30"}); !shown)
+            return shown;
+        if (runLines(driver, {"expect texts has \"" + text + "\""}))
+            return testing::AssertionSuccess();
+        if (const auto tapped = runLines(driver, {"tap TapScreen"}); !tapped)
+            return tapped;
+    }
+    return testing::AssertionFailure() << "no line said \"" << text << "\"";
+}
+
+/// Lets the autoplayer play on until `isHooking` says a fish is on the line, then lifts its finger.
+inline testing::AssertionResult playUntilHooked(drive::Driver& driver, const std::function<bool()>& isHooking) {
+    const bool isHooked = driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 6");
+            return isHooking();
+        },
+        6000);
+    driver.session().up();
+    return isHooked ? testing::AssertionSuccess() : testing::AssertionFailure() << "no fish was hooked";
 }
 
 /// A new player's first launch, by touch, up to the first lesson's play.

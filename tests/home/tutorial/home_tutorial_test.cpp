@@ -41,14 +41,7 @@ TEST_F(HomeTutorial, GivesThreeHundredRealMedals) {
 // The guides speak of spending the starting medals only once those have come: while the words are up, the counter
 // shows the 300.
 TEST_F(HomeTutorial, SpeaksOfSpendingTheMedalsOnlyOnceTheCounterShowsThem) {
-    bool isShown = false;
-    for (int tap = 0; tap < 12 && !isShown; ++tap) {
-        ASSERT_TRUE(runLines(_driver, {"until button TapScreen 900", "wait 30"}));
-        isShown = runLines(_driver, {"expect texts has \"Spend them on casts, and win more with fish.\""});
-        if (!isShown)
-            ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
-    }
-    ASSERT_TRUE(isShown);
+    ASSERT_TRUE(tapThroughLinesUntil(_driver, "Spend them on casts, and win more with fish.", 12));
     EXPECT_TRUE(runLines(_driver, {"expect medals == 300", "expect texts has \"300\""}));
 }
 
@@ -83,14 +76,7 @@ TEST_F(HomeTutorial, GoesOnWhenTheFishBooksHelpIsRefused) {
 // is in sight.
 TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_start 40000"}));
-    bool isShown = false;
-    for (int tap = 0; tap < 5 && !isShown; ++tap) {
-        ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
-        isShown = runLines(_driver, {"expect texts has \"I'll show you the book button below.\""});
-        if (!isShown)
-            ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
-    }
-    ASSERT_TRUE(isShown);
+    ASSERT_TRUE(tapThroughLinesUntil(_driver, "I'll show you the book button below.", 5));
     const auto windows = World::get().findComponents<MobileTutorialUI>();
     const auto footers = World::get().findComponents<HomeFooterButtonsUI>();
     ASSERT_EQ(windows.size(), 1u);

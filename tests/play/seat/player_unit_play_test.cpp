@@ -15,6 +15,7 @@
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
@@ -142,13 +143,7 @@ class PlayerUnitReelTest : public PlayerUnitPlayTest, public Object {
 protected:
     void SetUp() override {
         PlayerUnitPlayTest::SetUp();
-        ASSERT_TRUE(driver.session().waitUntil(
-            [&] {
-                driver.run("autoplay until result 6");
-                return seat()->isHooking();
-            },
-            6000));
-        driver.session().up();
+        ASSERT_TRUE(playUntilHooked(driver, [&] { return seat()->isHooking(); }));
         const auto reel = drive::findButton("Pf_ReelButton");
         ASSERT_TRUE(reel);
         handle = reel->position;

@@ -74,14 +74,19 @@ TEST(LessonSight, TheFirstHookedFishStaysWhollyInSight) {
     }
 }
 
+/// Plays the first lesson up to the Captain's words over its first catch.
+testing::AssertionResult toTheFirstCatchsWords(drive::Driver& driver) {
+    if (const auto started = runLines(driver, IntoTheFirstLesson); !started)
+        return started;
+    return runLines(driver, {"autoplay until step Phase1_6_2_msg 8000", "until button TapScreen 300", "wait 30"});
+}
+
 // When the Captain hails the first catch, its card, with the fish's name, weight and medals, is in sight above the
 // guides' feet and below their words, on screens of every shape.
 TEST(LessonSight, TheCaptainsWordsLeaveTheFirstCatchsCardInSight) {
     for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase1_6_2_msg 8000",
-                                                                              "until button TapScreen 300", "wait 30"}))
-            << width;
+        ASSERT_TRUE(toTheFirstCatchsWords(driver)) << width;
         const auto windows = World::get().findComponents<MobileTutorialUI>();
         const auto cards = World::get().findComponents<FishGetCommonUI>();
         ASSERT_EQ(windows.size(), 1u) << width;
@@ -98,9 +103,7 @@ TEST(LessonSight, TheCaptainsWordsLeaveTheFirstCatchsCardInSight) {
 TEST(LessonSight, TheCaptainStandsBesideHisWordsOverTheFirstCatch) {
     for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase1_6_2_msg 8000",
-                                                                              "until button TapScreen 300", "wait 30"}))
-            << width;
+        ASSERT_TRUE(toTheFirstCatchsWords(driver)) << width;
         const auto windows = World::get().findComponents<MobileTutorialUI>();
         const auto cards = World::get().findComponents<FishGetCommonUI>();
         const auto skips = World::get().findComponents<MobileTutorialSkipButtonUI>();
@@ -208,13 +211,7 @@ TEST(LessonSight, ARealPlaysMenuHoldsTheFishOnTheLineAndItsEffectsTogether) {
     ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
     ASSERT_TRUE(runLines(driver, {"until screen FishingArcade"}));
     const auto seat = [] { return World::get().findComponent<StageManager>()->getPlayerUnit(0); };
-    ASSERT_TRUE(driver.session().waitUntil(
-        [&] {
-            driver.run("autoplay until result 6");
-            return seat()->isHooking();
-        },
-        6000));
-    driver.session().up();
+    ASSERT_TRUE(playUntilHooked(driver, [&] { return seat()->isHooking(); }));
     ASSERT_TRUE(runLines(driver, {"back", "wait 30"}));
     ASSERT_TRUE(FwGameTime::isPause()) << "the menu is open";
     const auto hooked = World::get().findComponent<FishManager>()->getHitFishes();
