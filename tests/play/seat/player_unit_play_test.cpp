@@ -6,6 +6,8 @@
 #include "drive/stage_start.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
 #include "framework/message/fw_message.h"
 #include "messages/hud/rod_select_messages.h"
 #include "messages/play/fish_state_message.h"
@@ -200,6 +202,80 @@ TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnT
     thumb({Step});
     ASSERT_EQ(powers.size(), 1u) << "the touch's first frame tells nothing";
     EXPECT_NEAR(powers.back(), rub, 1e-4f) << "a new touch rubs again";
+}
+
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+/// A mouse player's seat whose first cast came home empty, reeled by a press on the reel button: it knows where the
+/// button sits, the button is hidden again, and the rod is still paid for, so the next touch on the water casts.
+class PlayerUnitMouseTest : public PlayerUnitPlayTest {
+protected:
+    void SetUp() override {
+        PlayerUnitPlayTest::SetUp();
+        ASSERT_TRUE(takeRod(RodType::Normal));
+        driver.session().tap(Water);
+        std::optional<drive::SeenButton> reel;
+        ASSERT_TRUE(
+            driver.session().waitUntil([&] { return (reel = drive::findButton("Pf_ReelButton")).has_value(); }, 120));
+        reelPlace = reel->position;
+        driver.session().down(reelPlace);
+        ASSERT_TRUE(seatReaches(SeatState::RodConfirmThrow, 600)) << "a held reel brings the float home";
+        driver.session().up();
+        ASSERT_FALSE(drive::findButton("Pf_ReelButton")) << "the button is hidden while the seat may cast again";
+    }
+
+    /// Plays on without touching anything else: a finger may be held meanwhile.
+    bool seatReaches(SeatState state, int frames) {
+        return driver.session().waitUntil([&] { return seat()->getState() == state; }, frames);
+    }
+
+    /// Where the float is, in pixels from the top left as a finger would touch it.
+    static Vec2 floatOnScreen() {
+        const auto camera = FwCameraManager::Instance()->getFwCamera(CameraType::Front);
+        const Vec3 pixel = camera->worldToScreenPoint(seat()->getUkiPos());
+        return {pixel.x, float(Screen::height()) - pixel.y};
+    }
+
+    static constexpr Vec2 Water{640, 250};
+    Vec2 reelPlace;
+};
+
+TEST_F(PlayerUnitMouseTest, ATouchOnTheHiddenReelButtonsPlaceNeitherCastsNorAimsTheCast) {
+    // The player goes for the reel where it was: that is no cast into the corner under it.
+    driver.session().tap(reelPlace);
+    driver.session().wait(30);
+    EXPECT_EQ(seat()->getState(), SeatState::RodConfirmThrow);
+    EXPECT_FALSE(seat()->isThrowFlag());
+
+    // A tap on the water casts there, though the finger is on the reel's place again before the swing takes its aim.
+    driver.session().tap(Water);
+    driver.session().wait(2);
+    driver.session().down(reelPlace);
+    ASSERT_TRUE(seatReaches(SeatState::Reel, 120));
+    EXPECT_LT(glm::distance(floatOnScreen(), Water), 40.0f) << "the float lies where the water was tapped";
+    driver.session().up();
+}
+
+TEST_F(PlayerUnitMouseTest, AFingerAlreadyOnTheReelButtonsPlaceWhenTheButtonComesUpPressesItUntilLifted) {
+    driver.session().tap(Water);
+    ASSERT_TRUE(seatReaches(SeatState::AngleThrow2, 10));
+    driver.session().down(reelPlace);  // while the float flies and the button is hidden
+    ASSERT_TRUE(seatReaches(SeatState::Reel, 120));
+    ASSERT_TRUE(driver.session().waitUntil([] { return seat()->isReelButtonPress(); }, 3))
+        << "the held finger is reeling as soon as the button is up";
+    const Vec3 landed = seat()->getUkiPos();
+    driver.session().wait(20);
+    EXPECT_LT(glm::distance(seat()->getUkiPos(), seat()->getUkiHomePos()),
+              glm::distance(landed, seat()->getUkiHomePos()))
+        << "a resting finger reels the float in";
+
+    driver.session().up();
+    driver.session().wait();
+    EXPECT_FALSE(seat()->isReelButtonPress()) << "lifting the finger lets the reel go, as a release on it does";
 }
 
 }  // namespace
