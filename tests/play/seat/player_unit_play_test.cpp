@@ -9,6 +9,7 @@
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/message/fw_message.h"
+#include "framework/script/fw_game_time.h"
 #include "messages/hud/rod_select_messages.h"
 #include "messages/play/fish_state_message.h"
 #include "messages/play/float_messages.h"
@@ -174,17 +175,38 @@ protected:
 TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnTheHoldPower) {
     const DataRecordMobile& feel = DataTableMobile::requireFirst();
     const float rub = Step / float(Screen::width()) * feel.reel_power_rate_taprotation;
+    const float holdTime = feel.reel_power_taphold_start_time;
     ASSERT_LT(rub, feel.reel_power_taprotation_max) << "a thumb's rub stays below the table's limit";
-    ASSERT_LT(feel.reel_power_taphold_start_time, 0.2f) << "twelve still frames are more than a rest";
+    ASSERT_NE(rub, feel.reel_power_taphold) << "a rub and a hold are told apart";
+    ASSERT_LT(holdTime, 0.2f) << "twelve still frames are more than a rest";
 
+    // To and fro, with a still frame at each turn: the thumb rubs, and its still moments add up until it holds. From
+    // then on it reels at the hold power, moving or not.
     driver.session().down(handle);
     powers.clear();
-    // To and fro, with a still frame at each turn, for longer than a thumb takes to count as holding.
     for (int turn = 0; turn < 6; ++turn)
         thumb({Step, Step, 0, -Step, -Step, 0});
     ASSERT_EQ(powers.size(), 36u);
-    for (size_t frame = 0; frame < powers.size(); ++frame)
-        EXPECT_NEAR(powers[frame], frame % 3 == 2 ? 0.0f : rub, 1e-4f) << "frame " << frame;
+    const auto settled = std::ranges::find(powers, feel.reel_power_taphold);
+    ASSERT_TRUE(settled != powers.end()) << "twelve still moments are more than a rest";
+    const auto at = static_cast<size_t>(settled - powers.begin());
+    EXPECT_EQ(at % 3, 2u) << "the hold begins on a still frame";
+    const float stillTime = float(at / 3 + 1) * FwGameTime::getDeltaTime();
+    EXPECT_GE(stillTime, holdTime - 1e-4f);
+    EXPECT_LT(stillTime - FwGameTime::getDeltaTime(), holdTime) << "the hold begins as soon as the rests add up";
+    for (size_t frame = 0; frame < powers.size(); ++frame) {
+        const float expected = frame >= at ? feel.reel_power_taphold : frame % 3 == 2 ? 0.0f : rub;
+        EXPECT_NEAR(powers[frame], expected, 1e-4f) << "frame " << frame;
+    }
+
+    // Lifted and pressed again, the thumb starts afresh: its first frame tells nothing, and it rubs again.
+    ASSERT_TRUE(seat()->isHooking()) << "the fish is still on";
+    driver.session().up();
+    driver.session().down(handle);
+    powers.clear();
+    thumb({Step});
+    ASSERT_EQ(powers.size(), 1u) << "the touch's first frame tells nothing";
+    EXPECT_NEAR(powers.back(), rub, 1e-4f) << "a new touch rubs again";
 
     // Kept still, the thumb holds; once it holds, rubbing changes nothing until it is lifted.
     powers.clear();
@@ -194,14 +216,6 @@ TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnT
     EXPECT_EQ(powers.back(), feel.reel_power_taphold);
     thumb({Step, -Step});
     EXPECT_EQ(powers.back(), feel.reel_power_taphold);
-
-    ASSERT_TRUE(seat()->isHooking()) << "the fish is still on";
-    driver.session().up();
-    driver.session().down(handle);
-    powers.clear();
-    thumb({Step});
-    ASSERT_EQ(powers.size(), 1u) << "the touch's first frame tells nothing";
-    EXPECT_NEAR(powers.back(), rub, 1e-4f) << "a new touch rubs again";
 }
 
 }  // namespace
