@@ -155,6 +155,30 @@ TEST_F(StagePlayTest, AGreatFishOrAMonsterArrivingLeavesTheFishOnTheLineToFightO
     }
 }
 
+TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 6");
+            return stage()->getPlayerUnit(0)->isHooking();
+        },
+        6000));
+    // The thumb leaves the reel: a fish that nobody reels gets away within a few seconds.
+    ASSERT_FALSE(driver.session().isDown());
+    const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
+    EXPECT_FALSE(drive::seesText("Snapped!"));
+    bool isWordSeen = false;
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            isWordSeen |= drive::seesText("Snapped!");
+            return !stage()->getPlayerUnit(0)->isHooking();
+        },
+        600));
+    EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
+        << "the fish got away rather than being landed";
+    EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= drive::seesText("Snapped!"); }, 30))
+        << "the cut line is named where the float was";
+}
+
 TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {
     ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
     const int medals = stage()->getPlayerUnit(0)->getPaymentMedal();
