@@ -117,6 +117,34 @@ TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     EXPECT_GT(drawPlaceOf(*snapped), drawPlaceOf(*medals));
 }
 
+// A fish that flees may take the float to the top of the screen, and "Snapped!" is then pressed against the top, under
+// the medal counter: its bolt and its word keep below the counter, on every screen shape.
+TEST(HudLayout, SnappedAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), snapped = onlyOne<FishHitFailedUI>(),
+                               medals = onlyOne<MobileUserMedalUI>();
+        ASSERT_TRUE(director && snapped && medals);
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        target->setPosition(Vec3(0, 100, 100));  // Far beyond the top: the cut-in stops at the edge.
+        director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
+        driver.run("wait 6");  // Once the word has dropped in.
+
+        const Rect counter = screenPlaceOf(*medals->find("Box"));
+        const Rect word = screenPlaceOf(*snapped->findChildRecursion("Word"));
+        const Rect bolt = screenPlaceOf(*snapped->findChildRecursion("Bolt"));
+        EXPECT_GT(word.max().y, float(height) * 0.75f) << "not at the top";
+        EXPECT_FALSE(overlap(word, counter))
+            << "word at " << word.y << ".." << word.max().y << ", counter from " << counter.y;
+        EXPECT_FALSE(overlap(bolt, counter))
+            << "bolt at " << bolt.y << ".." << bolt.max().y << ", counter from " << counter.y;
+        target->destroy();
+    }
+}
+
 // The hint over the rod strip stands over the whole strip: nothing of it hangs below its board, where it would point
 // into the gap between two rods.
 TEST(HudLayout, TheRodHintPointsAtNoGap) {
