@@ -46,6 +46,18 @@ std::tuple<float, SortingLayer, int> drawPlaceOf(const SceneObject& object) {
     return {canvas->rootCanvas().camera->depth, canvas->sortingLayer, canvas->sortingOrder};
 }
 
+/// Reads the first play's help pages on until the hint over the rods shows, and lets it pop in.
+bool showRodHint(drive::Driver& driver) {
+    bool hinted = false;
+    for (int tries = 0; tries < 60 && !hinted; ++tries) {
+        hinted = driver.run("until text \"Pick a rod to start fishing\" 10")["ok"].asBool();
+        if (!hinted && !driver.run("tap Next")["ok"].asBool())
+            driver.run("tap Close");
+    }
+    driver.run("wait 20");
+    return hinted;
+}
+
 // The great fish's banner runs across the middle of the water; the board of ultra stones stands clear of its words on
 // every screen shape, so that both can be read while the banner stays.
 TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
@@ -151,21 +163,29 @@ TEST(HudLayout, TheRodHintPointsAtNoGap) {
     drive::Driver driver(HeadlessOptions{});
     ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
     ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
-    // The first play's help pages come first; a player reads them on.
-    bool hinted = false;
-    for (int tries = 0; tries < 60 && !hinted; ++tries) {
-        hinted = driver.run("until text \"Pick a rod to start fishing\" 10")["ok"].asBool();
-        if (!hinted && !driver.run("tap Next")["ok"].asBool())
-            driver.run("tap Close");
-    }
-    ASSERT_TRUE(hinted);
-    driver.run("wait 20");  // Once it has popped in.
+    ASSERT_TRUE(showRodHint(driver));
     const Ref<SceneObject> tips = onlyOne<TipsIconUI>();
     ASSERT_TRUE(tips);
     const Rect board = screenPlaceOf(*tips->find("Board"));
     for (const auto& graphic : tips->getComponentsInChildren<Graphic>(false))
         EXPECT_GE(screenPlaceOf(*graphic->getSceneObject()).y, board.y - 1)
             << graphic->getSceneObject()->getObjectName();
+}
+
+// The last seconds are called out while the player picks a rod: the countdown stands above the hint over the rods, on
+// every screen shape.
+TEST(HudLayout, TheCountdownKeepsOffTheRodHint) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(showRodHint(driver));
+        const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), tips = onlyOne<TipsIconUI>();
+        ASSERT_TRUE(countdown && tips);
+        const Rect count = screenPlaceOf(*countdown->find("Count")), hint = screenPlaceOf(*tips->find("Board"));
+        EXPECT_FALSE(overlap(count, hint)) << "countdown from " << count.y << ", hint up to " << hint.max().y;
+    }
 }
 
 }  // namespace
