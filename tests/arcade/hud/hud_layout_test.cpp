@@ -76,6 +76,33 @@ TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
     }
 }
 
+// The great fish's banner holds for five seconds: its band, badge and words stay in the open water, clear of the
+// missions (three of them, as in a monster's time), the medal counter, the stone board and the special gauge, which are
+// drawn in front of it and would cut through its words.
+TEST(HudLayout, TheGreatFishsBannerKeepsOffTheBoards) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        const Ref<SceneObject> alert = onlyOne<AlertGreatUI>(), missions = onlyOne<MissionUI>(),
+                               medals = onlyOne<MobileUserMedalUI>(), stoneBoard = onlyOne<PlayerUltraStoneBoardUI>(),
+                               gauge = onlyOne<PlayerSpecialGaugeUI>();
+        ASSERT_TRUE(alert && missions && medals && stoneBoard && gauge);
+        const std::pair<const char*, Rect> boards[] = {{"missions", screenPlaceOf(*missions->find("Plates"))},
+                                                       {"medals", screenPlaceOf(*medals->find("Box"))},
+                                                       {"stone board", screenPlaceOf(*stoneBoard)},
+                                                       {"special gauge", screenPlaceOf(*gauge)}};
+        for (const char* part : {"Band", "Sign", "Great", "More"}) {
+            const Rect place = screenPlaceOf(*alert->find(part));
+            for (const auto& [board, boardPlace] : boards)
+                EXPECT_FALSE(overlap(place, boardPlace))
+                    << part << " and " << board << ": " << place.x << ".." << place.max().x << " against "
+                    << boardPlace.x << ".." << boardPlace.max().x;
+        }
+    }
+}
+
 // What a play calls out over the water keeps off the boards that the player reads meanwhile, on every screen shape:
 // the countdown of the last seconds off the missions, the medal counter, the stone board, the special gauge and the two
 // big buttons, and off a stone won just then in the middle; the mission-cleared title under the medal counter, which
