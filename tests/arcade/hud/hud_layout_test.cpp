@@ -184,6 +184,24 @@ TEST(HudLayout, SnappedAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
     }
 }
 
+// A bite's burst flares white: the class's name ("Super", "Rare", ...) is drawn after it, on top, or it is lost in it.
+TEST(HudLayout, ABitesBurstLiesUnderTheClassName) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    const Ref<SceneObject> cutIns[] = {onlyOne<FishHit0UI>(), onlyOne<FishHit1UI>()};
+    for (const Ref<SceneObject>& cutIn : cutIns) {
+        ASSERT_TRUE(cutIn);
+        // Children are drawn in order, depth first.
+        std::vector<std::string> order;
+        for (const auto& graphic : cutIn->getComponentsInChildren<Graphic>(true))
+            order.push_back(graphic->getSceneObject()->getObjectName());
+        const auto burst = std::ranges::find(order, "Glow"), name = std::ranges::find(order, "Words");
+        ASSERT_TRUE(burst != order.end() && name != order.end()) << cutIn->getObjectName();
+        EXPECT_LT(burst - order.begin(), name - order.begin()) << cutIn->getObjectName();
+    }
+}
+
 // The hint over the rod strip stands over the whole strip: nothing of it hangs below its board, where it would point
 // into the gap between two rods.
 TEST(HudLayout, TheRodHintPointsAtNoGap) {
