@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "arcade/extras/missions/mission_board_ui.h"
+#include "arcade/hud/seat/player_rod_select_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
@@ -230,6 +231,32 @@ TEST(HudLayout, TheCountdownKeepsOffTheRodHint) {
         ASSERT_TRUE(countdown && tips);
         const Rect count = screenPlaceOf(*countdown->find("Count")), hint = screenPlaceOf(*tips->find("Board"));
         EXPECT_FALSE(overlap(count, hint)) << "countdown from " << count.y << ", hint up to " << hint.max().y;
+    }
+}
+
+// The tab of the rod in hand shows from the moment a rod is picked, while the strip of rods is still up: it stands
+// apart from every rod of the strip (a tab half under a rod reads as a second rod), and off the special gauge, where
+// the skill button comes up to cover it in a fight.
+TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(showRodHint(driver));
+        const Ref<SceneObject> tab = onlyOne<PlayerRodTabUI>(), gauge = onlyOne<PlayerSpecialGaugeUI>();
+        ASSERT_TRUE(tab && gauge);
+        // Its glow, for a gold rod, reaches furthest.
+        Rect place = screenPlaceOf(*tab->find("Tab"));
+        const Rect shine = screenPlaceOf(*tab->find("Shine"));
+        place = Rect::fromMinMax(glm::min(place.min(), shine.min()), glm::max(place.max(), shine.max()));
+        const auto rods = World::get().findComponents<PlayerRodSelectIconUI>(false);
+        ASSERT_GE(rods.size(), 3u);
+        for (const auto& rod : rods)
+            EXPECT_FALSE(overlap(screenPlaceOf(*rod->getSceneObject()), place))
+                << "rod at " << screenPlaceOf(*rod->getSceneObject()).x << ", tab from " << place.x << " to "
+                << place.max().x;
+        EXPECT_FALSE(overlap(screenPlaceOf(*gauge), place));
     }
 }
 
