@@ -19,6 +19,7 @@
 #include "messages/hud/notice_messages.h"
 #include "messages/hud/seat_messages.h"
 #include "messages/menus/menu_messages.h"
+#include "messages/play/fish_state_message.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/tutorial_manager.h"
@@ -289,6 +290,7 @@ void MobileTutorialUI::processAwake() {
     listen(&MobileTutorialUI::onTap);
     listen(&MobileTutorialUI::onTutorialUI);
     listen(&MobileTutorialUI::onNetState);
+    listen(&MobileTutorialUI::onFishState);
     registerInUntilClipEnds();
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialUI::stateOut});
@@ -310,6 +312,7 @@ void MobileTutorialUI::processOnDestroy() {
     stopListening(&MobileTutorialUI::onTap);
     stopListening(&MobileTutorialUI::onTutorialUI);
     stopListening(&MobileTutorialUI::onNetState);
+    stopListening(&MobileTutorialUI::onFishState);
     FwAnimUIBase::processOnDestroy();
 }
 
@@ -318,7 +321,7 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
     moveToFront(*this);
     playAnimation(AnimId::In);
     _messageText = messageText;
-    placeWords(_isCatchShown);
+    placeWords(_isCatchShown || _isFishOn);
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
     using WindowType = MobileTutorialSetMessageUI::WindowType;
@@ -385,6 +388,19 @@ void MobileTutorialUI::onNetState(AppNetStateMessage& message) {
         _isCatchShown = true;
     else if (message.netState == State::StorageOutFinish)
         _isCatchShown = false;
+}
+
+void MobileTutorialUI::onFishState(AppFishStateMessage& message) {
+    // A fish on the line fights over the lower water and is reeled to the net at its foot, between the reel and
+    // the skill button in the corners: the words stand above them all until the fish is landed or lost.
+    using State = AppFishStateMessage::State;
+    if (message.playerIndex != 0)
+        return;
+    if (message.state == State::Hit)
+        _isFishOn = true;
+    else if (message.state == State::Get || message.state == State::Lost || message.state == State::PreGet ||
+             message.state == State::PreLost)
+        _isFishOn = false;
 }
 
 void MobileTutorialUI::setDisplayPriority(bool isMove) {

@@ -28,6 +28,7 @@ struct AppMobileTutorialSkipButtonUIMessage;
 struct AppMobileReelHandUIMessage;
 struct AppMobileTutorialUIMessage;
 struct AppNetStateMessage;
+class AppFishStateMessage;
 struct AppTapScreenUIMessage;
 
 /// What every overlay here shares: the four usual states, in which it is hidden until it is started, comes in, stays,
@@ -103,8 +104,9 @@ private:
     std::array<Ref<Sprite>, toIndex(FrameType::Count)> _frameList;
 };
 
-/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment. While a catch is
-/// shown at the seat, the words open higher up, so that the catch's card below stays in sight.
+/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment. While a fish is on
+/// the line or a catch is shown at the seat, the words open higher up, so that the fish, the controls at the foot of
+/// the screen and the catch's card stay in sight.
 class MobileTutorialUI final : public MobileTutorialPanelUI {
 public:
     /// Who speaks and from which side: the system's own window with its buttons, or a guide on the right or the left.
@@ -141,6 +143,7 @@ private:
     void onTap(AppTapScreenUIMessage& message);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
     void onNetState(AppNetStateMessage& message);
+    void onFishState(AppFishStateMessage& message);
     /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`; over a catch the guides
     /// rise beside them, smaller, so that whoever speaks stays by the words and off the catch; over a footer the
     /// guides rise as well.
@@ -167,6 +170,7 @@ private:
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};
     bool _isCatchShown = false;
+    bool _isFishOn = false;  ///< A fish is on the seat's line, as it is while the guides speak of hooking and reeling.
     bool _isOverFooter = false;
     Vec2 _messagePlace{0};
     Vec2 _messageSize{0};

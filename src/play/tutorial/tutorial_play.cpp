@@ -1,5 +1,7 @@
 #include "play/tutorial/tutorial_play.h"
 
+#include <utility>
+
 #include "data/text/data_table_text_manager.h"
 #include "messages/hud/button_messages.h"
 #include "messages/hud/flow_messages.h"
@@ -589,6 +591,9 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
             }
             return;
         case Phase2_2_1_msg:
+            // The Scout speaks once the bite has been shown, in a running game: not before the hook cut-in has ended.
+            if (_smallStep == 0 && std::exchange(_isHookShown, false))
+                _smallStep = 1;
             playTalk({.lines = {{Window::scout_r, Text::Phase2_2_1_1}, {Window::scout_r, Text::Phase2_2_1_2}},
                       .enter =
                           [this] {
@@ -596,7 +601,8 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
                               AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::SetTutorialCanvas)
                                   .send();
                           },
-                      .exit = [this] { endTalk(); }});
+                      .exit = [this] { endTalk(); },
+                      .first = 1});
             return;
         case Phase2_2_3_msg:
             if (_smallStep == 1 && _tutorialWaitTimer.update())
@@ -973,8 +979,12 @@ void TutorialPlay::callbackAppHitFishMessage(AppFishStateMessage& message) {
 }
 
 void TutorialPlay::callbackAppMobileTutorialStepMessage(AppMobileTutorialStepMessage& message) {
-    if (message.step == Step::Phase1_4_2_fish_hit_wait && isStep(Step::Phase1_4_2_fish_hit_wait))
+    if (message.step != Step::Phase1_4_2_fish_hit_wait)
+        return;
+    if (isStep(Step::Phase1_4_2_fish_hit_wait))
         nextTutorialStep();
+    else if (isStep(Step::Phase2_2_1_msg))
+        _isHookShown = true;
 }
 
 void TutorialPlay::callbackAppPlayUIAnimationEventMessage(AppPlayUIAnimationEventMessage& message) {

@@ -151,6 +151,7 @@ private:
     TutorialPlayHost& _host;
     FwTimer _tutorialWaitTimer;
     bool _isEndEmphasize = false;
+    bool _isHookShown = false;  ///< The hook cut-in of the great fish has ended.
     std::array<HelpId, toIndex(TutorialTips::Count)> _helpList{};
     int _tutorialStartUIStep = -1;
     TutorialStep _preTutorialStep = TutorialStep::Phase5_end;

@@ -6,6 +6,7 @@
 #include "messages/hud/button_messages.h"
 #include "messages/hud/seat_messages.h"
 #include "messages/menus/menu_messages.h"
+#include "messages/play/fish_state_message.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
@@ -105,6 +106,27 @@ TEST_F(MobileTutorialUITest, TheWordsOpenAboveACatchBeingShown) {
     EXPECT_GT(openAndMeasure("Your first catch!").first, usual + 2 * height) << "above the card and the fish";
     AppNetStateMessage(0, AppNetStateMessage::NetState::StorageOutFinish).send();
     EXPECT_NEAR(openAndMeasure("Off you go.").first, usual, height / 100);
+}
+
+// While a fish is on the line it fights over the lower water and is reeled to the net at the foot, between the reel
+// and the skill button: the words open above them all, and open at the foot again once the fish is landed or lost.
+TEST_F(MobileTutorialUITest, TheWordsOpenAboveAFishOnTheLine) {
+    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+    ASSERT_TRUE(words);
+    const auto openAndMeasure = [&](const char* text) {
+        UI::sendMsg_MessageIn(TutorialWindowTypeId::scout_r, text);
+        EXPECT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << text;
+        const auto corners = words->rect()->getWorldCorners();
+        return std::pair(corners[0].y, corners[1].y - corners[0].y);
+    };
+    const auto [usual, height] = openAndMeasure("Cast!");
+    using State = AppFishStateMessage::State;
+    for (const State end : {State::Get, State::Lost}) {
+        AppFishStateMessage(0, State::Hit, FishId{}).send();
+        EXPECT_GT(openAndMeasure("It's on!").first, usual + 2 * height) << "above the fish and the controls";
+        AppFishStateMessage(0, end, FishId{}).send();
+        EXPECT_NEAR(openAndMeasure("Cast again.").first, usual, height / 100) << toIndex(end);
+    }
 }
 
 // The hand goes under what it points at and back again; a hand without a parent stands at the place it is given on
