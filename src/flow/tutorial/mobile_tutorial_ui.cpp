@@ -316,12 +316,13 @@ void MobileTutorialUI::processOnDestroy() {
     FwAnimUIBase::processOnDestroy();
 }
 
-void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std::string& messageText) {
+void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std::string& messageText, bool isHint) {
     setSceneObjectActive(true);
     moveToFront(*this);
     playAnimation(AnimId::In);
     _messageText = messageText;
-    placeWords(_isCatchShown || _isFishOn);
+    _isHint = isHint;
+    placeWords(_isCatchShown || _isFishOn || isHint);
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
     using WindowType = MobileTutorialSetMessageUI::WindowType;
@@ -335,10 +336,14 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
         _messageUI->startIn(WindowType::Chara, messageText);
         const CharaLook& chara = CharaLooks[toIndex(look.chara)];
         _messageUI->setCharaData(true, localText(chara.name), chara.frame);
-        _tapUI->startInNoDisplay();
-        _tapTimer.initTimer(_tapTime);
+        if (isHint) {
+            _tapUI->forceEnd();
+        } else {
+            _tapUI->startInNoDisplay();
+            _tapTimer.initTimer(_tapTime);
+        }
     }
-    _isTapTaken = look.chara != CharaType::None;
+    _isTapTaken = look.chara != CharaType::None && !isHint;
     _stateCtrl.changeState(State::In);
     _waitTimer.initTimer(_tapTime);
     isLoopAnim = false;
@@ -416,7 +421,7 @@ void MobileTutorialUI::stateStay() {
     const float delta = FwGameTime::getUnscaledDeltaTime();
     _waitTimer.update(delta);
     _tapTimer.update(delta);
-    if (_tapTimer.isTimerEnd() && !isLoopAnim) {
+    if (_tapTimer.isTimerEnd() && !isLoopAnim && !_isHint) {
         _tapUI->SetPlayAnim();
         isLoopAnim = true;
     }
@@ -444,7 +449,12 @@ void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
     switch (message.type) {
         case MessageIn:
             if (isTutorialShown())
-                startInWindow(message.windowType, message.text);
+                startInWindow(message.windowType, message.text, message.isHint);
+            break;
+        case HandOut:
+            // The hint's words go with the hand; the lesson waits on no tap for them.
+            if (_isHint && !isEnd() && !_stateCtrl.checkCurrentState(State::Out))
+                startOut();
             break;
         case MessageOut:
             if (isEnd() || _stateCtrl.checkCurrentState(State::Out))

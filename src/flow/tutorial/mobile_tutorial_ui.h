@@ -123,7 +123,8 @@ public:
         Elder_Left,
     };
 
-    void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText);
+    /// A hint takes no tap and stands above the controls at the foot; it leaves with the hand.
+    void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText, bool isHint = false);
     /// Stands the words of the windows to come above a bar of buttons at the foot of the screen, such as home's, so
     /// that the buttons the guides speak of stay in sight.
     void setOverFooter(bool isOver);
@@ -170,6 +171,7 @@ private:
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};
     bool _isCatchShown = false;
+    bool _isHint = false;
     bool _isFishOn = false;  ///< A fish is on the seat's line, as it is while the guides speak of hooking and reeling.
     bool _isOverFooter = false;
     Vec2 _messagePlace{0};

@@ -267,6 +267,10 @@ void TutorialPlay::messageIn(Window windowType, Text text) {
     showGuideLine({windowType, text});
 }
 
+void TutorialPlay::hintIn(Window windowType, Text text) {
+    AppMobileTutorialUIMessage::sendMsg_HintIn(windowType, localText(text));
+}
+
 void TutorialPlay::startHalfFade(bool isPause) {
     if (_tutorialStartUIStep != -1)
         return;
@@ -324,6 +328,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
         case Phase1_1_2_tap:
             playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
             AppFishingPlayerRodSelectUIMessage::sendMsg_setupHandDisp(AppDef::RodType::Normal);
+            hintIn(Window::captain_r, Text::Phase1_1_1_2);
             break;
         case Phase1_3_1_msg:
             startHalfFade(true);
@@ -409,7 +414,8 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
                       .exit = [this] { closeTalk(); }});
             return;
         case Phase1_1_1_msg:
-            if (playTalk({.lines = {{Window::captain_r, Text::Phase1_1_1_1}, {Window::captain_r, Text::Phase1_1_1_2}},
+            // The words of which rod to tap come with the rods and the hand, in the next step.
+            if (playTalk({.lines = {{Window::captain_r, Text::Phase1_1_1_1}},
                           .enter =
                               [this] {
                                   showSeatUI();
@@ -546,6 +552,7 @@ void TutorialPlay::startTutorial_Phase2_Step(Step current) {
             AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::RequestPlayActivatedAnim).send();
             endHalfFade();
             reelButton(AppFishingReelButtonUIMessage::MsgType::Disable);
+            hintIn(Window::scout_r, Text::Phase2_2_1_2);
             break;
         case Phase2_end_msg:
             if (!replayTutorialEnd()) {
@@ -594,7 +601,8 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
             // The Scout speaks once the bite has been shown, in a running game: not before the hook cut-in has ended.
             if (_smallStep == 0 && std::exchange(_isHookShown, false))
                 _smallStep = 1;
-            playTalk({.lines = {{Window::scout_r, Text::Phase2_2_1_1}, {Window::scout_r, Text::Phase2_2_1_2}},
+            // The words of which button to tap come with the hand, in the next step.
+            playTalk({.lines = {{Window::scout_r, Text::Phase2_2_1_1}},
                       .enter =
                           [this] {
                               startHalfFade(true);

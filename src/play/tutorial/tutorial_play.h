@@ -117,6 +117,8 @@ private:
     void nextSmallStep() { ++_smallStep; }
 
     void messageIn(TutorialWindowTypeId windowType, TextGameTutorial text);
+    /// A guide's words of what the hand points at, up while it points and gone with it; they take no tap.
+    void hintIn(TutorialWindowTypeId windowType, TextGameTutorial text);
     /// Takes the small step and plays the talk on it; returns the small step taken (-1 for none), for the beats of
     /// the step's own before the talk's first line.
     int playTalk(const GuideTalk& talk);
