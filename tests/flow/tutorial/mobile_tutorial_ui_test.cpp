@@ -11,6 +11,7 @@
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "support/game_test.h"
+#include "ui/overlays/cmn_tap_screen_ui.h"
 
 namespace tide {
 namespace {
@@ -80,6 +81,28 @@ TEST_F(MobileTutorialUITest, ASystemWindowLeavesTheAnswerToItsButtons) {
     AppTapScreenUIMessage::sendMsg_setupTapped();
     EXPECT_EQ(smallSteps, 0);
     EXPECT_THAT(heard, testing::ElementsAre(UI::MsgType::MessageIn));
+}
+
+// Words that go with the hand leave the screen's taps to the controls and end no step: they go when the hand goes,
+// while a guide's usual words stay until they are tapped.
+TEST_F(MobileTutorialUITest, AHintTakesNoTapAndLeavesWithTheHand) {
+    const Ref<CmnTapScreenUI> tap = window->getSceneObject()->find("Tap")->getComponent<CmnTapScreenUI>();
+    ASSERT_TRUE(tap);
+    UI::sendMsg_HintIn(TutorialWindowTypeId::captain_r, "Tap the rod!");
+    ASSERT_TRUE(runUntil([&] { return window->isStay(); }, 60));
+    runSeconds(0.5f);
+    EXPECT_FALSE(tap->isSceneObjectActive()) << "nothing over the controls takes their press";
+    AppTapScreenUIMessage::sendMsg_setupTapped();
+    UI::sendMsg_HandOut();
+    EXPECT_TRUE(runUntil([&] { return window->isEnd(); }, 60));
+    EXPECT_EQ(smallSteps, 0);
+    EXPECT_THAT(heard, testing::ElementsAre(UI::MsgType::MessageIn, UI::MsgType::HandOut));
+
+    UI::sendMsg_MessageIn(TutorialWindowTypeId::captain_r, "Well done!");
+    ASSERT_TRUE(runUntil([&] { return window->isStay(); }, 60));
+    UI::sendMsg_HandOut();
+    runSeconds(0.5f);
+    EXPECT_TRUE(window->isStay()) << "a guide's words wait for their tap";
 }
 
 TEST_F(MobileTutorialUITest, AWindowOfNoKnownTypeNeverOpens) {

@@ -35,5 +35,23 @@ TEST(LessonPace, TheScoutSpeaksOfTheGreatFishOnceItsBiteHasBeenShown) {
         driver, {"until text \"It's on! Now use your skill to weaken it.\" 600", "expect texts lacks \"Hit!\""}));
 }
 
+// The words that name what to tap stand with it and the hand on screen, and take no tap themselves: the first press on
+// the rod, and on the skill button, is the one they ask for.
+TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase1_1_1_msg 6000", "until text \"First, choose a rod.\" 600",
+                                  "wait 30", "tap TapScreen"}));
+    EXPECT_TRUE(runLines(driver, {"until text \"Tap the rod that the hand points at to pick it up.\" 120",
+                                  "until button rod_icon 120", "expect buttons lacks \"TapScreen\"", "tap rod_icon",
+                                  "until text \"Well done!\" 120"}));
+    EXPECT_TRUE(runLines(driver, {"expect texts lacks \"Tap the rod that the hand points at to pick it up.\""}))
+        << "the words went with the hand";
+    ASSERT_TRUE(runLines(driver, {"autoplay until step Phase2_2_2_tap 20000"}));
+    EXPECT_TRUE(runLines(driver, {"until text \"Tap the shining skill button!\" 120", "until button Pf_SkillBtn 120",
+                                  "expect buttons lacks \"TapScreen\"", "tap Pf_SkillBtn", "wait 2",
+                                  "expect tutorialStep == \"Phase2_2_3_msg\""}));
+}
+
 }  // namespace
 }  // namespace tide
