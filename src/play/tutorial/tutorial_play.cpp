@@ -6,6 +6,7 @@
 #include "messages/hud/button_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/medal_messages.h"
+#include "messages/hud/notice_messages.h"
 #include "messages/hud/rod_select_messages.h"
 #include "messages/hud/seat_messages.h"
 #include "messages/hud/special_messages.h"
@@ -60,6 +61,7 @@ TutorialPlay::TutorialPlay(TutorialPlayHost& host) : _host(host) {
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppInGameStartUIMessageMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppUkiFishingMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUkiObjCtrl);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackRodSelectUICtrlMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppHitFishMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppMobileTutorialStepMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppPlayUIAnimationEventMessage);
@@ -336,6 +338,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
             break;
         case Phase1_3_2_tap:
             AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandRing, Hand::HandAngleType::LeftUp});
+            hintIn(Window::sage_l, Text::Phase1_1_3_2);
             break;
         case Phase1_3_3_msg:
             startHalfFade(true);
@@ -979,6 +982,14 @@ void TutorialPlay::callbackUkiObjCtrl(AppUkiObjCtrlMessage& message) {
         AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
     else if (message.orderType == WaterLanding && isStep(Step::Phase1_3_2_tap))
         nextTutorialStep();
+}
+
+void TutorialPlay::callbackRodSelectUICtrlMessage(AppRodSelectUICtrlMessage& message) {
+    // The seat swings its rod: the hint of where to cast, which came with the Scout's words, has been followed, and it
+    // leaves the water before the line flies through it.
+    if (message.ctrlType == AppRodSelectUICtrlMessage::CtrlType::HideUI && message.playerIndex == 0 &&
+        isStep(Step::Phase1_9_1_freePlay))
+        AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::Out).send();
 }
 
 void TutorialPlay::callbackAppHitFishMessage(AppFishStateMessage& message) {

@@ -28,6 +28,7 @@ struct AppMobileTutorialSkipButtonUIMessage;
 struct AppMobileTutorialStepMessage;
 struct AppMobileTutorialUIMessage;
 struct AppPlayUIAnimationEventMessage;
+struct AppRodSelectUICtrlMessage;
 struct AppSpecialGaugeUICtrlMessage;
 struct AppTutorialCtrlMessage;
 struct AppUkiFishingMessage;
@@ -139,6 +140,7 @@ private:
     void callbackAppInGameStartUIMessageMessage(AppInGameStartUIMessage& message);
     void callbackAppUkiFishingMessage(AppUkiFishingMessage& message);
     void callbackUkiObjCtrl(AppUkiObjCtrlMessage& message);
+    void callbackRodSelectUICtrlMessage(AppRodSelectUICtrlMessage& message);
     void callbackAppHitFishMessage(AppFishStateMessage& message);
     void callbackAppMobileTutorialStepMessage(AppMobileTutorialStepMessage& message);
     void callbackAppPlayUIAnimationEventMessage(AppPlayUIAnimationEventMessage& message);

@@ -42,15 +42,34 @@ TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
     ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
                 runLines(driver, {"autoplay until step Phase1_1_1_msg 6000", "until text \"First, choose a rod.\" 600",
                                   "wait 30", "tap TapScreen"}));
-    EXPECT_TRUE(runLines(driver, {"until text \"Tap the rod that the hand points at to pick it up.\" 120",
-                                  "until button rod_icon 120", "expect buttons lacks \"TapScreen\"", "tap rod_icon",
-                                  "until text \"Well done!\" 120"}));
+    EXPECT_TRUE(runLines(
+        driver, {"until text \"Tap the rod that the hand points at to pick it up.\" 120", "until button rod_icon 120",
+                 "expect buttons lacks \"TapScreen\"", "tap rod_icon", "until text \"Well done!\" 120"}));
     EXPECT_TRUE(runLines(driver, {"expect texts lacks \"Tap the rod that the hand points at to pick it up.\""}))
         << "the words went with the hand";
     ASSERT_TRUE(runLines(driver, {"autoplay until step Phase2_2_2_tap 20000"}));
     EXPECT_TRUE(runLines(driver, {"until text \"Tap the shining skill button!\" 120", "until button Pf_SkillBtn 120",
                                   "expect buttons lacks \"TapScreen\"", "tap Pf_SkillBtn", "wait 2",
                                   "expect tutorialStep == \"Phase2_2_3_msg\""}));
+}
+
+// The words that say where to cast stand while they are to be followed: those of the ring come with it and take no
+// tap, and the hint of where to cast, which comes with the Scout's words, leaves the water once the float is on it.
+TEST(LessonPace, TheWordsOfCastingStandUntilTheCast) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase1_3_2_tap 6000"}));
+    EXPECT_TRUE(runLines(
+        driver, {"until text \"Tap the ring on the water to cast!\" 30", "expect buttons lacks \"TapScreen\""}));
+    ASSERT_TRUE(runLines(
+        driver, {"autoplay until step Phase1_9_1_freePlay 20000", "until text \"Tap where you want to cast\" 300",
+                 "until button rod_icon 120", "tap 640 300"}));
+    // The strip of rods goes as the rod swings; the float then flies to the water.
+    bool isSwung = false;
+    for (int frame = 0; frame < 180 && !isSwung; ++frame)
+        isSwung = runLines(driver, {"wait 1", "expect buttons lacks \"rod_icon\""});
+    ASSERT_TRUE(isSwung);
+    EXPECT_TRUE(runLines(driver, {"expect seatState != \"Reel\"", "expect texts lacks \"Tap where you want to cast\""}))
+        << "the line flies through no hint";
 }
 
 }  // namespace
