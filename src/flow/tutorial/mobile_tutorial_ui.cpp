@@ -282,7 +282,8 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
     fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
     fields("_guideSpreadOverCatch", _guideSpreadOverCatch)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
-    fields("_sizeOverFooter", _sizeOverFooter);
+    fields("_sizeOverFooter", _sizeOverFooter)("_guideScaleOverFooter", _guideScaleOverFooter);
+    fields("_guideSpreadOverFooter", _guideSpreadOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -322,7 +323,9 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
     playAnimation(AnimId::In);
     _messageText = messageText;
     _isHint = isHint;
-    placeWords(_isCatchShown || _isFishOn || isHint);
+    // Words that go with a hand over a play stand above its controls at the foot; over home's footer they stand as
+    // home's words do.
+    placeWords(_isCatchShown || _isFishOn || (isHint && !_isOverFooter));
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
     using WindowType = MobileTutorialSetMessageUI::WindowType;
@@ -379,10 +382,19 @@ void MobileTutorialUI::placeWords(bool isRaised) {
                    (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
             at.y += _raiseOverCatch;
         }
-        if (_isOverFooter)
+        float scale = isRaised ? _guideScaleOverCatch : 1;
+        if (_isOverFooter) {
             at.y += _guidesRaiseOverFooter;
+            // Home's card and list of stages stand at either side: the guide stands over the middle, on its words.
+            if (!isRaised && _guideSpreadOverFooter > 0) {
+                const float edge = place.getAnchorMin().x;
+                at.x = (edge < 0.5f ? -_guideSpreadOverFooter : _guideSpreadOverFooter) -
+                       (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
+                scale = _guideScaleOverFooter;
+            }
+        }
         place.setAnchoredPosition(at);
-        _guideObjs[i]->setLocalScale(Vec3(isRaised ? _guideScaleOverCatch : 1));
+        _guideObjs[i]->setLocalScale(Vec3(scale));
     }
 }
 
@@ -451,8 +463,10 @@ void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
             if (isTutorialShown())
                 startInWindow(message.windowType, message.text, message.isHint);
             break;
+        case HandIn:
         case HandOut:
-            // The hint's words go with the hand; the lesson waits on no tap for them.
+            // The hint's words go with the hand, or when it moves on to point at something else; the lesson waits
+            // on no tap for them.
             if (_isHint && !isEnd() && !_stateCtrl.checkCurrentState(State::Out))
                 startOut();
             break;

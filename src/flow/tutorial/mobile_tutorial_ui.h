@@ -167,6 +167,10 @@ private:
     float _guideScaleOverCatch = 1;    ///< The guides' size while they stand raised over a catch.
     float _guideSpreadOverCatch = 0;   ///< How far from the middle of the screen they stand then.
     float _guidesRaiseOverFooter = 0;  ///< How far the guides rise over a footer, to stand on top of its buttons.
+    /// Over a footer, how far from the middle of the screen each guide stands, on top of the words, and at what size;
+    /// no spread keeps them at the edges.
+    float _guideSpreadOverFooter = 0;
+    float _guideScaleOverFooter = 1;
     /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};
