@@ -287,7 +287,7 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields("_guideSpreadOverCatch", _guideSpreadOverCatch)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
     fields("_sizeOverFooter", _sizeOverFooter)("_guideScaleOverFooter", _guideScaleOverFooter);
     fields("_guideSpreadOverFooter", _guideSpreadOverFooter)("_guideSpreadOnWords", _guideSpreadOnWords);
-    fields("_guideRaiseOnWords", _guideRaiseOnWords);
+    fields("_guideRaiseOnWords", _guideRaiseOnWords)("_hintRaiseOverFooter", _hintRaiseOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -329,6 +329,7 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
     playAnimation(AnimId::In);
     _messageText = messageText;
     _isHint = isHint;
+    _hintFrame = FwGameTime::getFrameCount();
     // Over a play the words stand clear of what they speak of: above a catch's card, above a fish on the line in the
     // lower water, and above the controls at the foot that a hint points at. A fish on the line in the upper water
     // keeps them at the foot, the guide on top of them, off the corners' controls. Over home's footer they stand as
@@ -372,7 +373,9 @@ void MobileTutorialUI::setOverFooter(bool isOver) {
 }
 
 void MobileTutorialUI::placeWords(bool isRaised, bool isGuideOnWords) {
-    const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + (_isOverFooter ? _raiseOverFooter : 0)};
+    // Over a footer a hint's words stand higher still, clear of the hand that points at a tab.
+    const float footerRaise = _isOverFooter ? _raiseOverFooter + (_isHint ? _hintRaiseOverFooter : 0) : 0;
+    const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + footerRaise};
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
     const Vec2 size = _isOverFooter && _sizeOverFooter.x > 0 ? _sizeOverFooter : _messageSize;
@@ -399,7 +402,7 @@ void MobileTutorialUI::placeWords(bool isRaised, bool isGuideOnWords) {
             scale = _guideScaleOverCatch;
         }
         if (_isOverFooter) {
-            at.y += _guidesRaiseOverFooter;
+            at.y += _guidesRaiseOverFooter + (_isHint ? _hintRaiseOverFooter : 0);
             // Home's card and list of stages stand at either side: the guide stands over the middle, on its words.
             if (!isRaised && _guideSpreadOverFooter > 0) {
                 at.x = standAt(_guideSpreadOverFooter);
@@ -492,9 +495,10 @@ void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
             break;
         case HandIn:
         case HandOut:
-            // The hint's words go with the hand, or when it moves on to point at something else; the lesson waits
-            // on no tap for them.
-            if (_isHint && !isEnd() && !_stateCtrl.checkCurrentState(State::Out))
+            // The hint's words go with the hand, or when it moves on to point at something else, later than the
+            // words came; the lesson waits on no tap for them.
+            if (_isHint && !isEnd() && !_stateCtrl.checkCurrentState(State::Out) &&
+                (message.type == HandOut || FwGameTime::getFrameCount() > _hintFrame))
                 startOut();
             break;
         case MessageOut:

@@ -174,12 +174,14 @@ private:
     /// Over a footer, how far from the middle of the screen each guide stands, on top of the words, and at what size;
     /// no spread keeps them at the edges.
     float _guideSpreadOverFooter = 0;
+    float _hintRaiseOverFooter = 0;  ///< How much higher a hint's words stand over a footer than other words there.
     float _guideScaleOverFooter = 1;
     /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};
     bool _isCatchShown = false;
     bool _isHint = false;
+    int64_t _hintFrame = 0;  ///< The frame in which the hint came, with the hand that it speaks of.
     bool _isFishOn = false;
     Ref<SceneObject> _hookedFloat;  ///< The float of the last bite, at the hooked fish's mouth.
     /// How far from the middle, and how high, the guides stand on top of the words at the foot of the screen.
