@@ -195,11 +195,15 @@ public:
             return _session.wait();
         if (const auto advert = firstButton([](const SeenButton& seen) { return seen.name == "AdvertClose"; }))
             return _session.tap(advert->position);
+        // A new player who wants to fish agrees to the terms rather than closing them.
+        if (const auto agree = firstButton([](const SeenButton& seen) { return seen.name == "Agree"; }))
+            return _session.tap(agree->position);
         // A help page or a guide's words stop the play until they are read, as a player does.
         if (const auto help = firstButton([](const SeenButton& seen) { return isReadingButton(seen); }))
             return _session.tap(help->position);
+        // Out of a play a question with no way on is answered no, as a player in a hurry to fish does.
         if (!seat || isScreenCovered())
-            return void(pressAnyOf(GoOnWords));
+            return void(pressAnyOf(GoOnWords) || pressAnyOf(DeclineWords));
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)
             return void(pressAnyOf(DeclineWords) || pressAnyOf(GoOnWords));
         switch (seat->getState()) {
