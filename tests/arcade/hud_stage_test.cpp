@@ -297,6 +297,14 @@ TEST_F(StageOverlays, TheReelButtonIsHeldFromItsPressToItsRelease) {
     EXPECT_EQ(fader->alpha, 1);
     reel->addReelHandlePower(0, false);
     EXPECT_EQ(fader->alpha, ReelButtonUI::ReelAlpha);
+
+    // Its place is asked for whether it is up or not: a touch there is for the reel, never a cast.
+    for (const bool isShown : {true, false}) {
+        if (!isShown)
+            reel->startOut();
+        EXPECT_TRUE(FwMessage::ask(AppReelButtonPlaceMessage(at(0, 0))).isOnPlace) << "shown: " << isShown;
+        EXPECT_FALSE(FwMessage::ask(AppReelButtonPlaceMessage(at(0, 300))).isOnPlace) << "shown: " << isShown;
+    }
 }
 
 TEST_F(StageOverlays, SpecialTimeReportsItsOpeningAndItsEndButNotAForcedEnd) {

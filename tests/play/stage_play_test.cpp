@@ -7,6 +7,7 @@
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
 #include "engine/scene/world.h"
+#include "fish/manager/fish_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/play/game_end_messages.h"
@@ -103,6 +104,79 @@ TEST_F(StagePlayTest, TheMenuAndAHelpPageHoldTheClockAndTheFishOnTheLine) {
         driver.session().wait(30);
         EXPECT_GT(stage()->TimerSec(), clock) << "the clock runs again after " << c.cover;
     }
+}
+
+TEST_F(StagePlayTest, AGreatFishOrAMonsterArrivingLeavesTheFishOnTheLineToFightOn) {
+    // The arrivals come by the stage clock: the great fish's time, then the monster's.
+    const struct {
+        const char* arrival;
+        std::function<int()> time;
+        std::function<bool()> hasCome;
+    } cases[] = {
+        {"a great fish", [] { return World::get().findComponent<FishManager>()->getStartTimeGreat(); },
+         [] { return stage()->getStagePhase() == AppDef::StagePhase::Great; }},
+        {"the monster", [] { return stage()->GetFinishTime(); }, [] { return stage()->IsMonsterStage(); }},
+    };
+    const auto reelOn = [&](int frames) {
+        for (int frame = 0; frame < frames; frame += 6)
+            driver.run("autoplay until result 6");
+    };
+    for (const auto& c : cases) {
+        // Just after a bite, while the fish still has seconds of fight before its own time to get away.
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return stage()->getPlayerUnit(0)->isHooking();
+            },
+            6000))
+            << c.arrival;
+        const std::vector<HitFish*>& hooked = World::get().findComponent<FishManager>()->getHitFishes();
+        ASSERT_EQ(hooked.size(), 1u) << c.arrival;
+        HitFish* fish = hooked.front();
+        const bool isCatchAllowed = fish->isCatchAllowed();
+        stage()->changeTimer(static_cast<float>(c.time()));
+        reelOn(12);
+        ASSERT_TRUE(c.hasCome()) << c.arrival;
+        reelOn(30);
+        EXPECT_TRUE(stage()->getPlayerUnit(0)->isHooking()) << "the fight goes on as " << c.arrival << " comes";
+        ASSERT_EQ(hooked.size(), 1u) << c.arrival;
+        EXPECT_EQ(hooked.front(), fish) << c.arrival;
+        EXPECT_FALSE(fish->getEscapeFlag()) << c.arrival;
+        EXPECT_FALSE(fish->getForceEscapeFlag()) << c.arrival;
+        EXPECT_EQ(fish->isCatchAllowed(), isCatchAllowed) << c.arrival;
+        // The fight ends by itself, and the play goes on.
+        EXPECT_TRUE(driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return !stage()->getPlayerUnit(0)->isHooking();
+            },
+            3000))
+            << c.arrival;
+    }
+}
+
+TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 6");
+            return stage()->getPlayerUnit(0)->isHooking();
+        },
+        6000));
+    // The thumb leaves the reel: a fish that nobody reels gets away within a few seconds.
+    ASSERT_FALSE(driver.session().isDown());
+    const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
+    EXPECT_FALSE(drive::seesText("Snapped!"));
+    bool isWordSeen = false;
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            isWordSeen |= drive::seesText("Snapped!");
+            return !stage()->getPlayerUnit(0)->isHooking();
+        },
+        600));
+    EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
+        << "the fish got away rather than being landed";
+    EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= drive::seesText("Snapped!"); }, 30))
+        << "the cut line is named where the float was";
 }
 
 TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {

@@ -1,5 +1,6 @@
 #include "engine/platform/failure_switches.h"
 #include "engine/web/web_view.h"
+#include "framework/input/fw_input_manager.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/system/advert_messages.h"
 #include "services/adverts/ad_manager.h"
@@ -115,6 +116,19 @@ TEST_F(AdvertsTest, NoAdvertFailsAtOnce) {
     adverts().startAd(AdId::Invalid, recorder(), false, true, true);
     EXPECT_EQ(events, (std::vector<std::string>{"failed"}));
     EXPECT_EQ(adverts().getState(), AdManager::State::AdWait);
+}
+
+TEST_F(AdvertsTest, ARefusedStartLeavesTheCallersBackKeyAndPauseAlone) {
+    int backPresses = 0;
+    FwInputManager::Instance()->setOnAndroidBackKeyPressedListener(
+        {AdManager::Instance().get(), [&backPresses] { ++backPresses; }});
+    ASSERT_FALSE(adverts().isPauseNG());
+    adverts().startAd(AdId::Invalid, recorder(), false, true, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed"}));
+    EXPECT_FALSE(adverts().isPauseNG());
+    pressBack();
+    runFrames(2);
+    EXPECT_EQ(backPresses, 1) << "the back key still belongs to the screen that asked";
 }
 
 TEST_F(AdvertsTest, CloseAllAbortsWithoutAnAnswer) {

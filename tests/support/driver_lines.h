@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,23 @@ inline testing::AssertionResult runLines(drive::Driver& driver, const std::vecto
             return testing::AssertionFailure() << line << ": " << answer["error"].asString();
     }
     return testing::AssertionSuccess();
+}
+
+/// Whether a text on screen reads exactly these words, as a lone number does.
+inline bool showsExactly(drive::Driver& driver, const std::string& words) {
+    const Value texts = driver.run("state")["texts"];
+    return std::ranges::any_of(texts.items(), [&](const Value& text) { return text.asString() == words; });
+}
+
+/// Puts a finger down on the middle of a button that can be pressed now, and leaves it there.
+inline testing::AssertionResult pressAndHold(drive::Driver& driver, const std::string& buttonName) {
+    const Value state = driver.run("state");
+    for (const Value& button : state["buttons"].items()) {
+        if (button["name"].asString() == buttonName)
+            return runLines(driver, {"down " + std::to_string(button["x"].asInteger()) + " " +
+                                     std::to_string(button["y"].asInteger())});
+    }
+    return testing::AssertionFailure() << "no button " << buttonName << " can be pressed";
 }
 
 /// Taps through a guide's lines, one at a time, until one of them says `text`; at most `taps` lines are passed.

@@ -50,6 +50,32 @@ TEST_F(Toolkit, AButtonClicksOnlyWhileItIsInEnabledAndNotTonedDown) {
     EXPECT_TRUE(button->isEnd());
 }
 
+TEST_F(Toolkit, AButtonIsPressedOnlyWhileAFingerRestsOnItEvenIfDisabledMeanwhile) {
+    const auto button = showButton();
+    button->startIn();
+    runFrames(2);
+    const struct {
+        const char* finger;
+        bool isDisabledWhileDown;
+    } cases[] = {{"lifted", false}, {"lifted", true}, {"slid off", true}};
+    for (const auto& c : cases) {
+        touchDown(at(300, 100));
+        runFrames(1);
+        EXPECT_TRUE(button->isPressed()) << c.finger;
+        if (c.isDisabledWhileDown)
+            button->setButtonEnable(false);
+        if (std::string_view(c.finger) == "slid off") {
+            touchMove(at(600, 400));
+            runFrames(1);
+            EXPECT_FALSE(button->isPressed()) << c.finger;
+        }
+        touchUp();
+        runFrames(1);
+        EXPECT_FALSE(button->isPressed()) << c.finger << (c.isDisabledWhileDown ? ", disabled meanwhile" : "");
+        button->setButtonEnable(true);
+    }
+}
+
 TEST_F(Toolkit, ACollectButtonTurnsGoldOnlyOnceAllAreFound) {
     const auto button = show(R"({rect: {}, components: [{type: "ButtonCollectUI", _text: "Name",
         _textUIs: ["Current", "Slash", "Max"], _fishIconSprites: ["art/icons/medal", "art/ui/sparkle"],

@@ -120,7 +120,7 @@ void RouletteAdWindowUI::stateIn() {
 }
 
 void RouletteAdWindowUI::stateInButtons() {
-    if (_isPauseTimer)
+    if (_isPauseTimer || isOfferHeld(_playAdButton))
         return;
     const bool wasSkipPending = !_skipTimer.isTimerEnd();
     if (_skipTimer.update() && wasSkipPending) {

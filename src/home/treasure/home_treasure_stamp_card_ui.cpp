@@ -330,7 +330,7 @@ void HomeTreasureStampCardUI::stateInAdButtonsWithGauge() {
         return;
     }
     setTipsView();
-    if (_isPauseTimer || _isSleeping)
+    if (_isPauseTimer || _isSleeping || isOfferHeld(_playAdButton))
         return;
     const float delta = FwGameTime::getUnscaledDeltaTime();
     if (!_skipTimer.isTimerEnd() && _skipTimer.update(delta)) {

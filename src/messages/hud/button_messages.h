@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "framework/message/fw_message.h"
 #include "messages/hud/tutorial_hand_param.h"
 
@@ -30,6 +31,15 @@ struct AppFishingReelButtonUIMessage final : FwMessage {
     static void sendMsg_setupRequestWindReel(float speed) {
         AppFishingReelButtonUIMessage(MsgType::RequestWindReel, 0, speed).send();
     }
+};
+
+/// Asks whether a point of the screen lies on the reel button's place, whether the button is up or not. A touch there
+/// is meant for the reel: it neither casts nor aims.
+struct AppReelButtonPlaceMessage final : FwMessage {
+    Vec2 screenPoint{0, 0};  ///< Pixels from the bottom left.
+    bool isOnPlace = false;  ///< The answer.
+
+    explicit AppReelButtonPlaceMessage(Vec2 screenPoint) : screenPoint(screenPoint) {}
 };
 
 /// Requests to the skill button, and its presses.

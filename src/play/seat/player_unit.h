@@ -186,6 +186,8 @@ private:
     void landThrow();
     bool procCancelThrow();
     void selAnalogAngle();
+    /// A touch on the reel button's place is for the reel, whether the button is up or not: it neither casts nor aims.
+    static bool isOnReelPlace(Vec2 screenPoint);
     void updatePowerGaugeUI();
     float sendCastingGaugeUIMessage(AppCastingGaugeUICtrlMessage::CtrlType request) const;
     void outRodDisp();

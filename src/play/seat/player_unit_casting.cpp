@@ -4,6 +4,7 @@
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/script/fw_game_time.h"
+#include "messages/hud/button_messages.h"
 #include "play/seat/player_unit.h"
 #include "tackle/line_ctrl.h"
 #include "tackle/uki_unit.h"
@@ -133,7 +134,7 @@ void PlayerUnit::selAnalogAngle() {
     const auto touches = FwTouchManager::Instance();
     if (touches->isTouched() && !_ukiThrowFlag) {
         const Vec2 finger = touches->getFingerPosition(0);
-        if (math::isZero(finger))
+        if (math::isZero(finger) || isOnReelPlace(finger))
             return;
         const auto camera = FwCameraManager::Instance()->getFwCamera(CameraType::Front);
         const Vec3 reach = Vec3(finger, 0) - camera->worldToScreenPoint(sendGetPlayerRodPosMessage());
@@ -145,6 +146,10 @@ void PlayerUnit::selAnalogAngle() {
     withRod(&RodUnit::setBendPower, (angle - before) / DegreesPerBendPower);
     _throwSidwPower = glm::radians(angle);
     setRodTurnEuler(angle);
+}
+
+bool PlayerUnit::isOnReelPlace(Vec2 screenPoint) {
+    return FwMessage::ask(AppReelButtonPlaceMessage(screenPoint)).isOnPlace;
 }
 
 void PlayerUnit::updatePowerGaugeUI() {
@@ -181,7 +186,9 @@ void PlayerUnit::callbackTouchMessage(FwTouchMessage& message) {
     if (message.msgType != FwTouchMessage::MsgType::Touched || FwGameTime::isPause() ||
         _state != State::RodConfirmThrow)
         return;
-    if (isTutorialThrow() || !FwTouchManager::Instance()->isRaycastButtonHited(message.finger->getFingerIndex())) {
+    const FwFinger& finger = *message.finger;
+    if (isTutorialThrow() || (!FwTouchManager::Instance()->isRaycastButtonHited(finger.getFingerIndex()) &&
+                              !isOnReelPlace(finger.getTouchPosition()))) {
         setThrowTrig(true);
         selAnalogAngle();
     }

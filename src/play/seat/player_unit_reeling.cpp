@@ -139,11 +139,10 @@ void PlayerUnit::fishingUkiDrive(bool autoReel) {
     }
     if (math::isZero(_fingerPosition))
         return;
-    // Only a thumb that keeps still is holding; one that rubs and pauses at each turn is still rubbing.
+    // The still moments of a touch add up, also those between rubs; only lifting the finger, or a cast, starts the
+    // count again. Once they reach the hold time the reel turns steadily at the hold power, however the finger moves.
     if (_fingerPosition == previous)
         _holdDeltaTime += FwGameTime::getDeltaTime();
-    else if (_holdDeltaTime < holdTime)
-        _holdDeltaTime = 0;
     if (_skillActive && !isAIPlayer())
         MobileVibrationUtility::vibration(MobileVibrationUtility::playMode::ReelHit);
     applyReelPower(_holdDeltaTime < holdTime ? rubbingPower(feel, _fingerPosition - previous)

@@ -88,6 +88,8 @@ public:
     // The stage clock (stage_manager_timer.cpp), in seconds.
     float TimerSec() const { return _timerDelta.getValue(); }
     int TimerSecInt() const { return static_cast<int>(_timerDelta.getValue()); }
+    /// Sets the clock; the phase test of the next frame reads it.
+    void changeTimer(float seconds) { _timerDelta.setValue(seconds); }
     int GetFinishTime() const;
     bool isTimerFinishStage() const;
     int getRemainingTime() const { return _stageTimerParam ? _stageTimerParam->timeSecond : 0; }

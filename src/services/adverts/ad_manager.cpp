@@ -140,11 +140,12 @@ bool AdManager::isLoadingAdUIEnd() const {
 
 void AdManager::startAd(AdId adId, Callback<void(AdResult)> onAdEnded, bool isplaymedaleffect, bool isOutWithHalfFade,
                         bool isUpdateMedalUI) {
+    // A refused start answers before anything is touched: the advert under way keeps its back key and its state.
+    if (!_stateCtrl.checkCurrentState(State::AdWait) || adId == AdId::Invalid)
+        return onAdEnded(AdResult::Failed);
     FwInputManager::Instance()->setOnAndroidBackKeyPressedListener(Action::unowned([] {}));
     setPauseNG(true);
     _errorState = ErrorState::None;
-    if (!_stateCtrl.checkCurrentState(State::AdWait) || adId == AdId::Invalid)
-        return onAdEnded(AdResult::Failed);
 
     setHierarchyIndex(-1);
     const DataRecordAd* row = DataTableAd::find(adId);

@@ -51,6 +51,10 @@ const std::array AdWindowVoices{SoundVoice::vo_arc_fish_timeelapsed_maborosi_002
 
 }  // namespace
 
+bool isOfferHeld(const Ref<ButtonUI>& watchButton) {
+    return watchButton && watchButton->isSceneObjectActive() && watchButton->isEnable() && watchButton->isPressed();
+}
+
 // The window's text parts.
 
 void AdWindowTextPartUI::describe(Fields& fields) {
@@ -399,7 +403,7 @@ void AdWindowUI::stateIn() {
 }
 
 void AdWindowUI::stateStayExtend() {
-    if (_isPauseTimer)
+    if (_isPauseTimer || isOfferHeld(_buttonGetGauge))
         return;
     if (!_timerSkip.isTimerEnd() && _timerSkip.update()) {
         _animSkip->setSceneObjectActive(true);

@@ -83,6 +83,10 @@ private:
     FwStateSimpleController<State> _stateCtrl{State::Stay};
 };
 
+/// Whether a finger rests on an offer's watch button. The offers' count-downs wait meanwhile, so that a press begun
+/// in time still plays the advert when the finger lifts after the last second.
+bool isOfferHeld(const Ref<ButtonUI>& watchButton);
+
 /// The ring that empties as the extension offer runs out.
 class AdWindowGaugeUI final : public FwAnimUIBase {
 public:

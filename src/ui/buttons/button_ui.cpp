@@ -197,7 +197,8 @@ void ButtonUI::stateOut() {
 void ButtonUI::callbackButtonEvent(FwUIButtonEvent event, uint32_t buttonId) {
     if (_callbackButtonEvent)
         return _callbackButtonEvent(event, buttonId, this);
-    if (!isEnable())
+    // A finger that leaves is heard even by a button disabled meanwhile, or it would stay pressed for good.
+    if (!isEnable() && event != FwUIButtonEvent::Up && event != FwUIButtonEvent::Exit)
         return;
     switch (event) {
         case FwUIButtonEvent::Enter:

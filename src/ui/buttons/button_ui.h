@@ -24,6 +24,8 @@ public:
     uint32_t getButtonId() const { return _buttonId; }
     void setButtonEnable(bool flag) { _enable = flag; }
     bool isEnable() const override { return _enable; }
+    /// A finger rests on the button.
+    bool isPressed() const { return _isPress; }
     /// Shows or hides the touch area.
     void setButtonEventEnable(bool flag);
     void setHierarchyIndexButtonEvent(int index);

@@ -70,6 +70,20 @@ TEST_F(RouletteTab, TheOfferClosesByItselfAfterFiveSecondsAndTheBackKeyWaitsForT
     EXPECT_EQ(World::get().findComponent<RouletteAdWindowUI>(), nullptr);
 }
 
+TEST_F(RouletteTab, AFingerOnTheOfferHoldsItsCountdownOnlyWhileItStaysOnTheButton) {
+    ASSERT_TRUE(spin());
+    const int64_t prized = medals();
+    // A press in the offer's last second, held past the end of its five.
+    for (int frame = 0; frame < 600 && !showsExactly(_driver, "1"); ++frame)
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+    ASSERT_TRUE(pressAndHold(_driver, "PlayAd"));
+    ASSERT_TRUE(runLines(_driver, {"wait 120", "expect buttons has \"PlayAd\""})) << "the offer waits for the finger";
+    // Slid off the button, the finger lets the count-down go on: the offer closes, and the release plays nothing.
+    ASSERT_TRUE(runLines(_driver, {"move 640 80", "wait 90", "expect buttons lacks \"PlayAd\"", "up",
+                                   "until text \"Next free spin\" 900", "expect buttons lacks \"AdvertClose\""}));
+    EXPECT_EQ(medals(), prized);
+}
+
 TEST_F(RouletteTab, AnAdvertThatFailsCountsNothingAndOneWatchedGrantsASpin) {
     ASSERT_TRUE(spin());
     ASSERT_TRUE(decline());

@@ -126,6 +126,21 @@ TEST_F(StampCard, AWatchedAdvertAddsOneStampAndOneThatFailsAddsNone) {
     EXPECT_TRUE(runLines(_driver, {"until button StageButton 600", "expect problems == 0"}));
 }
 
+TEST_F(StampCard, AFingerOnTheOfferInItsLastSecondHoldsTheCountdownAndItsReleasePlaysTheAdvert) {
+    playToHome();
+    ASSERT_TRUE(runLines(_driver, {"until button AdGauge 300"}));
+    for (int frame = 0; frame < 600 && shownSeconds() != 1; ++frame)
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+    ASSERT_EQ(shownSeconds(), 1);
+    ASSERT_TRUE(pressAndHold(_driver, "AdGauge"));
+    ASSERT_TRUE(runLines(_driver, {"wait 120"}));
+    ASSERT_TRUE(card() && card()->isStay()) << "the card waits for the finger past its last second";
+    EXPECT_EQ(shownSeconds(), 1);
+    ASSERT_TRUE(runLines(_driver, {"up", "until button AdvertClose 900", "tap AdvertClose", "wait 60"}));
+    EXPECT_EQ(player()->getUserTreasureStampNum(), 2);
+    EXPECT_TRUE(runLines(_driver, {"until button StageButton 600", "expect problems == 0"}));
+}
+
 TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasureStage) {
     // Seven earned with only three shown: the card stamps only the last.
     playToHome([](MobileComSaveData& save) {

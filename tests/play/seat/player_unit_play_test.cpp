@@ -6,7 +6,10 @@
 #include "drive/stage_start.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
 #include "framework/message/fw_message.h"
+#include "framework/script/fw_game_time.h"
 #include "messages/hud/rod_select_messages.h"
 #include "messages/play/fish_state_message.h"
 #include "messages/play/float_messages.h"
@@ -172,17 +175,38 @@ protected:
 TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnTheHoldPower) {
     const DataRecordMobile& feel = DataTableMobile::requireFirst();
     const float rub = Step / float(Screen::width()) * feel.reel_power_rate_taprotation;
+    const float holdTime = feel.reel_power_taphold_start_time;
     ASSERT_LT(rub, feel.reel_power_taprotation_max) << "a thumb's rub stays below the table's limit";
-    ASSERT_LT(feel.reel_power_taphold_start_time, 0.2f) << "twelve still frames are more than a rest";
+    ASSERT_NE(rub, feel.reel_power_taphold) << "a rub and a hold are told apart";
+    ASSERT_LT(holdTime, 0.2f) << "twelve still frames are more than a rest";
 
+    // To and fro, with a still frame at each turn: the thumb rubs, and its still moments add up until it holds. From
+    // then on it reels at the hold power, moving or not.
     driver.session().down(handle);
     powers.clear();
-    // To and fro, with a still frame at each turn, for longer than a thumb takes to count as holding.
     for (int turn = 0; turn < 6; ++turn)
         thumb({Step, Step, 0, -Step, -Step, 0});
     ASSERT_EQ(powers.size(), 36u);
-    for (size_t frame = 0; frame < powers.size(); ++frame)
-        EXPECT_NEAR(powers[frame], frame % 3 == 2 ? 0.0f : rub, 1e-4f) << "frame " << frame;
+    const auto settled = std::ranges::find(powers, feel.reel_power_taphold);
+    ASSERT_TRUE(settled != powers.end()) << "twelve still moments are more than a rest";
+    const auto at = static_cast<size_t>(settled - powers.begin());
+    EXPECT_EQ(at % 3, 2u) << "the hold begins on a still frame";
+    const float stillTime = float(at / 3 + 1) * FwGameTime::getDeltaTime();
+    EXPECT_GE(stillTime, holdTime - 1e-4f);
+    EXPECT_LT(stillTime - FwGameTime::getDeltaTime(), holdTime) << "the hold begins as soon as the rests add up";
+    for (size_t frame = 0; frame < powers.size(); ++frame) {
+        const float expected = frame >= at ? feel.reel_power_taphold : frame % 3 == 2 ? 0.0f : rub;
+        EXPECT_NEAR(powers[frame], expected, 1e-4f) << "frame " << frame;
+    }
+
+    // Lifted and pressed again, the thumb starts afresh: its first frame tells nothing, and it rubs again.
+    ASSERT_TRUE(seat()->isHooking()) << "the fish is still on";
+    driver.session().up();
+    driver.session().down(handle);
+    powers.clear();
+    thumb({Step});
+    ASSERT_EQ(powers.size(), 1u) << "the touch's first frame tells nothing";
+    EXPECT_NEAR(powers.back(), rub, 1e-4f) << "a new touch rubs again";
 
     // Kept still, the thumb holds; once it holds, rubbing changes nothing until it is lifted.
     powers.clear();
@@ -192,14 +216,80 @@ TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnT
     EXPECT_EQ(powers.back(), feel.reel_power_taphold);
     thumb({Step, -Step});
     EXPECT_EQ(powers.back(), feel.reel_power_taphold);
+}
 
-    ASSERT_TRUE(seat()->isHooking()) << "the fish is still on";
+}  // namespace
+}  // namespace tide
+
+namespace tide {
+namespace {
+
+/// A mouse player's seat whose first cast came home empty, reeled by a press on the reel button: it knows where the
+/// button sits, the button is hidden again, and the rod is still paid for, so the next touch on the water casts.
+class PlayerUnitMouseTest : public PlayerUnitPlayTest {
+protected:
+    void SetUp() override {
+        PlayerUnitPlayTest::SetUp();
+        ASSERT_TRUE(takeRod(RodType::Normal));
+        driver.session().tap(Water);
+        std::optional<drive::SeenButton> reel;
+        ASSERT_TRUE(
+            driver.session().waitUntil([&] { return (reel = drive::findButton("Pf_ReelButton")).has_value(); }, 120));
+        reelPlace = reel->position;
+        driver.session().down(reelPlace);
+        ASSERT_TRUE(seatReaches(SeatState::RodConfirmThrow, 600)) << "a held reel brings the float home";
+        driver.session().up();
+        ASSERT_FALSE(drive::findButton("Pf_ReelButton")) << "the button is hidden while the seat may cast again";
+    }
+
+    /// Plays on without touching anything else: a finger may be held meanwhile.
+    bool seatReaches(SeatState state, int frames) {
+        return driver.session().waitUntil([&] { return seat()->getState() == state; }, frames);
+    }
+
+    /// Where the float is, in pixels from the top left as a finger would touch it.
+    static Vec2 floatOnScreen() {
+        const auto camera = FwCameraManager::Instance()->getFwCamera(CameraType::Front);
+        const Vec3 pixel = camera->worldToScreenPoint(seat()->getUkiPos());
+        return {pixel.x, float(Screen::height()) - pixel.y};
+    }
+
+    static constexpr Vec2 Water{640, 250};
+    Vec2 reelPlace;
+};
+
+TEST_F(PlayerUnitMouseTest, ATouchOnTheHiddenReelButtonsPlaceNeitherCastsNorAimsTheCast) {
+    // The player goes for the reel where it was: that is no cast into the corner under it.
+    driver.session().tap(reelPlace);
+    driver.session().wait(30);
+    EXPECT_EQ(seat()->getState(), SeatState::RodConfirmThrow);
+    EXPECT_FALSE(seat()->isThrowFlag());
+
+    // A tap on the water casts there, though the finger is on the reel's place again before the swing takes its aim.
+    driver.session().tap(Water);
+    driver.session().wait(2);
+    driver.session().down(reelPlace);
+    ASSERT_TRUE(seatReaches(SeatState::Reel, 120));
+    EXPECT_LT(glm::distance(floatOnScreen(), Water), 40.0f) << "the float lies where the water was tapped";
     driver.session().up();
-    driver.session().down(handle);
-    powers.clear();
-    thumb({Step});
-    ASSERT_EQ(powers.size(), 1u) << "the touch's first frame tells nothing";
-    EXPECT_NEAR(powers.back(), rub, 1e-4f) << "a new touch rubs again";
+}
+
+TEST_F(PlayerUnitMouseTest, AFingerAlreadyOnTheReelButtonsPlaceWhenTheButtonComesUpPressesItUntilLifted) {
+    driver.session().tap(Water);
+    ASSERT_TRUE(seatReaches(SeatState::AngleThrow2, 10));
+    driver.session().down(reelPlace);  // while the float flies and the button is hidden
+    ASSERT_TRUE(seatReaches(SeatState::Reel, 120));
+    ASSERT_TRUE(driver.session().waitUntil([] { return seat()->isReelButtonPress(); }, 3))
+        << "the held finger is reeling as soon as the button is up";
+    const Vec3 landed = seat()->getUkiPos();
+    driver.session().wait(20);
+    EXPECT_LT(glm::distance(seat()->getUkiPos(), seat()->getUkiHomePos()),
+              glm::distance(landed, seat()->getUkiHomePos()))
+        << "a resting finger reels the float in";
+
+    driver.session().up();
+    driver.session().wait();
+    EXPECT_FALSE(seat()->isReelButtonPress()) << "lifting the finger lets the reel go, as a release on it does";
 }
 
 }  // namespace

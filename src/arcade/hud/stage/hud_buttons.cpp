@@ -6,8 +6,12 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_handler.h"
+#include "framework/input/fw_touch_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "messages/tutorial/help_messages.h"
@@ -69,6 +73,7 @@ void ReelButtonUI::processAwake() {
     AppAnimUIBase::processAwake();
     _buttonEvent->setButton({this, &ReelButtonUI::callbackButtonEvent}, 0);
     _buttonImage = _buttonEvent->getComponent<Image>();
+    listen(&ReelButtonUI::callbackPlaceMessage);
 }
 
 void ReelButtonUI::processInitialize() {
@@ -78,16 +83,74 @@ void ReelButtonUI::processInitialize() {
     setSceneObjectActive(false);
 }
 
+void ReelButtonUI::startOut() {
+    setSceneObjectActive(false);
+    // Hidden, the button lets its press go, as the seat does; a finger still down when it comes back presses again.
+    _isPressed = false;
+    _heldFinger = -1;
+    _wasPressable = false;
+}
+
 void ReelButtonUI::callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t /*buttonId*/) {
     if (isTutorial() && !isReelButtonEnable)
         return;
     switch (buttonEvent) {
-        case FwUIButtonEvent::Down: _reelButtonMsg.msgType = ReelMsg::StateClicked; break;
+        case FwUIButtonEvent::Down: sendButtonState(ReelMsg::StateClicked); break;
         case FwUIButtonEvent::Up:
-        case FwUIButtonEvent::Click: _reelButtonMsg.msgType = ReelMsg::StateReleased; break;
+        case FwUIButtonEvent::Click: sendButtonState(ReelMsg::StateReleased); break;
         default: return;
     }
+}
+
+void ReelButtonUI::sendButtonState(ReelMsg state) {
+    _isPressed = state == ReelMsg::StateClicked;
+    if (!_isPressed)
+        _heldFinger = -1;
+    _reelButtonMsg.msgType = state;
     _reelButtonMsg.send();
+}
+
+bool ReelButtonUI::isPressable() const {
+    return isActiveInHierarchy() && !(isTutorial() && !isReelButtonEnable) && _buttonImage &&
+           _buttonImage->raycastTarget;
+}
+
+bool ReelButtonUI::reaches(int finger) const {
+    const auto touches = FwTouchManager::Instance();
+    if (touches->getFingerPosition(finger) == Vec2(0, 0))
+        return false;
+    const std::vector<RaycastHit> hits = touches->getRaycastHitList(finger);
+    return !hits.empty() && hits.front().interactable &&
+           PointerHandler::findReceiver(hits.front().object, PointerEventType::Down) == _buttonEvent->getSceneObject();
+}
+
+void ReelButtonUI::takeHeldPress() {
+    if (!FwTouchManager::checkInstance())
+        return;
+    const auto touches = FwTouchManager::Instance();
+    if (_heldFinger >= 0 && touches->getFingerPosition(_heldFinger) == Vec2(0, 0))
+        sendButtonState(ReelMsg::StateReleased);
+    const bool isPressable = this->isPressable();
+    if (!isPressable || std::exchange(_wasPressable, isPressable) || _isPressed)
+        return;
+    for (int finger = 0; finger < FwTouchManager::MaxFingerCount; ++finger) {
+        if (reaches(finger)) {
+            sendButtonState(ReelMsg::StateClicked);
+            _heldFinger = finger;
+            return;
+        }
+    }
+}
+
+bool ReelButtonUI::isOnPlace(Vec2 screenPoint) const {
+    const Ref<SceneObject> place = _buttonEvent->getSceneObject();
+    const Ref<Canvas> canvas = place->getComponentInParent<Canvas>();
+    const Ref<Camera> camera = canvas ? canvas->rootCanvas().camera : nullptr;
+    return camera && screenBounds(*place, *camera).contains(screenPoint);
+}
+
+void ReelButtonUI::callbackPlaceMessage(AppReelButtonPlaceMessage& message) {
+    message.isOnPlace = message.isOnPlace || isOnPlace(message.screenPoint);
 }
 
 void ReelButtonUI::addReelHandlePower(float ratio, bool isStrong) {
@@ -124,13 +187,14 @@ void ReelButtonUI::processUpdate() {
         if (_strongEffObj)
             _strongEffObj->setActive(false);
     }
-    if (!_buttonImage || !isTutorial() || tutorial()->getTutorialStep() == _tutorialStep)
-        return;
-    _tutorialStep = tutorial()->getTutorialStep();
-    // Not while the tutorial waits for the first bite and explains reeling.
-    const bool isLocked =
-        _tutorialStep == TutorialStep::Phase1_4_2_fish_hit_wait || _tutorialStep == TutorialStep::Phase1_5_1_msg;
-    setRaycast(_buttonImage, !isLocked);
+    if (_buttonImage && isTutorial() && tutorial()->getTutorialStep() != _tutorialStep) {
+        _tutorialStep = tutorial()->getTutorialStep();
+        // Not while the tutorial waits for the first bite and explains reeling.
+        const bool isLocked =
+            _tutorialStep == TutorialStep::Phase1_4_2_fish_hit_wait || _tutorialStep == TutorialStep::Phase1_5_1_msg;
+        setRaycast(_buttonImage, !isLocked);
+    }
+    takeHeldPress();
 }
 
 // The skill button.

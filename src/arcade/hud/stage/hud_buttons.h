@@ -20,14 +20,18 @@ class Image;
 class Sprite;
 
 /// The round reel button. The seat reels while it is held; each turn of the reel turns its handle. A press and a
-/// release go out as its own message, which the seat hears.
+/// release go out as its own message, which the seat hears. A finger that is already down on the button's place when
+/// the button comes up, or can be pressed again, presses it there and then: a player who holds the reel before the
+/// float lands, or before a lesson lets go of the button, is reeling.
 class ReelButtonUI final : public AppAnimUIBase {
 public:
     static constexpr float RotationDegree = 20;  ///< Degrees for each unit of reel speed.
     static constexpr float ReelAlpha = 0.4f;     ///< While the reel stands still.
 
     void startIn() { setSceneObjectActive(true); }
-    void startOut() { setSceneObjectActive(false); }
+    void startOut();
+    /// Whether a point, in pixels from the bottom left, lies on the button's place, shown or hidden.
+    bool isOnPlace(Vec2 screenPoint) const;
     void addReelHandlePower(float ratio, bool isStrong);
     /// Brought forward over a lesson's half fade, where it shows at full strength even while the reel stands still,
     /// so that it is plain which control the guide speaks of; and put back.
@@ -45,6 +49,12 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    bool isPressable() const;
+    /// Whether a touch by this finger would reach the button now.
+    bool reaches(int finger) const;
+    void takeHeldPress();
+    void sendButtonState(AppFishingReelButtonUIMessage::MsgType state);
+    void callbackPlaceMessage(AppReelButtonPlaceMessage& message);
 
     Ref<Image> _reelHandleImage;
     std::array<Ref<Sprite>, 2> _reelHandleSprites;  ///< At rest, turning.
@@ -55,6 +65,9 @@ private:
     FwTimer _reelHandleTimer;
     float _handleDegree = 40;
     bool _isLifted = false;
+    bool _isPressed = false;     ///< From the press until its release.
+    bool _wasPressable = false;  ///< In the frame before.
+    int _heldFinger = -1;        ///< The finger whose press began before the button could take it; -1 for none.
     AppFishingReelButtonUIMessage _reelButtonMsg{AppFishingReelButtonUIMessage::MsgType::StateReleased};
     TutorialStep _tutorialStep = TutorialStep::Count;
 };
