@@ -170,21 +170,6 @@ Bitmap::Bitmap(int width, int height, Rgba8 fill)
     : width(width), height(height), pixels(size_t(width) * size_t(height), fill) {}
 
 std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> file) {
-    // Read a band at a time straight into the bitmap, a large picture is held once rather than three times.
-    Bitmap streamed;
-    const RowsRead read = decodeRows(file, [&](int firstRow, std::span<Rgba8> rows) {
-        if (firstRow == 0) {
-            const std::optional<Size> size = measure(file);
-            streamed.width = size->width;
-            streamed.height = size->height;
-            streamed.pixels.reserve(size_t(size->width) * size_t(size->height));
-        }
-        streamed.pixels.insert(streamed.pixels.end(), rows.begin(), rows.end());
-    });
-    if (read == RowsRead::Done)
-        return streamed;
-    if (read == RowsRead::Damaged)
-        return std::nullopt;
     const std::optional<Decoded> decoded = decodeInPlace(file);
     if (!decoded)
         return std::nullopt;
