@@ -362,6 +362,8 @@ void HomeUiSceneController::startTutorial_Phase6_Step(TutorialStep step) {
         case Step::Phase6_start: startOpenHomeTalk(); break;
         case Step::Phase6_3_fishBook_button:
             Canvas::sendMsg_setTutorialCanvas(Canvas::PrefabType::FooterButtons, HomeScreenType::Book);
+            // While the hand points at the tab, so that the first press on the tab is taken.
+            AppMobileTutorialUIMessage::sendMsg_HintIn(Window::elder_l, localText(Text::Phase6_2_4));
             break;
         case Step::Phase6_5_tips: AppMobileTutorialUIMessage::sendMsg_HandOut(); break;
         case Step::Phase6_7_msg: onSmallStep(); break;
@@ -387,11 +389,10 @@ void HomeUiSceneController::endTutorial_Phase6_Step(TutorialStep step) {
 }
 
 void HomeUiSceneController::Phase6_2() {
-    playFreeingTalk({{Window::elder_l, Text::Phase6_2_1},
-                     {Window::elder_l, Text::Phase6_2_2},
-                     {Window::elder_l, Text::Phase6_2_3},
-                     {Window::elder_l, Text::Phase6_2_4}},
-                    false);
+    // The words of the book's tab come with the tab and the hand, in the next step.
+    playFreeingTalk(
+        {{Window::elder_l, Text::Phase6_2_1}, {Window::elder_l, Text::Phase6_2_2}, {Window::elder_l, Text::Phase6_2_3}},
+        false);
 }
 
 void HomeUiSceneController::Phase6_9() {

@@ -1,11 +1,13 @@
 #include "bake_fixture.h"
 #include "data/catalogue.h"
 #include "data/tables/fish/fish_tables.h"
+#include "data/tables/play/arcade_stage_tables.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/labels.h"
 #include "engine/core/strings.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/shader.h"
 #include "fish/manager/fish_shadow_color_parameter.h"
 #include "fish/model/fish_animation_clip.h"
 #include "fish/model/fish_model.h"
@@ -151,6 +153,38 @@ TEST_F(BakedFishTest, AMonstersShadowIsDarkByItselfAndAnOrdinaryOneLeavesItsColo
                 EXPECT_LT(brightness, 0.3f) << fish.label << " " << enumName(fish.shadow_id);
             else
                 EXPECT_FLOAT_EQ(brightness, 1) << fish.label << " " << enumName(fish.shadow_id);
+        }
+    }
+}
+
+// Gold and treasure fish take no stage's tint and swim in a gold glow, where a shadow left white is all but lost. Each
+// stage's tint must still come out as authored.
+TEST_F(BakedFishTest, EveryShadowIsDrawnDarkAndEveryStagesTintAsAuthored) {
+    const auto tints = loadFromPack<FishShadowColorParameter>("fishshadow/scriptableobject");
+    ASSERT_TRUE(tints);
+    for (const auto& fish : DataTableFish::getAllRecord()) {
+        const auto shadow = loadFromPack<SceneObject>("fishshadow/fish_" + std::string(enumName(fish.shadow_id)));
+        ASSERT_TRUE(shadow) << enumName(fish.shadow_id);
+        for (const auto& skin : shadow->getComponentsInChildren<SkinnedMeshRenderer>(true)) {
+            for (const Ref<Material>& material : skin->sharedMaterials) {
+                const Vec4 own = material->color().toVec4();
+                const Vec4 lightest = material->getVector(Property::Lightest);
+                const Vec4 untinted = silhouetteColor(own, lightest);
+                EXPECT_LT(0.3f * untinted.r + 0.55f * untinted.g + 0.15f * untinted.b, 0.35f)
+                    << fish.label << " " << material->getName();
+                for (const auto& pattern : DataTableArcadeStagePattern::getAllRecord()) {
+                    for (const auto& [isBossTime, isGoldBoss] :
+                         {std::pair{false, false}, {true, false}, {true, true}}) {
+                        const auto type = FishShadowColorParameter::getFishShadowColorType(fish.class_id, pattern.id,
+                                                                                           isBossTime, isGoldBoss);
+                        if (type == FishShadowColorParameter::ColorType::Count)
+                            continue;
+                        const Vec4 tinted = own * tints->getColor(type).toVec4();
+                        EXPECT_EQ(silhouetteColor(tinted, lightest), tinted)
+                            << fish.label << " on " << enumName(pattern.id) << " as " << enumName(type);
+                    }
+                }
+            }
         }
     }
 }

@@ -44,6 +44,22 @@ TEST_F(TextLayoutTest, TagsStyleCharactersAndAnythingElseIsText) {
     EXPECT_EQ(layout.characters[2].size, 40);
 }
 
+// Full-width digits stand an em apart; a tag closes them up without touching the words around them.
+TEST_F(TextLayoutTest, ASpacingTagTakesRoomFromTheCharactersInsideIt) {
+    const TextSettings settings{.fontSize = 40};
+    const float plain = widthOf("Time １２３", settings);
+    const struct {
+        const char* text;
+        float closer;  ///< Than the plain text, in units.
+    } cases[] = {{"Time <cspace=-40>１２３</cspace>", 2 * 0.4f * 40},
+                 {"Time <cspace=-40>１２</cspace>３", 2 * 0.4f * 40},
+                 {"Time <cspace=-40>１</cspace>２３", 0.4f * 40},
+                 {"<cspace=+10>Time</cspace> １２３", -4 * 0.1f * 40}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(plain - widthOf(c.text, settings), c.closer, 0.01f) << c.text;
+    EXPECT_EQ(linesOf(layOutText("a<cspace=x>b", settings)), "a<cspace=x>b");
+}
+
 TEST_F(TextLayoutTest, ShrinksToFitButNoFurtherThanItsLeastSize) {
     TextSettings settings{.fontSize = 40, .minFontSize = 20, .box = {widthOf("Treasure", {.fontSize = 30}), 60}};
     EXPECT_EQ(layOutText("Treasure", settings).fontSize, 30);

@@ -31,6 +31,8 @@ Shader makeShader(std::string_view name, Shader::Kind kind, BlendFactor destinat
         values.setFloat(Property::RimPower, 3);
         values.setFloat(Property::Glossiness, 0.4f);
         values.setFloat(Property::GlossMapScale, 1);
+    } else if (kind == Shader::Kind::Silhouette) {
+        values.setVector(Property::Lightest, Vec4(1));
     } else if (kind == Shader::Kind::Pulse) {
         values.setFloat(Property::Position, 0);
         values.setFloat(Property::Distort, 0);

@@ -52,6 +52,7 @@ inline constexpr PropertyId DitherStart = "_DitherStart";
 inline constexpr PropertyId DitherEnd = "_DitherEnd";
 inline constexpr PropertyId Position = "_Position";
 inline constexpr PropertyId Distort = "_Distort";
+inline constexpr PropertyId Lightest = "_Lightest";
 }  // namespace Property
 
 namespace Keyword {
@@ -109,5 +110,10 @@ struct Shader {
     static const Shader& lit();
     static const Shader& unlit();
 };
+
+/// The colour that a silhouette is drawn in: its tint, with no channel lighter than the material's "_Lightest".
+inline Vec4 silhouetteColor(const Vec4& tint, const Vec4& lightest) {
+    return {glm::min(Vec3(tint), Vec3(lightest)), tint.a};
+}
 
 }  // namespace tide

@@ -33,6 +33,15 @@ std::optional<float> parseTagSize(std::string_view value, float fontSize) {
     return size > 0 && std::isfinite(size) ? std::optional(size) : std::nullopt;
 }
 
+std::optional<float> parseTagSpacing(std::string_view value) {
+    value.remove_prefix(value.starts_with('+') ? 1 : 0);
+    float spacing = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), spacing);
+    if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(spacing))
+        return std::nullopt;
+    return spacing;
+}
+
 /// The tags that are open at one place in a text.
 class OpenTags {
 public:
@@ -44,10 +53,14 @@ public:
             return open(_colors, parseTagColor(valueOf(tag)));
         if (tag.starts_with("size="))
             return open(_sizes, parseTagSize(valueOf(tag), _fontSize));
+        if (tag.starts_with("cspace="))
+            return open(_spacings, parseTagSpacing(valueOf(tag)));
         if (tag == "/color")
             return close(_colors);
         if (tag == "/size")
             return close(_sizes);
+        if (tag == "/cspace")
+            return close(_spacings);
         if (tag == "b" || tag == "/b")
             _isBold = tag == "b";
         else if (tag == "i" || tag == "/i")
@@ -60,8 +73,9 @@ public:
     void append(std::string_view text, std::vector<StyledCharacter>& characters) const {
         const float size = _sizes.empty() ? _fontSize : _sizes.back();
         const auto color = _colors.empty() ? std::nullopt : std::optional(_colors.back());
+        const float spacing = _spacings.empty() ? 0 : _spacings.back();
         for (const char32_t code : toUtf32(text))
-            characters.push_back({code, size, color, _isBold, _isItalic});
+            characters.push_back({code, size, color, _isBold, _isItalic, spacing});
     }
 
 private:
@@ -88,6 +102,7 @@ private:
     float _fontSize;
     std::vector<Color> _colors;
     std::vector<float> _sizes;
+    std::vector<float> _spacings;
     bool _isBold = false;
     bool _isItalic = false;
 };

@@ -15,10 +15,12 @@ struct StyledCharacter {
     std::optional<Color> color;
     bool isBold = false;
     bool isItalic = false;
+    float spacing = 0;  ///< In hundredths of an em, after the character.
 };
 
-/// Applies and removes `<color=#rrggbb[aa]>`, `<color=red>`, `<size=40>`, `<size=80%>`, `<size=+4>`, `<b>`, `<i>` and
-/// their closing tags. Anything else between angle brackets is ordinary text.
+/// Applies and removes `<color=#rrggbb[aa]>`, `<color=red>`, `<size=40>`, `<size=80%>`, `<size=+4>`, `<b>`, `<i>`,
+/// `<cspace=-30>` (more or less room after each character, in hundredths of an em) and their closing tags. Anything
+/// else between angle brackets is ordinary text.
 std::vector<StyledCharacter> parseMarkup(std::string_view text, float fontSize);
 
 /// The characters of a text that has no tags.

@@ -106,7 +106,7 @@ private:
         if (right.glyph.isMissing())
             return 0;
         const float kerning = _settings.hasKerning ? Fonts::kerning(left.glyph, right.glyph) : 0;
-        return (kerning + _settings.characterSpacing / 100) * left.size;
+        return (kerning + (_settings.characterSpacing + left.spacing) / 100) * left.size;
     }
 
     size_t lineEnd(size_t start) const {

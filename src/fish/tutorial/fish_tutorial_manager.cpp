@@ -47,6 +47,14 @@ void FishTutorialManager::updateAppearSwimFish() {
     ++_fishShadowIDIndex;
 }
 
+void FishTutorialManager::updateAim(float deltaTime) {
+    // Held fish go on swimming, and those that had seen the float keep heading for it.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isTutorialMode() && isBiteHeld(tutorial->getTutorialStep()))
+        return;
+    FishManager::updateAim(deltaTime);
+}
+
 SwimFish* FishTutorialManager::appearSwimFish(int index) {
     if (index < 0 || index >= static_cast<int>(_appearShadowClass.size()))
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/tutorial_step.h"
 #include "fish/manager/fish_manager.h"
 
 namespace tide {
@@ -28,12 +29,18 @@ public:
     static int appearLimit(TutorialPhase phase) {
         return phase == TutorialPhase::Phase2 ? _appearFishIndexTutorial2 : _appearFishIndex;
     }
+    /// While the Sage tells the player to wait for a bite, no fish takes the float: the bite she speaks of comes once
+    /// her words are read, not frozen behind them.
+    static bool isBiteHeld(TutorialStep step) {
+        return step == TutorialStep::Phase1_3_3_msg || step == TutorialStep::Phase1_4_1_msg;
+    }
 
 protected:
     void processAwake() override;
     void processOnDestroy() override;
 
     void updateAppearSwimFish() override;
+    void updateAim(float deltaTime) override;
     using FishManager::appearSwimFish;
     /// One swimming fish of the listed class at this place, from the first timetable line of that class.
     SwimFish* appearSwimFish(int index);

@@ -5,6 +5,7 @@
 #include "data/tables/home/fishbook_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "data/text/labels/text_game_tutorial.h"
 #include "engine/core/problems.h"
 #include "fish_book/book/fish_book_rewards.h"
 #include "fish_book/detail/home_book_detail_layout_ui.h"
@@ -176,18 +177,23 @@ void HomeBookBookLayoutUI::stateStay() {
     if (step < TutorialStep::Phase6_6_fishBook_play || step > TutorialStep::Phase6_9_playGame)
         return;
     using Hand = MobileTutorialSetHandUIInitParam;
+    // The Elder says what the hand points at, in words that leave the press to the button.
     if (_bookData && _bookData->canGetReward()) {
-        if (!std::exchange(_isGetAllGuide, true))
+        if (!std::exchange(_isGetAllGuide, true)) {
             AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandOnly,
                                                         Hand::HandAngleType::LeftDown,
                                                         _buttons[toIndex(ButtonId::GetAll)]->getSceneObject(),
                                                         {0, 30, 0}});
+            AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l,
+                                                       localText(TextGameTutorial::Phase6_6_4));
+        }
         return;
     }
     AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandOnly,
                                                 Hand::HandAngleType::LeftUp,
                                                 _buttons[toIndex(ButtonId::Back)]->getSceneObject(),
                                                 {0, -30, 0}});
+    AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l, localText(TextGameTutorial::Phase6_6_5));
     tutorial->showGuideBookBack();
     _isDispGuide = true;
 }

@@ -19,6 +19,7 @@
 #include "messages/hud/notice_messages.h"
 #include "messages/hud/seat_messages.h"
 #include "messages/menus/menu_messages.h"
+#include "messages/play/fish_state_message.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/tutorial_manager.h"
@@ -281,7 +282,8 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
     fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
     fields("_guideSpreadOverCatch", _guideSpreadOverCatch)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
-    fields("_sizeOverFooter", _sizeOverFooter);
+    fields("_sizeOverFooter", _sizeOverFooter)("_guideScaleOverFooter", _guideScaleOverFooter);
+    fields("_guideSpreadOverFooter", _guideSpreadOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -289,6 +291,7 @@ void MobileTutorialUI::processAwake() {
     listen(&MobileTutorialUI::onTap);
     listen(&MobileTutorialUI::onTutorialUI);
     listen(&MobileTutorialUI::onNetState);
+    listen(&MobileTutorialUI::onFishState);
     registerInUntilClipEnds();
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialUI::stateOut});
@@ -310,15 +313,19 @@ void MobileTutorialUI::processOnDestroy() {
     stopListening(&MobileTutorialUI::onTap);
     stopListening(&MobileTutorialUI::onTutorialUI);
     stopListening(&MobileTutorialUI::onNetState);
+    stopListening(&MobileTutorialUI::onFishState);
     FwAnimUIBase::processOnDestroy();
 }
 
-void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std::string& messageText) {
+void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std::string& messageText, bool isHint) {
     setSceneObjectActive(true);
     moveToFront(*this);
     playAnimation(AnimId::In);
     _messageText = messageText;
-    placeWords(_isCatchShown);
+    _isHint = isHint;
+    // Words that go with a hand over a play stand above its controls at the foot; over home's footer they stand as
+    // home's words do.
+    placeWords(_isCatchShown || _isFishOn || (isHint && !_isOverFooter));
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
     using WindowType = MobileTutorialSetMessageUI::WindowType;
@@ -332,10 +339,14 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
         _messageUI->startIn(WindowType::Chara, messageText);
         const CharaLook& chara = CharaLooks[toIndex(look.chara)];
         _messageUI->setCharaData(true, localText(chara.name), chara.frame);
-        _tapUI->startInNoDisplay();
-        _tapTimer.initTimer(_tapTime);
+        if (isHint) {
+            _tapUI->forceEnd();
+        } else {
+            _tapUI->startInNoDisplay();
+            _tapTimer.initTimer(_tapTime);
+        }
     }
-    _isTapTaken = look.chara != CharaType::None;
+    _isTapTaken = look.chara != CharaType::None && !isHint;
     _stateCtrl.changeState(State::In);
     _waitTimer.initTimer(_tapTime);
     isLoopAnim = false;
@@ -371,10 +382,19 @@ void MobileTutorialUI::placeWords(bool isRaised) {
                    (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
             at.y += _raiseOverCatch;
         }
-        if (_isOverFooter)
+        float scale = isRaised ? _guideScaleOverCatch : 1;
+        if (_isOverFooter) {
             at.y += _guidesRaiseOverFooter;
+            // Home's card and list of stages stand at either side: the guide stands over the middle, on its words.
+            if (!isRaised && _guideSpreadOverFooter > 0) {
+                const float edge = place.getAnchorMin().x;
+                at.x = (edge < 0.5f ? -_guideSpreadOverFooter : _guideSpreadOverFooter) -
+                       (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
+                scale = _guideScaleOverFooter;
+            }
+        }
         place.setAnchoredPosition(at);
-        _guideObjs[i]->setLocalScale(Vec3(isRaised ? _guideScaleOverCatch : 1));
+        _guideObjs[i]->setLocalScale(Vec3(scale));
     }
 }
 
@@ -385,6 +405,19 @@ void MobileTutorialUI::onNetState(AppNetStateMessage& message) {
         _isCatchShown = true;
     else if (message.netState == State::StorageOutFinish)
         _isCatchShown = false;
+}
+
+void MobileTutorialUI::onFishState(AppFishStateMessage& message) {
+    // A fish on the line fights over the lower water and is reeled to the net at its foot, between the reel and
+    // the skill button in the corners: the words stand above them all until the fish is landed or lost.
+    using State = AppFishStateMessage::State;
+    if (message.playerIndex != 0)
+        return;
+    if (message.state == State::Hit)
+        _isFishOn = true;
+    else if (message.state == State::Get || message.state == State::Lost || message.state == State::PreGet ||
+             message.state == State::PreLost)
+        _isFishOn = false;
 }
 
 void MobileTutorialUI::setDisplayPriority(bool isMove) {
@@ -400,7 +433,7 @@ void MobileTutorialUI::stateStay() {
     const float delta = FwGameTime::getUnscaledDeltaTime();
     _waitTimer.update(delta);
     _tapTimer.update(delta);
-    if (_tapTimer.isTimerEnd() && !isLoopAnim) {
+    if (_tapTimer.isTimerEnd() && !isLoopAnim && !_isHint) {
         _tapUI->SetPlayAnim();
         isLoopAnim = true;
     }
@@ -428,7 +461,14 @@ void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
     switch (message.type) {
         case MessageIn:
             if (isTutorialShown())
-                startInWindow(message.windowType, message.text);
+                startInWindow(message.windowType, message.text, message.isHint);
+            break;
+        case HandIn:
+        case HandOut:
+            // The hint's words go with the hand, or when it moves on to point at something else; the lesson waits
+            // on no tap for them.
+            if (_isHint && !isEnd() && !_stateCtrl.checkCurrentState(State::Out))
+                startOut();
             break;
         case MessageOut:
             if (isEnd() || _stateCtrl.checkCurrentState(State::Out))

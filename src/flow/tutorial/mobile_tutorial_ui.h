@@ -28,6 +28,7 @@ struct AppMobileTutorialSkipButtonUIMessage;
 struct AppMobileReelHandUIMessage;
 struct AppMobileTutorialUIMessage;
 struct AppNetStateMessage;
+class AppFishStateMessage;
 struct AppTapScreenUIMessage;
 
 /// What every overlay here shares: the four usual states, in which it is hidden until it is started, comes in, stays,
@@ -103,8 +104,9 @@ private:
     std::array<Ref<Sprite>, toIndex(FrameType::Count)> _frameList;
 };
 
-/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment. While a catch is
-/// shown at the seat, the words open higher up, so that the catch's card below stays in sight.
+/// The message window in which a guide speaks. A tap closes it, once it has been up for a moment. While a fish is on
+/// the line or a catch is shown at the seat, the words open higher up, so that the fish, the controls at the foot of
+/// the screen and the catch's card stay in sight.
 class MobileTutorialUI final : public MobileTutorialPanelUI {
 public:
     /// Who speaks and from which side: the system's own window with its buttons, or a guide on the right or the left.
@@ -121,7 +123,8 @@ public:
         Elder_Left,
     };
 
-    void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText);
+    /// A hint takes no tap and stands above the controls at the foot; it leaves with the hand.
+    void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText, bool isHint = false);
     /// Stands the words of the windows to come above a bar of buttons at the foot of the screen, such as home's, so
     /// that the buttons the guides speak of stay in sight.
     void setOverFooter(bool isOver);
@@ -141,6 +144,7 @@ private:
     void onTap(AppTapScreenUIMessage& message);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
     void onNetState(AppNetStateMessage& message);
+    void onFishState(AppFishStateMessage& message);
     /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`; over a catch the guides
     /// rise beside them, smaller, so that whoever speaks stays by the words and off the catch; over a footer the
     /// guides rise as well.
@@ -163,10 +167,16 @@ private:
     float _guideScaleOverCatch = 1;    ///< The guides' size while they stand raised over a catch.
     float _guideSpreadOverCatch = 0;   ///< How far from the middle of the screen they stand then.
     float _guidesRaiseOverFooter = 0;  ///< How far the guides rise over a footer, to stand on top of its buttons.
+    /// Over a footer, how far from the middle of the screen each guide stands, on top of the words, and at what size;
+    /// no spread keeps them at the edges.
+    float _guideSpreadOverFooter = 0;
+    float _guideScaleOverFooter = 1;
     /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};
     bool _isCatchShown = false;
+    bool _isHint = false;
+    bool _isFishOn = false;  ///< A fish is on the seat's line, as it is while the guides speak of hooking and reeling.
     bool _isOverFooter = false;
     Vec2 _messagePlace{0};
     Vec2 _messageSize{0};

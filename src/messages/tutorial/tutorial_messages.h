@@ -29,6 +29,7 @@ struct AppMobileTutorialUIMessage final : FwMessage {
     TutorialWindowTypeId windowType = TutorialWindowTypeId::Invalid;  ///< Who speaks, and from which side.
     std::string text;
     bool isTutorialUIMove = false;  ///< For ChangeDisplayPriority: the window goes in front.
+    bool isHint = false;            ///< For MessageIn: words that go with the hand, see `sendMsg_HintIn`.
     MobileTutorialSetHandUIInitParam handParam;
 
     explicit AppMobileTutorialUIMessage(MsgType type) : type(type) {}
@@ -40,6 +41,17 @@ struct AppMobileTutorialUIMessage final : FwMessage {
         AppMobileTutorialUIMessage message(MsgType::MessageIn);
         message.windowType = windowType;
         message.text = std::move(text);
+        message.send();
+    }
+    /// Words that say what the hand points at. They take no tap, so that the press they ask for reaches its control,
+    /// and they leave with the hand.
+    static void sendMsg_HintIn(TutorialWindowTypeId windowType, std::string text) {
+        if (windowType <= TutorialWindowTypeId::System || windowType > TutorialWindowTypeId::elder_l)
+            return;
+        AppMobileTutorialUIMessage message(MsgType::MessageIn);
+        message.windowType = windowType;
+        message.text = std::move(text);
+        message.isHint = true;
         message.send();
     }
     static void sendMsg_HandIn(const MobileTutorialSetHandUIInitParam& hand) {

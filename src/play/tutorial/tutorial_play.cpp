@@ -1,9 +1,12 @@
 #include "play/tutorial/tutorial_play.h"
 
+#include <utility>
+
 #include "data/text/data_table_text_manager.h"
 #include "messages/hud/button_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/medal_messages.h"
+#include "messages/hud/notice_messages.h"
 #include "messages/hud/rod_select_messages.h"
 #include "messages/hud/seat_messages.h"
 #include "messages/hud/special_messages.h"
@@ -58,6 +61,7 @@ TutorialPlay::TutorialPlay(TutorialPlayHost& host) : _host(host) {
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppInGameStartUIMessageMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppUkiFishingMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackUkiObjCtrl);
+    FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackRodSelectUICtrlMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppHitFishMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppMobileTutorialStepMessage);
     FwMessagingSystemManager::attachListener(this, &TutorialPlay::callbackAppPlayUIAnimationEventMessage);
@@ -265,6 +269,10 @@ void TutorialPlay::messageIn(Window windowType, Text text) {
     showGuideLine({windowType, text});
 }
 
+void TutorialPlay::hintIn(Window windowType, Text text) {
+    AppMobileTutorialUIMessage::sendMsg_HintIn(windowType, localText(text));
+}
+
 void TutorialPlay::startHalfFade(bool isPause) {
     if (_tutorialStartUIStep != -1)
         return;
@@ -322,6 +330,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
         case Phase1_1_2_tap:
             playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
             AppFishingPlayerRodSelectUIMessage::sendMsg_setupHandDisp(AppDef::RodType::Normal);
+            hintIn(Window::captain_r, Text::Phase1_1_1_2);
             break;
         case Phase1_3_1_msg:
             startHalfFade(true);
@@ -329,6 +338,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
             break;
         case Phase1_3_2_tap:
             AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandRing, Hand::HandAngleType::LeftUp});
+            hintIn(Window::sage_l, Text::Phase1_1_3_2);
             break;
         case Phase1_3_3_msg:
             startHalfFade(true);
@@ -407,7 +417,8 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
                       .exit = [this] { closeTalk(); }});
             return;
         case Phase1_1_1_msg:
-            if (playTalk({.lines = {{Window::captain_r, Text::Phase1_1_1_1}, {Window::captain_r, Text::Phase1_1_1_2}},
+            // The words of which rod to tap come with the rods and the hand, in the next step.
+            if (playTalk({.lines = {{Window::captain_r, Text::Phase1_1_1_1}},
                           .enter =
                               [this] {
                                   showSeatUI();
@@ -544,6 +555,7 @@ void TutorialPlay::startTutorial_Phase2_Step(Step current) {
             AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::RequestPlayActivatedAnim).send();
             endHalfFade();
             reelButton(AppFishingReelButtonUIMessage::MsgType::Disable);
+            hintIn(Window::scout_r, Text::Phase2_2_1_2);
             break;
         case Phase2_end_msg:
             if (!replayTutorialEnd()) {
@@ -589,14 +601,19 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
             }
             return;
         case Phase2_2_1_msg:
-            playTalk({.lines = {{Window::scout_r, Text::Phase2_2_1_1}, {Window::scout_r, Text::Phase2_2_1_2}},
+            // The Scout speaks once the bite has been shown, in a running game: not before the hook cut-in has ended.
+            if (_smallStep == 0 && std::exchange(_isHookShown, false))
+                _smallStep = 1;
+            // The words of which button to tap come with the hand, in the next step.
+            playTalk({.lines = {{Window::scout_r, Text::Phase2_2_1_1}},
                       .enter =
                           [this] {
                               startHalfFade(true);
                               AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::SetTutorialCanvas)
                                   .send();
                           },
-                      .exit = [this] { endTalk(); }});
+                      .exit = [this] { endTalk(); },
+                      .first = 1});
             return;
         case Phase2_2_3_msg:
             if (_smallStep == 1 && _tutorialWaitTimer.update())
@@ -967,14 +984,26 @@ void TutorialPlay::callbackUkiObjCtrl(AppUkiObjCtrlMessage& message) {
         nextTutorialStep();
 }
 
+void TutorialPlay::callbackRodSelectUICtrlMessage(AppRodSelectUICtrlMessage& message) {
+    // The seat swings its rod: the hint of where to cast, which came with the Scout's words, has been followed, and it
+    // leaves the water before the line flies through it.
+    if (message.ctrlType == AppRodSelectUICtrlMessage::CtrlType::HideUI && message.playerIndex == 0 &&
+        isStep(Step::Phase1_9_1_freePlay))
+        AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::Out).send();
+}
+
 void TutorialPlay::callbackAppHitFishMessage(AppFishStateMessage& message) {
     if (message.state == AppFishStateMessage::State::Hit && isStep(Step::Phase2_1_2_play))
         nextTutorialStep();
 }
 
 void TutorialPlay::callbackAppMobileTutorialStepMessage(AppMobileTutorialStepMessage& message) {
-    if (message.step == Step::Phase1_4_2_fish_hit_wait && isStep(Step::Phase1_4_2_fish_hit_wait))
+    if (message.step != Step::Phase1_4_2_fish_hit_wait)
+        return;
+    if (isStep(Step::Phase1_4_2_fish_hit_wait))
         nextTutorialStep();
+    else if (isStep(Step::Phase2_2_1_msg))
+        _isHookShown = true;
 }
 
 void TutorialPlay::callbackAppPlayUIAnimationEventMessage(AppPlayUIAnimationEventMessage& message) {

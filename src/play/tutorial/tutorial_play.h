@@ -28,6 +28,7 @@ struct AppMobileTutorialSkipButtonUIMessage;
 struct AppMobileTutorialStepMessage;
 struct AppMobileTutorialUIMessage;
 struct AppPlayUIAnimationEventMessage;
+struct AppRodSelectUICtrlMessage;
 struct AppSpecialGaugeUICtrlMessage;
 struct AppTutorialCtrlMessage;
 struct AppUkiFishingMessage;
@@ -117,6 +118,8 @@ private:
     void nextSmallStep() { ++_smallStep; }
 
     void messageIn(TutorialWindowTypeId windowType, TextGameTutorial text);
+    /// A guide's words of what the hand points at, up while it points and gone with it; they take no tap.
+    void hintIn(TutorialWindowTypeId windowType, TextGameTutorial text);
     /// Takes the small step and plays the talk on it; returns the small step taken (-1 for none), for the beats of
     /// the step's own before the talk's first line.
     int playTalk(const GuideTalk& talk);
@@ -137,6 +140,7 @@ private:
     void callbackAppInGameStartUIMessageMessage(AppInGameStartUIMessage& message);
     void callbackAppUkiFishingMessage(AppUkiFishingMessage& message);
     void callbackUkiObjCtrl(AppUkiObjCtrlMessage& message);
+    void callbackRodSelectUICtrlMessage(AppRodSelectUICtrlMessage& message);
     void callbackAppHitFishMessage(AppFishStateMessage& message);
     void callbackAppMobileTutorialStepMessage(AppMobileTutorialStepMessage& message);
     void callbackAppPlayUIAnimationEventMessage(AppPlayUIAnimationEventMessage& message);
@@ -151,6 +155,7 @@ private:
     TutorialPlayHost& _host;
     FwTimer _tutorialWaitTimer;
     bool _isEndEmphasize = false;
+    bool _isHookShown = false;  ///< The hook cut-in of the great fish has ended.
     std::array<HelpId, toIndex(TutorialTips::Count)> _helpList{};
     int _tutorialStartUIStep = -1;
     TutorialStep _preTutorialStep = TutorialStep::Phase5_end;

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "arcade/extras/missions/mission_board_ui.h"
+#include "arcade/hud/seat/player_rod_select_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
@@ -46,6 +47,18 @@ std::tuple<float, SortingLayer, int> drawPlaceOf(const SceneObject& object) {
     return {canvas->rootCanvas().camera->depth, canvas->sortingLayer, canvas->sortingOrder};
 }
 
+/// Reads the first play's help pages on until the hint over the rods shows, and lets it pop in.
+bool showRodHint(drive::Driver& driver) {
+    bool hinted = false;
+    for (int tries = 0; tries < 60 && !hinted; ++tries) {
+        hinted = driver.run("until text \"Pick a rod to start fishing\" 10")["ok"].asBool();
+        if (!hinted && !driver.run("tap Next")["ok"].asBool())
+            driver.run("tap Close");
+    }
+    driver.run("wait 20");
+    return hinted;
+}
+
 // The great fish's banner runs across the middle of the water; the board of ultra stones stands clear of its words on
 // every screen shape, so that both can be read while the banner stays.
 TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
@@ -61,6 +74,33 @@ TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
         ASSERT_TRUE(words) << width;
         EXPECT_FALSE(overlap(screenPlaceOf(*boards[0]->getSceneObject()), screenPlaceOf(*words)))
             << width << "x" << height;
+    }
+}
+
+// The great fish's banner holds for five seconds: its band, badge and words stay in the open water, clear of the
+// missions (three of them, as in a monster's time), the medal counter, the stone board and the special gauge, which are
+// drawn in front of it and would cut through its words.
+TEST(HudLayout, TheGreatFishsBannerKeepsOffTheBoards) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        const Ref<SceneObject> alert = onlyOne<AlertGreatUI>(), missions = onlyOne<MissionUI>(),
+                               medals = onlyOne<MobileUserMedalUI>(), stoneBoard = onlyOne<PlayerUltraStoneBoardUI>(),
+                               gauge = onlyOne<PlayerSpecialGaugeUI>();
+        ASSERT_TRUE(alert && missions && medals && stoneBoard && gauge);
+        const std::pair<const char*, Rect> boards[] = {{"missions", screenPlaceOf(*missions->find("Plates"))},
+                                                       {"medals", screenPlaceOf(*medals->find("Box"))},
+                                                       {"stone board", screenPlaceOf(*stoneBoard)},
+                                                       {"special gauge", screenPlaceOf(*gauge)}};
+        for (const char* part : {"Band", "Sign", "Great", "More"}) {
+            const Rect place = screenPlaceOf(*alert->find(part));
+            for (const auto& [board, boardPlace] : boards)
+                EXPECT_FALSE(overlap(place, boardPlace))
+                    << part << " and " << board << ": " << place.x << ".." << place.max().x << " against "
+                    << boardPlace.x << ".." << boardPlace.max().x;
+        }
     }
 }
 
@@ -117,27 +157,107 @@ TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     EXPECT_GT(drawPlaceOf(*snapped), drawPlaceOf(*medals));
 }
 
+// A fish that flees may take the float to the top of the screen, and "Snapped!" is then pressed against the top, under
+// the medal counter: its bolt and its word keep below the counter, on every screen shape.
+TEST(HudLayout, SnappedAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), snapped = onlyOne<FishHitFailedUI>(),
+                               medals = onlyOne<MobileUserMedalUI>();
+        ASSERT_TRUE(director && snapped && medals);
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        target->setPosition(Vec3(0, 100, 100));  // Far beyond the top: the cut-in stops at the edge.
+        director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
+        driver.run("wait 6");  // Once the word has dropped in.
+
+        const Rect counter = screenPlaceOf(*medals->find("Box"));
+        const Rect word = screenPlaceOf(*snapped->findChildRecursion("Word"));
+        const Rect bolt = screenPlaceOf(*snapped->findChildRecursion("Bolt"));
+        EXPECT_GT(word.max().y, float(height) * 0.75f) << "not at the top";
+        EXPECT_FALSE(overlap(word, counter))
+            << "word at " << word.y << ".." << word.max().y << ", counter from " << counter.y;
+        EXPECT_FALSE(overlap(bolt, counter))
+            << "bolt at " << bolt.y << ".." << bolt.max().y << ", counter from " << counter.y;
+        target->destroy();
+    }
+}
+
+// A bite's burst flares white: the class's name ("Super", "Rare", ...) is drawn after it, on top, or it is lost in it.
+TEST(HudLayout, ABitesBurstLiesUnderTheClassName) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    const Ref<SceneObject> cutIns[] = {onlyOne<FishHit0UI>(), onlyOne<FishHit1UI>()};
+    for (const Ref<SceneObject>& cutIn : cutIns) {
+        ASSERT_TRUE(cutIn);
+        // Children are drawn in order, depth first.
+        std::vector<std::string> order;
+        for (const auto& graphic : cutIn->getComponentsInChildren<Graphic>(true))
+            order.push_back(graphic->getSceneObject()->getObjectName());
+        const auto burst = std::ranges::find(order, "Glow"), name = std::ranges::find(order, "Words");
+        ASSERT_TRUE(burst != order.end() && name != order.end()) << cutIn->getObjectName();
+        EXPECT_LT(burst - order.begin(), name - order.begin()) << cutIn->getObjectName();
+    }
+}
+
 // The hint over the rod strip stands over the whole strip: nothing of it hangs below its board, where it would point
 // into the gap between two rods.
 TEST(HudLayout, TheRodHintPointsAtNoGap) {
     drive::Driver driver(HeadlessOptions{});
     ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
     ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
-    // The first play's help pages come first; a player reads them on.
-    bool hinted = false;
-    for (int tries = 0; tries < 60 && !hinted; ++tries) {
-        hinted = driver.run("until text \"Pick a rod to start fishing\" 10")["ok"].asBool();
-        if (!hinted && !driver.run("tap Next")["ok"].asBool())
-            driver.run("tap Close");
-    }
-    ASSERT_TRUE(hinted);
-    driver.run("wait 20");  // Once it has popped in.
+    ASSERT_TRUE(showRodHint(driver));
     const Ref<SceneObject> tips = onlyOne<TipsIconUI>();
     ASSERT_TRUE(tips);
     const Rect board = screenPlaceOf(*tips->find("Board"));
     for (const auto& graphic : tips->getComponentsInChildren<Graphic>(false))
         EXPECT_GE(screenPlaceOf(*graphic->getSceneObject()).y, board.y - 1)
             << graphic->getSceneObject()->getObjectName();
+}
+
+// The last seconds are called out while the player picks a rod: the countdown stands above the hint over the rods, on
+// every screen shape.
+TEST(HudLayout, TheCountdownKeepsOffTheRodHint) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(showRodHint(driver));
+        const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), tips = onlyOne<TipsIconUI>();
+        ASSERT_TRUE(countdown && tips);
+        const Rect count = screenPlaceOf(*countdown->find("Count")), hint = screenPlaceOf(*tips->find("Board"));
+        EXPECT_FALSE(overlap(count, hint)) << "countdown from " << count.y << ", hint up to " << hint.max().y;
+    }
+}
+
+// The tab of the rod in hand shows from the moment a rod is picked, while the strip of rods is still up: it stands
+// apart from every rod of the strip (a tab half under a rod reads as a second rod), and off the special gauge, where
+// the skill button comes up to cover it in a fight.
+TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(showRodHint(driver));
+        const Ref<SceneObject> tab = onlyOne<PlayerRodTabUI>(), gauge = onlyOne<PlayerSpecialGaugeUI>();
+        ASSERT_TRUE(tab && gauge);
+        // Its glow, for a gold rod, reaches furthest.
+        Rect place = screenPlaceOf(*tab->find("Tab"));
+        const Rect shine = screenPlaceOf(*tab->find("Shine"));
+        place = Rect::fromMinMax(glm::min(place.min(), shine.min()), glm::max(place.max(), shine.max()));
+        const auto rods = World::get().findComponents<PlayerRodSelectIconUI>(false);
+        ASSERT_GE(rods.size(), 3u);
+        for (const auto& rod : rods)
+            EXPECT_FALSE(overlap(screenPlaceOf(*rod->getSceneObject()), place))
+                << "rod at " << screenPlaceOf(*rod->getSceneObject()).x << ", tab from " << place.x << " to "
+                << place.max().x;
+        EXPECT_FALSE(overlap(screenPlaceOf(*gauge), place));
+    }
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "messages/hud/button_messages.h"
 #include "messages/hud/seat_messages.h"
 #include "messages/menus/menu_messages.h"
+#include "messages/play/fish_state_message.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "support/game_test.h"
+#include "ui/overlays/cmn_tap_screen_ui.h"
 
 namespace tide {
 namespace {
@@ -81,6 +83,28 @@ TEST_F(MobileTutorialUITest, ASystemWindowLeavesTheAnswerToItsButtons) {
     EXPECT_THAT(heard, testing::ElementsAre(UI::MsgType::MessageIn));
 }
 
+// Words that go with the hand leave the screen's taps to the controls and end no step: they go when the hand goes,
+// while a guide's usual words stay until they are tapped.
+TEST_F(MobileTutorialUITest, AHintTakesNoTapAndLeavesWithTheHand) {
+    const Ref<CmnTapScreenUI> tap = window->getSceneObject()->find("Tap")->getComponent<CmnTapScreenUI>();
+    ASSERT_TRUE(tap);
+    UI::sendMsg_HintIn(TutorialWindowTypeId::captain_r, "Tap the rod!");
+    ASSERT_TRUE(runUntil([&] { return window->isStay(); }, 60));
+    runSeconds(0.5f);
+    EXPECT_FALSE(tap->isSceneObjectActive()) << "nothing over the controls takes their press";
+    AppTapScreenUIMessage::sendMsg_setupTapped();
+    UI::sendMsg_HandOut();
+    EXPECT_TRUE(runUntil([&] { return window->isEnd(); }, 60));
+    EXPECT_EQ(smallSteps, 0);
+    EXPECT_THAT(heard, testing::ElementsAre(UI::MsgType::MessageIn, UI::MsgType::HandOut));
+
+    UI::sendMsg_MessageIn(TutorialWindowTypeId::captain_r, "Well done!");
+    ASSERT_TRUE(runUntil([&] { return window->isStay(); }, 60));
+    UI::sendMsg_HandOut();
+    runSeconds(0.5f);
+    EXPECT_TRUE(window->isStay()) << "a guide's words wait for their tap";
+}
+
 TEST_F(MobileTutorialUITest, AWindowOfNoKnownTypeNeverOpens) {
     for (const uint32_t type : {0u, 10u})
         UI::sendMsg_MessageIn(static_cast<TutorialWindowTypeId>(type), "Nobody speaks");
@@ -105,6 +129,27 @@ TEST_F(MobileTutorialUITest, TheWordsOpenAboveACatchBeingShown) {
     EXPECT_GT(openAndMeasure("Your first catch!").first, usual + 2 * height) << "above the card and the fish";
     AppNetStateMessage(0, AppNetStateMessage::NetState::StorageOutFinish).send();
     EXPECT_NEAR(openAndMeasure("Off you go.").first, usual, height / 100);
+}
+
+// While a fish is on the line it fights over the lower water and is reeled to the net at the foot, between the reel
+// and the skill button: the words open above them all, and open at the foot again once the fish is landed or lost.
+TEST_F(MobileTutorialUITest, TheWordsOpenAboveAFishOnTheLine) {
+    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+    ASSERT_TRUE(words);
+    const auto openAndMeasure = [&](const char* text) {
+        UI::sendMsg_MessageIn(TutorialWindowTypeId::scout_r, text);
+        EXPECT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << text;
+        const auto corners = words->rect()->getWorldCorners();
+        return std::pair(corners[0].y, corners[1].y - corners[0].y);
+    };
+    const auto [usual, height] = openAndMeasure("Cast!");
+    using State = AppFishStateMessage::State;
+    for (const State end : {State::Get, State::Lost}) {
+        AppFishStateMessage(0, State::Hit, FishId{}).send();
+        EXPECT_GT(openAndMeasure("It's on!").first, usual + 2 * height) << "above the fish and the controls";
+        AppFishStateMessage(0, end, FishId{}).send();
+        EXPECT_NEAR(openAndMeasure("Cast again.").first, usual, height / 100) << toIndex(end);
+    }
 }
 
 // The hand goes under what it points at and back again; a hand without a parent stands at the place it is given on

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,7 @@ std::vector<std::pair<std::string, Rect>> wordsUnder(const SceneObject& object) 
 struct Pointed {
     Ref<SceneObject> target;
     std::vector<Ref<SceneObject>> wordHolders;
+    std::vector<Ref<SceneObject>> neighbours;  ///< Controls beside the target, which the hand leaves wholly in sight.
 };
 
 template <class T>
@@ -161,6 +163,8 @@ Pointed rodIcon(AppDef::RodType type) {
             continue;
         if (icon->getRodType() == type)
             pointed.target = icon->getSceneObject();
+        else
+            pointed.neighbours.push_back(icon->getSceneObject());
         // The price of every rod in the strip, not only the one pointed at.
         pointed.wordHolders.push_back(icon->getSceneObject());
     }
@@ -175,7 +179,8 @@ struct HandCase {
 };
 
 // At every point of the new player's road where the teaching hand shows, it points at its control from beside it:
-// its tip at the control's edge, the rest of it off the control, and no word or number about it under any of it. On
+// its tip at the control's edge, the rest of it off the control and off the controls beside it, and no word or number
+// about it under any of it. On
 // the reel the finger presses and turns, and leaves the reel's name in sight.
 TEST(TutorialHandPlace, TheHandStandsBesideWhatItPointsAt) {
     const std::vector<HandCase> cases = {
@@ -258,11 +263,26 @@ TEST(TutorialHandPlace, TheHandStandsBesideWhatItPointsAt) {
                 EXPECT_FALSE(!handCase.isPressing && coversControl(palm, target))
                     << name << " frame " << frame << ": the hand covers what it points at, " << describe(palm)
                     << " over " << describe(target);
+                for (const Ref<SceneObject>& neighbour : pointed.neighbours) {
+                    const Rect place = screenPlaceOf(*neighbour);
+                    EXPECT_FALSE(overlap(palm, place) || overlap(screenPartOf(*picture, FingerPart), place))
+                        << name << " frame " << frame << ": the hand stands over the neighbouring "
+                        << neighbour->getObjectName() << " " << describe(place) << ", palm " << describe(palm);
+                }
+                // A ring that stays round the finger, as the cast's does on the reel: its rim reaches nine tenths of
+                // the way from its middle to the side of its square.
+                const Ref<SceneObject> ring = hand->getSceneObject()->find("Ring");
+                const std::optional<Rect> ringPlace =
+                    ring && ring->isActiveInHierarchy() ? std::optional(screenPlaceOf(*ring)) : std::nullopt;
                 for (const Ref<SceneObject>& holder : pointed.wordHolders) {
-                    for (const auto& [words, place] : wordsUnder(*holder))
+                    for (const auto& [words, place] : wordsUnder(*holder)) {
                         EXPECT_FALSE(overlap(palm, place) || overlap(screenPartOf(*picture, FingerPart), place))
                             << name << " frame " << frame << ": the hand covers \"" << words << "\" " << describe(place)
                             << ", palm " << describe(palm);
+                        EXPECT_FALSE(ringPlace && distance(ringPlace->center(), place) < 0.9f * ringPlace->width / 2)
+                            << name << " frame " << frame << ": the ring runs across \"" << words << "\" "
+                            << describe(place) << ", ring " << describe(*ringPlace);
+                    }
                 }
                 ASSERT_TRUE(runLines(driver, {"wait 6"})) << name;
             }

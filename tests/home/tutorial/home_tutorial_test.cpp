@@ -73,10 +73,12 @@ TEST_F(HomeTutorial, GoesOnWhenTheFishBooksHelpIsRefused) {
 }
 
 // When the Elder sends the player to the book button below, his words stand above home's footer, so that the button
-// is in sight.
+// is in sight; they take no tap, and the first press on the button opens the book.
 TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_start 40000"}));
-    ASSERT_TRUE(tapThroughLinesUntil(_driver, "I'll show you the book button below.", 5));
+    ASSERT_TRUE(tapThroughLinesUntil(_driver, "Let's open it together.", 5));
+    ASSERT_TRUE(runLines(_driver, {"wait 30", "tap TapScreen", "until text \"Tap the book button below!\" 120",
+                                   "wait 30", "expect buttons lacks \"TapScreen\""}));
     const auto windows = World::get().findComponents<MobileTutorialUI>();
     const auto footers = World::get().findComponents<HomeFooterButtonsUI>();
     ASSERT_EQ(windows.size(), 1u);
@@ -84,6 +86,7 @@ TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
     ASSERT_TRUE(words);
     EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*footers[0]->getSceneObject())));
+    EXPECT_TRUE(runLines(_driver, {"tap Tab3", "wait 2", "expect tutorialStep != \"Phase6_3_fishBook_button\""}));
 }
 
 // While the Elder speaks above home's footer, his picture stands on top of it: no tab of the footer lies under him.
@@ -106,7 +109,8 @@ TEST_F(HomeTutorial, TheGuidesPictureLeavesEveryFooterTabInSight) {
         EXPECT_FALSE(overlap(guide, screenPlaceOf(*tab->getSceneObject()))) << tab->getSceneObject()->getObjectName();
 }
 
-// At home the guides' words stand between the stage card and the list of stages, leaving both in sight.
+// At home the guides' words, and the guide who speaks them, stand between the stage card and the list of stages,
+// leaving both in sight.
 TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {
     ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"}));
     const auto windows = World::get().findComponents<MobileTutorialUI>();
@@ -119,6 +123,20 @@ TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {
     ASSERT_TRUE(words);
     EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*cards[0]->getSceneObject())));
     EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*lists[0]->getSceneObject())));
+    int guides = 0;
+    for (const Ref<MobileTutorialSetCharaUI>& side :
+         windows[0]->getSceneObject()->getComponentsInChildren<MobileTutorialSetCharaUI>()) {
+        for (const Ref<SceneObject>& picture : side->getSceneObject()->getChildren()) {
+            if (!picture->isActiveInHierarchy())
+                continue;
+            ++guides;
+            EXPECT_FALSE(overlap(screenPlaceOf(*picture), screenPlaceOf(*cards[0]->getSceneObject())))
+                << picture->getObjectName() << " over the stage card";
+            EXPECT_FALSE(overlap(screenPlaceOf(*picture), screenPlaceOf(*lists[0]->getSceneObject())))
+                << picture->getObjectName() << " over the list of stages";
+        }
+    }
+    EXPECT_EQ(guides, 1) << "the Captain speaks";
     EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
 }
 

@@ -271,14 +271,16 @@ void checkTheHookedFishsMarksKeepToIt(drive::Driver& driver) {
 }
 
 // While a guide stops the game to speak of the fish on the line (of the first bite, and of the great fish of the
-// second lesson), the fish fights on, and what marks it keeps to it as in a play that runs: the splashes it throws are
-// born over it and spread, and the float, where the line ends, stays at its mouth.
+// second lesson, whose words wait for its bite to be shown), the fish fights on, and what marks it keeps to it as in a
+// play that runs: the splashes it throws are born over it and spread, and the float, where the line ends, stays at its
+// mouth.
 TEST(LessonSight, TheHookedFishsSplashesAndFloatKeepToItWhileAGuideSpeaks) {
     for (const char* step : {"Phase1_5_1_msg", "Phase2_2_1_msg"}) {
         SCOPED_TRACE(step);
         drive::Driver driver(HeadlessOptions{});
         ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
-                    runLines(driver, {fmt::format("autoplay until step {} 12000", step), "wait 20"}));
+                    runLines(driver, {fmt::format("autoplay until step {} 12000", step), "until button TapScreen 900",
+                                      "wait 20"}));
         checkTheHookedFishsMarksKeepToIt(driver);
     }
 }

@@ -9,6 +9,9 @@ namespace tide::bake::fish {
 namespace {
 
 constexpr float ShadowOpacity = 0.55f;
+// No stage tints a gold or treasure fish, so its shadow keeps its own white, and in the gold glow under it a pale shape
+// is all but lost. A shadow is drawn no lighter than this grey, which lies above every stage's own tint.
+constexpr Color LightestShadow{0.32f, 0.32f, 0.32f, 1};
 constexpr Vec2 ViewBoxSize{12.5f, 8};  // Between the caption and the info card of a fish's page, at 4:3 too.
 constexpr Vec3 BookCameraAngles{0, 180, 0};
 
@@ -67,6 +70,7 @@ ModelMaterial shadowMaterial(std::string name, Color color = {1, 1, 1, ShadowOpa
             .color = color,
             .isTranslucent = true,
             .isDoubleSided = true,
+            .lightest = LightestShadow,
             .hasFadeVariant = true};
 }
 

@@ -211,7 +211,10 @@ private:
         }
         json.set("extensions", Members{{UnlitExtension, Members{}}});
         _document.set("extensionsUsed", Value::Array{UnlitExtension});
-        if (material.shader != "unlit")
+        if (material.shader == "silhouette")
+            json.set("extras", Members{{"shader", material.shader},
+                                       {"properties", Members{{"_Lightest", numbers(material.lightest.toVec4())}}}});
+        else if (material.shader != "unlit")
             json.set("extras", Members{{"shader", material.shader}});
         return json;
     }

@@ -20,6 +20,7 @@ struct ModelMaterial {
     Color emission{0, 0, 0};
     Color rim{0, 0, 0};
     float rimPower = 3;
+    Color lightest{1, 1, 1, 1};  ///< For a silhouette: however it is tinted, no channel is drawn lighter than this.
     std::optional<Bitmap> texture{};
     std::optional<Bitmap> emissionMap{};
     bool hasFadeVariant = false;  ///< Also writes a translucent twin, for the game to fade the model with.

@@ -296,9 +296,13 @@ void PlayerMainUI::callbackFishingPlayerRodSelectUI(AppFishingPlayerRodSelectUIM
         case Kind::SetTutorialCanvas: icon->setTutorialCanvas(true, false); break;
         case Kind::RevartTutorialCanvas: icon->revertParent(); break;
         case Kind::HandDisp: {
+            // The hand comes from the open water beside the strip, never from between two rods, where it would stand
+            // over the neighbour's price: from the left for the first rod, from the right for the others.
+            using Angle = MobileTutorialSetHandUIInitParam::HandAngleType;
             MobileTutorialSetHandUIInitParam hand;
             hand.setInitPram(MobileTutorialSetHandUIInitParam::HandType::HandOnly,
-                             MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown, icon->getSceneObject(), {});
+                             message.rodType == AppDef::RodType::Normal ? Angle::RightDown : Angle::LeftDown,
+                             icon->getSceneObject(), {});
             AppMobileTutorialUIMessage::sendMsg_HandIn(hand);
             break;
         }

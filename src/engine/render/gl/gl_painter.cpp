@@ -231,7 +231,9 @@ void GlPainter::setCulling(CullMode mode, const Mat4& localToWorld) const {
 void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned features) {
     const Program& program = _device.useProgram(features);
     setTransforms(program, draw);
-    program.set(Uniform::Tint, surface.tint() * draw.tint.toVec4());
+    const Vec4 tint = surface.tint() * draw.tint.toVec4();
+    program.set(Uniform::Tint,
+                features & Silhouette ? silhouetteColor(tint, surface.vector(Property::Lightest)) : tint);
     if (features & Textured) {
         _device.bindTexture(MainTextureUnit, *surface.texture(Property::MainTex), true);
         program.set(Uniform::UvTransform, surface.uvTransform(Property::MainTex));

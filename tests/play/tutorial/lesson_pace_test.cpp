@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "drive/driver.h"
+#include "support/driver_lines.h"
+
+namespace tide {
+namespace {
+
+// Once the first float is on the water the Sage says to wait for a bite and how fish come to a float. However long the
+// player reads, no fish bites under her words: the "Hit!" comes after them, in a running game, and then her words of
+// reeling follow it.
+TEST(LessonPace, TheFirstBiteComesAfterTheWordsThatSayToWaitForIt) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase1_3_3_msg 6000"}));
+    for (const std::string line :
+         {"Your float is on the water. Now wait for a bite.", "Fish come closer to a float that lands near them.",
+          "When a fish bites, you will see it flash. Get ready!"}) {
+        ASSERT_TRUE(runLines(driver, {"until text \"" + line + "\" 300", "wait 240"})) << line;
+        EXPECT_TRUE(runLines(driver, {"expect hooked == false", "expect texts lacks \"Hit!\""})) << line;
+        ASSERT_TRUE(runLines(driver, {"tap TapScreen"})) << line;
+    }
+    EXPECT_TRUE(runLines(driver, {"until text \"Hit!\" 1200", "expect hooked == true",
+                                  "until text \"A bite! Now reel it in with the REEL button.\" 900"}));
+}
+
+// When the great fish bites, the player first sees the bite: the Scout's "It's on!" comes once the "Hit!" has been
+// shown and gone, and never stands over it frozen.
+TEST(LessonPace, TheScoutSpeaksOfTheGreatFishOnceItsBiteHasBeenShown) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_2_1_msg 20000", "expect texts has \"Hit!\""}));
+    EXPECT_TRUE(runLines(
+        driver, {"until text \"It's on! Now use your skill to weaken it.\" 600", "expect texts lacks \"Hit!\""}));
+}
+
+// The words that name what to tap stand with it and the hand on screen, and take no tap themselves: the first press on
+// the rod, and on the skill button, is the one they ask for.
+TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase1_1_1_msg 6000", "until text \"First, choose a rod.\" 600",
+                                  "wait 30", "tap TapScreen"}));
+    EXPECT_TRUE(runLines(
+        driver, {"until text \"Tap the rod that the hand points at to pick it up.\" 120", "until button rod_icon 120",
+                 "expect buttons lacks \"TapScreen\"", "tap rod_icon", "until text \"Well done!\" 120"}));
+    EXPECT_TRUE(runLines(driver, {"expect texts lacks \"Tap the rod that the hand points at to pick it up.\""}))
+        << "the words went with the hand";
+    ASSERT_TRUE(runLines(driver, {"autoplay until step Phase2_2_2_tap 20000"}));
+    EXPECT_TRUE(runLines(driver, {"until text \"Tap the shining skill button!\" 120", "until button Pf_SkillBtn 120",
+                                  "expect buttons lacks \"TapScreen\"", "tap Pf_SkillBtn", "wait 2",
+                                  "expect tutorialStep == \"Phase2_2_3_msg\""}));
+}
+
+// The words that say where to cast stand while they are to be followed: those of the ring come with it and take no
+// tap, and the hint of where to cast, which comes with the Scout's words, leaves the water once the float is on it.
+TEST(LessonPace, TheWordsOfCastingStandUntilTheCast) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase1_3_2_tap 6000"}));
+    EXPECT_TRUE(runLines(
+        driver, {"until text \"Tap the ring on the water to cast!\" 30", "expect buttons lacks \"TapScreen\""}));
+    ASSERT_TRUE(runLines(
+        driver, {"autoplay until step Phase1_9_1_freePlay 20000", "until text \"Tap where you want to cast\" 300",
+                 "until button rod_icon 120", "tap 640 300"}));
+    // The strip of rods goes as the rod swings; the float then flies to the water.
+    bool isSwung = false;
+    for (int frame = 0; frame < 180 && !isSwung; ++frame)
+        isSwung = runLines(driver, {"wait 1", "expect buttons lacks \"rod_icon\""});
+    ASSERT_TRUE(isSwung);
+    EXPECT_TRUE(runLines(driver, {"expect seatState != \"Reel\"", "expect texts lacks \"Tap where you want to cast\""}))
+        << "the line flies through no hint";
+}
+
+}  // namespace
+}  // namespace tide
