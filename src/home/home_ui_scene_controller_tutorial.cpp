@@ -552,9 +552,18 @@ void HomeUiSceneController::Phase9_4() {
 
 // What the lesson hears.
 
-void HomeUiSceneController::onMobileTutorialUI(AppMobileTutorialUIMessage& /*message*/) {
-    // The window and the hand hear their own messages (MessageIn, HandIn, ChangeDisplayPriority): nothing is left
-    // for home to do with them.
+void HomeUiSceneController::onMobileTutorialUI(AppMobileTutorialUIMessage& message) {
+    // The window and the hand hear their own messages (MessageIn, HandIn, ChangeDisplayPriority). When the hand is
+    // sent to the harbour's tab, the guide of the lesson says why.
+    if (message.type != AppMobileTutorialUIMessage::MsgType::HandInMenuFishing || !tutorial() ||
+        !tutorial()->isFirstTutorial())
+        return;
+    const TutorialPhase phase = tutorial()->getTutorialPhase();
+    const Window guide = phase == TutorialPhase::Phase7   ? Window::scout_r
+                         : phase == TutorialPhase::Phase8 ? Window::sage_l
+                         : phase == TutorialPhase::Phase9 ? Window::captain_r
+                                                          : Window::elder_l;
+    AppMobileTutorialUIMessage::sendMsg_HintIn(guide, localText(Text::Phase6_6_6));
 }
 
 void HomeUiSceneController::onMobileTutorial(AppMobileTutorialMessage& message) {

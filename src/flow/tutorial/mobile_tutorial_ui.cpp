@@ -8,8 +8,11 @@
 #include "data/text/labels/text_game_mobile_chara.h"
 #include "data/text/labels/text_game_system.h"
 #include "data/text/labels/text_game_tutorial.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_panel_states.h"
@@ -283,7 +286,8 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
     fields("_guideSpreadOverCatch", _guideSpreadOverCatch)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
     fields("_sizeOverFooter", _sizeOverFooter)("_guideScaleOverFooter", _guideScaleOverFooter);
-    fields("_guideSpreadOverFooter", _guideSpreadOverFooter);
+    fields("_guideSpreadOverFooter", _guideSpreadOverFooter)("_guideSpreadOnWords", _guideSpreadOnWords);
+    fields("_guideRaiseOnWords", _guideRaiseOnWords)("_hintRaiseOverFooter", _hintRaiseOverFooter);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -292,6 +296,7 @@ void MobileTutorialUI::processAwake() {
     listen(&MobileTutorialUI::onTutorialUI);
     listen(&MobileTutorialUI::onNetState);
     listen(&MobileTutorialUI::onFishState);
+    listen(&MobileTutorialUI::onFishHit);
     registerInUntilClipEnds();
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &MobileTutorialUI::stateOut});
@@ -314,6 +319,7 @@ void MobileTutorialUI::processOnDestroy() {
     stopListening(&MobileTutorialUI::onTutorialUI);
     stopListening(&MobileTutorialUI::onNetState);
     stopListening(&MobileTutorialUI::onFishState);
+    stopListening(&MobileTutorialUI::onFishHit);
     FwAnimUIBase::processOnDestroy();
 }
 
@@ -323,9 +329,13 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
     playAnimation(AnimId::In);
     _messageText = messageText;
     _isHint = isHint;
-    // Words that go with a hand over a play stand above its controls at the foot; over home's footer they stand as
+    _hintFrame = FwGameTime::getFrameCount();
+    // Over a play the words stand clear of what they speak of: above a catch's card, above a fish on the line in the
+    // lower water, and above the controls at the foot that a hint points at. A fish on the line in the upper water
+    // keeps them at the foot, the guide on top of them, off the corners' controls. Over home's footer they stand as
     // home's words do.
-    placeWords(_isCatchShown || _isFishOn || (isHint && !_isOverFooter));
+    const bool isFishHigh = _isFishOn && isHookedFishHigh();
+    placeWords(_isCatchShown || (_isFishOn && !isFishHigh) || (isHint && !_isFishOn && !_isOverFooter), isFishHigh);
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
     using WindowType = MobileTutorialSetMessageUI::WindowType;
@@ -362,8 +372,10 @@ void MobileTutorialUI::setOverFooter(bool isOver) {
     _isOverFooter = isOver;
 }
 
-void MobileTutorialUI::placeWords(bool isRaised) {
-    const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + (_isOverFooter ? _raiseOverFooter : 0)};
+void MobileTutorialUI::placeWords(bool isRaised, bool isGuideOnWords) {
+    // Over a footer a hint's words stand higher still, clear of the hand that points at a tab.
+    const float footerRaise = _isOverFooter ? _raiseOverFooter + (_isHint ? _hintRaiseOverFooter : 0) : 0;
+    const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + footerRaise};
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
     const Vec2 size = _isOverFooter && _sizeOverFooter.x > 0 ? _sizeOverFooter : _messageSize;
@@ -374,28 +386,41 @@ void MobileTutorialUI::placeWords(bool isRaised) {
         if (!_guideObjs[i])
             continue;
         RectTransform& place = *_guideObjs[i]->rect();
+        const float edge = place.getAnchorMin().x;  // 0 for the left guide, 1 for the right
+        // A guide who stands by the words, not by the edge of the screen, which lies far off on a wide one.
+        const auto standAt = [&](float spread) {
+            return (edge < 0.5f ? -spread : spread) - (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
+        };
         Vec2 at = _guidePlaces[i];
+        float scale = 1;
         if (isRaised) {
-            // Up there a guide stands by the words, not by the edge of the screen, which lies far off on a wide one.
-            const float edge = place.getAnchorMin().x;  // 0 for the left guide, 1 for the right
-            at.x = (edge < 0.5f ? -_guideSpreadOverCatch : _guideSpreadOverCatch) -
-                   (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
-            at.y += _raiseOverCatch;
+            at = {standAt(_guideSpreadOverCatch), at.y + _raiseOverCatch};
+            scale = _guideScaleOverCatch;
+        } else if (isGuideOnWords) {
+            // On top of the words at the foot, clear of the controls in the corners below.
+            at = {standAt(_guideSpreadOnWords), _guideRaiseOnWords};
+            scale = _guideScaleOverCatch;
         }
-        float scale = isRaised ? _guideScaleOverCatch : 1;
         if (_isOverFooter) {
-            at.y += _guidesRaiseOverFooter;
+            at.y += _guidesRaiseOverFooter + (_isHint ? _hintRaiseOverFooter : 0);
             // Home's card and list of stages stand at either side: the guide stands over the middle, on its words.
             if (!isRaised && _guideSpreadOverFooter > 0) {
-                const float edge = place.getAnchorMin().x;
-                at.x = (edge < 0.5f ? -_guideSpreadOverFooter : _guideSpreadOverFooter) -
-                       (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
+                at.x = standAt(_guideSpreadOverFooter);
                 scale = _guideScaleOverFooter;
             }
         }
         place.setAnchoredPosition(at);
         _guideObjs[i]->setLocalScale(Vec3(scale));
     }
+}
+
+bool MobileTutorialUI::isHookedFishHigh() const {
+    // The float hangs at the hooked fish's mouth.
+    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
+    const Ref<FwCamera> camera = cameras ? cameras->getFwCamera(CameraType::Main) : nullptr;
+    if (!_hookedFloat || !camera)
+        return false;
+    return camera->worldToScreenPoint(_hookedFloat->getPosition()).y > static_cast<float>(Screen::height()) / 2;
 }
 
 void MobileTutorialUI::onNetState(AppNetStateMessage& message) {
@@ -405,6 +430,11 @@ void MobileTutorialUI::onNetState(AppNetStateMessage& message) {
         _isCatchShown = true;
     else if (message.netState == State::StorageOutFinish)
         _isCatchShown = false;
+}
+
+void MobileTutorialUI::onFishHit(AppFishHitUICtrlMessage& message) {
+    if (message.playerIndex == 0)
+        _hookedFloat = message.attachTarget;
 }
 
 void MobileTutorialUI::onFishState(AppFishStateMessage& message) {
@@ -465,9 +495,10 @@ void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
             break;
         case HandIn:
         case HandOut:
-            // The hint's words go with the hand, or when it moves on to point at something else; the lesson waits
-            // on no tap for them.
-            if (_isHint && !isEnd() && !_stateCtrl.checkCurrentState(State::Out))
+            // The hint's words go with the hand, or when it moves on to point at something else, later than the
+            // words came; the lesson waits on no tap for them.
+            if (_isHint && !isEnd() && !_stateCtrl.checkCurrentState(State::Out) &&
+                (message.type == HandOut || FwGameTime::getFrameCount() > _hintFrame))
                 startOut();
             break;
         case MessageOut:

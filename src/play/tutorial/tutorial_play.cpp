@@ -347,6 +347,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
         case Phase1_5_2_reel:
             playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
             reelButton(AppFishingReelButtonUIMessage::MsgType::HandDispTutorial);
+            hintIn(Window::sage_l, Text::Phase1_1_5_1_2);
             break;
         case Phase1_6_2_msg:
             startHalfFade(true);
@@ -453,9 +454,8 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
             playMessages({{Window::sage_l, Text::Phase1_1_4_1_1}, {Window::sage_l, Text::Phase1_1_4_1_2}});
             return;
         case Phase1_5_1_msg:
-            if (playTalk({.lines = {{Window::sage_l, Text::Phase1_1_5_1_1},
-                                    {Window::sage_l, Text::Phase1_1_5_1_2},
-                                    {Window::sage_l, Text::Phase1_1_5_1_3}},
+            // The words of keeping a finger on the reel come with the hand on it, in the next step.
+            if (playTalk({.lines = {{Window::sage_l, Text::Phase1_1_5_1_1}, {Window::sage_l, Text::Phase1_1_5_1_3}},
                           .exit =
                               [this] {
                                   _host.setPlayerCtrl(true);

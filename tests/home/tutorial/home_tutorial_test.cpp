@@ -109,6 +109,26 @@ TEST_F(HomeTutorial, TheGuidesPictureLeavesEveryFooterTabInSight) {
         EXPECT_FALSE(overlap(guide, screenPlaceOf(*tab->getSceneObject()))) << tab->getSceneObject()->getObjectName();
 }
 
+// In the book lesson the Elder says what the hand points at. After a first play that caught nothing the book has no
+// medals to give, and his words send the player back out of it and then home: the hand never points at the back
+// button or the harbour's tab unexplained, and the first press on the back button is taken.
+TEST_F(HomeTutorial, SaysWhyTheHandPointsBackOutOfABookWithNothingToCollect) {
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase5_15_playGame 60000", "until screen FishingArcade 3000"}));
+    // The first play runs out with no cast, and is not drawn out for more time: only the tips are read and closed.
+    bool isOver = false;
+    for (int beat = 0; beat < 400 && !isOver; ++beat) {
+        isOver = runLines(_driver, {"expect stageState == \"result\""});
+        for (const char* tap : {"wait 30", "tap Next", "tap Close"})
+            runLines(_driver, {tap});
+    }
+    ASSERT_TRUE(isOver);
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_6_fishBook_play 60000"}));
+    EXPECT_TRUE(runLines(_driver, {"until text \"No medals to collect here now. Tap the back button to go back.\" 900",
+                                   "expect buttons lacks \"TapScreen\"", "tap Back", "wait 60",
+                                   "expect texts has \"Tap a book to look inside!\"",
+                                   "until text \"Tap Harbour below to go back to the harbour.\" 120"}));
+}
+
 // At home the guides' words, and the guide who speaks them, stand between the stage card and the list of stages,
 // leaving both in sight.
 TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {

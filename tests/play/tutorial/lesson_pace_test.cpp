@@ -36,7 +36,7 @@ TEST(LessonPace, TheScoutSpeaksOfTheGreatFishOnceItsBiteHasBeenShown) {
 }
 
 // The words that name what to tap stand with it and the hand on screen, and take no tap themselves: the first press on
-// the rod, and on the skill button, is the one they ask for.
+// the rod, on the reel and on the skill button is the one they ask for.
 TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
     drive::Driver driver;
     ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
@@ -47,6 +47,10 @@ TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
                  "expect buttons lacks \"TapScreen\"", "tap rod_icon", "until text \"Well done!\" 120"}));
     EXPECT_TRUE(runLines(driver, {"expect texts lacks \"Tap the rod that the hand points at to pick it up.\""}))
         << "the words went with the hand";
+    ASSERT_TRUE(runLines(driver, {"autoplay until step Phase1_5_2_reel 6000"}));
+    EXPECT_TRUE(runLines(driver, {"until text \"Keep your finger on the reel button here\" 120",
+                                  "until button Pf_ReelButton 120", "expect buttons lacks \"TapScreen\"",
+                                  "tap Pf_ReelButton", "wait 2", "expect tutorialStep != \"Phase1_5_2_reel\""}));
     ASSERT_TRUE(runLines(driver, {"autoplay until step Phase2_2_2_tap 20000"}));
     EXPECT_TRUE(runLines(driver, {"until text \"Tap the shining skill button!\" 120", "until button Pf_SkillBtn 120",
                                   "expect buttons lacks \"TapScreen\"", "tap Pf_SkillBtn", "wait 2",

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/presentation/fish_get_widgets.h"
 #include "data/particles/particle_acc.h"
@@ -71,6 +72,50 @@ TEST(LessonSight, TheFirstHookedFishStaysWhollyInSight) {
             EXPECT_FALSE(overlap(*fish, counter)) << width << "x" << height << " frame " << frame;
         }
         EXPECT_GT(seen, 10) << width;
+    }
+}
+
+// While a guide speaks of the fish on the line, of reeling it and of the skill, his words and his picture leave the
+// middle of the fish in sight, and his picture stands off the reel and the skill button in the corners, whether the
+// fish fights in the upper water or the lower, on screens of every shape.
+TEST(LessonSight, TheGuidesLeaveTheHookedFishAndTheControlsInSight) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson)) << width;
+        for (const char* step : {"Phase1_5_1_msg", "Phase1_5_2_reel", "Phase2_2_1_msg", "Phase2_2_3_msg"}) {
+            const std::string name = fmt::format("{} wide, {}", width, step);
+            ASSERT_TRUE(runLines(driver, {fmt::format("autoplay until step {} 20000", step)})) << name;
+            // The Scout's words of the great fish wait for its bite to be shown.
+            std::vector<Ref<MobileTutorialUI>> windows;
+            for (int frame = 0; frame < 600 && (windows.empty() || !windows[0]->isStay()); frame += 5) {
+                ASSERT_TRUE(runLines(driver, {"wait 5"})) << name;
+                windows = World::get().findComponents<MobileTutorialUI>();
+            }
+            ASSERT_TRUE(!windows.empty() && windows[0]->isStay() && runLines(driver, {"wait 20"}))
+                << name << ": a guide speaks";
+            const std::optional<Rect> fish = hookedFishPlace();
+            ASSERT_TRUE(fish) << name;
+            std::vector<Rect> covers{screenPlaceOf(*windows[0]->getSceneObject()->find("Talk/Message"))};
+            std::vector<Rect> guides;
+            for (const auto& guide : World::get().findComponents<MobileTutorialSetCharaUI>())
+                if (guide->getSceneObject()->isActiveInHierarchy())
+                    guides.push_back(screenPlaceOf(*guide->getSceneObject()));
+            ASSERT_EQ(guides.size(), 1u) << name;
+            covers.push_back(guides[0]);
+            for (const Rect& cover : covers)
+                EXPECT_FALSE(cover.contains(fish->center())) << name << ": the middle of the fish is covered, fish at "
+                                                             << fish->center().x << " " << fish->center().y;
+            for (const auto& control : World::get().findComponents<ReelButtonUI>())
+                EXPECT_FALSE(overlap(guides[0], screenPlaceOf(*control->getSceneObject())))
+                    << name << ": over the reel, guide " << guides[0].x << " " << guides[0].y << " "
+                    << guides[0].max().x << " " << guides[0].max().y << ", reel "
+                    << screenPlaceOf(*control->getSceneObject()).x << " "
+                    << screenPlaceOf(*control->getSceneObject()).max().y;
+            for (const auto& control : World::get().findComponents<SkillButtonUI>())
+                if (control->getSceneObject()->isActiveInHierarchy())
+                    EXPECT_FALSE(overlap(guides[0], screenPlaceOf(*control->getSceneObject())))
+                        << name << ": over the skill button";
+        }
     }
 }
 
