@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GAME REQUIRED sdl2 glesv2 egl freetype2 libunibreak openal sndfile theoradec ogg physfs libcurl
-                  libcrypto fmt)
+                  libcrypto fmt zlib)
 pkg_check_modules(BAKE REQUIRED librsvg-2.0 libxml-2.0 cairo libzip fluidsynth theoraenc)
 include_directories(SYSTEM ${GAME_INCLUDE_DIRS} ${BAKE_INCLUDE_DIRS})
 

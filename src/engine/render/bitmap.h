@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,6 +47,18 @@ struct Bitmap {
     /// The same, keeping the pixels where the decoder left them rather than copying them into a Bitmap: a large
     /// picture is then never held twice.
     static std::optional<Decoded> decodeInPlace(std::span<const uint8_t> file);
+    /// How `decodeRows` went.
+    enum class RowsRead {
+        Done,
+        NotSuch,  ///< Not a kind it reads; nothing was handed on. `decode` and `decodeInPlace` read every kind.
+        Damaged   ///< Broken after some rows may have been handed on.
+    };
+    /// Called with a band of whole rows, top row first: `rows` holds `rows.size() / width` of them.
+    using RowBand = std::function<void(int firstRow, std::span<Rgba8> rows)>;
+    /// Reads a PNG a band of rows at a time, so that a large picture is never whole in main memory: the pixels are
+    /// those that `decode` gives. Reads the kind that the baker writes, eight bits a channel, RGB or RGBA, not
+    /// interlaced; any other is NotSuch.
+    static RowsRead decodeRows(std::span<const uint8_t> file, const RowBand& band);
     /// Reads only the size of one.
     static std::optional<Size> measure(std::span<const uint8_t> file);
     std::vector<uint8_t> encodePng() const;

@@ -25,6 +25,8 @@ std::unique_ptr<Texture> Texture::load(std::string_view path) {
     auto texture = fromFile(std::move(*bytes));
     if (!texture)
         Problems::report("{}: not a picture", file);
+    else
+        texture->_path = file;
     return texture;
 }
 
@@ -71,6 +73,7 @@ void Texture::resize(int width, int height) {
     _width = std::max(width, 1);
     _height = std::max(height, 1);
     _file.reset();
+    _path.clear();
     _decoding = {};
     _pixels.clear();
     _isOpaque = false;
@@ -78,9 +81,18 @@ void Texture::resize(int width, int height) {
     _gpu.release();
 }
 
+std::shared_ptr<const Bytes> Texture::file() const {
+    if (!_file && !_path.empty())
+        if (std::optional<Bytes> bytes = Assets::read(_path))
+            _file = std::make_shared<const Bytes>(std::move(*bytes));
+    return _file;
+}
+
 void Texture::prepare() const {
-    if (isFromFile() && !_decoding.isBegun())
-        _decoding = PictureDecoder::get().decode(_file);
+    if (!isFromFile() || _decoding.isBegun())
+        return;
+    if (const std::shared_ptr<const Bytes> bytes = file())
+        _decoding = PictureDecoder::get().decode(bytes);
 }
 
 void Texture::sendAllRows(const RowSink& sink) const {
@@ -89,10 +101,28 @@ void Texture::sendAllRows(const RowSink& sink) const {
     if (!_pixels.empty())
         return sink(0, _height, _pixels.data());
 
+    // A file read from the baked ones is read again if the picture has to be sent again.
+    const std::shared_ptr<const Bytes> bytes = _decoding.isBegun() ? nullptr : file();
+    if (!_path.empty())
+        _file.reset();
+    if (bytes) {
+        // Sent a band of rows at a time as they are decoded: the picture is never whole in main memory.
+        bool isOpaque = true;
+        const Bitmap::RowsRead read = Bitmap::decodeRows(*bytes, [&](int firstRow, std::span<Rgba8> rows) {
+            isOpaque = isOpaque && std::ranges::all_of(rows, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
+            premultiply(rows);
+            sink(firstRow, int(rows.size() / size_t(_width)), reinterpret_cast<const uint8_t*>(rows.data()));
+        });
+        if (read == Bitmap::RowsRead::Done) {
+            _isOpaque = isOpaque;
+            return;
+        }
+    }
     if (isFromFile()) {
         // The picture is sent from the decoder's own memory, and let go of once sent.
-        const std::optional<PictureDecoder::Picture> picture =
-            _decoding.isBegun() ? _decoding.take() : PictureDecoder::decodeNow(*_file);
+        const std::optional<PictureDecoder::Picture> picture = _decoding.isBegun() ? _decoding.take()
+                                                               : bytes             ? PictureDecoder::decodeNow(*bytes)
+                                                                                   : std::nullopt;
         if (picture && picture->decoded.size.width == _width && picture->decoded.size.height == _height) {
             _isOpaque = picture->isOpaque;
             return sink(0, _height, reinterpret_cast<const uint8_t*>(picture->decoded.memory.get()));

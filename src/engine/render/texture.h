@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "engine/assets/assets.h"
 #include "engine/core/callback.h"
@@ -46,7 +47,7 @@ public:
 
     // For the graphics device.
     using RowSink = std::function<void(int firstRow, int rowCount, const uint8_t* premultiplied)>;
-    bool isFromFile() const { return _file != nullptr; }
+    bool isFromFile() const { return _file != nullptr || !_path.empty(); }
     /// Starts decoding a picture from a file on the decoder's threads, for `sendAllRows` to find it ready.
     void prepare() const;
     /// Whether what `prepare` began is decoded.
@@ -69,8 +70,12 @@ private:
     int _width = 0;
     int _height = 0;
     Format _format;
-    std::shared_ptr<const Bytes> _file;  ///< The encoded picture, or null.
-    std::vector<uint8_t> _pixels;        ///< Colour times alpha; empty until the first update.
+    /// The encoded picture, or null. One read from a baked file is let go of once sent, and read again if need be.
+    std::shared_ptr<const Bytes> file() const;
+
+    mutable std::shared_ptr<const Bytes> _file;
+    std::string _path;             ///< The baked file that the picture was read from, if any.
+    std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
     mutable Rows _changed;
     mutable bool _isOpaque = false;
     mutable PictureDecoder::Job _decoding;

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/assets.h"
 #include "engine/core/problems.h"
 #include "engine/engine.h"
+#include "engine/platform/headless/temporary_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -308,6 +310,39 @@ TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndCome
     EXPECT_FALSE(reef->isPrepared());
     EXPECT_EQ(seen.at(25, 50), Red);
     EXPECT_EQ(seen.at(75, 50), Green);
+}
+
+TEST_F(GraphicsTest, APictureFromABakedFileIsNotHeldOnceSentAndIsReadAgainWhenItComesBack) {
+    const TemporaryFolder baked;
+    Assets::setRoot(baked.path());
+    const auto bake = [&](Rgba8 colour) {
+        ASSERT_TRUE(Bitmap(4, 4, colour).savePng((baked.path() / "reef.png").string()));
+    };
+    bake(Red);
+    const std::unique_ptr<Texture> reef = Texture::load("reef");
+    const auto screen = Template::build(parseJson(R"({"children": [{"scale": [10, 10, 1], "components": [
+        {"type": "MeshRenderer", "mesh": "quad", "materials": [{"properties": {"_Cull": 2}}]}]}]})")
+                                            .value(),
+                                        "reef");
+    World& world = World::get();
+    const auto open = [&] {
+        const World::SceneId id = world.loadScene(*screen, World::LoadMode::Additive);
+        world.getRoots(id).front()->getComponent<MeshRenderer>()->material()->setMainTexture(reef.get());
+        return id;
+    };
+
+    const World::SceneId first = open();
+    EXPECT_EQ(Graphics::capture().at(50, 50), Red);
+    // Once in the graphics memory, its file is not held: what is sent next is what the file then holds.
+    bake(Green);
+    world.unloadScene(first);
+    world.destroyDoomed();
+    Graphics::releaseUnseenPictures();
+    for (int frame = 0; frame < 4; ++frame)
+        Graphics::drawFrame();
+    EXPECT_FALSE(Graphics::isSent(*reef));
+    open();
+    EXPECT_EQ(Graphics::capture().at(50, 50), Green);
 }
 
 TEST_F(GraphicsTest, ABadMaterialIsAProblem) {

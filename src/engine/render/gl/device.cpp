@@ -224,8 +224,6 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     const GLenum format = isAlpha ? GL_RED : GL_RGBA;
     const auto sendRows = [&](int firstRow, int rowCount, const uint8_t* pixels) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width(), rowCount, format, GL_UNSIGNED_BYTE, pixels);
-        if (texture.isFromFile())
-            glGenerateMipmap(GL_TEXTURE_2D);
     };
     auto* known = texture.gpu().get<GpuTexture>();
     if (known && !known->isAsleep()) {
@@ -253,6 +251,9 @@ Device::GpuTexture& Device::send(const Texture& texture) {
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     texture.sendAllRows(sendRows);
+    // Made once the picture is whole: a picture from a file comes a band of rows at a time.
+    if (texture.isFromFile())
+        glGenerateMipmap(GL_TEXTURE_2D);
     return *known;
 }
 
