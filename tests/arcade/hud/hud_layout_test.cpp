@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "arcade/presentation/fish_get_mission_clear_ui.h"
 #include "arcade/presentation/fish_hit_ui.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
@@ -347,6 +349,46 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
                 << what << " at " << other.x << "," << other.y << " " << other.width << "x" << other.height
                 << ", the plate at " << place.x << "," << place.y << " " << place.width << "x" << place.height;
     }
+}
+
+// A cast that comes home with nothing on it leaves the rod paid for: the strip comes back with that rod already picked
+// and lit, none of the others, and the next cast takes no medal.
+TEST(EmptyCast, BringsTheStripBackWithTheHeldRodLitAndTheNextCastFree) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    ASSERT_TRUE(showRodHint(driver));
+    const auto inState = [](PlayerUnit::State state) { return theSeat() && theSeat()->getState() == state; };
+    const auto medals = [&] { return driver.run("state")["medals"].asInteger(); };
+
+    // Not the cheapest rod, which the strip would pick by itself.
+    ASSERT_TRUE(driver.run("tap 5")["ok"].asBool());
+    ASSERT_TRUE(driver.session().waitUntil([&] { return inState(PlayerUnit::State::RodConfirmThrow); }, 120));
+    const AppDef::RodType held = theSeat()->getRodType();
+    ASSERT_EQ(held, AppDef::RodType::Super);
+    const int64_t paid = medals();
+
+    // The reel held from the moment it comes up brings the float home before anything bites.
+    driver.session().tap(Vec2(640, 250));
+    ASSERT_TRUE(driver.session().waitUntil([] { return drive::findButton("Pf_ReelButton").has_value(); }, 120));
+    driver.session().down(drive::findButton("Pf_ReelButton")->position);
+    ASSERT_TRUE(driver.session().waitUntil([&] { return inState(PlayerUnit::State::RodConfirmThrow); }, 600));
+    driver.session().up();
+    driver.run("wait 30");
+
+    const auto rods = World::get().findComponents<PlayerRodSelectIconUI>(false);
+    ASSERT_GE(rods.size(), 3u) << "the strip is back";
+    for (const auto& rod : rods) {
+        const Ref<SceneObject> glow = rod->getSceneObject()->find(fmt::format("Glow{}", toIndex(rod->getRodType())));
+        ASSERT_TRUE(glow);
+        EXPECT_EQ(glow->isActiveInHierarchy(), rod->getRodType() == held) << enumName(rod->getRodType());
+    }
+    EXPECT_EQ(medals(), paid);
+
+    driver.session().tap(Vec2(640, 250));
+    ASSERT_TRUE(driver.session().waitUntil([&] { return inState(PlayerUnit::State::Reel); }, 240));
+    EXPECT_EQ(theSeat()->getRodType(), held);
+    EXPECT_EQ(medals(), paid) << "the second cast took medals";
 }
 
 }  // namespace
