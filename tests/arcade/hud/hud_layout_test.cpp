@@ -1,13 +1,18 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include "arcade/extras/missions/mission_board_ui.h"
+#include "arcade/hud/seat/player_gold_float_tab_ui.h"
+#include "arcade/hud/seat/player_main_ui.h"
+#include "arcade/hud/seat/player_net_ui.h"
 #include "arcade/hud/seat/player_rod_select_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/hud/stage/rod_confirm_ui.h"
 #include "arcade/hud/stage/stage_timer_ui.h"
 #include "arcade/hud/stage/tips_icon_ui.h"
 #include "arcade/hud/stage/ultra_stone_get_ui.h"
@@ -15,9 +20,14 @@
 #include "arcade/presentation/fish_get_mission_clear_ui.h"
 #include "arcade/presentation/fish_hit_ui.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
+#include "play/seat/player_unit.h"
+#include "play/stage/stage_manager.h"
 #include "support/screen_place.h"
 
 namespace tide {
@@ -258,6 +268,127 @@ TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
                 << place.max().x;
         EXPECT_FALSE(overlap(screenPlaceOf(*gauge), place));
     }
+}
+
+/// Spans two places on the screen.
+Rect hull(const Rect& a, const Rect& b) {
+    return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+/// The player unit of the only seat of the play.
+PlayerUnit* theSeat() {
+    const Ref<StageManager> stage = World::get().findComponent<StageManager>();
+    return stage ? stage->getPlayerUnit(0) : nullptr;
+}
+
+// Most fights end at the float's home, under the net, where the fish is drawn in and "Caught!" or "Snapped!" shows:
+// the plate that names the rod in hand, drawn over a fighting fish, stands clear of the net and of its way up from the
+// bottom of the screen past the float's home, and off every board and button of the seat and what a play calls out
+// over the water, on every screen shape.
+TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
+    const std::pair<int, int> shapes[] = {{960, 540}, {1280, 720}, {1680, 720}, {960, 720}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(showRodHint(driver));
+
+        // A rod picked: the strip is still up, and the tab of the rod in hand comes in.
+        ASSERT_TRUE(driver.run("tap rod_icon")["ok"].asBool());
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] { return theSeat() && theSeat()->getState() == PlayerUnit::State::RodConfirmThrow; }, 120));
+        driver.run("wait 20");
+        const Ref<SceneObject> tab = onlyOne<PlayerRodTabUI>();
+        ASSERT_TRUE(tab);
+        std::vector<std::pair<std::string, Rect>> others = {
+            {"the rod tab", hull(screenPlaceOf(*tab->find("Tab")), screenPlaceOf(*tab->find("Shine")))}};
+        for (const auto& rod : World::get().findComponents<PlayerRodSelectIconUI>(false))
+            others.emplace_back("a rod of the strip", screenPlaceOf(*rod->getSceneObject()));
+        ASSERT_GE(others.size(), 4u);
+
+        // The cast: the plate comes up as the float lands, and the net rises under a hooked fish.
+        driver.session().tap(Vec2(float(width) / 2, float(height) * 0.3f));
+        ASSERT_TRUE(driver.session().waitUntil([] { return theSeat()->getState() == PlayerUnit::State::Reel; }, 240));
+        driver.run("wait 2");
+        const Ref<SceneObject> plate = onlyOne<MobileRodConfirmSelectUI>(), seat = onlyOne<PlayerMainUI>(),
+                               reel = onlyOne<ReelButtonUI>(), skill = onlyOne<SkillButtonUI>(),
+                               gauge = onlyOne<PlayerSpecialGaugeUI>(), missions = onlyOne<MissionUI>(),
+                               stoneBoard = onlyOne<PlayerUltraStoneBoardUI>(), medals = onlyOne<MobileUserMedalUI>(),
+                               goldFloats = onlyOne<PlayerGoldFloatTabUI>(), countdown = onlyOne<CountLimitUI>(),
+                               alert = onlyOne<AlertGreatUI>();
+        ASSERT_TRUE(plate && seat && reel && skill && gauge && missions && stoneBoard && medals && goldFloats &&
+                    countdown && alert);
+        ASSERT_TRUE(plate->isActiveInHierarchy()) << "the plate is up while the float is out";
+        const Ref<PlayerNetUI> net = seat->getComponent<PlayerMainUI>()->getNetUI();
+        ASSERT_TRUE(net);
+        net->startIn(FishClassId::NORMAL);
+        driver.run("wait 20");
+
+        const Rect netPlace = screenPlaceOf(*net->getSceneObject());
+        const Rect wayIn = Rect::fromMinMax(Vec2(netPlace.x, 0), netPlace.max());
+        const Vec3 home =
+            FwCameraManager::Instance()->getFwCamera(CameraType::Front)->worldToScreenPoint(theSeat()->getUkiHomePos());
+        ASSERT_TRUE(inside(Rect{home.x, home.y, 0, 0}, wayIn))
+            << "the float rests at " << home.x << "," << home.y << ", under the net";
+        others.insert(others.end(), {{"the net and its way in", wayIn},
+                                     {"the reel button", screenPlaceOf(*reel)},
+                                     {"the skill button", screenPlaceOf(*skill)},
+                                     {"the special gauge", screenPlaceOf(*gauge)},
+                                     {"the missions", screenPlaceOf(*missions->find("Plates"))},
+                                     {"the stone board", screenPlaceOf(*stoneBoard)},
+                                     {"the medal counter", screenPlaceOf(*medals->find("Box"))},
+                                     {"the gold floats", screenPlaceOf(*goldFloats)},
+                                     {"the countdown", screenPlaceOf(*countdown->find("Count"))},
+                                     {"the great fish's banner", screenPlaceOf(*alert->find("Band"))}});
+
+        const Rect place = screenPlaceOf(*plate->find("Plate"));
+        EXPECT_TRUE(inside(place, Rect{0, 0, float(width), float(height)}));
+        for (const auto& [what, other] : others)
+            EXPECT_FALSE(overlap(place, other))
+                << what << " at " << other.x << "," << other.y << " " << other.width << "x" << other.height
+                << ", the plate at " << place.x << "," << place.y << " " << place.width << "x" << place.height;
+    }
+}
+
+// A cast that comes home with nothing on it leaves the rod paid for: the strip comes back with that rod already picked
+// and lit, none of the others, and the next cast takes no medal.
+TEST(EmptyCast, BringsTheStripBackWithTheHeldRodLitAndTheNextCastFree) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    ASSERT_TRUE(showRodHint(driver));
+    const auto inState = [](PlayerUnit::State state) { return theSeat() && theSeat()->getState() == state; };
+    const auto medals = [&] { return driver.run("state")["medals"].asInteger(); };
+
+    // Not the cheapest rod, which the strip would pick by itself.
+    ASSERT_TRUE(driver.run("tap 5")["ok"].asBool());
+    ASSERT_TRUE(driver.session().waitUntil([&] { return inState(PlayerUnit::State::RodConfirmThrow); }, 120));
+    const AppDef::RodType held = theSeat()->getRodType();
+    ASSERT_EQ(held, AppDef::RodType::Super);
+    const int64_t paid = medals();
+
+    // The reel held from the moment it comes up brings the float home before anything bites.
+    driver.session().tap(Vec2(640, 250));
+    ASSERT_TRUE(driver.session().waitUntil([] { return drive::findButton("Pf_ReelButton").has_value(); }, 120));
+    driver.session().down(drive::findButton("Pf_ReelButton")->position);
+    ASSERT_TRUE(driver.session().waitUntil([&] { return inState(PlayerUnit::State::RodConfirmThrow); }, 600));
+    driver.session().up();
+    driver.run("wait 30");
+
+    const auto rods = World::get().findComponents<PlayerRodSelectIconUI>(false);
+    ASSERT_GE(rods.size(), 3u) << "the strip is back";
+    for (const auto& rod : rods) {
+        const Ref<SceneObject> glow = rod->getSceneObject()->find(fmt::format("Glow{}", toIndex(rod->getRodType())));
+        ASSERT_TRUE(glow);
+        EXPECT_EQ(glow->isActiveInHierarchy(), rod->getRodType() == held) << enumName(rod->getRodType());
+    }
+    EXPECT_EQ(medals(), paid);
+
+    driver.session().tap(Vec2(640, 250));
+    ASSERT_TRUE(driver.session().waitUntil([&] { return inState(PlayerUnit::State::Reel); }, 240));
+    EXPECT_EQ(theSeat()->getRodType(), held);
+    EXPECT_EQ(medals(), paid) << "the second cast took medals";
 }
 
 }  // namespace
