@@ -117,7 +117,8 @@ void GameEndPopupOpenBtn::statePopupOutWait() {
 }
 
 void GameEndPopupOpenBtn::OpenPopupUI() {
-    if (fishingMenuUI || isMenuRequested || stateCtrl.checkCurrentState(State::PopupWait))
+    // A second menu over the lessons or the options would pause them for good, with the play behind them.
+    if (fishingMenuUI || isMenuRequested || isSubMenuOpen || stateCtrl.checkCurrentState(State::PopupWait))
         return;
     // A menu that cannot come would leave the play paused for good.
     if (const auto assets = FwAASManager::Instance(); assets && !assets->existsLabel(toLowerAscii(MenuPath))) {
@@ -179,6 +180,7 @@ void GameEndPopupOpenBtn::callbackMobileFishingMenu(int buttonId) {
 
 void GameEndPopupOpenBtn::openSubMenu(AppInGameMenuOpenMessage::Screen screen) {
     pause();
+    isSubMenuOpen = true;
     AppInGameMenuOpenMessage request(screen, {this, &GameEndPopupOpenBtn::callbackSubMenu});
     request.send();
     forceResumePause();
@@ -190,6 +192,7 @@ void GameEndPopupOpenBtn::openSubMenu(AppInGameMenuOpenMessage::Screen screen) {
 }
 
 void GameEndPopupOpenBtn::callbackSubMenu(AppInGameMenuOpenMessage::Answer answer) {
+    isSubMenuOpen = false;
     if (answer == AppInGameMenuOpenMessage::Answer::Back)
         OpenPopupUI();
     else
@@ -227,7 +230,9 @@ void GameEndPopupOpenBtn::openGameEndPrompt() {
 }
 
 void GameEndPopupOpenBtn::callbackOpenGameEndPopup(AppOpenGameEndPopupMessage& message) {
-    if (message.state == AppOpenGameEndPopupMessage::State::SetBackKey)
+    // The lessons or the options keep the back key while they are open, even when a lesson read from the list hands
+    // it to the play as its pages close.
+    if (message.state == AppOpenGameEndPopupMessage::State::SetBackKey && !isSubMenuOpen)
         takeBackKey();
 }
 

@@ -60,6 +60,8 @@ private:
     ArcadeStageId stageId = ArcadeStageId::Invalid;
     Ref<MobileFishingMenuUI> fishingMenuUI;
     bool isMenuRequested = false;
+    /// The lessons or the options, opened from the menu, have not answered yet.
+    bool isSubMenuOpen = false;
 };
 
 /// A glint that plays once in a popup.
