@@ -19,6 +19,7 @@
 #include "engine/core/problems.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "framework/input/fw_touch_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/script/fw_game_time.h"
 #include "messages/hud/flow_messages.h"
@@ -304,6 +305,33 @@ TEST_F(StageOverlays, TheReelButtonIsHeldFromItsPressToItsRelease) {
             reel->startOut();
         EXPECT_TRUE(FwMessage::ask(AppReelButtonPlaceMessage(at(0, 0))).isOnPlace) << "shown: " << isShown;
         EXPECT_FALSE(FwMessage::ask(AppReelButtonPlaceMessage(at(0, 300))).isOnPlace) << "shown: " << isShown;
+    }
+}
+
+// A finger that rests on the reel while the button takes no touch presses it once it takes one again, as often as the
+// button is shut and opened under it, and lifting the finger lets the reel go.
+TEST_F(StageOverlays, AFingerRestingOnTheReelPressesItEachTimeItTakesTouchesAgain) {
+    SceneObject::create("Input")->addComponent<FwTouchManager>();
+    const auto reel = make<ReelButtonUI>("layouts/hud_stage/buttons/Pf_ReelButton");
+    const Ref<Image> touchArea = reel->getSceneObject()->find("Touch")->getComponent<Image>();
+    ASSERT_TRUE(touchArea);
+    const auto presses = record(&AppFishingReelButtonUIMessage::msgType);
+    using Kind = AppFishingReelButtonUIMessage::MsgType;
+    reel->startIn();
+    runFrames(2);
+    for (int round = 0; round < 2; ++round) {
+        touchArea->raycastTarget = false;
+        runFrames(2);
+        touchDown(at(0, 0));
+        runFrames(2);
+        ASSERT_TRUE(presses->empty()) << "round " << round << ": the button takes no touch";
+        touchArea->raycastTarget = true;
+        runFrames(2);
+        EXPECT_THAT(*presses, testing::ElementsAre(Kind::StateClicked)) << "round " << round;
+        touchUp();
+        runFrames(2);
+        EXPECT_THAT(*presses, testing::ElementsAre(Kind::StateClicked, Kind::StateReleased)) << "round " << round;
+        presses->clear();
     }
 }
 
