@@ -28,6 +28,7 @@
 #include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/missions/mission_progress_param.h"
 #include "player_data/save_data.h"
+#include "player_data/tutorial_manager.h"
 #include "support/ui_test.h"
 #include "ui/ui_def.h"
 
@@ -333,6 +334,34 @@ TEST_F(StageOverlays, AFingerRestingOnTheReelPressesItEachTimeItTakesTouchesAgai
         EXPECT_THAT(*presses, testing::ElementsAre(Kind::StateClicked, Kind::StateReleased)) << "round " << round;
         presses->clear();
     }
+}
+
+// A lesson may shut the reel while a finger holds it: the lift is still heard, or the seat would reel on with no
+// finger. A press that begins while it is shut is not.
+TEST_F(StageOverlays, AReelShutByTheLessonUnderAFingerStillHearsItLift) {
+    const Ref<SceneObject> managers = SceneObject::create("Managers");
+    managers->addComponent<AppSaveDataManager>();
+    managers->addComponent<TutorialManager>();
+    runFrames(1);
+    TutorialManager::Instance()->setTutorialMode(true);
+    const auto reel = make<ReelButtonUI>("layouts/hud_stage/buttons/Pf_ReelButton");
+    const auto presses = record(&AppFishingReelButtonUIMessage::msgType);
+    using Kind = AppFishingReelButtonUIMessage::MsgType;
+    reel->startIn();
+    runFrames(2);
+    touchDown(at(0, 0));
+    runFrames(2);
+    reel->setReelButtonEnable(false);
+    touchUp();
+    runFrames(2);
+    ASSERT_FALSE(presses->empty());
+    EXPECT_EQ(presses->front(), Kind::StateClicked);
+    EXPECT_EQ(presses->back(), Kind::StateReleased) << "the lift is heard";
+
+    presses->clear();
+    tap(at(0, 0));
+    runFrames(2);
+    EXPECT_THAT(*presses, testing::IsEmpty()) << "the shut reel takes no new press";
 }
 
 TEST_F(StageOverlays, SpecialTimeReportsItsOpeningAndItsEndButNotAForcedEnd) {

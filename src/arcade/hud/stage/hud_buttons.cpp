@@ -92,7 +92,9 @@ void ReelButtonUI::startOut() {
 }
 
 void ReelButtonUI::callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t /*buttonId*/) {
-    if (isTutorial() && !isReelButtonEnable)
+    // A lift is heard even by a reel that the lesson shut under the finger, or the seat would reel on with none.
+    const bool isLift = _isPressed && (buttonEvent == FwUIButtonEvent::Up || buttonEvent == FwUIButtonEvent::Click);
+    if (isTutorial() && !isReelButtonEnable && !isLift)
         return;
     switch (buttonEvent) {
         case FwUIButtonEvent::Down: sendButtonState(ReelMsg::StateClicked); break;
