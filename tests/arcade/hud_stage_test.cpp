@@ -19,6 +19,7 @@
 #include "engine/core/problems.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "framework/input/fw_touch_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/script/fw_game_time.h"
 #include "messages/hud/flow_messages.h"
@@ -27,6 +28,7 @@
 #include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/missions/mission_progress_param.h"
 #include "player_data/save_data.h"
+#include "player_data/tutorial_manager.h"
 #include "support/ui_test.h"
 #include "ui/ui_def.h"
 
@@ -305,6 +307,61 @@ TEST_F(StageOverlays, TheReelButtonIsHeldFromItsPressToItsRelease) {
         EXPECT_TRUE(FwMessage::ask(AppReelButtonPlaceMessage(at(0, 0))).isOnPlace) << "shown: " << isShown;
         EXPECT_FALSE(FwMessage::ask(AppReelButtonPlaceMessage(at(0, 300))).isOnPlace) << "shown: " << isShown;
     }
+}
+
+// A finger that rests on the reel while the button takes no touch presses it once it takes one again, as often as the
+// button is shut and opened under it, and lifting the finger lets the reel go.
+TEST_F(StageOverlays, AFingerRestingOnTheReelPressesItEachTimeItTakesTouchesAgain) {
+    SceneObject::create("Input")->addComponent<FwTouchManager>();
+    const auto reel = make<ReelButtonUI>("layouts/hud_stage/buttons/Pf_ReelButton");
+    const Ref<Image> touchArea = reel->getSceneObject()->find("Touch")->getComponent<Image>();
+    ASSERT_TRUE(touchArea);
+    const auto presses = record(&AppFishingReelButtonUIMessage::msgType);
+    using Kind = AppFishingReelButtonUIMessage::MsgType;
+    reel->startIn();
+    runFrames(2);
+    for (int round = 0; round < 2; ++round) {
+        touchArea->raycastTarget = false;
+        runFrames(2);
+        touchDown(at(0, 0));
+        runFrames(2);
+        ASSERT_TRUE(presses->empty()) << "round " << round << ": the button takes no touch";
+        touchArea->raycastTarget = true;
+        runFrames(2);
+        EXPECT_THAT(*presses, testing::ElementsAre(Kind::StateClicked)) << "round " << round;
+        touchUp();
+        runFrames(2);
+        EXPECT_THAT(*presses, testing::ElementsAre(Kind::StateClicked, Kind::StateReleased)) << "round " << round;
+        presses->clear();
+    }
+}
+
+// A lesson may shut the reel while a finger holds it: the lift is still heard, or the seat would reel on with no
+// finger. A press that begins while it is shut is not.
+TEST_F(StageOverlays, AReelShutByTheLessonUnderAFingerStillHearsItLift) {
+    const Ref<SceneObject> managers = SceneObject::create("Managers");
+    managers->addComponent<AppSaveDataManager>();
+    managers->addComponent<TutorialManager>();
+    runFrames(1);
+    TutorialManager::Instance()->setTutorialMode(true);
+    const auto reel = make<ReelButtonUI>("layouts/hud_stage/buttons/Pf_ReelButton");
+    const auto presses = record(&AppFishingReelButtonUIMessage::msgType);
+    using Kind = AppFishingReelButtonUIMessage::MsgType;
+    reel->startIn();
+    runFrames(2);
+    touchDown(at(0, 0));
+    runFrames(2);
+    reel->setReelButtonEnable(false);
+    touchUp();
+    runFrames(2);
+    ASSERT_FALSE(presses->empty());
+    EXPECT_EQ(presses->front(), Kind::StateClicked);
+    EXPECT_EQ(presses->back(), Kind::StateReleased) << "the lift is heard";
+
+    presses->clear();
+    tap(at(0, 0));
+    runFrames(2);
+    EXPECT_THAT(*presses, testing::IsEmpty()) << "the shut reel takes no new press";
 }
 
 TEST_F(StageOverlays, SpecialTimeReportsItsOpeningAndItsEndButNotAForcedEnd) {

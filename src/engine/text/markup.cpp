@@ -20,26 +20,25 @@ std::optional<Color> parseTagColor(std::string_view value) {
     return Color::parse(value);
 }
 
+/// A number with or without its sign, and nothing else.
+std::optional<float> parseTagNumber(std::string_view value) {
+    value.remove_prefix(value.starts_with('+') ? 1 : 0);
+    float number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 std::optional<float> parseTagSize(std::string_view value, float fontSize) {
     const bool isRelative = value.starts_with('+') || value.starts_with('-');
     const bool isPercentage = value.ends_with('%');
-    value.remove_prefix(value.starts_with('+') ? 1 : 0);
     value.remove_suffix(isPercentage ? 1 : 0);
-    float size = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc{} || end != value.data() + value.size())
+    const std::optional<float> number = parseTagNumber(value);
+    if (!number)
         return std::nullopt;
-    size = (isPercentage ? size / 100 * fontSize : size) + (isRelative ? fontSize : 0);
+    const float size = (isPercentage ? *number / 100 * fontSize : *number) + (isRelative ? fontSize : 0);
     return size > 0 && std::isfinite(size) ? std::optional(size) : std::nullopt;
-}
-
-std::optional<float> parseTagSpacing(std::string_view value) {
-    value.remove_prefix(value.starts_with('+') ? 1 : 0);
-    float spacing = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), spacing);
-    if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(spacing))
-        return std::nullopt;
-    return spacing;
 }
 
 /// The tags that are open at one place in a text.
@@ -54,7 +53,7 @@ public:
         if (tag.starts_with("size="))
             return open(_sizes, parseTagSize(valueOf(tag), _fontSize));
         if (tag.starts_with("cspace="))
-            return open(_spacings, parseTagSpacing(valueOf(tag)));
+            return open(_spacings, parseTagNumber(valueOf(tag)));
         if (tag == "/color")
             return close(_colors);
         if (tag == "/size")

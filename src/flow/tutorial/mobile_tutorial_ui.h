@@ -146,13 +146,13 @@ private:
     void onTutorialUI(AppMobileTutorialUIMessage& message);
     void onNetState(AppNetStateMessage& message);
     void onFishState(AppFishStateMessage& message);
-    /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`; over a catch the guides
-    /// rise beside them, smaller, so that whoever speaks stays by the words and off the catch; over a footer the
-    /// guides rise as well.
+    void onFishHit(AppFishHitUICtrlMessage& message);
+    /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`; raised, the guides rise
+    /// beside them, smaller, so that whoever speaks stays by the words and off the catch; with `isGuideOnWords` they
+    /// stand, smaller, on top of the words at the foot; over a footer the guides rise as well.
     void placeWords(bool isRaised, bool isGuideOnWords = false);
     /// Whether the fish on the seat's line is in the upper half of the screen.
     bool isHookedFishHigh() const;
-    void onFishHit(AppFishHitUICtrlMessage& message);
 
     Ref<MobileTutorialSetMessageUI> _messageUI;
     Ref<SceneObject> _talkObj;  ///< What holds the box of words, and rises with it.
@@ -174,20 +174,19 @@ private:
     /// Over a footer, how far from the middle of the screen each guide stands, on top of the words, and at what size;
     /// no spread keeps them at the edges.
     float _guideSpreadOverFooter = 0;
-    float _hintRaiseOverFooter = 0;  ///< How much higher a hint's words stand over a footer than other words there.
     float _guideScaleOverFooter = 1;
+    float _hintRaiseOverFooter = 0;  ///< How much higher a hint's words stand over a footer than other words there.
+    /// How far from the middle, and how high, the guides stand on top of the words at the foot of the screen.
+    float _guideSpreadOnWords = 0;
+    float _guideRaiseOnWords = 0;
     /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};
     bool _isCatchShown = false;
-    bool _isHint = false;
-    int64_t _hintFrame = 0;  ///< The frame in which the hint came, with the hand that it speaks of.
-    bool _isFishOn = false;
+    bool _isHint = false;    ///< The words go with the hand, and take no tap.
+    int64_t _hintFrame = 0;  ///< The frame in which the words came, with the hand that they speak of.
+    bool _isFishOn = false;  ///< A fish is on the seat's line, as it is while the guides speak of hooking and reeling.
     Ref<SceneObject> _hookedFloat;  ///< The float of the last bite, at the hooked fish's mouth.
-    /// How far from the middle, and how high, the guides stand on top of the words at the foot of the screen.
-    float _guideSpreadOnWords = 0;
-    float _guideRaiseOnWords =
-        0;  ///< A fish is on the seat's line, as it is while the guides speak of hooking and reeling.
     bool _isOverFooter = false;
     Vec2 _messagePlace{0};
     Vec2 _messageSize{0};

@@ -180,8 +180,7 @@ struct HandCase {
 
 // At every point of the new player's road where the teaching hand shows, it points at its control from beside it:
 // its tip at the control's edge, the rest of it off the control and off the controls beside it, and no word or number
-// about it under any of it. On
-// the reel the finger presses and turns, and leaves the reel's name in sight.
+// about it under any of it. On the reel the finger presses and turns, and leaves the reel's name in sight.
 TEST(TutorialHandPlace, TheHandStandsBesideWhatItPointsAt) {
     const std::vector<HandCase> cases = {
         {"Phase1_1_2_tap", {}, [] { return rodIcon(AppDef::RodType::Normal); }},

@@ -92,7 +92,9 @@ void ReelButtonUI::startOut() {
 }
 
 void ReelButtonUI::callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t /*buttonId*/) {
-    if (isTutorial() && !isReelButtonEnable)
+    // A lift is heard even by a reel that the lesson shut under the finger, or the seat would reel on with none.
+    const bool isLift = _isPressed && (buttonEvent == FwUIButtonEvent::Up || buttonEvent == FwUIButtonEvent::Click);
+    if (isTutorial() && !isReelButtonEnable && !isLift)
         return;
     switch (buttonEvent) {
         case FwUIButtonEvent::Down: sendButtonState(ReelMsg::StateClicked); break;
@@ -130,8 +132,9 @@ void ReelButtonUI::takeHeldPress() {
     const auto touches = FwTouchManager::Instance();
     if (_heldFinger >= 0 && touches->getFingerPosition(_heldFinger) == Vec2(0, 0))
         sendButtonState(ReelMsg::StateReleased);
+    // Only as it becomes pressable does the button look for a finger already on it; later presses reach it as events.
     const bool isPressable = this->isPressable();
-    if (!isPressable || std::exchange(_wasPressable, isPressable) || _isPressed)
+    if (std::exchange(_wasPressable, isPressable) || !isPressable || _isPressed)
         return;
     for (int finger = 0; finger < FwTouchManager::MaxFingerCount; ++finger) {
         if (reaches(finger)) {
