@@ -108,8 +108,9 @@ TEST_P(HomeTabsPlace, TheWheelsBalloonAndThePagesCloseButtonKeepOffWhatIsBeneath
     EXPECT_FALSE(overlap(close, menu)) << text(close) << " against " << text(menu);
 }
 
-// The board of a prize grows in at full strength over the wheel, never half seen through it; and the shop's cards
-// stand whole in their strips until the strip is moved, with the arrow of a level off the stage's picture.
+// The board of a prize grows in at full strength over the wheel, never half seen through it; the book tab's balloon,
+// back after the prize, keeps off the wheel's count of advert spins; and the shop's cards stand whole in their strips
+// until the strip is moved, with the arrow of a level off the stage's picture.
 TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) {
     ASSERT_TRUE(goHome());
     ASSERT_TRUE(runLines(
@@ -125,7 +126,13 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
     EXPECT_EQ(board->getSceneObject()->getComponent<CanvasGroup>()->alpha, 1.0f);
 
     ASSERT_TRUE(runLines(_driver, {"until button Skip 600", "wait 80", "tap Skip", "until text \"Next free spin\" 900",
-                                   "tap Tab1", "until text \"Fishing Grounds\"", "wait 60"}));
+                                   "until text \"Reward waiting!\" 300"}));
+    // The book tab's balloon, back once the prize has been counted, keeps off the count of advert spins.
+    const Rect reward = screenPlaceOf(*firstOf<HomeFooterButtonsUI>()->find("BookBalloon/On/Bubble"));
+    const Rect count = screenPlaceOf(*firstOf<RouletteButtonUI>()->find("Count"));
+    EXPECT_FALSE(overlap(reward, count)) << text(reward) << " against " << text(count);
+
+    ASSERT_TRUE(runLines(_driver, {"tap Tab1", "until text \"Fishing Grounds\"", "wait 60"}));
     const auto rows = World::get().findComponents<ShopCategoryUI>();
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {

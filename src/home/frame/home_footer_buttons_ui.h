@@ -91,6 +91,9 @@ public:
     void applyInactiveButtonList();
 
     void setButtonsEnable(bool enable);
+    /// While the frame's buttons rest (the wheel turns, a tab's window is up, a tab is on its way), the balloons stand
+    /// back unseen: they keep their own state, and come back as they were once the buttons do.
+    void setBalloonsSeen(bool isSeen);
     void setButtonEnable(HomeScreenType screen, bool enable);
     void setButtonName();
     void pushButton(uint32_t id, Ref<ButtonUIBase> button);
