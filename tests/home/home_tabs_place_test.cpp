@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "home/frame/home_footer_buttons_ui.h"
 #include "home/frame/home_layout_ui.h"
+#include "home/links/home_hp_link_ui.h"
 #include "home/shop/shop_category_ui.h"
 #include "home/shop/shop_goods_ui.h"
 #include "menus/popups/mobile_webview_popup_ui.h"
@@ -80,6 +81,20 @@ protected:
         return runLines(_driver, {"until screen Home 3000", "wait 480", "until text \"Coral Garden\"", "wait 30"});
     }
 
+    /// Whether the balloon over the book's tab, shown, stays clear of that object all through its bobbing.
+    testing::AssertionResult keepsOffTheBooksBalloon(const SceneObject& object) {
+        const Ref<SceneObject> bubble = firstOf<HomeFooterButtonsUI>()->find("BookBalloon/On/Bubble");
+        if (!bubble->isActiveInHierarchy())
+            return testing::AssertionFailure() << "the book's balloon is not shown";
+        for (int frame = 0; frame < 90; ++frame, _driver.run("wait 1")) {
+            const Rect balloon = screenPlaceOf(*bubble), place = screenPlaceOf(object);
+            if (overlap(balloon, place))
+                return testing::AssertionFailure()
+                       << object.getObjectName() << " at " << text(place) << " under the balloon at " << text(balloon);
+        }
+        return testing::AssertionSuccess();
+    }
+
     drive::Driver _driver{HeadlessOptions{.width = GetParam().first, .height = GetParam().second}};
 };
 
@@ -109,8 +124,8 @@ TEST_P(HomeTabsPlace, TheWheelsBalloonAndThePagesCloseButtonKeepOffWhatIsBeneath
 }
 
 // The board of a prize grows in at full strength over the wheel, never half seen through it; the book tab's balloon,
-// back after the prize, keeps off the wheel's count of advert spins; and the shop's cards stand whole in their strips
-// until the strip is moved, with the arrow of a level off the stage's picture.
+// back after the prize, keeps off the wheel's count of advert spins and off the links' window; and the shop's cards
+// stand whole in their strips until the strip is moved, with the arrow of a level off the stage's picture.
 TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) {
     ASSERT_TRUE(goHome());
     ASSERT_TRUE(runLines(
@@ -128,9 +143,7 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
     ASSERT_TRUE(runLines(_driver, {"until button Skip 600", "wait 80", "tap Skip", "until text \"Next free spin\" 900",
                                    "until text \"Reward waiting!\" 300"}));
     // The book tab's balloon, back once the prize has been counted, keeps off the count of advert spins.
-    const Rect reward = screenPlaceOf(*firstOf<HomeFooterButtonsUI>()->find("BookBalloon/On/Bubble"));
-    const Rect count = screenPlaceOf(*firstOf<RouletteButtonUI>()->find("Count"));
-    EXPECT_FALSE(overlap(reward, count)) << text(reward) << " against " << text(count);
+    EXPECT_TRUE(keepsOffTheBooksBalloon(*firstOf<RouletteButtonUI>()->find("Count")));
 
     ASSERT_TRUE(runLines(_driver, {"tap Tab1", "until text \"Fishing Grounds\"", "wait 60"}));
     const auto rows = World::get().findComponents<ShopCategoryUI>();
@@ -149,6 +162,9 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
                                      screenPlaceOf(*card->getSceneObject()->find("Button/Face/Picture"))));
         }
     }
+
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "until text \"Harbour site\" 300", "wait 40"}));
+    EXPECT_TRUE(keepsOffTheBooksBalloon(*firstOf<HomeHPLinkUI>()->find("Window")));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HomeTabsPlace, testing::ValuesIn(ScreenShapes), [](const auto& info) {

@@ -111,7 +111,7 @@ TEST_F(RouletteTab, TheFootersBalloonsStandBackFromTheSpinUntilThePrizeHasBeenCo
         _driver, {"tap TapScreen", "wait 30", "expect texts lacks \"Spin now!\"",
                   "expect texts lacks \"Reward waiting!\"", "wait 240", "tap TapScreen", "until button PlayAd 600",
                   "wait 80", "expect buttons has \"Skip\"", "expect texts lacks \"Reward waiting!\""}));
-    ASSERT_TRUE(decline());
+    ASSERT_TRUE(runLines(_driver, {"tap Skip", "until text \"Next free spin\" 900", "wait 30"}));
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"Reward waiting!\""}));
 }
 
