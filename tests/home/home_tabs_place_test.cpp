@@ -83,7 +83,7 @@ protected:
 
     /// Whether the balloon over the book's tab, shown, stays clear of that object all through its bobbing.
     testing::AssertionResult keepsOffTheBooksBalloon(const SceneObject& object) {
-        const Ref<SceneObject> bubble = firstOf<HomeFooterButtonsUI>()->find("BookBalloon/On/Bubble");
+        const Ref<SceneObject> bubble = firstOf<HomeFooterButtonsUI>()->find("Balloons/BookBalloon/On/Bubble");
         if (!bubble->isActiveInHierarchy())
             return testing::AssertionFailure() << "the book's balloon is not shown";
         for (int frame = 0; frame < 90; ++frame, _driver.run("wait 1")) {
@@ -106,7 +106,7 @@ TEST_P(HomeTabsPlace, TheWheelsBalloonAndThePagesCloseButtonKeepOffWhatIsBeneath
     const Ref<SceneObject> footer = firstOf<HomeFooterButtonsUI>(), wheel = firstOf<RouletteUI>(),
                            frame = firstOf<HomeLayoutUI>();
     ASSERT_TRUE(footer && wheel && frame);
-    const Rect balloon = screenPlaceOf(*footer->find("WheelBalloon/On/Bubble"));
+    const Rect balloon = screenPlaceOf(*footer->find("Balloons/WheelBalloon/On/Bubble"));
     const Rect gauge = screenPlaceOf(*wheel->find("Gauge"));
     const Rect disc = screenPlaceOf(*wheel->find("Wheel/Disc"));
     EXPECT_FALSE(overlap(balloon, gauge)) << text(balloon) << " against " << text(gauge);

@@ -152,7 +152,7 @@ void HomeFooterButtonUI::setActive() {
 
 void HomeFooterButtonsUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_buttons", _buttons)("_textWindows", _textWindows);
+    fields.required("_buttons", _buttons)("_textWindows", _textWindows)("_balloonGroup", _balloonGroup);
 }
 
 void HomeFooterButtonsUI::processAwake() {
@@ -301,10 +301,7 @@ void HomeFooterButtonsUI::setButtonsEnable(bool enable) {
 
 void HomeFooterButtonsUI::setBalloonsSeen(bool isSeen) {
     // The frame stands in front of the tabs' pages, so a balloon would cover their windows and the wheel at its turn.
-    for (const Ref<HomeRouletteTextUI>& balloon : _textWindows) {
-        if (const Ref<CanvasGroup> group = balloon->getSceneObject()->getComponent<CanvasGroup>())
-            group->alpha = isSeen ? 1.0f : 0.0f;
-    }
+    _balloonGroup->alpha = isSeen ? 1.0f : 0.0f;
 }
 
 void HomeFooterButtonsUI::setButtonEnable(HomeScreenType screen, bool enable) {

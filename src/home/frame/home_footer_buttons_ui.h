@@ -14,6 +14,7 @@ namespace tide {
 class ButtonUI;
 class HomeRouletteTextUI;
 class ButtonUIBase;
+class CanvasGroup;
 class FwPlayableAnimator;
 class Image;
 class Sprite;
@@ -135,6 +136,8 @@ private:
     std::array<Ref<HomeFooterButtonUI>, ButtonCount> _buttons;
     /// The wheel's balloon, and the book's.
     std::array<Ref<HomeRouletteTextUI>, 2> _textWindows;
+    /// Holds both balloons: their own clips fade each of them in and out, this keeps them unseen while they stand back.
+    Ref<CanvasGroup> _balloonGroup;
     FwStateSimpleController<State> _stateCtrl{State::End};
     HomeScreenType _screen = HomeScreenType::Home;
     std::vector<HomeScreenType> _inactiveList;
