@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "home/frame/home_footer_buttons_ui.h"
 #include "home/frame/home_layout_ui.h"
+#include "home/links/home_hp_link_ui.h"
 #include "home/shop/shop_category_ui.h"
 #include "home/shop/shop_goods_ui.h"
 #include "menus/popups/mobile_webview_popup_ui.h"
@@ -80,6 +81,20 @@ protected:
         return runLines(_driver, {"until screen Home 3000", "wait 480", "until text \"Coral Garden\"", "wait 30"});
     }
 
+    /// Whether the balloon over the book's tab, shown, stays clear of that object all through its bobbing.
+    testing::AssertionResult keepsOffTheBooksBalloon(const SceneObject& object) {
+        const Ref<SceneObject> bubble = firstOf<HomeFooterButtonsUI>()->find("Balloons/BookBalloon/On/Bubble");
+        if (!bubble->isActiveInHierarchy())
+            return testing::AssertionFailure() << "the book's balloon is not shown";
+        for (int frame = 0; frame < 90; ++frame, _driver.run("wait 1")) {
+            const Rect balloon = screenPlaceOf(*bubble), place = screenPlaceOf(object);
+            if (overlap(balloon, place))
+                return testing::AssertionFailure()
+                       << object.getObjectName() << " at " << text(place) << " under the balloon at " << text(balloon);
+        }
+        return testing::AssertionSuccess();
+    }
+
     drive::Driver _driver{HeadlessOptions{.width = GetParam().first, .height = GetParam().second}};
 };
 
@@ -91,7 +106,7 @@ TEST_P(HomeTabsPlace, TheWheelsBalloonAndThePagesCloseButtonKeepOffWhatIsBeneath
     const Ref<SceneObject> footer = firstOf<HomeFooterButtonsUI>(), wheel = firstOf<RouletteUI>(),
                            frame = firstOf<HomeLayoutUI>();
     ASSERT_TRUE(footer && wheel && frame);
-    const Rect balloon = screenPlaceOf(*footer->find("WheelBalloon/On/Bubble"));
+    const Rect balloon = screenPlaceOf(*footer->find("Balloons/WheelBalloon/On/Bubble"));
     const Rect gauge = screenPlaceOf(*wheel->find("Gauge"));
     const Rect disc = screenPlaceOf(*wheel->find("Wheel/Disc"));
     EXPECT_FALSE(overlap(balloon, gauge)) << text(balloon) << " against " << text(gauge);
@@ -108,7 +123,8 @@ TEST_P(HomeTabsPlace, TheWheelsBalloonAndThePagesCloseButtonKeepOffWhatIsBeneath
     EXPECT_FALSE(overlap(close, menu)) << text(close) << " against " << text(menu);
 }
 
-// The board of a prize grows in at full strength over the wheel, never half seen through it; and the shop's cards
+// The board of a prize grows in at full strength over the wheel, never half seen through it; the book tab's balloon,
+// back after the prize, keeps off the wheel's count of advert spins and off the links' window; and the shop's cards
 // stand whole in their strips until the strip is moved, with the arrow of a level off the stage's picture.
 TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) {
     ASSERT_TRUE(goHome());
@@ -125,7 +141,11 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
     EXPECT_EQ(board->getSceneObject()->getComponent<CanvasGroup>()->alpha, 1.0f);
 
     ASSERT_TRUE(runLines(_driver, {"until button Skip 600", "wait 80", "tap Skip", "until text \"Next free spin\" 900",
-                                   "tap Tab1", "until text \"Fishing Grounds\"", "wait 60"}));
+                                   "until text \"Reward waiting!\" 300"}));
+    // The book tab's balloon, back once the prize has been counted, keeps off the count of advert spins.
+    EXPECT_TRUE(keepsOffTheBooksBalloon(*firstOf<RouletteButtonUI>()->find("Count")));
+
+    ASSERT_TRUE(runLines(_driver, {"tap Tab1", "until text \"Fishing Grounds\"", "wait 60"}));
     const auto rows = World::get().findComponents<ShopCategoryUI>();
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {
@@ -142,6 +162,9 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
                                      screenPlaceOf(*card->getSceneObject()->find("Button/Face/Picture"))));
         }
     }
+
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "until text \"Harbour site\" 300", "wait 40"}));
+    EXPECT_TRUE(keepsOffTheBooksBalloon(*firstOf<HomeHPLinkUI>()->find("Window")));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HomeTabsPlace, testing::ValuesIn(ScreenShapes), [](const auto& info) {

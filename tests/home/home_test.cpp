@@ -105,6 +105,17 @@ TEST_F(HomeScreen, TheLinksOpenTheirAddressesInTheBrowser) {
     EXPECT_EQ(opened[1], homeLinkAddress(4));
 }
 
+// The footer's balloons stand back while the shop asks and shows what was bought, even when a purchase calls them in
+// afresh, and are back once the footer is.
+TEST_F(HomeScreen, TheFootersBalloonsStandBackWhileAPurchaseIsAskedAndShown) {
+    ASSERT_TRUE(runLines(
+        _driver, {"tap Tab1", "until text \"Fishing Grounds\" 300", "wait 60", "expect texts has \"Spin now!\"",
+                  "tap \"Coral Garden\"", "until button Button2 300", "expect texts lacks \"Spin now!\"",
+                  "expect texts lacks \"Reward waiting!\"", "tap Button2", "until text \"LEVEL UP!\" 300", "wait 20",
+                  "expect texts lacks \"Spin now!\"", "expect texts lacks \"Reward waiting!\""}));
+    EXPECT_TRUE(runLines(_driver, {"wait 400", "expect texts lacks \"LEVEL UP!\"", "expect texts has \"Spin now!\""}));
+}
+
 TEST_F(HomeScreen, TheShopBadgeWantsAGoodThatIsOnSaleHasAPriceAndCanBePaid) {
     AppGameOpenData open = *AppSaveDataManager::getAppGameOpenData();
     const DataRecordShop* goods = AppGameOpenData::getShopGoods(ShopId{});

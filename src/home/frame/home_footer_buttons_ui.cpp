@@ -7,6 +7,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/platform/application.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "fish_book/book/fish_book_ui_param.h"
 #include "framework/input/fw_input_manager.h"
@@ -151,7 +152,7 @@ void HomeFooterButtonUI::setActive() {
 
 void HomeFooterButtonsUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_buttons", _buttons)("_textWindows", _textWindows);
+    fields.required("_buttons", _buttons)("_textWindows", _textWindows)("_balloonGroup", _balloonGroup);
 }
 
 void HomeFooterButtonsUI::processAwake() {
@@ -296,6 +297,11 @@ void HomeFooterButtonsUI::applyInactiveButtonList() {
 void HomeFooterButtonsUI::setButtonsEnable(bool enable) {
     for (const Ref<HomeFooterButtonUI>& button : _buttons)
         button->getButton()->setButtonEnable(enable);
+}
+
+void HomeFooterButtonsUI::setBalloonsSeen(bool isSeen) {
+    // The frame stands in front of the tabs' pages, so a balloon would cover their windows and the wheel at its turn.
+    _balloonGroup->alpha = isSeen ? 1.0f : 0.0f;
 }
 
 void HomeFooterButtonsUI::setButtonEnable(HomeScreenType screen, bool enable) {

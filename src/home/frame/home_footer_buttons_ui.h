@@ -14,6 +14,7 @@ namespace tide {
 class ButtonUI;
 class HomeRouletteTextUI;
 class ButtonUIBase;
+class CanvasGroup;
 class FwPlayableAnimator;
 class Image;
 class Sprite;
@@ -91,6 +92,9 @@ public:
     void applyInactiveButtonList();
 
     void setButtonsEnable(bool enable);
+    /// While the frame's buttons rest (the wheel turns, a tab's window is up, a tab is on its way), the balloons stand
+    /// back unseen: they keep their own state, and come back as they were once the buttons do.
+    void setBalloonsSeen(bool isSeen);
     void setButtonEnable(HomeScreenType screen, bool enable);
     void setButtonName();
     void pushButton(uint32_t id, Ref<ButtonUIBase> button);
@@ -132,6 +136,8 @@ private:
     std::array<Ref<HomeFooterButtonUI>, ButtonCount> _buttons;
     /// The wheel's balloon, and the book's.
     std::array<Ref<HomeRouletteTextUI>, 2> _textWindows;
+    /// Holds both balloons: their own clips fade each of them in and out, this keeps them unseen while they stand back.
+    Ref<CanvasGroup> _balloonGroup;
     FwStateSimpleController<State> _stateCtrl{State::End};
     HomeScreenType _screen = HomeScreenType::Home;
     std::vector<HomeScreenType> _inactiveList;

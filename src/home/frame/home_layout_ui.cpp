@@ -184,6 +184,7 @@ void HomeLayoutUI::onLayoutMessage(AppHomeLayoutCtrlMessage& message) {
 void HomeLayoutUI::onButtonsMessage(AppHomeLayoutButtonsMessage& message) {
     _menuButtonUI->setButtonEnable(message.enable);
     _footerButtonsUI->setButtonsEnable(message.enable);
+    _footerButtonsUI->setBalloonsSeen(message.enable);
 }
 
 void HomeLayoutUI::onMenuClosed() {

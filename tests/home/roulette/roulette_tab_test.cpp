@@ -103,6 +103,18 @@ TEST_F(RouletteTab, AnAdvertThatFailsCountsNothingAndOneWatchedGrantsASpin) {
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"2/3 left\""}));
 }
 
+// The frame stands in front of the tab, so its balloons keep out of sight from the spin until the prize has been
+// counted: "Spin now!" is not said of a turning wheel, and "Reward waiting!" never covers the offer's "No thanks".
+TEST_F(RouletteTab, TheFootersBalloonsStandBackFromTheSpinUntilThePrizeHasBeenCounted) {
+    ASSERT_TRUE(runLines(_driver, {"expect texts has \"Spin now!\"", "expect texts has \"Reward waiting!\""}));
+    ASSERT_TRUE(runLines(
+        _driver, {"tap TapScreen", "wait 30", "expect texts lacks \"Spin now!\"",
+                  "expect texts lacks \"Reward waiting!\"", "wait 240", "tap TapScreen", "until button PlayAd 600",
+                  "wait 80", "expect buttons has \"Skip\"", "expect texts lacks \"Reward waiting!\""}));
+    ASSERT_TRUE(runLines(_driver, {"tap Skip", "until text \"Next free spin\" 900", "wait 30"}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Reward waiting!\""}));
+}
+
 TEST(RouletteAdWindow, CountsFiveFourThreeTwoOneAndNoughtOnceTimeIsUp) {
     const struct {
         float rest;
