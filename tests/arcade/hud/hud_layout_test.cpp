@@ -69,13 +69,26 @@ bool showRodHint(drive::Driver& driver) {
     return hinted;
 }
 
+/// What a play needs reached before its layout is looked at.
+enum class Until { ThePlay, TheRodHint };
+
+/// Starts a play of the coral reef and waits for it (and for the hint over the rods, if asked): true once there.
+bool startThePlay(drive::Driver& driver, Until until = Until::ThePlay) {
+    return drive::startInStage(driver.session(), "Sango").empty() &&
+           driver.run("until screen FishingArcade")["ok"].asBool() && (until == Until::ThePlay || showRodHint(driver));
+}
+
+/// Spans two places on the screen.
+Rect hull(const Rect& a, const Rect& b) {
+    return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
 // The great fish's banner runs across the middle of the water; the board of ultra stones stands clear of its words on
 // every screen shape, so that both can be read while the banner stays.
 TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
     for (const auto& [width, height] : ScreenShapes) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "") << width;
-        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool()) << width;
+        ASSERT_TRUE(startThePlay(driver)) << width;
         const auto boards = World::get().findComponents<PlayerUltraStoneBoardUI>(true);
         const auto alerts = World::get().findComponents<AlertGreatUI>(true);
         ASSERT_EQ(boards.size(), 1u) << width;
@@ -94,8 +107,7 @@ TEST(HudLayout, TheGreatFishsBannerKeepsOffTheBoards) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(startThePlay(driver));
         const Ref<SceneObject> alert = onlyOne<AlertGreatUI>(), missions = onlyOne<MissionUI>(),
                                medals = onlyOne<MobileUserMedalUI>(), stoneBoard = onlyOne<PlayerUltraStoneBoardUI>(),
                                gauge = onlyOne<PlayerSpecialGaugeUI>();
@@ -122,8 +134,7 @@ TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(startThePlay(driver));
         const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), missions = onlyOne<MissionUI>(),
                                medals = onlyOne<MobileUserMedalUI>(), stoneBoard = onlyOne<PlayerUltraStoneBoardUI>(),
                                gauge = onlyOne<PlayerSpecialGaugeUI>(), skill = onlyOne<SkillButtonUI>(),
@@ -158,8 +169,7 @@ TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
 // both, so that "Snapped!" reads whole.
 TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     drive::Driver driver(HeadlessOptions{});
-    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    ASSERT_TRUE(startThePlay(driver));
     const Ref<SceneObject> snapped = onlyOne<FishHitFailedUI>(), missions = onlyOne<MissionUI>(),
                            medals = onlyOne<MobileUserMedalUI>();
     ASSERT_TRUE(snapped && missions && medals);
@@ -173,8 +183,7 @@ TEST(HudLayout, SnappedAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(startThePlay(driver));
         const Ref<SceneObject> director = onlyOne<FishHitUIController>(), snapped = onlyOne<FishHitFailedUI>(),
                                medals = onlyOne<MobileUserMedalUI>();
         ASSERT_TRUE(director && snapped && medals);
@@ -198,8 +207,7 @@ TEST(HudLayout, SnappedAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
 // A bite's burst flares white: the class's name ("Super", "Rare", ...) is drawn after it, on top, or it is lost in it.
 TEST(HudLayout, ABitesBurstLiesUnderTheClassName) {
     drive::Driver driver(HeadlessOptions{});
-    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    ASSERT_TRUE(startThePlay(driver));
     const Ref<SceneObject> cutIns[] = {onlyOne<FishHit0UI>(), onlyOne<FishHit1UI>()};
     for (const Ref<SceneObject>& cutIn : cutIns) {
         ASSERT_TRUE(cutIn);
@@ -217,9 +225,7 @@ TEST(HudLayout, ABitesBurstLiesUnderTheClassName) {
 // into the gap between two rods.
 TEST(HudLayout, TheRodHintPointsAtNoGap) {
     drive::Driver driver(HeadlessOptions{});
-    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
-    ASSERT_TRUE(showRodHint(driver));
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
     const Ref<SceneObject> tips = onlyOne<TipsIconUI>();
     ASSERT_TRUE(tips);
     const Rect board = screenPlaceOf(*tips->find("Board"));
@@ -234,9 +240,7 @@ TEST(HudLayout, TheCountdownKeepsOffTheRodHint) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
-        ASSERT_TRUE(showRodHint(driver));
+        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
         const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), tips = onlyOne<TipsIconUI>();
         ASSERT_TRUE(countdown && tips);
         const Rect count = screenPlaceOf(*countdown->find("Count")), hint = screenPlaceOf(*tips->find("Board"));
@@ -251,15 +255,11 @@ TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
-        ASSERT_TRUE(showRodHint(driver));
+        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
         const Ref<SceneObject> tab = onlyOne<PlayerRodTabUI>(), gauge = onlyOne<PlayerSpecialGaugeUI>();
         ASSERT_TRUE(tab && gauge);
         // Its glow, for a gold rod, reaches furthest.
-        Rect place = screenPlaceOf(*tab->find("Tab"));
-        const Rect shine = screenPlaceOf(*tab->find("Shine"));
-        place = Rect::fromMinMax(glm::min(place.min(), shine.min()), glm::max(place.max(), shine.max()));
+        const Rect place = hull(screenPlaceOf(*tab->find("Tab")), screenPlaceOf(*tab->find("Shine")));
         const auto rods = World::get().findComponents<PlayerRodSelectIconUI>(false);
         ASSERT_GE(rods.size(), 3u);
         for (const auto& rod : rods)
@@ -268,11 +268,6 @@ TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
                 << place.max().x;
         EXPECT_FALSE(overlap(screenPlaceOf(*gauge), place));
     }
-}
-
-/// Spans two places on the screen.
-Rect hull(const Rect& a, const Rect& b) {
-    return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
 }
 
 /// The player unit of the only seat of the play.
@@ -290,9 +285,7 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
     for (const auto& [width, height] : shapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
-        ASSERT_TRUE(showRodHint(driver));
+        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
 
         // A rod picked: the strip is still up, and the tab of the rod in hand comes in.
         ASSERT_TRUE(driver.run("tap rod_icon")["ok"].asBool());
@@ -355,9 +348,7 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
 // and lit, none of the others, and the next cast takes no medal.
 TEST(EmptyCast, BringsTheStripBackWithTheHeldRodLitAndTheNextCastFree) {
     drive::Driver driver(HeadlessOptions{});
-    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
-    ASSERT_TRUE(showRodHint(driver));
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
     const auto inState = [](PlayerUnit::State state) { return theSeat() && theSeat()->getState() == state; };
     const auto medals = [&] { return driver.run("state")["medals"].asInteger(); };
 

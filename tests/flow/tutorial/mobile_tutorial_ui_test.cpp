@@ -53,6 +53,18 @@ protected:
             {this, [this](AppMobileTutorialMessage&) { ++smallSteps; }});
     }
 
+    /// Opens a guide's words and measures where their box stands once it is in: its bottom and its height.
+    std::pair<float, float> openAndMeasure(TutorialWindowTypeId type, const char* text) {
+        const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+        EXPECT_TRUE(words);
+        if (!words)
+            return {};
+        UI::sendMsg_MessageIn(type, text);
+        EXPECT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << text;
+        const auto corners = words->rect()->getWorldCorners();
+        return {corners[0].y, corners[1].y - corners[0].y};
+    }
+
     FwAssetRequestPack _pack;
     Ref<MobileTutorialUI> window;
     std::vector<UI::MsgType> heard;
@@ -116,13 +128,8 @@ TEST_F(MobileTutorialUITest, AWindowOfNoKnownTypeNeverOpens) {
 // While a catch is shown at the seat, its card lies at the foot of the screen: the words open above it, and once the
 // net has gone they open at the foot again.
 TEST_F(MobileTutorialUITest, TheWordsOpenAboveACatchBeingShown) {
-    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
-    ASSERT_TRUE(words);
     const auto openAndMeasure = [&](const char* text) {
-        UI::sendMsg_MessageIn(TutorialWindowTypeId::captain_r, text);
-        EXPECT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << text;
-        const auto corners = words->rect()->getWorldCorners();
-        return std::pair(corners[0].y, corners[1].y - corners[0].y);
+        return this->openAndMeasure(TutorialWindowTypeId::captain_r, text);
     };
     const auto [usual, height] = openAndMeasure("Ahoy!");
     AppNetStateMessage(0, AppNetStateMessage::NetState::StorageInEnd).send();
@@ -134,13 +141,8 @@ TEST_F(MobileTutorialUITest, TheWordsOpenAboveACatchBeingShown) {
 // While a fish is on the line it fights over the lower water and is reeled to the net at the foot, between the reel
 // and the skill button: the words open above them all, and open at the foot again once the fish is landed or lost.
 TEST_F(MobileTutorialUITest, TheWordsOpenAboveAFishOnTheLine) {
-    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
-    ASSERT_TRUE(words);
     const auto openAndMeasure = [&](const char* text) {
-        UI::sendMsg_MessageIn(TutorialWindowTypeId::scout_r, text);
-        EXPECT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << text;
-        const auto corners = words->rect()->getWorldCorners();
-        return std::pair(corners[0].y, corners[1].y - corners[0].y);
+        return this->openAndMeasure(TutorialWindowTypeId::scout_r, text);
     };
     const auto [usual, height] = openAndMeasure("Cast!");
     using State = AppFishStateMessage::State;

@@ -119,6 +119,19 @@ TEST(LessonSight, TheGuidesLeaveTheHookedFishAndTheControlsInSight) {
     }
 }
 
+/// The box of the guides' words and the catch's card, once both stand on the screen, each alone of its kind.
+struct FirstCatchsWords {
+    Ref<SceneObject> words, card;
+};
+
+FirstCatchsWords seeTheFirstCatchsWords() {
+    const auto windows = World::get().findComponents<MobileTutorialUI>();
+    const auto cards = World::get().findComponents<FishGetCommonUI>();
+    if (windows.size() != 1 || cards.size() != 1)
+        return {};
+    return {windows[0]->getSceneObject()->find("Talk/Message"), cards[0]->getSceneObject()};
+}
+
 /// Plays the first lesson up to the Captain's words over its first catch.
 testing::AssertionResult toTheFirstCatchsWords(drive::Driver& driver) {
     if (const auto started = runLines(driver, IntoTheFirstLesson); !started)
@@ -132,14 +145,9 @@ TEST(LessonSight, TheCaptainsWordsLeaveTheFirstCatchsCardInSight) {
     for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
         ASSERT_TRUE(toTheFirstCatchsWords(driver)) << width;
-        const auto windows = World::get().findComponents<MobileTutorialUI>();
-        const auto cards = World::get().findComponents<FishGetCommonUI>();
-        ASSERT_EQ(windows.size(), 1u) << width;
-        ASSERT_EQ(cards.size(), 1u) << width;
-        const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
-        ASSERT_TRUE(words) << width;
-        EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*cards[0]->getSceneObject())))
-            << width << "x" << height;
+        const auto [words, card] = seeTheFirstCatchsWords();
+        ASSERT_TRUE(words && card) << width;
+        EXPECT_FALSE(overlap(screenPlaceOf(*words), screenPlaceOf(*card))) << width << "x" << height;
     }
 }
 
@@ -149,14 +157,10 @@ TEST(LessonSight, TheCaptainStandsBesideHisWordsOverTheFirstCatch) {
     for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
         ASSERT_TRUE(toTheFirstCatchsWords(driver)) << width;
-        const auto windows = World::get().findComponents<MobileTutorialUI>();
-        const auto cards = World::get().findComponents<FishGetCommonUI>();
+        const auto [words, card] = seeTheFirstCatchsWords();
         const auto skips = World::get().findComponents<MobileTutorialSkipButtonUI>();
-        ASSERT_EQ(windows.size(), 1u) << width;
-        ASSERT_EQ(cards.size(), 1u) << width;
+        ASSERT_TRUE(words && card) << width;
         ASSERT_EQ(skips.size(), 1u) << width;
-        const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
-        ASSERT_TRUE(words) << width;
         std::vector<Rect> guides;
         for (const auto& guide : World::get().findComponents<MobileTutorialSetCharaUI>())
             if (guide->getSceneObject()->isActiveInHierarchy())
@@ -168,7 +172,7 @@ TEST(LessonSight, TheCaptainStandsBesideHisWordsOverTheFirstCatch) {
         EXPECT_GE(guide.y, box.y - box.height / 4) << width << "x" << height << ": not below the box";
         EXPECT_LT(std::max(box.x - guide.max().x, guide.x - box.max().x), guide.width / 2)
             << width << "x" << height << ": by the box, not off at the edge of the screen";
-        EXPECT_FALSE(overlap(guide, screenPlaceOf(*cards[0]->getSceneObject()))) << width << "x" << height;
+        EXPECT_FALSE(overlap(guide, screenPlaceOf(*card))) << width << "x" << height;
         EXPECT_FALSE(overlap(guide, screenPlaceOf(*skips[0]->getSceneObject()))) << width << "x" << height;
         EXPECT_TRUE(guide.x >= 0 && guide.max().x <= float(width) && guide.max().y <= float(height))
             << width << "x" << height;
