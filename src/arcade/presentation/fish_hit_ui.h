@@ -172,6 +172,8 @@ public:
     Ref<FishHitUIBase> getFishHitUI(FishClassId fishClass) const;
     void forceEnd() {}
     bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }
+    /// The cut-in on the screen now, if any.
+    Ref<FishHitUIBase> getShowingHitUI() const { return isEnd() ? nullptr : currentHitUI; }
 
     void describe(Fields& fields) override;
 

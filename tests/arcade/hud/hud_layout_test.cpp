@@ -17,12 +17,14 @@
 #include "arcade/hud/stage/tips_icon_ui.h"
 #include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "arcade/presentation/alert_ui.h"
+#include "arcade/presentation/cut_in_give_way_ui.h"
 #include "arcade/presentation/fish_get_mission_clear_ui.h"
 #include "arcade/presentation/fish_hit_ui.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
@@ -93,7 +95,7 @@ TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
         const auto alerts = World::get().findComponents<AlertGreatUI>(true);
         ASSERT_EQ(boards.size(), 1u) << width;
         ASSERT_EQ(alerts.size(), 1u) << width;
-        const Ref<SceneObject> words = alerts[0]->getSceneObject()->find("Great");
+        const Ref<SceneObject> words = alerts[0]->getSceneObject()->find("Body/Great");
         ASSERT_TRUE(words) << width;
         EXPECT_FALSE(overlap(screenPlaceOf(*boards[0]->getSceneObject()), screenPlaceOf(*words)))
             << width << "x" << height;
@@ -116,7 +118,7 @@ TEST(HudLayout, TheGreatFishsBannerKeepsOffTheBoards) {
                                                        {"medals", screenPlaceOf(*medals->find("Box"))},
                                                        {"stone board", screenPlaceOf(*stoneBoard)},
                                                        {"special gauge", screenPlaceOf(*gauge)}};
-        for (const char* part : {"Band", "Sign", "Great", "More"}) {
+        for (const char* part : {"Body/Band", "Body/Sign", "Body/Great", "Body/More"}) {
             const Rect place = screenPlaceOf(*alert->find(part));
             for (const auto& [board, boardPlace] : boards)
                 EXPECT_FALSE(overlap(place, boardPlace))
@@ -127,9 +129,10 @@ TEST(HudLayout, TheGreatFishsBannerKeepsOffTheBoards) {
 }
 
 // What a play calls out over the water keeps off the boards that the player reads meanwhile, on every screen shape:
-// the countdown of the last seconds off the missions, the medal counter, the stone board, the special gauge and the two
-// big buttons, and off a stone won just then in the middle; the mission-cleared title under the medal counter, which
-// takes the reward.
+// the countdown of the last seconds, at any of its places, off the missions, the medal counter, the stone board, the
+// special gauge and the two big buttons, and at its first place off a stone won just then in the middle; the
+// mission-cleared title under the medal counter, which takes the reward, and the window's title and coins inside its
+// board, so that nothing of it runs over the boards around it.
 TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -141,28 +144,106 @@ TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
                                reel = onlyOne<ReelButtonUI>(), stoneShow = onlyOne<UltraStoneGetUI>(),
                                cleared = onlyOne<FishGetMissionClearUI>();
         ASSERT_TRUE(countdown && missions && medals && stoneBoard && gauge && skill && reel && stoneShow && cleared);
+        const Ref<SceneObject> count = countdown->find("Count");
+        const Ref<CutInGiveWayUI> countGivesWay = count->getComponent<CutInGiveWayUI>();
+        ASSERT_TRUE(countGivesWay);
+        ASSERT_EQ(countGivesWay->getPlaces().size(), 3u);
 
-        const Rect count = screenPlaceOf(*countdown->find("Count"));
         const Rect medalBox = screenPlaceOf(*medals->find("Box"));
         // The stone swells by half again as it lands in the middle.
         const Rect stone =
             around(screenPlaceOf(*stoneShow->find("Middle")), 1.5f * screenPlaceOf(*stoneShow->find("Flying")).width);
-        const struct {
-            const char* what;
+        struct Pair {
+            std::string what;
             Rect a, b;
-        } pairs[] = {{"countdown and missions", count, screenPlaceOf(*missions->find("Plates"))},
-                     {"countdown and medals", count, medalBox},
-                     {"countdown and stone board", count, screenPlaceOf(*stoneBoard)},
-                     {"countdown and special gauge", count, screenPlaceOf(*gauge)},
-                     {"countdown and skill button", count, screenPlaceOf(*skill)},
-                     {"countdown and reel button", count, screenPlaceOf(*reel)},
-                     {"countdown and stone", count, stone},
-                     {"countdown and the stone's words", count, screenPlaceOf(*stoneShow->find("Caption"))},
-                     {"cleared title and medals", screenPlaceOf(*cleared->find("Title")), medalBox}};
+        };
+        std::vector<Pair> pairs = {
+            {"countdown and stone", screenPlaceOf(*count), stone},
+            {"countdown and the stone's words", screenPlaceOf(*count), screenPlaceOf(*stoneShow->find("Caption"))},
+            {"cleared title and medals", screenPlaceOf(*cleared->find("Title")), medalBox}};
+        for (size_t place = 0; place < countGivesWay->getPlaces().size(); ++place) {
+            count->rect()->setAnchoredPosition(countGivesWay->getPlaces()[place]);
+            const Rect at = screenPlaceOf(*count);
+            const std::string countdownAt = fmt::format("countdown at place {} and ", place);
+            pairs.insert(pairs.end(), {{countdownAt + "missions", at, screenPlaceOf(*missions->find("Plates"))},
+                                       {countdownAt + "medals", at, medalBox},
+                                       {countdownAt + "stone board", at, screenPlaceOf(*stoneBoard)},
+                                       {countdownAt + "special gauge", at, screenPlaceOf(*gauge)},
+                                       {countdownAt + "skill button", at, screenPlaceOf(*skill)},
+                                       {countdownAt + "reel button", at, screenPlaceOf(*reel)}});
+        }
+        count->rect()->setAnchoredPosition(countGivesWay->getPlaces()[0]);
         for (const auto& [what, a, b] : pairs)
             EXPECT_FALSE(overlap(a, b)) << what << ": " << a.x << "," << a.y << " " << a.width << "x" << a.height
                                         << " against " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+
+        const Rect board = screenPlaceOf(*cleared->find("Board"));
+        for (const char* part : {"Title", "Coins/Left", "Coins/Right"})
+            EXPECT_TRUE(inside(screenPlaceOf(*cleared->find(part)), board)) << "the mission-cleared " << part;
     }
+}
+
+// A bite's cut-in stands at the float and is read first. The countdown that it covers steps to another of its places,
+// or, when the cut-in covers them all, fades where it stands; the great fish's banner and a mission's plate fade under
+// it. Each comes back once the cut-in has gone.
+TEST(HudLayout, ACallGivesWayToABitesCutIn) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver));
+    const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), alert = onlyOne<AlertGreatUI>(),
+                           director = onlyOne<FishHitUIController>();
+    ASSERT_TRUE(countdown && alert && director);
+    const Ref<SceneObject> count = countdown->find("Count"), banner = alert->find("Body");
+    const auto plates = World::get().findComponents<MissionBoardUI>(true);
+    ASSERT_FALSE(plates.empty());
+    const Ref<SceneObject> plate = plates[0]->getSceneObject()->find("Back");
+    const Ref<CutInGiveWayUI> countGivesWay = count->getComponent<CutInGiveWayUI>();
+    ASSERT_TRUE(countGivesWay && banner->getComponent<CutInGiveWayUI>() && plate->getComponent<CutInGiveWayUI>());
+    const Rect home = screenPlaceOf(*count);
+
+    // A fish bites right where the countdown stands: the seats' cut-ins report where the cut-in is.
+    const Ref<SceneObject> target = SceneObject::create("Float");
+    target->setPosition(count->getPosition());
+    director->getComponent<FishHitUIController>()->start(FishClassId::NORMAL, target);
+    driver.run("wait 2");
+    const std::vector<Rect> cutIns = showingHookCutInPlaces(findHookCutInDirectors());
+    ASSERT_EQ(cutIns.size(), 1u);
+    ASSERT_TRUE(overlap(cutIns[0], home));
+
+    const auto alphaOf = [](const SceneObject& object) { return object.getComponent<CanvasGroup>()->alpha; };
+    const struct {
+        const char* what;
+        std::vector<Rect> cutIns;
+        bool atHome;
+        bool faded;
+    } cases[] = {{"the cut-in over the countdown", cutIns, false, false},
+                 {"a cut-in over all its places", {Rect{0, 0, 1280, 720}}, true, true},
+                 {"no cut-in", {}, true, false}};
+    for (const auto& c : cases) {
+        for (int frame = 0; frame < 30; ++frame)
+            countGivesWay->giveWay(c.cutIns, 1.f / 60);
+        const Rect at = screenPlaceOf(*count);
+        EXPECT_EQ(at.y == home.y, c.atHome)
+            << c.what << ": the countdown at " << at.y << ", its first place " << home.y;
+        for (const Rect& cutIn : c.cutIns)
+            EXPECT_TRUE(c.faded || !overlap(at, cutIn)) << c.what;
+        EXPECT_EQ(alphaOf(*count) < 0.5f, c.faded) << c.what;
+    }
+
+    for (const Ref<SceneObject>& call : {banner, plate}) {
+        const Ref<CutInGiveWayUI> givesWay = call->getComponent<CutInGiveWayUI>();
+        const Rect place = screenPlaceOf(*call);
+        for (int frame = 0; frame < 30; ++frame)
+            givesWay->giveWay({place}, 1.f / 60);
+        EXPECT_LT(alphaOf(*call), 0.5f) << call->getObjectName() << " under the cut-in";
+        EXPECT_EQ(screenPlaceOf(*call).y, place.y) << call->getObjectName() << " stays where it is";
+        for (int frame = 0; frame < 30; ++frame)
+            givesWay->giveWay({}, 1.f / 60);
+        EXPECT_EQ(alphaOf(*call), 1.f) << call->getObjectName() << " once the cut-in has gone";
+    }
+
+    driver.run("wait 90");
+    EXPECT_TRUE(showingHookCutInPlaces(findHookCutInDirectors()).empty()) << "the cut-in has gone";
+    target->destroy();
 }
 
 // A bite's cut-in stands at the float, which may be under the missions or the medal counter: it is drawn in front of
@@ -279,7 +360,7 @@ PlayerUnit* theSeat() {
 // Most fights end at the float's home, under the net, where the fish is drawn in and "Caught!" or "Snapped!" shows:
 // the plate that names the rod in hand, drawn over a fighting fish, stands clear of the net and of its way up from the
 // bottom of the screen past the float's home, and off every board and button of the seat and what a play calls out
-// over the water, on every screen shape.
+// over the water (the countdown at each of its places), on every screen shape.
 TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
     const std::pair<int, int> shapes[] = {{960, 540}, {1280, 720}, {1680, 720}, {960, 720}};
     for (const auto& [width, height] : shapes) {
@@ -332,8 +413,18 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
                                      {"the stone board", screenPlaceOf(*stoneBoard)},
                                      {"the medal counter", screenPlaceOf(*medals->find("Box"))},
                                      {"the gold floats", screenPlaceOf(*goldFloats)},
-                                     {"the countdown", screenPlaceOf(*countdown->find("Count"))},
-                                     {"the great fish's banner", screenPlaceOf(*alert->find("Band"))}});
+
+                                     {"the great fish's banner", screenPlaceOf(*alert->find("Body/Band"))}});
+
+        // The countdown at each of the places where it gives way to a bite's cut-in.
+        const Ref<SceneObject> count = countdown->find("Count");
+        const Ref<CutInGiveWayUI> countGivesWay = count->getComponent<CutInGiveWayUI>();
+        ASSERT_TRUE(countGivesWay);
+        for (const Vec2 countPlace : countGivesWay->getPlaces()) {
+            count->rect()->setAnchoredPosition(countPlace);
+            others.emplace_back("the countdown", screenPlaceOf(*count));
+        }
+        count->rect()->setAnchoredPosition(countGivesWay->getPlaces()[0]);
 
         const Rect place = screenPlaceOf(*plate->find("Plate"));
         EXPECT_TRUE(inside(place, Rect{0, 0, float(width), float(height)}));

@@ -1,0 +1,116 @@
+#include "arcade/presentation/cut_in_give_way_ui.h"
+
+#include <algorithm>
+
+#include "arcade/presentation/fish_hit_ui.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_ui_manager.h"
+
+namespace tide {
+
+TIDE_TYPE(CutInGiveWayUI);
+
+namespace {
+
+/// A fade under a cut-in, or back, takes this long.
+constexpr float FadeSeconds = 0.12f;
+
+Rect screenPlace(const SceneObject& object) {
+    const Ref<Canvas> canvas = object.getComponentInParent<Canvas>();
+    return canvas && canvas->rootCanvas().camera ? screenBounds(object, *canvas->rootCanvas().camera) : Rect{};
+}
+
+bool meets(const Rect& a, const Rect& b) {
+    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+}
+
+}  // namespace
+
+std::vector<Ref<FishHitUIController>> findHookCutInDirectors() {
+    const Ref<FwUIManager> manager = FwUIManager::Instance();
+    const Ref<RectTransform> front = manager ? manager->getCanvasRect(CanvasType::Front) : nullptr;
+    return front ? front->getSceneObject()->getComponentsInChildren<FishHitUIController>(true)
+                 : std::vector<Ref<FishHitUIController>>{};
+}
+
+std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors) {
+    std::vector<Rect> places;
+    for (const auto& director : directors)
+        if (const Ref<FishHitUIBase> cutIn = director ? director->getShowingHitUI() : nullptr)
+            places.push_back(screenPlace(*cutIn->getSceneObject()));
+    return places;
+}
+
+void CutInGiveWayUI::describe(Fields& fields) {
+    FwUIBase::describe(fields);
+    fields("_places", _places)("_fadedAlpha", _fadedAlpha);
+}
+
+void CutInGiveWayUI::processAwake() {
+    FwUIBase::processAwake();
+    _group = object().getComponent<CanvasGroup>();
+}
+
+void CutInGiveWayUI::processInitialize() {
+    FwUIBase::processInitialize();
+    setUpdateFlag(UpdateType::LateUpdate, true);
+}
+
+void CutInGiveWayUI::processLateUpdate() {
+    if (!object().isActiveInHierarchy())
+        return;
+    // The in-game screen makes the seats' directors once; until they are there, nothing can cover a call.
+    if (_directors.empty())
+        _directors = findHookCutInDirectors();
+    giveWay(showingHookCutInPlaces(_directors), FwGameTime::getDeltaTime());
+}
+
+void CutInGiveWayUI::giveWay(const std::vector<Rect>& cutIns, float seconds) {
+    if (!_places.empty() && !isInSight())
+        moveTo(0);
+    bool isFaded = false;
+    if (isCovered(cutIns)) {
+        const size_t stood = _place;
+        isFaded = !findFreePlace(cutIns);
+        if (isFaded && !_places.empty())
+            moveTo(stood);
+    }
+    if (!_group)
+        return;
+    const float target = isFaded ? _fadedAlpha : 1.f;
+    const float step = seconds / FadeSeconds;
+    _group->alpha =
+        _group->alpha < target ? std::min(target, _group->alpha + step) : std::max(target, _group->alpha - step);
+}
+
+bool CutInGiveWayUI::findFreePlace(const std::vector<Rect>& cutIns) {
+    for (size_t place = 0; place < _places.size(); ++place) {
+        moveTo(place);
+        if (!isCovered(cutIns))
+            return true;
+    }
+    return false;
+}
+
+bool CutInGiveWayUI::isCovered(const std::vector<Rect>& cutIns) const {
+    const Rect mine = screenPlace(object());
+    return std::ranges::any_of(cutIns, [&](const Rect& cutIn) { return meets(mine, cutIn); });
+}
+
+bool CutInGiveWayUI::isInSight() const {
+    if (!object().isActiveInHierarchy())
+        return false;
+    for (Ref<SceneObject> above = object().getParent(); above; above = above->getParent())
+        if (const Ref<CanvasGroup> group = above->getComponent<CanvasGroup>(); group && group->alpha <= 0.01f)
+            return false;
+    return true;
+}
+
+void CutInGiveWayUI::moveTo(size_t place) {
+    _place = place;
+    setAnchoredPosition(_places[place]);
+}
+
+}  // namespace tide
