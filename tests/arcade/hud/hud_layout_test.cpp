@@ -160,7 +160,7 @@ TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
         std::vector<Pair> pairs = {
             {"countdown and stone", screenPlaceOf(*count), stone},
             {"countdown and the stone's words", screenPlaceOf(*count), screenPlaceOf(*stoneShow->find("Caption"))},
-            {"cleared title and medals", screenPlaceOf(*cleared->find("Title")), medalBox}};
+            {"cleared title and medals", screenPlaceOf(*cleared->find("Board/Title")), medalBox}};
         for (size_t place = 0; place < countGivesWay->getPlaces().size(); ++place) {
             count->rect()->setAnchoredPosition(countGivesWay->getPlaces()[place]);
             const Rect at = screenPlaceOf(*count);
@@ -178,7 +178,7 @@ TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
                                         << " against " << b.x << "," << b.y << " " << b.width << "x" << b.height;
 
         const Rect board = screenPlaceOf(*cleared->find("Board"));
-        for (const char* part : {"Title", "Coins/Left", "Coins/Right"})
+        for (const char* part : {"Board/Title", "Board/Coins/Left", "Board/Coins/Right"})
             EXPECT_TRUE(inside(screenPlaceOf(*cleared->find(part)), board)) << "the mission-cleared " << part;
     }
 }
