@@ -13,6 +13,7 @@
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/hud/stage/rod_confirm_ui.h"
+#include "arcade/hud/stage/seat_notices.h"
 #include "arcade/hud/stage/stage_timer_ui.h"
 #include "arcade/hud/stage/tips_icon_ui.h"
 #include "arcade/hud/stage/ultra_stone_get_ui.h"
@@ -244,6 +245,33 @@ TEST(HudLayout, ACallGivesWayToABitesCutIn) {
     driver.run("wait 90");
     EXPECT_TRUE(showingHookCutInPlaces(findHookCutInDirectors()).empty()) << "the cut-in has gone";
     target->destroy();
+}
+
+// A monster's alert and a golden monster's banner come while the seat's "A monster is coming!" stands at the foot of
+// the screen (it goes only once the monster has come): their words and badges stand above it, on every screen shape.
+TEST(HudLayout, TheMonstersAlertsLeaveTheSeatsNoticeInSight) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver));
+        const Ref<SceneObject> alert = onlyOne<AlertMonsterUI>(), banner = onlyOne<AlertGoldAppearUI>(),
+                               notice = onlyOne<InfoWaitingUI>();
+        ASSERT_TRUE(alert && banner && notice);
+        const Rect board = screenPlaceOf(*notice->find("Body"));
+        const std::pair<const char*, Ref<SceneObject>> parts[] = {
+            {"the alert's words", alert->find("Words/Say")},
+            {"the alert's small badge", alert->find("Words/Badge")},
+            {"the alert's sign", alert->find("Sign/Badge")},
+            {"the banner's words", banner->find("Banner/Say")},
+            {"the banner's small badge", banner->find("Banner/Badge")},
+            {"the banner's sign", banner->find("Sign/Badge")}};
+        for (const auto& [what, part] : parts) {
+            ASSERT_TRUE(part) << what;
+            const Rect place = screenPlaceOf(*part);
+            EXPECT_FALSE(overlap(place, board)) << what << " at " << place.y << ".." << place.max().y
+                                                << ", the notice at " << board.y << ".." << board.max().y;
+        }
+    }
 }
 
 // A bite's cut-in stands at the float, which may be under the missions or the medal counter: it is drawn in front of
