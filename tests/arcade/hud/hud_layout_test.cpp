@@ -22,7 +22,9 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
@@ -342,6 +344,52 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
                 << what << " at " << other.x << "," << other.y << " " << other.width << "x" << other.height
                 << ", the plate at " << place.x << "," << place.y << " " << place.width << "x" << place.height;
     }
+}
+
+// After a fish is landed or lost the strip of rods comes back: a tap where a rod rests picks it from the first frame
+// that the strip is drawn in, although the strip is still on its way in.
+TEST(RodStrip, TakesATapWhereARodRestsFromTheFirstFrameItIsDrawn) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const auto strips = World::get().findComponents<PlayerRodSelectUI>(false);
+    ASSERT_EQ(strips.size(), 1u);
+    const Ref<SceneObject> strip = strips[0]->getSceneObject();
+    const Ref<CanvasGroup> fade = strip->getComponent<CanvasGroup>();
+    const Ref<PlayerRodSelectIconUI> rod = strips[0]->getRodSelectIcon(AppDef::RodType::Normal);
+    ASSERT_TRUE(fade && rod);
+    const Rect rest = screenPlaceOf(*rod->getSceneObject());
+
+    // The autoplayer fishes until its fish is landed or lost, and lifts its finger.
+    const auto isOver = [] {
+        const PlayerUnit::State state = theSeat()->getState();
+        return state == PlayerUnit::State::Event || state == PlayerUnit::State::EventUltra;
+    };
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 6");
+            return theSeat()->isHooking();
+        },
+        6000));
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 1");
+            return isOver();
+        },
+        3000));
+    driver.session().up();
+    ASSERT_TRUE(
+        driver.session().waitUntil([&] { return !isOver() && strip->isActiveInHierarchy() && fade->alpha > 0; }, 600))
+        << "the strip comes back";
+
+    const int64_t medals = driver.run("state")["medals"].asInteger();
+    const float below = rest.y - screenPlaceOf(*rod->getSceneObject()).y;
+    // Places on the screen count from the bottom, touches from the top.
+    driver.session().tap(Vec2(rest.x + rest.width / 2, Screen::size().y - (rest.y + rest.height / 2)));
+    EXPECT_TRUE(
+        driver.session().waitUntil([] { return theSeat()->getState() == PlayerUnit::State::RodConfirmThrow; }, 60))
+        << "the rod was drawn " << below << " pixels below its rest, " << rest.height << " high";
+    EXPECT_EQ(theSeat()->getRodType(), AppDef::RodType::Normal);
+    EXPECT_LT(driver.run("state")["medals"].asInteger(), medals) << "the rod was paid for";
 }
 
 // A cast that comes home with nothing on it leaves the rod paid for: the strip comes back with that rod already picked
