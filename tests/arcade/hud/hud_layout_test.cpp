@@ -168,35 +168,35 @@ TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
 }
 
 // A bite's cut-in stands at the float, which may be under the missions or the medal counter: it is drawn in front of
-// both, so that "Snapped!" reads whole.
+// both, so that "Got away!" reads whole.
 TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     drive::Driver driver(HeadlessOptions{});
     ASSERT_TRUE(startThePlay(driver));
-    const Ref<SceneObject> snapped = onlyOne<FishHitFailedUI>(), missions = onlyOne<MissionUI>(),
+    const Ref<SceneObject> lostWord = onlyOne<FishHitFailedUI>(), missions = onlyOne<MissionUI>(),
                            medals = onlyOne<MobileUserMedalUI>();
-    ASSERT_TRUE(snapped && missions && medals);
-    EXPECT_GT(drawPlaceOf(*snapped), drawPlaceOf(*missions));
-    EXPECT_GT(drawPlaceOf(*snapped), drawPlaceOf(*medals));
+    ASSERT_TRUE(lostWord && missions && medals);
+    EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*missions));
+    EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals));
 }
 
-// A fish that flees may take the float to the top of the screen, and "Snapped!" is then pressed against the top, under
+// A fish that flees may take the float to the top of the screen, and "Got away!" is then pressed against the top, under
 // the medal counter: its bolt and its word keep below the counter, on every screen shape.
-TEST(HudLayout, SnappedAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
+TEST(HudLayout, TheLostFishsWordAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
         ASSERT_TRUE(startThePlay(driver));
-        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), snapped = onlyOne<FishHitFailedUI>(),
+        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), lostWord = onlyOne<FishHitFailedUI>(),
                                medals = onlyOne<MobileUserMedalUI>();
-        ASSERT_TRUE(director && snapped && medals);
+        ASSERT_TRUE(director && lostWord && medals);
         const Ref<SceneObject> target = SceneObject::create("Float");
         target->setPosition(Vec3(0, 100, 100));  // Far beyond the top: the cut-in stops at the edge.
         director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
         driver.run("wait 6");  // Once the word has dropped in.
 
         const Rect counter = screenPlaceOf(*medals->find("Box"));
-        const Rect word = screenPlaceOf(*snapped->findChildRecursion("Word"));
-        const Rect bolt = screenPlaceOf(*snapped->findChildRecursion("Bolt"));
+        const Rect word = screenPlaceOf(*lostWord->findChildRecursion("Word"));
+        const Rect bolt = screenPlaceOf(*lostWord->findChildRecursion("Bolt"));
         EXPECT_GT(word.max().y, float(height) * 0.75f) << "not at the top";
         EXPECT_FALSE(overlap(word, counter))
             << "word at " << word.y << ".." << word.max().y << ", counter from " << counter.y;
@@ -278,7 +278,7 @@ PlayerUnit* theSeat() {
     return stage ? stage->getPlayerUnit(0) : nullptr;
 }
 
-// Most fights end at the float's home, under the net, where the fish is drawn in and "Caught!" or "Snapped!" shows:
+// Most fights end at the float's home, under the net, where the fish is drawn in and "Caught!" or "Got away!" shows:
 // the plate that names the rod in hand, drawn over a fighting fish, stands clear of the net and of its way up from the
 // bottom of the screen past the float's home, and off every board and button of the seat and what a play calls out
 // over the water, on every screen shape.
