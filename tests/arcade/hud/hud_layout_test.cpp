@@ -346,6 +346,55 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
     }
 }
 
+// The net rises under a hooked fish and waits for it: where a reeled fish is landed lies inside the net, in its mesh
+// below the rim, on every screen shape, so that the fish comes into the net and not below it.
+TEST(HudLayout, AReeledFishComesIntoTheNet) {
+    const std::pair<int, int> shapes[] = {{960, 540}, {1280, 720}, {1680, 720}, {960, 720}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver));
+        const Ref<SceneObject> seat = onlyOne<PlayerMainUI>();
+        ASSERT_TRUE(seat);
+        const Ref<PlayerNetUI> net = seat->getComponent<PlayerMainUI>()->getNetUI();
+        ASSERT_TRUE(net);
+
+        // The autoplayer fishes and reels until a fish is landed; the float is followed to its last place on the line.
+        Vec3 landing{};
+        Rect mesh{};
+        const auto isOver = [] {
+            const PlayerUnit::State state = theSeat()->getState();
+            return state == PlayerUnit::State::Event || state == PlayerUnit::State::EventUltra;
+        };
+        for (int cast = 0; cast < 5 && !(isOver() && theSeat()->getState() == PlayerUnit::State::Event); ++cast) {
+            ASSERT_TRUE(driver.session().waitUntil(
+                [&] {
+                    driver.run("autoplay until result 6");
+                    return theSeat()->isHooking();
+                },
+                6000));
+            ASSERT_TRUE(driver.session().waitUntil(
+                [&] {
+                    driver.run("autoplay until result 1");
+                    if (theSeat()->isHooking() && net->getSceneObject()->isActiveInHierarchy()) {
+                        landing = FwCameraManager::Instance()
+                                      ->getFwCamera(CameraType::Main)
+                                      ->worldToScreenPoint(theSeat()->getUkiPos());
+                        const Rect place = screenPlaceOf(*net->getSceneObject());
+                        // The rim takes the top quarter of the net.
+                        mesh = Rect{place.x, place.y, place.width, place.height * 0.75f};
+                    }
+                    return isOver();
+                },
+                3000));
+        }
+        ASSERT_EQ(theSeat()->getState(), PlayerUnit::State::Event) << "no fish was landed";
+        EXPECT_TRUE(inside(Rect{landing.x, landing.y, 0, 0}, mesh))
+            << "the fish was landed at " << landing.x << "," << landing.y << ", the net's mesh spans " << mesh.x << ","
+            << mesh.y << " to " << mesh.max().x << "," << mesh.max().y << " up from the bottom";
+    }
+}
+
 // After a fish is landed or lost the strip of rods comes back: a tap where a rod rests picks it from the first frame
 // that the strip is drawn in, although the strip is still on its way in.
 TEST(RodStrip, TakesATapWhereARodRestsFromTheFirstFrameItIsDrawn) {
