@@ -165,18 +165,18 @@ TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
     // The thumb leaves the reel: a fish that nobody reels gets away within a few seconds.
     ASSERT_FALSE(driver.session().isDown());
     const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
-    EXPECT_FALSE(drive::seesText("Snapped!"));
+    EXPECT_FALSE(drive::seesText("Got away!"));
     bool isWordSeen = false;
     ASSERT_TRUE(driver.session().waitUntil(
         [&] {
-            isWordSeen |= drive::seesText("Snapped!");
+            isWordSeen |= drive::seesText("Got away!");
             return !stage()->getPlayerUnit(0)->isHooking();
         },
         600));
     EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
         << "the fish got away rather than being landed";
-    EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= drive::seesText("Snapped!"); }, 30))
-        << "the cut line is named where the float was";
+    EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= drive::seesText("Got away!"); }, 30))
+        << "the lost fish is named where the float was";
 }
 
 TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {

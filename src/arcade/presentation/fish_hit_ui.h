@@ -131,7 +131,7 @@ private:
     std::optional<Lettering> findLettering(FishHitClassId hitClass) const override;
 };
 
-/// "Snapped!": the line was cut.
+/// "Got away!": the fish is lost, its line cut.
 class FishHitFailedUI final : public FishHitUIBase {
 public:
     enum class AnimId { Failed };

@@ -24,6 +24,7 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -275,35 +276,35 @@ TEST(HudLayout, TheMonstersAlertsLeaveTheSeatsNoticeInSight) {
 }
 
 // A bite's cut-in stands at the float, which may be under the missions or the medal counter: it is drawn in front of
-// both, so that "Snapped!" reads whole.
+// both, so that "Got away!" reads whole.
 TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     drive::Driver driver(HeadlessOptions{});
     ASSERT_TRUE(startThePlay(driver));
-    const Ref<SceneObject> snapped = onlyOne<FishHitFailedUI>(), missions = onlyOne<MissionUI>(),
+    const Ref<SceneObject> lostWord = onlyOne<FishHitFailedUI>(), missions = onlyOne<MissionUI>(),
                            medals = onlyOne<MobileUserMedalUI>();
-    ASSERT_TRUE(snapped && missions && medals);
-    EXPECT_GT(drawPlaceOf(*snapped), drawPlaceOf(*missions));
-    EXPECT_GT(drawPlaceOf(*snapped), drawPlaceOf(*medals));
+    ASSERT_TRUE(lostWord && missions && medals);
+    EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*missions));
+    EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals));
 }
 
-// A fish that flees may take the float to the top of the screen, and "Snapped!" is then pressed against the top, under
+// A fish that flees may take the float to the top of the screen, and "Got away!" is then pressed against the top, under
 // the medal counter: its bolt and its word keep below the counter, on every screen shape.
-TEST(HudLayout, SnappedAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
+TEST(HudLayout, TheLostFishsWordAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
         ASSERT_TRUE(startThePlay(driver));
-        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), snapped = onlyOne<FishHitFailedUI>(),
+        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), lostWord = onlyOne<FishHitFailedUI>(),
                                medals = onlyOne<MobileUserMedalUI>();
-        ASSERT_TRUE(director && snapped && medals);
+        ASSERT_TRUE(director && lostWord && medals);
         const Ref<SceneObject> target = SceneObject::create("Float");
         target->setPosition(Vec3(0, 100, 100));  // Far beyond the top: the cut-in stops at the edge.
         director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
         driver.run("wait 6");  // Once the word has dropped in.
 
         const Rect counter = screenPlaceOf(*medals->find("Box"));
-        const Rect word = screenPlaceOf(*snapped->findChildRecursion("Word"));
-        const Rect bolt = screenPlaceOf(*snapped->findChildRecursion("Bolt"));
+        const Rect word = screenPlaceOf(*lostWord->findChildRecursion("Word"));
+        const Rect bolt = screenPlaceOf(*lostWord->findChildRecursion("Bolt"));
         EXPECT_GT(word.max().y, float(height) * 0.75f) << "not at the top";
         EXPECT_FALSE(overlap(word, counter))
             << "word at " << word.y << ".." << word.max().y << ", counter from " << counter.y;
@@ -385,7 +386,7 @@ PlayerUnit* theSeat() {
     return stage ? stage->getPlayerUnit(0) : nullptr;
 }
 
-// Most fights end at the float's home, under the net, where the fish is drawn in and "Caught!" or "Snapped!" shows:
+// Most fights end at the float's home, under the net, where the fish is drawn in and "Caught!" or "Got away!" shows:
 // the plate that names the rod in hand, drawn over a fighting fish, stands clear of the net and of its way up from the
 // bottom of the screen past the float's home, and off every board and button of the seat and what a play calls out
 // over the water (the countdown at each of its places), on every screen shape.
@@ -461,6 +462,101 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
                 << what << " at " << other.x << "," << other.y << " " << other.width << "x" << other.height
                 << ", the plate at " << place.x << "," << place.y << " " << place.width << "x" << place.height;
     }
+}
+
+// The net rises under a hooked fish and waits for it: where a reeled fish is landed lies inside the net, in its mesh
+// below the rim, on every screen shape, so that the fish comes into the net and not below it.
+TEST(HudLayout, AReeledFishComesIntoTheNet) {
+    const std::pair<int, int> shapes[] = {{960, 540}, {1280, 720}, {1680, 720}, {960, 720}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver));
+        const Ref<SceneObject> seat = onlyOne<PlayerMainUI>();
+        ASSERT_TRUE(seat);
+        const Ref<PlayerNetUI> net = seat->getComponent<PlayerMainUI>()->getNetUI();
+        ASSERT_TRUE(net);
+
+        // The autoplayer fishes and reels until a fish is landed; the float is followed to its last place on the line.
+        Vec3 landing{};
+        Rect mesh{};
+        const auto isOver = [] {
+            const PlayerUnit::State state = theSeat()->getState();
+            return state == PlayerUnit::State::Event || state == PlayerUnit::State::EventUltra;
+        };
+        for (int cast = 0; cast < 5 && !(isOver() && theSeat()->getState() == PlayerUnit::State::Event); ++cast) {
+            ASSERT_TRUE(driver.session().waitUntil(
+                [&] {
+                    driver.run("autoplay until result 6");
+                    return theSeat()->isHooking();
+                },
+                6000));
+            ASSERT_TRUE(driver.session().waitUntil(
+                [&] {
+                    driver.run("autoplay until result 1");
+                    if (theSeat()->isHooking() && net->getSceneObject()->isActiveInHierarchy()) {
+                        landing = FwCameraManager::Instance()
+                                      ->getFwCamera(CameraType::Main)
+                                      ->worldToScreenPoint(theSeat()->getUkiPos());
+                        const Rect place = screenPlaceOf(*net->getSceneObject());
+                        // The rim takes the top quarter of the net.
+                        mesh = Rect{place.x, place.y, place.width, place.height * 0.75f};
+                    }
+                    return isOver();
+                },
+                3000));
+        }
+        ASSERT_EQ(theSeat()->getState(), PlayerUnit::State::Event) << "no fish was landed";
+        EXPECT_TRUE(inside(Rect{landing.x, landing.y, 0, 0}, mesh))
+            << "the fish was landed at " << landing.x << "," << landing.y << ", the net's mesh spans " << mesh.x << ","
+            << mesh.y << " to " << mesh.max().x << "," << mesh.max().y << " up from the bottom";
+    }
+}
+
+// After a fish is landed or lost the strip of rods comes back: a tap where a rod rests picks it from the first frame
+// that the strip is drawn in, although the strip is still on its way in.
+TEST(RodStrip, TakesATapWhereARodRestsFromTheFirstFrameItIsDrawn) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const auto strips = World::get().findComponents<PlayerRodSelectUI>(false);
+    ASSERT_EQ(strips.size(), 1u);
+    const Ref<SceneObject> strip = strips[0]->getSceneObject();
+    const Ref<CanvasGroup> fade = strip->getComponent<CanvasGroup>();
+    const Ref<PlayerRodSelectIconUI> rod = strips[0]->getRodSelectIcon(AppDef::RodType::Normal);
+    ASSERT_TRUE(fade && rod);
+    const Rect rest = screenPlaceOf(*rod->getSceneObject());
+
+    // The autoplayer fishes until its fish is landed or lost, and lifts its finger.
+    const auto isOver = [] {
+        const PlayerUnit::State state = theSeat()->getState();
+        return state == PlayerUnit::State::Event || state == PlayerUnit::State::EventUltra;
+    };
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 6");
+            return theSeat()->isHooking();
+        },
+        6000));
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            driver.run("autoplay until result 1");
+            return isOver();
+        },
+        3000));
+    driver.session().up();
+    ASSERT_TRUE(
+        driver.session().waitUntil([&] { return !isOver() && strip->isActiveInHierarchy() && fade->alpha > 0; }, 600))
+        << "the strip comes back";
+
+    const int64_t medals = driver.run("state")["medals"].asInteger();
+    const float below = rest.y - screenPlaceOf(*rod->getSceneObject()).y;
+    // Places on the screen count from the bottom, touches from the top.
+    driver.session().tap(Vec2(rest.x + rest.width / 2, Screen::size().y - (rest.y + rest.height / 2)));
+    EXPECT_TRUE(
+        driver.session().waitUntil([] { return theSeat()->getState() == PlayerUnit::State::RodConfirmThrow; }, 60))
+        << "the rod was drawn " << below << " pixels below its rest, " << rest.height << " high";
+    EXPECT_EQ(theSeat()->getRodType(), AppDef::RodType::Normal);
+    EXPECT_LT(driver.run("state")["medals"].asInteger(), medals) << "the rod was paid for";
 }
 
 // A cast that comes home with nothing on it leaves the rod paid for: the strip comes back with that rod already picked
