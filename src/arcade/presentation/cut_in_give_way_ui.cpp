@@ -31,6 +31,22 @@ bool meets(const Rect& a, const Rect& b) {
     return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
 }
 
+Rect span(const Rect& a, const Rect& b) {
+    return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+/// Where a cut-in's words and signs are: the span of its parts in sight, or its box when it has none. "Snapped!" keeps
+/// them in the lower half of its box, and a call above that half stays whole.
+Rect lettersPlace(const SceneObject& cutIn) {
+    std::optional<Rect> parts;
+    for (const Ref<SceneObject>& part : cutIn.getChildren())
+        if (part->isActiveInHierarchy()) {
+            const Rect at = screenPlace(*part);
+            parts = parts ? span(*parts, at) : at;
+        }
+    return parts ? *parts : screenPlace(cutIn);
+}
+
 }  // namespace
 
 std::vector<Ref<FishHitUIController>> findHookCutInDirectors() {
@@ -44,7 +60,7 @@ std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController
     std::vector<Rect> places;
     for (const auto& director : directors)
         if (const Ref<FishHitUIBase> cutIn = director ? director->getShowingHitUI() : nullptr)
-            places.push_back(screenPlace(*cutIn->getSceneObject()));
+            places.push_back(lettersPlace(*cutIn->getSceneObject()));
     return places;
 }
 
@@ -55,13 +71,13 @@ std::vector<Ref<FishGetUIController>> findCatchDirectors() {
 std::vector<Rect> showingCatchPlaces(std::span<const Ref<FishGetUIController>> directors) {
     std::vector<Rect> places;
     for (const auto& director : directors) {
-        std::optional<Rect> span;
+        std::optional<Rect> covered;
         for (const Ref<SceneObject>& part : director ? director->getShowingParts() : std::vector<Ref<SceneObject>>{}) {
             const Rect at = screenPlace(*part);
-            span = span ? Rect::fromMinMax(glm::min(span->min(), at.min()), glm::max(span->max(), at.max())) : at;
+            covered = covered ? span(*covered, at) : at;
         }
-        if (span)
-            places.push_back(*span);
+        if (covered)
+            places.push_back(*covered);
     }
     return places;
 }

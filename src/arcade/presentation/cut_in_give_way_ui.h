@@ -14,7 +14,8 @@ class PlayerNetUI;
 
 /// The directors of the seats' bite cut-ins on the in-game screen.
 std::vector<Ref<FishHitUIController>> findHookCutInDirectors();
-/// The places on the screen, in pixels from the bottom left, of their cut-ins showing now.
+/// The places on the screen, in pixels from the bottom left, of their cut-ins showing now: of each, the part of its box
+/// that its words and signs take.
 std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors);
 /// The directors of the seats' catch presentations.
 std::vector<Ref<FishGetUIController>> findCatchDirectors();

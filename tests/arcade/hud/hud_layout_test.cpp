@@ -251,6 +251,27 @@ TEST(HudLayout, ACallGivesWayToABitesCutIn) {
     target->destroy();
 }
 
+// "Snapped!" holds its bolt and word in the lower half of its box: what it covers, for the calls that give way, is
+// those, so that the stone's words won just above it stay whole.
+TEST(HudLayout, SnappedCoversOnlyItsBoltAndWord) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver));
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>(), snapped = onlyOne<FishHitFailedUI>();
+    ASSERT_TRUE(director && snapped);
+    const Ref<SceneObject> target = SceneObject::create("Float");
+    director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
+    driver.run("wait 10");
+    const std::vector<Rect> cutIns = showingHookCutInPlaces(findHookCutInDirectors());
+    ASSERT_EQ(cutIns.size(), 1u);
+    const Rect box = screenPlaceOf(*snapped), word = screenPlaceOf(*snapped->find("Word")),
+               bolt = screenPlaceOf(*snapped->find("Icon"));
+    EXPECT_TRUE(inside(word, cutIns[0]));
+    EXPECT_TRUE(inside(bolt, cutIns[0]));
+    EXPECT_LT(cutIns[0].max().y, box.y + box.height * 0.6f)
+        << "the upper half of its box, " << box.y << ".." << box.max().y << ", is left free";
+    target->destroy();
+}
+
 // A catch's card names the fish just landed, and a fight is watched at the net: the countdown steps clear of the card
 // and of the net with the fish's way in below it, and the great fish's banner fades over the card. Once the card has
 // gone, nothing covers them.
