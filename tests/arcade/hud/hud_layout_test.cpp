@@ -30,6 +30,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "play/seat/player_unit.h"
@@ -249,6 +250,33 @@ TEST(HudLayout, ACallGivesWayToABitesCutIn) {
     driver.run("wait 90");
     EXPECT_TRUE(showingHookCutInPlaces(findHookCutInDirectors()).empty()) << "the cut-in has gone";
     target->destroy();
+}
+
+// The medal counter swells as medals come in, most of all in the first lesson: its caption stays under the top of the
+// screen, and the amount added stays below the swollen pill.
+TEST(HudLayout, TheSwellingMedalCounterKeepsItsCaptionOnTheScreen) {
+    constexpr int Height = 720;
+    drive::Driver driver(HeadlessOptions{.width = 1280, .height = Height});
+    ASSERT_TRUE(startThePlay(driver));
+    const Ref<SceneObject> counter = onlyOne<MobileUserMedalUI>();
+    ASSERT_TRUE(counter);
+    // Its clips: the count going up, medals come in, and the same in the first lesson.
+    const Ref<FwPlayableAnimator> clips = counter->getComponent<FwPlayableAnimator>();
+    ASSERT_TRUE(clips);
+    const Ref<SceneObject> caption = counter->find("Box/Caption"), added = counter->find("Added");
+    ASSERT_TRUE(caption && added);
+    for (int clip = 0; clip < 3; ++clip) {
+        clips->play(clip);
+        float highest = 0, lowest = 1e9f;
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.run("wait 1");
+            highest = std::max(highest, screenPlaceOf(*caption).max().y);
+            lowest = std::min(lowest, screenPlaceOf(*counter->find("Box")).y);
+        }
+        EXPECT_LE(highest, static_cast<float>(Height)) << "clip " << clip << ": the caption reaches " << highest;
+        EXPECT_GE(lowest, screenPlaceOf(*added).max().y)
+            << "clip " << clip << ": the pill swells onto the amount added";
+    }
 }
 
 // "Snapped!" holds its bolt and word in the lower half of its box: what it covers, for the calls that give way, is
