@@ -1,8 +1,13 @@
 #include "arcade/presentation/cut_in_give_way_ui.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
+#include "arcade/hud/seat/player_net_ui.h"
+#include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_hit_ui.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/script/fw_game_time.h"
@@ -26,6 +31,22 @@ bool meets(const Rect& a, const Rect& b) {
     return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
 }
 
+Rect span(const Rect& a, const Rect& b) {
+    return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+/// Where a cut-in's words and signs are: the span of its parts in sight, or its box when it has none. "Snapped!" keeps
+/// them in the lower half of its box, and a call above that half stays whole.
+Rect lettersPlace(const SceneObject& cutIn) {
+    std::optional<Rect> parts;
+    for (const Ref<SceneObject>& part : cutIn.getChildren())
+        if (part->isActiveInHierarchy()) {
+            const Rect at = screenPlace(*part);
+            parts = parts ? span(*parts, at) : at;
+        }
+    return parts ? *parts : screenPlace(cutIn);
+}
+
 }  // namespace
 
 std::vector<Ref<FishHitUIController>> findHookCutInDirectors() {
@@ -39,13 +60,45 @@ std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController
     std::vector<Rect> places;
     for (const auto& director : directors)
         if (const Ref<FishHitUIBase> cutIn = director ? director->getShowingHitUI() : nullptr)
-            places.push_back(screenPlace(*cutIn->getSceneObject()));
+            places.push_back(lettersPlace(*cutIn->getSceneObject()));
+    return places;
+}
+
+std::vector<Ref<FishGetUIController>> findCatchDirectors() {
+    return World::get().findComponents<FishGetUIController>(true);
+}
+
+std::vector<Rect> showingCatchPlaces(std::span<const Ref<FishGetUIController>> directors) {
+    std::vector<Rect> places;
+    for (const auto& director : directors) {
+        std::optional<Rect> covered;
+        for (const Ref<SceneObject>& part : director ? director->getShowingParts() : std::vector<Ref<SceneObject>>{}) {
+            const Rect at = screenPlace(*part);
+            covered = covered ? span(*covered, at) : at;
+        }
+        if (covered)
+            places.push_back(*covered);
+    }
+    return places;
+}
+
+std::vector<Ref<PlayerNetUI>> findNets() {
+    return World::get().findComponents<PlayerNetUI>(true);
+}
+
+std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets) {
+    std::vector<Rect> places;
+    for (const auto& net : nets)
+        if (net && !net->isEnd() && net->getSceneObject()->isActiveInHierarchy()) {
+            const Rect at = screenPlace(*net->getSceneObject());
+            places.push_back(Rect::fromMinMax(Vec2(at.x, 0), at.max()));
+        }
     return places;
 }
 
 void CutInGiveWayUI::describe(Fields& fields) {
     FwUIBase::describe(fields);
-    fields("_places", _places)("_fadedAlpha", _fadedAlpha);
+    fields("_places", _places)("_fadedAlpha", _fadedAlpha)("_keepsOffTheNet", _keepsOffTheNet);
 }
 
 void CutInGiveWayUI::processAwake() {
@@ -64,7 +117,16 @@ void CutInGiveWayUI::processLateUpdate() {
     // The in-game screen makes the seats' directors once; until they are there, nothing can cover a call.
     if (_directors.empty())
         _directors = findHookCutInDirectors();
-    giveWay(showingHookCutInPlaces(_directors), FwGameTime::getDeltaTime());
+    if (_catchDirectors.empty())
+        _catchDirectors = findCatchDirectors();
+    std::vector<Rect> covers = showingHookCutInPlaces(_directors);
+    std::ranges::copy(showingCatchPlaces(_catchDirectors), std::back_inserter(covers));
+    if (_keepsOffTheNet) {
+        if (_nets.empty())
+            _nets = findNets();
+        std::ranges::copy(showingNetPlaces(_nets), std::back_inserter(covers));
+    }
+    giveWay(covers, FwGameTime::getDeltaTime());
 }
 
 void CutInGiveWayUI::giveWay(const std::vector<Rect>& cutIns, float seconds) {

@@ -8,23 +8,37 @@
 namespace tide {
 
 class CanvasGroup;
+class FishGetUIController;
 class FishHitUIController;
+class PlayerNetUI;
 
 /// The directors of the seats' bite cut-ins on the in-game screen.
 std::vector<Ref<FishHitUIController>> findHookCutInDirectors();
-/// The places on the screen, in pixels from the bottom left, of their cut-ins showing now.
+/// The places on the screen, in pixels from the bottom left, of their cut-ins showing now: of each, the part of its box
+/// that its words and signs take.
 std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors);
+/// The directors of the seats' catch presentations.
+std::vector<Ref<FishGetUIController>> findCatchDirectors();
+/// The places on the screen of the catches showing now: each the span of its card and its class's banner, the fish held
+/// up between them.
+std::vector<Rect> showingCatchPlaces(std::span<const Ref<FishGetUIController>> directors);
+/// The seats' nets on the in-game screen.
+std::vector<Ref<PlayerNetUI>> findNets();
+/// For each net up now, in a fight or holding a catch: the net and the water below it, where the fish comes in.
+std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets);
 
 /// A call that lasts a while over the water (the countdown, a banner, the stone's words, the missions) gives way to a
-/// bite's cut-in, which stands at the float and must be read at once: where the cut-in covers it, it steps to the
-/// first of its places that is free, and where none is, or it has no places to step to, it fades under the cut-in
-/// until the cut-in has gone. Once out of sight it goes back to its first place. It needs a CanvasGroup of its own,
-/// which no clip animates.
+/// bite's cut-in, which stands at the float and must be read at once, and to a catch's card, which names the fish just
+/// landed: where one covers it, it steps to the first of its places that is free, and where none is, or it has no
+/// places to step to, it fades under it until it has gone. Once out of sight it goes back to its first place. It needs
+/// a CanvasGroup of its own, which no clip animates. A call may also keep off a net that is up, and off the fish's
+/// way in below it, so as not to hide a fight.
 class CutInGiveWayUI final : public FwUIBase {
 public:
     void describe(Fields& fields) override;
 
-    /// Steps or fades, as the cut-ins at these places of the screen leave room. Once a frame, after the clips.
+    /// Steps or fades, as the cut-ins and cards at these places of the screen leave room. Once a frame, after the
+    /// clips.
     void giveWay(const std::vector<Rect>& cutIns, float seconds);
     const std::vector<Vec2>& getPlaces() const { return _places; }
 
@@ -40,8 +54,11 @@ private:
 
     std::vector<Vec2> _places;  ///< Anchored positions, in the order tried; with none it only fades.
     float _fadedAlpha = 0.15f;  ///< Under a cut-in that leaves it no room.
+    bool _keepsOffTheNet = false;
     Ref<CanvasGroup> _group;
     std::vector<Ref<FishHitUIController>> _directors;
+    std::vector<Ref<FishGetUIController>> _catchDirectors;
+    std::vector<Ref<PlayerNetUI>> _nets;
     size_t _place = 0;
 };
 

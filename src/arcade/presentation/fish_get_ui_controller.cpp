@@ -176,6 +176,11 @@ void FishGetUIController::forceEnd() {
     stateCtrl.changeState(State::End);
 }
 
+std::vector<Ref<SceneObject>> FishGetUIController::getShowingParts() const {
+    const Ref<FishGetWidgetBase> widget = currentGetUI.as<FishGetWidgetBase>();
+    return widget && !isEnd() ? widget->getShowingParts() : std::vector<Ref<SceneObject>>{};
+}
+
 void FishGetUIController::stopLightParticle() {
     for (uint32_t& handle : lightParticleHandleIds) {
         if (handle != ParticleAcc::InvalidHandle)

@@ -369,6 +369,18 @@ void FishGetWidgetBase::placeBanners() {
             placeOver(banner->object(), *classNameAnchor);
 }
 
+std::vector<Ref<SceneObject>> FishGetWidgetBase::getShowingParts() const {
+    std::vector<Ref<SceneObject>> parts;
+    if (isEnd())
+        return parts;
+    if (commonUI && commonUI->getSceneObject()->isActiveInHierarchy())
+        parts.push_back(commonUI->getSceneObject());
+    for (const auto& banner : classNameUIs)
+        if (banner && banner->getSceneObject()->isActiveInHierarchy())
+            parts.push_back(banner->getSceneObject());
+    return parts;
+}
+
 bool FishGetWidgetBase::arePartsReady() {
     return FishGetUIBase::processLoadWait() && commonUI->isScriptReady() && isScriptsReady(classNameUIs) &&
            (!congratulationUI || congratulationUI->isScriptReady());

@@ -20,7 +20,10 @@
 #include "arcade/presentation/alert_ui.h"
 #include "arcade/presentation/cut_in_give_way_ui.h"
 #include "arcade/presentation/fish_get_mission_clear_ui.h"
+#include "arcade/presentation/fish_get_ui_controller.h"
+#include "arcade/presentation/fish_get_widgets.h"
 #include "arcade/presentation/fish_hit_ui.h"
+#include "data/tables/fish/fish_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
@@ -28,10 +31,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "services/adverts/ad_window_ui.h"
 #include "support/screen_place.h"
 
 namespace tide {
@@ -149,7 +154,7 @@ TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
         const Ref<SceneObject> count = countdown->find("Count");
         const Ref<CutInGiveWayUI> countGivesWay = count->getComponent<CutInGiveWayUI>();
         ASSERT_TRUE(countGivesWay);
-        ASSERT_EQ(countGivesWay->getPlaces().size(), 3u);
+        ASSERT_EQ(countGivesWay->getPlaces().size(), 4u);
 
         const Rect medalBox = screenPlaceOf(*medals->find("Box"));
         // The stone swells by half again as it lands in the middle.
@@ -246,6 +251,118 @@ TEST(HudLayout, ACallGivesWayToABitesCutIn) {
     driver.run("wait 90");
     EXPECT_TRUE(showingHookCutInPlaces(findHookCutInDirectors()).empty()) << "the cut-in has gone";
     target->destroy();
+}
+
+// The medal counter swells as medals come in, most of all in the first lesson: its caption stays under the top of the
+// screen, and the amount added stays below the swollen pill.
+TEST(HudLayout, TheSwellingMedalCounterKeepsItsCaptionOnTheScreen) {
+    constexpr int Height = 720;
+    drive::Driver driver(HeadlessOptions{.width = 1280, .height = Height});
+    ASSERT_TRUE(startThePlay(driver));
+    const Ref<SceneObject> counter = onlyOne<MobileUserMedalUI>();
+    ASSERT_TRUE(counter);
+    // Its clips: the count going up, medals come in, and the same in the first lesson.
+    const Ref<FwPlayableAnimator> clips = counter->getComponent<FwPlayableAnimator>();
+    ASSERT_TRUE(clips);
+    const Ref<SceneObject> caption = counter->find("Box/Caption"), added = counter->find("Added");
+    ASSERT_TRUE(caption && added);
+    for (int clip = 0; clip < 3; ++clip) {
+        clips->play(clip);
+        float highest = 0, lowest = 1e9f;
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.run("wait 1");
+            highest = std::max(highest, screenPlaceOf(*caption).max().y);
+            lowest = std::min(lowest, screenPlaceOf(*counter->find("Box")).y);
+        }
+        EXPECT_LE(highest, static_cast<float>(Height)) << "clip " << clip << ": the caption reaches " << highest;
+        EXPECT_GE(lowest, screenPlaceOf(*added).max().y)
+            << "clip " << clip << ": the pill swells onto the amount added";
+    }
+}
+
+// "Snapped!" holds its bolt and word in the lower half of its box: what it covers, for the calls that give way, is
+// those, so that the stone's words won just above it stay whole.
+TEST(HudLayout, SnappedCoversOnlyItsBoltAndWord) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver));
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>(), snapped = onlyOne<FishHitFailedUI>();
+    ASSERT_TRUE(director && snapped);
+    const Ref<SceneObject> target = SceneObject::create("Float");
+    director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
+    driver.run("wait 10");
+    const std::vector<Rect> cutIns = showingHookCutInPlaces(findHookCutInDirectors());
+    ASSERT_EQ(cutIns.size(), 1u);
+    const Rect box = screenPlaceOf(*snapped), word = screenPlaceOf(*snapped->find("Word")),
+               bolt = screenPlaceOf(*snapped->find("Icon"));
+    EXPECT_TRUE(inside(word, cutIns[0]));
+    EXPECT_TRUE(inside(bolt, cutIns[0]));
+    EXPECT_LT(cutIns[0].max().y, box.y + box.height * 0.6f)
+        << "the upper half of its box, " << box.y << ".." << box.max().y << ", is left free";
+    target->destroy();
+}
+
+// A catch's card names the fish just landed, and a fight is watched at the net: the countdown steps clear of the card
+// and of the net with the fish's way in below it, and the great fish's banner fades over the card. Once the card has
+// gone, nothing covers them.
+TEST(HudLayout, TheCallsGiveWayToACatchsCardAndTheCountdownToAFight) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), alert = onlyOne<AlertGreatUI>(),
+                           catches = onlyOne<FishGetUIController>(), seat = onlyOne<PlayerMainUI>();
+    ASSERT_TRUE(countdown && alert && catches && seat);
+    const Ref<SceneObject> count = countdown->find("Count"), banner = alert->find("Body");
+    const Ref<CutInGiveWayUI> countGivesWay = count->getComponent<CutInGiveWayUI>(),
+                              bannerGivesWay = banner->getComponent<CutInGiveWayUI>();
+    ASSERT_TRUE(countGivesWay && bannerGivesWay);
+    const auto alphaOf = [](const SceneObject& object) { return object.getComponent<CanvasGroup>()->alpha; };
+    const auto giveWay = [](CutInGiveWayUI& call, const std::vector<Rect>& covers) {
+        for (int frame = 0; frame < 30; ++frame)
+            call.giveWay(covers, 1.f / 60);
+    };
+    const Rect home = screenPlaceOf(*count), bannerPlace = screenPlaceOf(*banner);
+
+    // A fight: the net comes up over the middle, and the fish is brought in from below.
+    const Ref<PlayerNetUI> net = seat->getComponent<PlayerMainUI>()->getNetUI();
+    ASSERT_TRUE(net);
+    EXPECT_TRUE(showingNetPlaces(findNets()).empty()) << "no net before a bite";
+    net->startIn(FishClassId::NORMAL);
+    driver.run("wait 20");
+    const std::vector<Rect> nets = showingNetPlaces(findNets());
+    ASSERT_EQ(nets.size(), 1u);
+    EXPECT_TRUE(inside(screenPlaceOf(*net->getSceneObject()), nets[0]));
+    EXPECT_EQ(nets[0].y, 0.f) << "the way in reaches the foot of the screen";
+    ASSERT_TRUE(overlap(nets[0], home)) << "the countdown's first place is over the net";
+    giveWay(*countGivesWay, nets);
+    const Rect inAFight = screenPlaceOf(*count);
+    EXPECT_FALSE(overlap(inAFight, nets[0])) << "the countdown at " << inAFight.x << "," << inAFight.y;
+    EXPECT_EQ(alphaOf(*count), 1.f);
+
+    // The fish lands: its card comes up over the net.
+    const FishGetParam landed(FishClassId::NORMAL, 4, {"Clownfish"}, {1}, 30, 1, 0, 0, "Clownfish", false, 4,
+                              DataTableFish::getAllRecord().front().id);
+    net->startStorage(landed);
+    catches->getComponent<FishGetUIController>()->start(landed);
+    driver.run("wait 30");
+    const std::vector<Rect> cards = showingCatchPlaces(findCatchDirectors());
+    ASSERT_EQ(cards.size(), 1u);
+    const auto shown = World::get().findComponents<FishGetCommonUI>(false);
+    ASSERT_EQ(shown.size(), 1u) << "one card up";
+    EXPECT_TRUE(inside(screenPlaceOf(*shown[0]->getSceneObject()), cards[0])) << "the card is within what it covers";
+    ASSERT_TRUE(overlap(cards[0], home)) << "the countdown's first place is under the card";
+    ASSERT_TRUE(overlap(cards[0], bannerPlace)) << "the banner runs across the catch";
+
+    count->rect()->setAnchoredPosition(countGivesWay->getPlaces()[0]);
+    giveWay(*countGivesWay, cards);
+    const Rect stepped = screenPlaceOf(*count);
+    EXPECT_FALSE(overlap(stepped, cards[0])) << "the countdown at " << stepped.y << ", the catch from " << cards[0].y;
+    EXPECT_EQ(alphaOf(*count), 1.f) << "the countdown stepped aside reads whole";
+    giveWay(*bannerGivesWay, cards);
+    EXPECT_LT(alphaOf(*banner), 0.5f) << "the banner under the card";
+
+    catches->getComponent<FishGetUIController>()->forceEnd();
+    EXPECT_TRUE(showingCatchPlaces(findCatchDirectors()).empty()) << "the card has gone";
+    giveWay(*bannerGivesWay, {});
+    EXPECT_EQ(alphaOf(*banner), 1.f);
 }
 
 // A monster's alert and a golden monster's banner come while the seat's "A monster is coming!" stands at the foot of
@@ -377,6 +494,40 @@ TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
                 << "rod at " << screenPlaceOf(*rod->getSceneObject()).x << ", tab from " << place.x << " to "
                 << place.max().x;
         EXPECT_FALSE(overlap(screenPlaceOf(*gauge), place));
+    }
+}
+
+// "Time's up! Keep fishing?" comes at the last tick of the clock, and the offer of medals when a rod is tapped with too
+// few: a player still tapping at the rods must not press a button of the offer by it. On every screen shape, none of
+// its buttons lies where a rod of the strip stood.
+TEST(HudLayout, TheOffersButtonsLieClearOfTheRods) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+        std::vector<Rect> rods;
+        for (const auto& rod : World::get().findComponents<PlayerRodSelectIconUI>(false))
+            rods.push_back(screenPlaceOf(*rod->getSceneObject()));
+        ASSERT_GE(rods.size(), 3u);
+        const auto offers = World::get().findComponents<AdWindowUI>(true);
+        ASSERT_EQ(offers.size(), 1u);
+        const Ref<SceneObject> window = offers[0]->getSceneObject()->find("Window");
+        ASSERT_TRUE(window);
+        const auto expectClear = [&](const char* offer, std::initializer_list<const char*> buttons) {
+            for (const char* name : buttons) {
+                const Rect button = screenPlaceOf(*window->find(name));
+                for (const Rect& rod : rods)
+                    EXPECT_FALSE(overlap(button, rod))
+                        << offer << ": " << name << " at " << button.y << ".." << button.max().y << ", a rod at "
+                        << rod.y << ".." << rod.max().y;
+            }
+        };
+        offers[0]->extendStartIn(false);
+        driver.run("wait 60");
+        expectClear("more time", {"GetGauge", "Skip"});
+        offers[0]->reliefStartIn(AdWindowUI::Scene::Ingame);
+        driver.run("wait 60");
+        expectClear("medals", {"End", "Get"});
     }
 }
 
