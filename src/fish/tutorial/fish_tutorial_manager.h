@@ -34,6 +34,10 @@ public:
     static bool isBiteHeld(TutorialStep step) {
         return step == TutorialStep::Phase1_3_3_msg || step == TutorialStep::Phase1_4_1_msg;
     }
+    /// The great fish of the second lesson sees a float anywhere on the water and comes round to it. It crosses the
+    /// water slowly and takes a float only along its body: a cast that lands a little behind its shadow would
+    /// otherwise wait for its next crossing, with nothing to say so.
+    static bool isFloatSought(TutorialPhase phase) { return phase == TutorialPhase::Phase2; }
 
 protected:
     void processAwake() override;
@@ -41,6 +45,8 @@ protected:
 
     void updateAppearSwimFish() override;
     void updateAim(float deltaTime) override;
+    float getUkiNoticeSqrDistance(const SwimFish* fish, int playerIndex) const override;
+    bool randomUkiNotice(const SwimFish* fish, int playerIndex) override;
     using FishManager::appearSwimFish;
     /// One swimming fish of the listed class at this place, from the first timetable line of that class.
     SwimFish* appearSwimFish(int index);
@@ -48,6 +54,8 @@ protected:
     HitFish* addHitFish(FishId fishId) override;
 
 private:
+    static bool isFloatSoughtNow();
+    void steerTowardUki(float deltaTime);
     void callbackAppMobileTutorialFishMessag(AppMobileTutorialFishMessage& message);
 
     std::vector<FishStageShadowId> _appearShadowClass;

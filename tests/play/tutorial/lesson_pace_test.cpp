@@ -35,6 +35,19 @@ TEST(LessonPace, TheScoutSpeaksOfTheGreatFishOnceItsBiteHasBeenShown) {
         driver, {"until text \"It's on! Now use your skill to weaken it.\" 600", "expect texts lacks \"Hit!\""}));
 }
 
+// The great fish crosses the water slowly and takes a float only along its body. Cast at its shadow, wherever it swims
+// and wherever the float lands by it, the lesson's great fish comes round to the float and bites within a few seconds
+// of the Scout's last words, not on one of its later crossings.
+TEST(LessonPace, TheGreatFishComesToTheFloatSoon) {
+    for (const uint64_t seed : {1, 2, 4, 6, 7}) {
+        drive::Driver driver(HeadlessOptions{.seed = seed});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase2_1_2_play 20000"}))
+            << seed;
+        EXPECT_TRUE(runLines(driver, {"autoplay until step Phase2_2_1_msg 300"})) << "seed " << seed;
+    }
+}
+
 // The words that name what to tap stand with it and the hand on screen, and take no tap themselves: the first press on
 // the rod, on the reel and on the skill button is the one they ask for.
 TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
