@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "arcade/hud/stage/seat_notices.h"
 #include "drive/driver.h"
+#include "engine/scene/world.h"
 #include "support/driver_lines.h"
 
 namespace tide {
@@ -46,6 +48,24 @@ TEST(LessonPace, TheGreatFishComesToTheFloatSoon) {
             << seed;
         EXPECT_TRUE(runLines(driver, {"autoplay until step Phase2_2_1_msg 300"})) << "seed " << seed;
     }
+}
+
+// The skill's blow shows its damage badge over the fish; the Captain speaks of it a moment later, over a paused play.
+// The badge has played to its end by then: it is not left frozen half drawn under his words.
+TEST(LessonPace, TheCaptainSpeaksOfTheBlowOnceItsBadgeHasPlayed) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_2_2_tap 20000", "until button Pf_SkillBtn 120",
+                                  "tap Pf_SkillBtn", "wait 10"}));
+    const auto isBadgeShown = [] {
+        for (const auto& badge : World::get().findComponents<FishDamageUI>())
+            if (badge->getSceneObject()->isActiveInHierarchy())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(isBadgeShown()) << "the blow is seen";
+    ASSERT_TRUE(runLines(driver, {"until text \"A direct hit! The fish is tiring.\" 300"}));
+    EXPECT_FALSE(isBadgeShown());
 }
 
 // The words that name what to tap stand with it and the hand on screen, and take no tap themselves: the first press on
