@@ -73,8 +73,7 @@ void FishTutorialManager::steerTowardUki(float deltaTime) {
         if (!uki || !uki->ukiUnit || !fish->isUkiAiming() || !fish->isBossClass())
             continue;
         const float turn = deltaAngle(fish->getYaw(), fish->calcUkiAimAngleY(uki->ukiUnit->getUkiPos()));
-        fish->setPivotRotate(fish->getPivotPosition(0),
-                             FishMath::clampMagnitude(turn, SwimFish::UKI_AIM_MOVE_ANGULAR_VELOCITY * deltaTime));
+        fish->setPivotRotate(fish->getPivotPosition(0), FishMath::clampMagnitude(turn, _lessonTurnRate * deltaTime));
     }
 }
 

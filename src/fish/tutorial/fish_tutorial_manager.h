@@ -17,6 +17,9 @@ public:
     /// Most swimming fish at once: the great fish of the second lesson swims alone, the others in numbers.
     static constexpr int _appearFishIndexTutorial2 = 1;
     static constexpr int _appearFishIndex = 10;
+    /// Degrees a second that the lesson's great fish turns by toward a float it has seen: twice a small fish's rate as
+    /// it heads for a float, so that one that has just swum past comes about in a couple of seconds.
+    static constexpr float _lessonTurnRate = 2 * SwimFish::UKI_AIM_MOVE_ANGULAR_VELOCITY;
 
     // The classes to bring, used in turn. Emptying them keeps the turn, which wraps at the next spawn.
     void setAppearShadowClass(FishStageShadowId shadowClass) { _appearShadowClass.push_back(shadowClass); }

@@ -48,6 +48,13 @@ TEST(LessonPace, TheGreatFishComesToTheFloatSoon) {
             << seed;
         EXPECT_TRUE(runLines(driver, {"autoplay until step Phase2_2_1_msg 300"})) << "seed " << seed;
     }
+    // A player who takes the Super rod and casts where the shadow was a moment before lands the float behind it, as
+    // it swims on; it turns about and bites all the same.
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_1_2_play 20000", "wait 30", "tap 727 600", "wait 24",
+                                  "tap 400 470", "wait 90", "expect hooked == false"}));
+    EXPECT_TRUE(runLines(driver, {"until text \"Hit!\" 150"}));
 }
 
 // The skill's blow shows its damage badge over the fish; the Captain speaks of it a moment later, over a paused play.
