@@ -67,7 +67,7 @@ bool FishTutorialManager::isFloatSoughtNow() {
 
 void FishTutorialManager::steerTowardUki(float deltaTime) {
     // A great fish takes a float only along its body and does not swim at one as a small fish does: the lesson's great
-    // fish, once it has seen the float, bends its way round to it at an ordinary fish's rate of turn.
+    // fish, once it has seen the float, bends its way round to it.
     for (SwimFish* fish : getSwimFishes()) {
         const UkiInfo* uki = fish->_aimUkiPlayerIndex >= 0 ? findUkiInfo(fish->_aimUkiPlayerIndex) : nullptr;
         if (!uki || !uki->ukiUnit || !fish->isUkiAiming() || !fish->isBossClass())
