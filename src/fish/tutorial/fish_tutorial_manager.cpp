@@ -1,5 +1,8 @@
 #include "fish/tutorial/fish_tutorial_manager.h"
 
+#include <limits>
+
+#include "fish/model/fish_math.h"
 #include "fish/model/fish_model.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/tutorial_manager.h"
@@ -53,6 +56,37 @@ void FishTutorialManager::updateAim(float deltaTime) {
     if (tutorial && tutorial->isTutorialMode() && isBiteHeld(tutorial->getTutorialStep()))
         return;
     FishManager::updateAim(deltaTime);
+    if (isFloatSoughtNow())
+        steerTowardUki(deltaTime);
+}
+
+bool FishTutorialManager::isFloatSoughtNow() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->isTutorialMode() && isFloatSought(tutorial->getTutorialPhase());
+}
+
+void FishTutorialManager::steerTowardUki(float deltaTime) {
+    // A great fish takes a float only along its body and does not swim at one as a small fish does: the lesson's great
+    // fish, once it has seen the float, bends its way round to it.
+    for (SwimFish* fish : getSwimFishes()) {
+        const UkiInfo* uki = fish->_aimUkiPlayerIndex >= 0 ? findUkiInfo(fish->_aimUkiPlayerIndex) : nullptr;
+        if (!uki || !uki->ukiUnit || !fish->isUkiAiming() || !fish->isBossClass())
+            continue;
+        const float turn = deltaAngle(fish->getYaw(), fish->calcUkiAimAngleY(uki->ukiUnit->getUkiPos()));
+        fish->setPivotRotate(fish->getPivotPosition(0), FishMath::clampMagnitude(turn, _lessonTurnRate * deltaTime));
+    }
+}
+
+float FishTutorialManager::getUkiNoticeSqrDistance(const SwimFish* fish, int playerIndex) const {
+    if (isFloatSoughtNow())
+        return std::numeric_limits<float>::max();
+    return FishManager::getUkiNoticeSqrDistance(fish, playerIndex);
+}
+
+bool FishTutorialManager::randomUkiNotice(const SwimFish* fish, int playerIndex) {
+    if (isFloatSoughtNow())
+        return true;
+    return FishManager::randomUkiNotice(fish, playerIndex);
 }
 
 SwimFish* FishTutorialManager::appearSwimFish(int index) {

@@ -17,6 +17,9 @@ public:
     /// Most swimming fish at once: the great fish of the second lesson swims alone, the others in numbers.
     static constexpr int _appearFishIndexTutorial2 = 1;
     static constexpr int _appearFishIndex = 10;
+    /// Degrees a second that the lesson's great fish turns by toward a float it has seen: twice a small fish's rate as
+    /// it heads for a float, so that one that has just swum past comes about in a couple of seconds.
+    static constexpr float _lessonTurnRate = 2 * SwimFish::UKI_AIM_MOVE_ANGULAR_VELOCITY;
 
     // The classes to bring, used in turn. Emptying them keeps the turn, which wraps at the next spawn.
     void setAppearShadowClass(FishStageShadowId shadowClass) { _appearShadowClass.push_back(shadowClass); }
@@ -34,6 +37,10 @@ public:
     static bool isBiteHeld(TutorialStep step) {
         return step == TutorialStep::Phase1_3_3_msg || step == TutorialStep::Phase1_4_1_msg;
     }
+    /// The great fish of the second lesson sees a float anywhere on the water and comes round to it. It crosses the
+    /// water slowly and takes a float only along its body: a cast that lands a little behind its shadow would
+    /// otherwise wait for its next crossing, with nothing to say so.
+    static bool isFloatSought(TutorialPhase phase) { return phase == TutorialPhase::Phase2; }
 
 protected:
     void processAwake() override;
@@ -41,6 +48,8 @@ protected:
 
     void updateAppearSwimFish() override;
     void updateAim(float deltaTime) override;
+    float getUkiNoticeSqrDistance(const SwimFish* fish, int playerIndex) const override;
+    bool randomUkiNotice(const SwimFish* fish, int playerIndex) override;
     using FishManager::appearSwimFish;
     /// One swimming fish of the listed class at this place, from the first timetable line of that class.
     SwimFish* appearSwimFish(int index);
@@ -48,6 +57,8 @@ protected:
     HitFish* addHitFish(FishId fishId) override;
 
 private:
+    static bool isFloatSoughtNow();
+    void steerTowardUki(float deltaTime);
     void callbackAppMobileTutorialFishMessag(AppMobileTutorialFishMessage& message);
 
     std::vector<FishStageShadowId> _appearShadowClass;

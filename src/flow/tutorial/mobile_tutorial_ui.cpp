@@ -288,6 +288,7 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields("_sizeOverFooter", _sizeOverFooter)("_guideScaleOverFooter", _guideScaleOverFooter);
     fields("_guideSpreadOverFooter", _guideSpreadOverFooter)("_guideSpreadOnWords", _guideSpreadOnWords);
     fields("_guideRaiseOnWords", _guideRaiseOnWords)("_hintRaiseOverFooter", _hintRaiseOverFooter);
+    fields("_hintAboveMiddle", _hintAboveMiddle)("_hintHeight", _hintHeight);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -335,7 +336,11 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
     // keeps them at the foot, the guide on top of them, off the corners' controls. Over home's footer they stand as
     // home's words do.
     const bool isFishHigh = _isFishOn && isHookedFishHigh();
-    placeWords(_isCatchShown || (_isFishOn && !isFishHigh) || (isHint && !_isFishOn && !_isOverFooter), isFishHigh);
+    using enum WordsPlace;
+    const WordsPlace place = _isCatchShown || (_isFishOn && !isFishHigh) ? OverCatch
+                             : isHint && !_isFishOn && !_isOverFooter    ? OverMiddle
+                                                                         : Foot;
+    placeWords(place, isFishHigh);
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
     using WindowType = MobileTutorialSetMessageUI::WindowType;
@@ -372,13 +377,24 @@ void MobileTutorialUI::setOverFooter(bool isOver) {
     _isOverFooter = isOver;
 }
 
-void MobileTutorialUI::placeWords(bool isRaised, bool isGuideOnWords) {
+void MobileTutorialUI::placeWords(WordsPlace place, bool isGuideOnWords) {
+    const bool isRaised = place != WordsPlace::Foot;
+    float lift = place == WordsPlace::OverCatch ? _raiseOverCatch : 0;
+    Vec2 size = _isOverFooter && _sizeOverFooter.x > 0 ? _sizeOverFooter : _messageSize;
+    if (place == WordsPlace::OverMiddle && _talkObj) {
+        // The middle lies higher on a taller screen: the lift follows it, from where the box's foot stands.
+        const Ref<SceneObject> screen = _talkObj->getParent();
+        const float middle = screen && screen->rect() ? screen->rect()->getSize().y / 2 : 0;
+        const float foot = _messagePlace.y + _messageUI->getSceneObject()->rect()->getAnchoredPosition().y;
+        lift = std::max(0.f, middle + _hintAboveMiddle - foot);
+        if (_hintHeight > 0)
+            size.y = _hintHeight;
+    }
     // Over a footer a hint's words stand higher still, clear of the hand that points at a tab.
     const float footerRaise = _isOverFooter ? _raiseOverFooter + (_isHint ? _hintRaiseOverFooter : 0) : 0;
-    const Vec2 raise{0, (isRaised ? _raiseOverCatch : 0) + footerRaise};
+    const Vec2 raise{0, lift + footerRaise};
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
-    const Vec2 size = _isOverFooter && _sizeOverFooter.x > 0 ? _sizeOverFooter : _messageSize;
     _messageUI->getSceneObject()->rect()->setSizeDelta(size);
     // The box keeps its foot and its middle; the arrow that asks for a tap keeps to its right-hand corner.
     _tapUI->setAnchoredPosition(_tapPlace + raise + Vec2{(size.x - _messageSize.x) / 2, 0});
@@ -394,7 +410,7 @@ void MobileTutorialUI::placeWords(bool isRaised, bool isGuideOnWords) {
         Vec2 at = _guidePlaces[i];
         float scale = 1;
         if (isRaised) {
-            at = {standAt(_guideSpreadOverCatch), at.y + _raiseOverCatch};
+            at = {standAt(_guideSpreadOverCatch), at.y + lift};
             scale = _guideScaleOverCatch;
         } else if (isGuideOnWords) {
             // On top of the words at the foot, clear of the controls in the corners below.

@@ -147,10 +147,14 @@ private:
     void onNetState(AppNetStateMessage& message);
     void onFishState(AppFishStateMessage& message);
     void onFishHit(AppFishHitUICtrlMessage& message);
-    /// The words and their tap prompt, in their usual place or raised by `_raiseOverCatch`; raised, the guides rise
-    /// beside them, smaller, so that whoever speaks stays by the words and off the catch; with `isGuideOnWords` they
-    /// stand, smaller, on top of the words at the foot; over a footer the guides rise as well.
-    void placeWords(bool isRaised, bool isGuideOnWords = false);
+    /// Where the box of words stands: at the foot; raised by `_raiseOverCatch` over a catch or a fish on the line in
+    /// the lower water; or, as a hint that points at the water's middle or at the controls at the foot, lower and
+    /// just above the middle of the screen, between those and the medal counter at the top.
+    enum class WordsPlace { Foot, OverCatch, OverMiddle };
+    /// The words and their tap prompt, in their place; raised, the guides rise beside them, smaller, so that whoever
+    /// speaks stays by the words and off the catch; with `isGuideOnWords` they stand, smaller, on top of the words at
+    /// the foot; over a footer the guides rise as well.
+    void placeWords(WordsPlace place, bool isGuideOnWords = false);
     /// Whether the fish on the seat's line is in the upper half of the screen.
     bool isHookedFishHigh() const;
 
@@ -165,8 +169,12 @@ private:
     FwTimer _waitTimer;
     FwTimer _tapTimer;
     bool isLoopAnim = false;
-    bool _isTapTaken = false;          ///< A system window answers with its buttons only.
-    float _raiseOverCatch = 0;         ///< How far the words rise over a catch being shown.
+    bool _isTapTaken = false;   ///< A system window answers with its buttons only.
+    float _raiseOverCatch = 0;  ///< How far the words rise over a catch being shown.
+    /// Over the middle, how far above the middle of the screen the foot of the box stands, clear of the ring there, and
+    /// how tall the box is, for the one or two lines of a hint.
+    float _hintAboveMiddle = 0;
+    float _hintHeight = 0;
     float _raiseOverFooter = 0;        ///< How far the words rise over a bar of buttons at the foot.
     float _guideScaleOverCatch = 1;    ///< The guides' size while they stand raised over a catch.
     float _guideSpreadOverCatch = 0;   ///< How far from the middle of the screen they stand then.

@@ -616,7 +616,9 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
                       .first = 1});
             return;
         case Phase2_2_3_msg:
-            if (_smallStep == 1 && _tutorialWaitTimer.update())
+            // The wait after the blow is counted from the frame in which it starts, never from an earlier timer that
+            // has long run out: the words come once the damage badge has been seen to the end.
+            if (_smallStep == 1 && _preSmallStep == 1 && _tutorialWaitTimer.update())
                 _smallStep = 2;
             if (playTalk({.lines = {{Window::captain_r, Text::Phase2_2_3_1},
                                     {Window::scout_r, Text::Phase2_2_3_2},

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "arcade/hud/stage/seat_notices.h"
 #include "drive/driver.h"
+#include "engine/scene/world.h"
 #include "support/driver_lines.h"
 
 namespace tide {
@@ -33,6 +35,44 @@ TEST(LessonPace, TheScoutSpeaksOfTheGreatFishOnceItsBiteHasBeenShown) {
                 runLines(driver, {"autoplay until step Phase2_2_1_msg 20000", "expect texts has \"Hit!\""}));
     EXPECT_TRUE(runLines(
         driver, {"until text \"It's on! Now use your skill to weaken it.\" 600", "expect texts lacks \"Hit!\""}));
+}
+
+// The great fish crosses the water slowly and takes a float only along its body. Cast at its shadow, wherever it swims
+// and wherever the float lands by it, the lesson's great fish comes round to the float and bites within a few seconds
+// of the Scout's last words, not on one of its later crossings.
+TEST(LessonPace, TheGreatFishComesToTheFloatSoon) {
+    for (const uint64_t seed : {1, 2, 4, 6, 7}) {
+        drive::Driver driver(HeadlessOptions{.seed = seed});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase2_1_2_play 20000"}))
+            << seed;
+        EXPECT_TRUE(runLines(driver, {"autoplay until step Phase2_2_1_msg 300"})) << "seed " << seed;
+    }
+    // A player who takes the Super rod and casts where the shadow was a moment before lands the float behind it, as
+    // it swims on; it turns about and bites all the same.
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_1_2_play 20000", "wait 30", "tap 727 600", "wait 24",
+                                  "tap 400 470", "wait 90", "expect hooked == false"}));
+    EXPECT_TRUE(runLines(driver, {"until text \"Hit!\" 150"}));
+}
+
+// The skill's blow shows its damage badge over the fish; the Captain speaks of it a moment later, over a paused play.
+// The badge has played to its end by then: it is not left frozen half drawn under his words.
+TEST(LessonPace, TheCaptainSpeaksOfTheBlowOnceItsBadgeHasPlayed) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_2_2_tap 20000", "until button Pf_SkillBtn 120",
+                                  "tap Pf_SkillBtn", "wait 10"}));
+    const auto isBadgeShown = [] {
+        for (const auto& badge : World::get().findComponents<FishDamageUI>())
+            if (badge->getSceneObject()->isActiveInHierarchy())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(isBadgeShown()) << "the blow is seen";
+    ASSERT_TRUE(runLines(driver, {"until text \"A direct hit! The fish is tiring.\" 300"}));
+    EXPECT_FALSE(isBadgeShown());
 }
 
 // The words that name what to tap stand with it and the hand on screen, and take no tap themselves: the first press on

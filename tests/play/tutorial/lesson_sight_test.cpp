@@ -76,8 +76,8 @@ TEST(LessonSight, TheFirstHookedFishStaysWhollyInSight) {
 }
 
 // While a guide speaks of the fish on the line, of reeling it and of the skill, his words and his picture leave the
-// middle of the fish in sight, and his picture stands off the reel and the skill button in the corners, whether the
-// fish fights in the upper water or the lower, on screens of every shape.
+// middle of the fish in sight, and they stand off the reel and the skill button in the corners, whether the fish
+// fights in the upper water or the lower, on screens of every shape.
 TEST(LessonSight, TheGuidesLeaveTheHookedFishAndTheControlsInSight) {
     for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
@@ -105,17 +105,49 @@ TEST(LessonSight, TheGuidesLeaveTheHookedFishAndTheControlsInSight) {
             for (const Rect& cover : covers)
                 EXPECT_FALSE(cover.contains(fish->center())) << name << ": the middle of the fish is covered, fish at "
                                                              << fish->center().x << " " << fish->center().y;
-            for (const auto& control : World::get().findComponents<ReelButtonUI>())
-                EXPECT_FALSE(overlap(guides[0], screenPlaceOf(*control->getSceneObject())))
-                    << name << ": over the reel, guide " << guides[0].x << " " << guides[0].y << " "
-                    << guides[0].max().x << " " << guides[0].max().y << ", reel "
-                    << screenPlaceOf(*control->getSceneObject()).x << " "
-                    << screenPlaceOf(*control->getSceneObject()).max().y;
-            for (const auto& control : World::get().findComponents<SkillButtonUI>())
-                if (control->getSceneObject()->isActiveInHierarchy())
-                    EXPECT_FALSE(overlap(guides[0], screenPlaceOf(*control->getSceneObject())))
-                        << name << ": over the skill button";
+            for (const Rect& cover : covers) {
+                const std::string what = &cover == &covers[0] ? "words" : "guide";
+                for (const auto& control : World::get().findComponents<ReelButtonUI>())
+                    EXPECT_FALSE(overlap(cover, screenPlaceOf(*control->getSceneObject())))
+                        << name << ": " << what << " over the reel, " << cover.x << " " << cover.y << " "
+                        << cover.max().x << " " << cover.max().y << ", reel "
+                        << screenPlaceOf(*control->getSceneObject()).x << " "
+                        << screenPlaceOf(*control->getSceneObject()).max().y;
+                for (const auto& control : World::get().findComponents<SkillButtonUI>())
+                    if (control->getSceneObject()->isActiveInHierarchy())
+                        EXPECT_FALSE(overlap(cover, screenPlaceOf(*control->getSceneObject())))
+                            << name << ": " << what << " over the skill button";
+            }
         }
+    }
+}
+
+// The words that ask for the first cast stand with the ring on the water, whole and clear of it and of the medal
+// counter at the top, on screens of every shape.
+TEST(LessonSight, TheWordsOfTheRingLeaveItInSight) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase1_3_2_tap 6000",
+                                      "until text \"Tap the ring on the water to cast!\" 30", "wait 15"}))
+            << width;
+        const auto windows = World::get().findComponents<MobileTutorialUI>();
+        const auto hands = World::get().findComponents<MobileTutorialSetHandUI>();
+        const auto counters = World::get().findComponents<MobileUserMedalUI>();
+        ASSERT_TRUE(windows.size() == 1 && hands.size() == 1 && counters.size() == 1) << width;
+        const Ref<SceneObject> words = windows[0]->getSceneObject()->find("Talk/Message");
+        const Ref<SceneObject> ring = hands[0]->getSceneObject()->find("Ring");
+        ASSERT_TRUE(words && ring && ring->isActiveInHierarchy()) << width;
+        const Rect box = screenPlaceOf(*words);
+        // The ring turns with the hand: its gold rim is a circle at nine tenths of its picture's half width.
+        const Camera& camera = *ring->getComponentInParent<Canvas>()->rootCanvas().camera;
+        const auto onScreen = [&](Vec2 local) {
+            return Vec2(camera.worldToScreenPoint(Vec3(ring->localToWorld() * Vec4(local, 0, 1))));
+        };
+        const Vec2 middle = onScreen({0, 0});
+        const float rim = 0.9f * glm::length(onScreen({ring->rect()->getSize().x / 2, 0}) - middle);
+        EXPECT_GT(box.y, middle.y + rim) << width << "x" << height << ": the words' foot over the ring's top";
+        EXPECT_FALSE(overlap(box, screenPlaceOf(*counters[0]->getSceneObject()))) << width << "x" << height;
     }
 }
 
