@@ -83,9 +83,14 @@ protected:
 
     /// Whether the balloon over the book's tab, shown, stays clear of that object all through its bobbing.
     testing::AssertionResult keepsOffTheBooksBalloon(const SceneObject& object) {
-        const Ref<SceneObject> bubble = firstOf<HomeFooterButtonsUI>()->find("Balloons/BookBalloon/On/Bubble");
+        return keepsOffTheBalloon("BookBalloon", object);
+    }
+
+    /// Whether a footer's balloon, shown, stays clear of that object all through its bobbing.
+    testing::AssertionResult keepsOffTheBalloon(const std::string& balloonName, const SceneObject& object) {
+        const Ref<SceneObject> bubble = firstOf<HomeFooterButtonsUI>()->find("Balloons/" + balloonName + "/On/Bubble");
         if (!bubble->isActiveInHierarchy())
-            return testing::AssertionFailure() << "the book's balloon is not shown";
+            return testing::AssertionFailure() << balloonName << " is not shown";
         for (int frame = 0; frame < 90; ++frame, _driver.run("wait 1")) {
             const Rect balloon = screenPlaceOf(*bubble), place = screenPlaceOf(object);
             if (overlap(balloon, place))
@@ -165,6 +170,21 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
 
     ASSERT_TRUE(runLines(_driver, {"tap Tab4", "until text \"Harbour site\" 300", "wait 40"}));
     EXPECT_TRUE(keepsOffTheBooksBalloon(*firstOf<HomeHPLinkUI>()->find("Window")));
+}
+
+// Once a level has been bought the shop stands three rows high, and the last, of what is owned, keeps above the
+// wheel tab's balloon.
+TEST_P(HomeTabsPlace, TheShopsThreeRowsKeepOffTheWheelsBalloon) {
+    ASSERT_TRUE(goHome());
+    ASSERT_TRUE(runLines(_driver, {"tap Tab1", "until text \"Fishing Grounds\" 300", "wait 60", "tap \"Coral Garden\"",
+                                   "until button Button2 300", "tap Button2", "until text \"Owned\" 300",
+                                   "until text \"Spin now!\" 600", "wait 30"}));
+    const auto rows = World::get().findComponents<ShopCategoryUI>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) {
+        for (const auto& card : row->getSceneObject()->getComponentsInChildren<ShopGoodsUI>(false))
+            EXPECT_TRUE(keepsOffTheBalloon("WheelBalloon", *card->getSceneObject()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HomeTabsPlace, testing::ValuesIn(ScreenShapes), [](const auto& info) {
