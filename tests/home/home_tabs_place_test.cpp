@@ -5,6 +5,7 @@
 
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "arcade/extras/roulette/roulette_widgets.h"
+#include "arcade/result/result_ui.h"
 #include "arcade/result/result_windows.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
@@ -64,6 +65,32 @@ TEST(ResultPlace, TheTicksOfClearedMissionsStandInsideTheirRows) {
             EXPECT_GT(back.width, 0) << width;
             EXPECT_TRUE(insideRoughly(tick, back))
                 << width << "x" << height << ": " << text(tick) << " in " << text(back);
+        }
+    }
+}
+
+// With two missions and a monster mission the result's list of missions still ends clear of its window's rim.
+TEST(ResultPlace, ThreeMissionsStandInsideTheirWindow) {
+    for (const auto& [width, height] : ScreenShapes) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "") << width;
+        Ref<ResultUI> result;
+        for (int step = 0; step < 1000 && !(result && result->getSceneObject()->isActiveInHierarchy()); ++step) {
+            driver.run("autoplay until result 30");
+            result = World::get().findComponent<ResultUI>();
+        }
+        ASSERT_TRUE(result) << width;
+        ASSERT_TRUE(driver.run("wait 600")["ok"].asBool());
+        ASSERT_TRUE(result->isStay()) << width;
+        const Ref<SceneObject> window = firstOf<ResultMissionWindowUI>();
+        ASSERT_TRUE(window->find("List/Monster")->isActiveInHierarchy()) << "this play has no monster mission";
+        // Inside the rim, and a little more: twelve of the window's 400 units of height.
+        const Rect outer = screenPlaceOf(*window);
+        const float rim = outer.height * 12 / 400;
+        const Rect frame{outer.x + rim, outer.y + rim, outer.width - 2 * rim, outer.height - 2 * rim};
+        for (const auto& row : window->getComponentsInChildren<ResultMissionContentUI>(false)) {
+            const Rect back = screenPlaceOf(*row->getSceneObject()->find("Back"));
+            EXPECT_TRUE(inside(back, frame)) << width << "x" << height << ": " << text(back) << " in " << text(frame);
         }
     }
 }
