@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/tables/home/fishbook_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_cmn.h"
 #include "fish_book/book/fish_book_ui_param.h"
 #include "fish_book/book/home_book_book_layout_ui.h"
 #include "fish_book/spreads/home_book_spread_content_ui.h"
+#include "fish_book/spreads/home_book_spread_pos_ui.h"
 #include "fish_book/units/home_book_text_unit_ui.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
@@ -153,6 +157,45 @@ TEST_F(HomeBookBook, TheArrowsCoverNoCaptionAndEachPageIsHeadedByItsOwnFish) {
     };
     EXPECT_EQ(heading("Book/Info/ClassLeft"), localText(TextGameCmn::FishClass_Monster_001));
     EXPECT_EQ(heading("Book/Info/ClassRight"), localText(TextGameCmn::FishClass_Goldmons_001));
+}
+
+/// How far apart two places on the screen are, edge to edge; 0 when they touch or overlap.
+float gapBetween(const Rect& a, const Rect& b) {
+    const float dx = std::max({0.0f, a.x - b.max().x, b.x - a.max().x});
+    const float dy = std::max({0.0f, a.y - b.max().y, b.y - a.max().y});
+    return std::hypot(dx, dy);
+}
+
+// On a page where the fish stand staggered, the count of each fish stands nearer its own window than any other, so
+// that no count can be read as a neighbour's.
+TEST_F(HomeBookBook, EachFishsCountStandsNearestItsOwnFish) {
+    open();
+    const int spreads = static_cast<int>(books[0].getFishBookPageDataArray().size());
+    for (int spread = 0; spread < spreads; ++spread) {
+        SCOPED_TRACE(spread);
+        if (spread > 0) {
+            ASSERT_TRUE(layout->movePage(1));
+            runSeconds(1);
+        }
+        for (const auto& page : layout->getSceneObject()->getComponentsInChildren<HomeBookSpreadPosUI>()) {
+            const SceneObject& place = *page->getSceneObject();
+            for (int own = 0; own < page->slotCount(); ++own) {
+                const Ref<SceneObject> caption = place.find("Caption" + std::to_string(own));
+                const Ref<SceneObject> count = caption ? caption->findChildRecursion("Caught") : nullptr;
+                if (!count || !count->isActiveInHierarchy())
+                    continue;
+                const auto windowOf = [&](int slot) {
+                    return screenPlaceOf(*place.find("Fish" + std::to_string(slot))->findChildRecursion("Window"));
+                };
+                const Rect counted = screenPlaceOf(*count);
+                for (int other = 0; other < page->slotCount(); ++other) {
+                    if (other != own)
+                        EXPECT_LT(gapBetween(counted, windowOf(own)), gapBetween(counted, windowOf(other)))
+                            << place.getObjectName() << ": the count of fish " << own << " by fish " << other;
+                }
+            }
+        }
+    }
 }
 
 TEST(FishBookKeyMove, WalksEachPageAndCrossesOnlyTheInnerSides) {

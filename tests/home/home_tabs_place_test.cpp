@@ -5,6 +5,7 @@
 
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "arcade/extras/roulette/roulette_widgets.h"
+#include "arcade/result/result_ui.h"
 #include "arcade/result/result_windows.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
@@ -68,6 +69,32 @@ TEST(ResultPlace, TheTicksOfClearedMissionsStandInsideTheirRows) {
     }
 }
 
+// With two missions and a monster mission the result's list of missions still ends clear of its window's rim.
+TEST(ResultPlace, ThreeMissionsStandInsideTheirWindow) {
+    for (const auto& [width, height] : ScreenShapes) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "") << width;
+        Ref<ResultUI> result;
+        for (int step = 0; step < 1000 && !(result && result->getSceneObject()->isActiveInHierarchy()); ++step) {
+            driver.run("autoplay until result 30");
+            result = World::get().findComponent<ResultUI>();
+        }
+        ASSERT_TRUE(result) << width;
+        ASSERT_TRUE(driver.run("wait 600")["ok"].asBool());
+        ASSERT_TRUE(result->isStay()) << width;
+        const Ref<SceneObject> window = firstOf<ResultMissionWindowUI>();
+        ASSERT_TRUE(window->find("List/Monster")->isActiveInHierarchy()) << "this play has no monster mission";
+        // Inside the rim, and a little more: twelve of the window's 400 units of height.
+        const Rect outer = screenPlaceOf(*window);
+        const float rim = outer.height * 12 / 400;
+        const Rect frame{outer.x + rim, outer.y + rim, outer.width - 2 * rim, outer.height - 2 * rim};
+        for (const auto& row : window->getComponentsInChildren<ResultMissionContentUI>(false)) {
+            const Rect back = screenPlaceOf(*row->getSceneObject()->find("Back"));
+            EXPECT_TRUE(inside(back, frame)) << width << "x" << height << ": " << text(back) << " in " << text(frame);
+        }
+    }
+}
+
 /// A player past the lessons at the end of a play of the first stage, on every screen shape.
 class HomeTabsPlace : public testing::TestWithParam<std::pair<int, int>> {
 protected:
@@ -83,9 +110,14 @@ protected:
 
     /// Whether the balloon over the book's tab, shown, stays clear of that object all through its bobbing.
     testing::AssertionResult keepsOffTheBooksBalloon(const SceneObject& object) {
-        const Ref<SceneObject> bubble = firstOf<HomeFooterButtonsUI>()->find("Balloons/BookBalloon/On/Bubble");
+        return keepsOffTheBalloon("BookBalloon", object);
+    }
+
+    /// Whether a footer's balloon, shown, stays clear of that object all through its bobbing.
+    testing::AssertionResult keepsOffTheBalloon(const std::string& balloonName, const SceneObject& object) {
+        const Ref<SceneObject> bubble = firstOf<HomeFooterButtonsUI>()->find("Balloons/" + balloonName + "/On/Bubble");
         if (!bubble->isActiveInHierarchy())
-            return testing::AssertionFailure() << "the book's balloon is not shown";
+            return testing::AssertionFailure() << balloonName << " is not shown";
         for (int frame = 0; frame < 90; ++frame, _driver.run("wait 1")) {
             const Rect balloon = screenPlaceOf(*bubble), place = screenPlaceOf(object);
             if (overlap(balloon, place))
@@ -165,6 +197,21 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
 
     ASSERT_TRUE(runLines(_driver, {"tap Tab4", "until text \"Harbour site\" 300", "wait 40"}));
     EXPECT_TRUE(keepsOffTheBooksBalloon(*firstOf<HomeHPLinkUI>()->find("Window")));
+}
+
+// Once a level has been bought the shop stands three rows high, and the last, of what is owned, keeps above the
+// wheel tab's balloon.
+TEST_P(HomeTabsPlace, TheShopsThreeRowsKeepOffTheWheelsBalloon) {
+    ASSERT_TRUE(goHome());
+    ASSERT_TRUE(runLines(_driver, {"tap Tab1", "until text \"Fishing Grounds\" 300", "wait 60", "tap \"Coral Garden\"",
+                                   "until button Button2 300", "tap Button2", "until text \"Owned\" 300",
+                                   "until text \"Spin now!\" 600", "wait 30"}));
+    const auto rows = World::get().findComponents<ShopCategoryUI>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& row : rows) {
+        for (const auto& card : row->getSceneObject()->getComponentsInChildren<ShopGoodsUI>(false))
+            EXPECT_TRUE(keepsOffTheBalloon("WheelBalloon", *card->getSceneObject()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, HomeTabsPlace, testing::ValuesIn(ScreenShapes), [](const auto& info) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <ranges>
 
 #include "data/tables/home/shop_tables.h"
 #include "drive/driver.h"
@@ -114,6 +115,38 @@ TEST_F(HomeScreen, TheFootersBalloonsStandBackWhileAPurchaseIsAskedAndShown) {
                   "expect texts lacks \"Reward waiting!\"", "tap Button2", "until text \"LEVEL UP!\" 300", "wait 20",
                   "expect texts lacks \"Spin now!\"", "expect texts lacks \"Reward waiting!\""}));
     EXPECT_TRUE(runLines(_driver, {"wait 400", "expect texts lacks \"LEVEL UP!\"", "expect texts has \"Spin now!\""}));
+}
+
+// A switch of tab covers nothing of the footer, so its balloons do not blink: each is seen through the whole switch,
+// but for the book's own, which goes once as its book opens and is back once the book is left.
+TEST_F(HomeScreen, TheFootersBalloonsStayThroughASwitchOfTab) {
+    const struct {
+        const char* tab;
+        bool isRewardSeenAfter;
+    } switches[] = {{"Tab4", true}, {"Tab2", true}, {"Tab3", false}, {"Tab4", true}, {"Tab2", true}};
+    // The frame is drawn after the page, and the balloons after the tabs, of which "Links" is the last: so the
+    // shelf's own "Reward waiting!" over a book is not taken for the footer's.
+    const auto footerSays = [this](const std::string& words) {
+        const std::vector<Value> texts = _driver.run("state")["texts"].items();
+        const auto lastTab = std::ranges::find(texts | std::views::reverse, Value("Links")).base();
+        return std::any_of(lastTab, texts.end(), [&](const Value& text) { return text.asString() == words; });
+    };
+    ASSERT_TRUE(footerSays("Spin now!") && footerSays("Reward waiting!"));
+    for (const auto& c : switches) {
+        ASSERT_TRUE(runLines(_driver, {"tap " + std::string(c.tab)}));
+        int rewardChanges = 0;
+        bool isRewardSeen = true;
+        for (int frame = 0; frame < 60; ++frame) {
+            ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+            EXPECT_TRUE(footerSays("Spin now!")) << c.tab << ", frame " << frame;
+            if (footerSays("Reward waiting!") != isRewardSeen) {
+                isRewardSeen = !isRewardSeen;
+                ++rewardChanges;
+            }
+        }
+        EXPECT_EQ(isRewardSeen, c.isRewardSeenAfter) << c.tab;
+        EXPECT_LE(rewardChanges, 1) << "the book's balloon blinked on the way to " << c.tab;
+    }
 }
 
 TEST_F(HomeScreen, TheShopBadgeWantsAGoodThatIsOnSaleHasAPriceAndCanBePaid) {

@@ -301,7 +301,9 @@ void HomeFooterButtonsUI::setButtonsEnable(bool enable) {
 
 void HomeFooterButtonsUI::setBalloonsSeen(bool isSeen) {
     // The frame stands in front of the tabs' pages, so a balloon would cover their windows and the wheel at its turn.
-    _balloonGroup->alpha = isSeen ? 1.0f : 0.0f;
+    // A switch of tab covers nothing of the footer: there they stay, or they would blink away and back.
+    if (isSeen || !_isSwitchingTab)
+        _balloonGroup->alpha = isSeen ? 1.0f : 0.0f;
 }
 
 void HomeFooterButtonsUI::setButtonEnable(HomeScreenType screen, bool enable) {
@@ -354,8 +356,12 @@ void HomeFooterButtonsUI::switchTo(HomeScreenType screen) {
     // The switch is asked for last: a tab that cannot come answers at once, and puts the old one back.
     _screen = screen;
     changeButtonType(screen);
+    // Only the switch's own rest of the buttons keeps the balloons; a window that opens while the pages change still
+    // sends them back.
+    _isSwitchingTab = true;
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
     AppHomeTransitionScreenUIMessage::sendMsg_transition(screen);
+    _isSwitchingTab = false;
 }
 
 void HomeFooterButtonsUI::onFooterMessage(AppHomeFooterButtonUICtrlMessage& message) {

@@ -92,8 +92,9 @@ public:
     void applyInactiveButtonList();
 
     void setButtonsEnable(bool enable);
-    /// While the frame's buttons rest (the wheel turns, a tab's window is up, a tab is on its way), the balloons stand
-    /// back unseen: they keep their own state, and come back as they were once the buttons do.
+    /// While the frame's buttons rest because something stands in front (the wheel turns, a tab's window is up), the
+    /// balloons stand back unseen: they keep their own state, and come back as they were once the buttons do. A switch
+    /// of tab rests the buttons too, but leaves the balloons where they are.
     void setBalloonsSeen(bool isSeen);
     void setButtonEnable(HomeScreenType screen, bool enable);
     void setButtonName();
@@ -141,6 +142,8 @@ private:
     FwStateSimpleController<State> _stateCtrl{State::End};
     HomeScreenType _screen = HomeScreenType::Home;
     std::vector<HomeScreenType> _inactiveList;
+    /// Set while a switch of tab rests the buttons.
+    bool _isSwitchingTab = false;
 };
 
 }  // namespace tide

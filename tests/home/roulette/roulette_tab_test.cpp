@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "arcade/extras/roulette/roulette_area.h"
+#include "arcade/extras/roulette/roulette_rules.h"
+#include "arcade/extras/roulette/roulette_ui.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "home/roulette/home_screen_roulette_ui.h"
 #include "home/roulette/roulette_ad_window_ui.h"
 #include "player_data/packs/mobile_com_save_data.h"
@@ -113,6 +117,22 @@ TEST_F(RouletteTab, TheFootersBalloonsStandBackFromTheSpinUntilThePrizeHasBeenCo
                   "wait 80", "expect buttons has \"Skip\"", "expect texts lacks \"Reward waiting!\""}));
     ASSERT_TRUE(runLines(_driver, {"tap Skip", "until text \"Next free spin\" 900", "wait 30"}));
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"Reward waiting!\""}));
+}
+
+// The wheel that an advert brings pays its sector's rate times the prize, so each sector says that rate: a face
+// that read "×2" all round promised 500 for a prize of 250 that a sector of one and a half turned into 375.
+TEST_F(RouletteTab, EachSectorOfTheDoubleUpWheelSaysTheRateItPays) {
+    const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
+    ASSERT_TRUE(wheel);
+    const RouletteRules::RankBonusRates rates = RouletteRules::loadRankBonusRates();
+    const auto& areas = RouletteAreaBonus::areas();
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const std::optional<float> rate = rates[static_cast<size_t>(areas[i].getAreaRank())];
+        ASSERT_TRUE(rate) << i;
+        const Ref<SceneObject> face = wheel->getSceneObject()->find("Wheel/Disc/Double" + std::to_string(i));
+        ASSERT_TRUE(face && face->getComponent<Text>()) << i;
+        EXPECT_EQ(face->getComponent<Text>()->getPlainText(), fmt::format("×{}", *rate)) << "sector " << i;
+    }
 }
 
 TEST(RouletteAdWindow, CountsFiveFourThreeTwoOneAndNoughtOnceTimeIsUp) {

@@ -67,8 +67,8 @@ TEST_F(SmallMenus, EachOpensAndClosesByTouchAndByTheBackKey) {
         {MobilePopupUtility::OpenHelpPopup, "Fishing lessons", "back"},
         {MobilePopupUtility::OpenSupportMenu, "Support", "Close"},
         {MobilePopupUtility::OpenSupportMenu, "Support", "back"},
-        {MobilePopupUtility::OpenUserInfoPopup, "Player", "Back"},
-        {MobilePopupUtility::OpenUserInfoPopup, "Player", "back"},
+        {MobilePopupUtility::OpenUserInfoPopup, "My angler", "Back"},
+        {MobilePopupUtility::OpenUserInfoPopup, "My angler", "back"},
         {MobilePopupUtility::OpenTutorialMenu, "Tutorial", "Close"},
     };
     for (const auto& c : cases) {
