@@ -293,12 +293,24 @@ TEST_F(StageOverlays, TheReelButtonIsHeldFromItsPressToItsRelease) {
     ASSERT_FALSE(presses->empty());
     EXPECT_EQ(presses->front(), Kind::StateClicked);
     EXPECT_EQ(presses->back(), Kind::StateReleased);
-    // A turn of the reel brightens the button; a standstill dims it.
-    const auto fader = reel->getComponent<CanvasGroup>();
+    // A turn of the reel brightens the handle; a standstill dims it. The button stays solid all the while, as a press
+    // on it reels; shut to touches, it is faint.
+    const auto fader = reel->getSceneObject()->find("Reel")->getComponent<CanvasGroup>();
+    const auto button = reel->getComponent<CanvasGroup>();
+    ASSERT_TRUE(fader && button && fader != button);
     reel->addReelHandlePower(0.5f, false);
     EXPECT_EQ(fader->alpha, 1);
     reel->addReelHandlePower(0, false);
+    runFrames(1);
     EXPECT_EQ(fader->alpha, ReelButtonUI::ReelAlpha);
+    EXPECT_EQ(button->alpha, 1) << "the reel stands still, but a press would turn it";
+    const Ref<Image> touchArea = reel->getSceneObject()->find("Touch")->getComponent<Image>();
+    touchArea->raycastTarget = false;
+    runFrames(1);
+    EXPECT_EQ(button->alpha, ReelButtonUI::ReelAlpha) << "shut to touches";
+    touchArea->raycastTarget = true;
+    runFrames(1);
+    EXPECT_EQ(button->alpha, 1);
 
     // Its place is asked for whether it is up or not: a touch there is for the reel, never a cast.
     for (const bool isShown : {true, false}) {

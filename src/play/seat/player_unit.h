@@ -202,10 +202,13 @@ private:
     void fishingUkiDrive(bool autoReel);
     void driveFreeze();
     void driveReelHint();
+    /// On the first frame after the reel is let go: reels once for a touch that ended short of a hold.
+    bool reelOnLift(Vec2 previous);
     void applyReelPower(float power);
     UkiPlayState getUkiState() const;
     bool getUkiLost() const;
     void pressReel();
+    void releaseReel();
     void setActiveReelButton(bool isShown);
     void setActiveSkillButton(bool isShown);
     void sendUkiFishingMessage(AppUkiFishingMessage::StateType state) const;
@@ -336,9 +339,11 @@ private:
     bool _isSkillButtonPress = false;
     bool _isSkillButtonTapped = false;  ///< A press the seat has not read yet, though it may be released already.
     bool _isDispReelPullWaitAnnounce = false;
-    bool _reelPull = false;  ///< The player needs no hand pointing at the reel.
+    bool _reelPull = false;      ///< The player needs no hand pointing at the reel.
+    bool _isReelLifted = false;  ///< The reel was let go since the last reel frame, which still counts the lift.
     Vec2 _fingerPosition{0};
     float _holdDeltaTime = 0;
+    float _liftHoldSec = 0;  ///< How long the last touch had rested when it was lifted.
     float _ukiFreezeSec = 0;
 
     // The fish.

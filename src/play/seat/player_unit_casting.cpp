@@ -178,10 +178,10 @@ void PlayerUnit::callbackTouchMessage(FwTouchMessage& message) {
     if (_playerNumber != 0)
         return;
     if (message.msgType == FwTouchMessage::MsgType::Released) {
-        _holdDeltaTime = 0;
+        _liftHoldSec = std::exchange(_holdDeltaTime, 0.0f);
         // The finger that pressed the reel through the lesson's hand lets it go here, as the reel button never saw it.
         if (std::exchange(_isReelPressedOnHand, false))
-            _isReelButtonPress = false;
+            releaseReel();
     }
     if (message.msgType != FwTouchMessage::MsgType::Touched || FwGameTime::isPause() ||
         _state != State::RodConfirmThrow)

@@ -122,6 +122,8 @@ void PlayerUnit::fishingUkiDrive(bool autoReel) {
     const Vec2 previous = std::exchange(_fingerPosition, touches->getFingerPosition(0));
     if (_skillActive)
         driveReelHint();
+    if (std::exchange(_isReelLifted, false) && !_isReelButtonPress && reelOnLift(previous))
+        return;
     if (!_isReelButtonPress) {
         const float power = autoReel && _ukiFreezeSec <= 0 ? AutoReelPower : 0;
         _ukiUnit->reelPower(power, false);
@@ -147,6 +149,18 @@ void PlayerUnit::fishingUkiDrive(bool autoReel) {
         MobileVibrationUtility::vibration(MobileVibrationUtility::playMode::ReelHit);
     applyReelPower(_holdDeltaTime < holdTime ? rubbingPower(feel, _fingerPosition - previous)
                                              : feel.reel_power_taphold);
+}
+
+bool PlayerUnit::reelOnLift(Vec2 previous) {
+    const DataRecordMobile& feel = DataTableMobile::requireFirst();
+    const float holdTime = feel.reel_power_taphold_start_time;
+    if (math::isZero(previous) || !math::isZero(_fingerPosition) || _liftHoldSec >= holdTime)
+        return false;
+    // A touch let go before it came to hold still turns the reel on the frame it ends, by how long it rested: so a
+    // quick press is not lost, though only a held or a rubbing finger reels a fish in.
+    _liftHoldSec = std::min(_liftHoldSec + FwGameTime::getDeltaTime(), holdTime);
+    applyReelPower(feel.reel_power_taphold * _liftHoldSec / holdTime);
+    return true;
 }
 
 void PlayerUnit::driveFreeze() {
@@ -199,10 +213,16 @@ void PlayerUnit::pressReel() {
     sendUkiFishingMessage(FishingState::ReelClicked);
 }
 
+void PlayerUnit::releaseReel() {
+    _isReelLifted = _isReelLifted || _isReelButtonPress;
+    _isReelButtonPress = false;
+}
+
 void PlayerUnit::setActiveReelButton(bool isShown) {
     if (std::exchange(_isActiveReelButton, isShown) == isShown)
         return;
     _isReelButtonPress = _isReelButtonPress && isShown;
+    _isReelLifted = _isReelLifted && isShown;
     AppFishingReelButtonUIMessage(isShown ? ReelButton::RequestShow : ReelButton::RequestHide, _playerNumber).send();
 }
 
@@ -231,7 +251,7 @@ void PlayerUnit::callbackFishingReelButtonMessage(AppFishingReelButtonUIMessage&
         pressReel();
         _isReelPressedOnHand = false;
     } else if (message.msgType == ReelButton::StateReleased) {
-        _isReelButtonPress = false;
+        releaseReel();
     }
 }
 

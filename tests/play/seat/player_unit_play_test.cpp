@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/tables/play/arcade_tables.h"
@@ -216,6 +217,41 @@ TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnT
     EXPECT_EQ(powers.back(), feel.reel_power_taphold);
     thumb({Step, -Step});
     EXPECT_EQ(powers.back(), feel.reel_power_taphold);
+}
+
+// A quick press on the reel is not lost: as the finger lifts, short of a hold, the reel turns once by how long it
+// rested. Only a held or a rubbing finger reels a fish in; a press that began and ended within one frame tells nothing.
+TEST_F(PlayerUnitReelTest, AQuickPressTurnsTheReelOnceAsTheFingerLifts) {
+    const DataRecordMobile& feel = DataTableMobile::requireFirst();
+    const float frame = FwGameTime::getDeltaTime();
+    const float holdTime = feel.reel_power_taphold_start_time;
+    ASSERT_GT(holdTime, 3 * frame) << "a click of a few frames is shorter than a hold";
+    const struct {
+        int stillFrames;
+        float lifted;
+    } cases[] = {{1, feel.reel_power_taphold * 2 * frame / holdTime},
+                 {2, feel.reel_power_taphold * 3 * frame / holdTime},
+                 {12, -1}};  // held: it reels at the hold power, and the lift adds nothing
+    for (const auto& c : cases) {
+        powers.clear();
+        driver.session().down(handle);  // its first frame tells nothing
+        driver.session().wait(c.stillFrames);
+        driver.session().up();
+        driver.session().wait(2);
+        ASSERT_TRUE(seat()->isHooking()) << c.stillFrames;
+        if (c.lifted < 0) {
+            ASSERT_EQ(powers.size(), size_t(c.stillFrames));
+            EXPECT_EQ(powers.back(), feel.reel_power_taphold);
+            continue;
+        }
+        ASSERT_EQ(powers.size(), size_t(c.stillFrames + 1)) << c.stillFrames << " still frames and the lift";
+        EXPECT_EQ(std::ranges::count(powers, 0.0f), c.stillFrames) << "resting short of a hold reels nothing";
+        EXPECT_NEAR(powers.back(), c.lifted, 1e-4f) << c.stillFrames;
+    }
+    powers.clear();
+    driver.session().click(handle);
+    driver.session().wait(2);
+    EXPECT_THAT(powers, testing::IsEmpty()) << "a press and a lift in one frame";
 }
 
 }  // namespace
