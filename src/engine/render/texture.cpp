@@ -69,6 +69,15 @@ std::span<uint8_t> Texture::editPixels() {
     return _pixels;
 }
 
+void Texture::swapPixels(std::vector<uint8_t>& pixels) {
+    if (isFromFile() || pixels.size() != offsetOf(0, _height)) {
+        Problems::report("texture \"{}\": cannot take {} bytes of pixels", getName(), pixels.size());
+        return;
+    }
+    _pixels.swap(pixels);
+    _changed = {0, _height};
+}
+
 void Texture::resize(int width, int height) {
     _width = std::max(width, 1);
     _height = std::max(height, 1);

@@ -40,6 +40,10 @@ public:
     void update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
     /// All the pixels, to be written in place with colour already multiplied by alpha.
     std::span<uint8_t> editPixels();
+    /// Takes all the pixels, with colour already multiplied by alpha, in exchange for those it had, which `pixels` then
+    /// holds (or nothing, before the first update): a picture made anew each frame elsewhere is then not copied. Pixels
+    /// of the wrong size are a problem, and left where they are.
+    void swapPixels(std::vector<uint8_t>& pixels);
     /// For pixels that are worth making only if they are seen: called each time the texture is about to be drawn.
     Action beforeDrawing;
     /// Changes the size and clears the texture.

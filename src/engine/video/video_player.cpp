@@ -121,10 +121,12 @@ void VideoPlayer::showCurrentFrame() {
     const int frame = std::min(static_cast<int>(_time * movie.frameRate() + FrameSlack), movie.frameCount - 1);
     if (std::exchange(_shownFrame, frame) == frame)
         return;
-    const std::span<uint8_t> picture = _ownTexture.editPixels();
-    const bool isAhead = finishDecodingAhead() && _ahead.frame == frame && _ahead.pixels.size() == picture.size();
+    const size_t size = static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize;
+    const bool isAhead = finishDecodingAhead() && _ahead.frame == frame && _ahead.pixels.size() == size;
+    // The picture decoded ahead becomes the texture's, and the one shown before is where the next is decoded.
     if (isAhead)
-        std::ranges::copy(_ahead.pixels, picture.begin());
+        _ownTexture.swapPixels(_ahead.pixels);
+    const std::span<uint8_t> picture = _ownTexture.editPixels();
     if (!isAhead && !_movie->decode(frame, picture))
         return Problems::report("movie \"{}\": the picture is damaged", _path);
     if (_target)

@@ -165,6 +165,23 @@ TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopi
     EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
 }
 
+TEST_F(GraphicsTest, APictureOfAnySizeHasAllItsSmallerCopies) {
+    // A copy missing, or one too many asked for, leaves the picture unusable, and it draws black.
+    const struct { int width, height; } sizes[] = {{1, 1}, {3, 1}, {1, 7}, {63, 33}, {100, 6}, {9, 128}};
+    for (const auto& size : sizes) {
+        const std::unique_ptr<Texture> picture = Texture::fromFile(Bitmap(size.width, size.height, Green).encodePng());
+        const Ref<SceneObject> sketch = SceneObject::create("Sketch");
+        sketch->addComponent<Sketch>()->paint = [&](Painter& painter) {
+            painter.drawQuads({.texture = picture.get()}, std::array<BatchVertex, 4>{{{{-0.5f, -0.5f, 0}, {0, 1}},
+                                                                                      {{0.5f, -0.5f, 0}, {1, 1}},
+                                                                                      {{0.5f, 0.5f, 0}, {1, 0}},
+                                                                                      {{-0.5f, 0.5f, 0}, {0, 0}}}});
+        };
+        EXPECT_EQ(centre(), Green) << size.width << " x " << size.height;
+        sketch->destroyImmediate();
+    }
+}
+
 TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [](Painter& painter) {
         const BatchState state{.clip = painter.screenBounds({0, 0, 5, 5}, Mat4(1))};

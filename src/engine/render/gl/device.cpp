@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mipmaps.h"
 #include "engine/render/texture.h"
 
 namespace tide::gl {
@@ -244,16 +245,32 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     known->lastDrawn = _frame;
     known->cameWith = _came;
     glBindTexture(GL_TEXTURE_2D, known->id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.isFromFile() ? LastMipLevel : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0, format,
-                 GL_UNSIGNED_BYTE, nullptr);
-    if (isAlpha)
-        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    texture.sendAllRows(sendRows);
-    // Made once the picture is whole: a picture from a file comes a band of rows at a time.
-    if (texture.isFromFile())
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (!texture.isFromFile()) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
+        if (isAlpha)
+            for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        texture.sendAllRows(sendRows);
+        return *known;
+    }
+
+    // A picture from a file has mipmaps, made here as its rows come rather than by the device once it is whole:
+    // llvmpipe makes them by drawing, and compiles that drawing the first time, some 100 ms of the launch.
+    const int levels = MipmapMaker::levelCount(texture.width(), texture.height(), LastMipLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    glTexStorage2D(GL_TEXTURE_2D, levels + 1, GL_RGBA8, texture.width(), texture.height());
+    MipmapMaker mipmaps(texture.width(), texture.height(), LastMipLevel,
+                        [](int level, int firstRow, int width, std::span<const Rgba8> rows) {
+                            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, GLsizei(rows.size()) / width,
+                                            GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+                        });
+    texture.sendAllRows([&](int firstRow, int rowCount, const uint8_t* pixels) {
+        sendRows(firstRow, rowCount, pixels);
+        mipmaps.add({reinterpret_cast<const Rgba8*>(pixels), size_t(texture.width()) * size_t(rowCount)});
+    });
+    mipmaps.finish();
     return *known;
 }
 
