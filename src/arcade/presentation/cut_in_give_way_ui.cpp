@@ -35,7 +35,7 @@ Rect span(const Rect& a, const Rect& b) {
     return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
 }
 
-/// Where a cut-in's words and signs are: the span of its parts in sight, or its box when it has none. "Snapped!" keeps
+/// Where a cut-in's words and signs are: the span of its parts in sight, or its box when it has none. "Got away!" keeps
 /// them in the lower half of its box, and a call above that half stays whole.
 Rect lettersPlace(const SceneObject& cutIn) {
     std::optional<Rect> parts;
