@@ -174,7 +174,7 @@ void HomeLayoutUI::onLayoutMessage(AppHomeLayoutCtrlMessage& message) {
         case MsgType::DispFooterButtons: _footerButtonsUI->setSceneObjectActive(true); break;
         case MsgType::HideFooterButtons: _footerButtonsUI->setSceneObjectActive(false); break;
         case MsgType::ChangeTitle: _titleUI->startIn(message.screentype); break;
-        case MsgType::ChangeTitleNow: setTitleText(message.screentype); break;
+        case MsgType::ChangeTitleNow: _titleUI->startIn(_nowScreenType); break;
         case MsgType::ChangeTitleRanking: _titleUI->startInRanking(); break;
         case MsgType::TutorialMedalCanvasSet: setMedalUITutorialCanvas(); break;
         case MsgType::TutorialMedalCanvasRevert: setRevertMedalUITutorialCanvas(); break;
