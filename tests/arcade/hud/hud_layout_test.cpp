@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include "arcade/extras/missions/mission_board_ui.h"
@@ -540,6 +541,34 @@ PlayerUnit* theSeat() {
     return stage ? stage->getPlayerUnit(0) : nullptr;
 }
 
+/// The seat's fight is over: its fish was landed (Event) or lost with a stone (EventUltra).
+bool theFightIsOver() {
+    const PlayerUnit::State state = theSeat()->getState();
+    return state == PlayerUnit::State::Event || state == PlayerUnit::State::EventUltra;
+}
+
+/// The autoplayer casts until a fish bites, then fights it until the fight is over; `watch` looks at each step of
+/// the fight.
+testing::AssertionResult autoplayOneFight(drive::Driver& driver, const std::function<void()>& watch = {}) {
+    if (!driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return theSeat()->isHooking();
+            },
+            6000))
+        return testing::AssertionFailure() << "no fish bit";
+    if (!driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 1");
+                if (watch)
+                    watch();
+                return theFightIsOver();
+            },
+            3000))
+        return testing::AssertionFailure() << "the fight did not end";
+    return testing::AssertionSuccess();
+}
+
 // Most fights end at the float's home, under the net, where the fish is drawn in and "Caught!" or "Got away!" shows:
 // the plate that names the rod in hand, drawn over a fighting fish, stands clear of the net and of its way up from the
 // bottom of the screen past the float's home, and off every board and button of the seat and what a play calls out
@@ -634,31 +663,18 @@ TEST(HudLayout, AReeledFishComesIntoTheNet) {
         // The autoplayer fishes and reels until a fish is landed; the float is followed to its last place on the line.
         Vec3 landing{};
         Rect mesh{};
-        const auto isOver = [] {
-            const PlayerUnit::State state = theSeat()->getState();
-            return state == PlayerUnit::State::Event || state == PlayerUnit::State::EventUltra;
-        };
-        for (int cast = 0; cast < 5 && !(isOver() && theSeat()->getState() == PlayerUnit::State::Event); ++cast) {
-            ASSERT_TRUE(driver.session().waitUntil(
-                [&] {
-                    driver.run("autoplay until result 6");
-                    return theSeat()->isHooking();
-                },
-                6000));
-            ASSERT_TRUE(driver.session().waitUntil(
-                [&] {
-                    driver.run("autoplay until result 1");
-                    if (theSeat()->isHooking() && net->getSceneObject()->isActiveInHierarchy()) {
-                        landing = FwCameraManager::Instance()
-                                      ->getFwCamera(CameraType::Main)
-                                      ->worldToScreenPoint(theSeat()->getUkiPos());
-                        const Rect place = screenPlaceOf(*net->getSceneObject());
-                        // The rim takes the top quarter of the net.
-                        mesh = Rect{place.x, place.y, place.width, place.height * 0.75f};
-                    }
-                    return isOver();
-                },
-                3000));
+        for (int cast = 0; cast < 5 && !(theFightIsOver() && theSeat()->getState() == PlayerUnit::State::Event);
+             ++cast) {
+            ASSERT_TRUE(autoplayOneFight(driver, [&] {
+                if (theSeat()->isHooking() && net->getSceneObject()->isActiveInHierarchy()) {
+                    landing = FwCameraManager::Instance()
+                                  ->getFwCamera(CameraType::Main)
+                                  ->worldToScreenPoint(theSeat()->getUkiPos());
+                    const Rect place = screenPlaceOf(*net->getSceneObject());
+                    // The rim takes the top quarter of the net.
+                    mesh = Rect{place.x, place.y, place.width, place.height * 0.75f};
+                }
+            }));
         }
         ASSERT_EQ(theSeat()->getState(), PlayerUnit::State::Event) << "no fish was landed";
         EXPECT_TRUE(inside(Rect{landing.x, landing.y, 0, 0}, mesh))
@@ -681,25 +697,10 @@ TEST(RodStrip, TakesATapWhereARodRestsFromTheFirstFrameItIsDrawn) {
     const Rect rest = screenPlaceOf(*rod->getSceneObject());
 
     // The autoplayer fishes until its fish is landed or lost, and lifts its finger.
-    const auto isOver = [] {
-        const PlayerUnit::State state = theSeat()->getState();
-        return state == PlayerUnit::State::Event || state == PlayerUnit::State::EventUltra;
-    };
-    ASSERT_TRUE(driver.session().waitUntil(
-        [&] {
-            driver.run("autoplay until result 6");
-            return theSeat()->isHooking();
-        },
-        6000));
-    ASSERT_TRUE(driver.session().waitUntil(
-        [&] {
-            driver.run("autoplay until result 1");
-            return isOver();
-        },
-        3000));
+    ASSERT_TRUE(autoplayOneFight(driver));
     driver.session().up();
-    ASSERT_TRUE(
-        driver.session().waitUntil([&] { return !isOver() && strip->isActiveInHierarchy() && fade->alpha > 0; }, 600))
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] { return !theFightIsOver() && strip->isActiveInHierarchy() && fade->alpha > 0; }, 600))
         << "the strip comes back";
 
     const int64_t medals = driver.run("state")["medals"].asInteger();
