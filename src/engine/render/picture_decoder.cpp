@@ -9,13 +9,19 @@ namespace {
 
 // A few, so that a screen's several atlases are ready together while the drawing threads still have cores.
 constexpr int ThreadCount = 2;
+/// The most that pictures decoded ahead of being drawn may hold: a screen's first few atlases.
+constexpr size_t RoomAhead = 24 << 20;
+/// A decoded picture not taken within this many frames is let go of, lest a picture loaded and never drawn keep it.
+constexpr int64_t FramesHeld = 150;
+
+bool isDrawingNow = false;
 
 }  // namespace
 
 struct PictureDecoder::Job::Work {
     enum class State { Queued, Decoding, Done, Taken };
 
-    explicit Work(std::shared_ptr<const Bytes> file) : file(std::move(file)) {}
+    Work(std::shared_ptr<const Bytes> file, size_t size) : file(std::move(file)), size(size) {}
 
     /// Decodes unless another thread has begun; the picture is then left for `take`.
     void decodeUnlessBegun() {
@@ -34,12 +40,37 @@ struct PictureDecoder::Job::Work {
         done.notify_all();
     }
 
+    /// The pixels still held or to be held, for the room ahead.
+    size_t heldSize() {
+        const std::scoped_lock lock(mutex);
+        return state == State::Taken || isLetGo ? 0 : size;
+    }
+
+    /// A picture decoded but not taken goes; whoever takes it decodes it then.
+    void letGoIfDone() {
+        const std::scoped_lock lock(mutex);
+        if (state != State::Done)
+            return;
+        picture.reset();
+        state = State::Queued;
+        isLetGo = true;
+    }
+
     const std::shared_ptr<const Bytes> file;
+    const size_t size;
+    bool isLetGo = false;
     std::mutex mutex;
     std::condition_variable done;
     State state = State::Queued;
     std::optional<Picture> picture;
 };
+
+bool PictureDecoder::Job::isBegun() const {
+    if (!_work)
+        return false;
+    const std::scoped_lock lock(_work->mutex);
+    return !_work->isLetGo;
+}
 
 bool PictureDecoder::Job::isDone() const {
     if (!_work)
@@ -92,15 +123,51 @@ PictureDecoder::~PictureDecoder() {
         thread.join();
 }
 
-PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file) {
+PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file, size_t size) {
     Job job;
-    job._work = std::make_shared<Job::Work>(std::move(file));
+    job._work = std::make_shared<Job::Work>(std::move(file), size);
+    _held.push_back({job._work, _frame});
     {
         const std::scoped_lock lock(_mutex);
         _queue.push_back(job._work);
     }
     _queued.notify_one();
     return job;
+}
+
+PictureDecoder::Job PictureDecoder::decodeIfRoom(std::shared_ptr<const Bytes> file, size_t size) {
+    if (!isDrawingNow || !file || heldSize() + size > RoomAhead)
+        return {};
+    return decode(std::move(file), size);
+}
+
+size_t PictureDecoder::heldSize() {
+    size_t size = 0;
+    std::erase_if(_held, [&](const Held& held) {
+        const std::shared_ptr<Job::Work> work = held.work.lock();
+        if (work)
+            size += work->heldSize();
+        return !work;
+    });
+    return size;
+}
+
+void PictureDecoder::endFrame() {
+    ++_frame;
+    std::erase_if(_held, [&](const Held& held) {
+        const std::shared_ptr<Job::Work> work = held.work.lock();
+        if (work && held.since + FramesHeld <= _frame)
+            work->letGoIfDone();
+        return !work;
+    });
+}
+
+void PictureDecoder::setDrawing(bool isDrawing) {
+    isDrawingNow = isDrawing;
+}
+
+bool PictureDecoder::isDrawing() {
+    return isDrawingNow;
 }
 
 void PictureDecoder::run() {

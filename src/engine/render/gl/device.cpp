@@ -9,6 +9,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/mipmaps.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture.h"
 
 namespace tide::gl {
@@ -139,9 +140,11 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     glGenBuffers(1, &_poseBuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
+    PictureDecoder::setDrawing(true);
 }
 
 Device::~Device() {
+    PictureDecoder::setDrawing(false);
     glDeleteBuffers(1, &_poseBuffer);
     for (auto& pair : _samplers)
         glDeleteSamplers(2, pair);
@@ -154,6 +157,7 @@ void Device::beginFrame() {
         if (check.at == _frame)
             letGoOfPicturesUnseenSince(check.since);
     sendComingBack();
+    PictureDecoder::get().endFrame();
     _statistics = {};
 }
 
