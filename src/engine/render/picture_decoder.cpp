@@ -12,7 +12,7 @@ constexpr int ThreadCount = 2;
 /// The most that pictures decoded ahead of being drawn may hold: a screen's first few atlases.
 constexpr size_t RoomAhead = 24 << 20;
 /// A decoded picture not taken within this many frames is let go of, lest a picture loaded and never drawn keep it.
-constexpr int64_t FramesHeld = 150;
+constexpr int64_t FramesHeld = 60;
 
 bool isDrawingNow = false;
 

@@ -57,8 +57,8 @@ public:
     Job decodeIfRoom(std::shared_ptr<const Bytes> file, size_t size);
     /// The pixels of the pictures queued or decoded and not yet taken, in bytes.
     size_t heldSize();
-    /// Counts a frame drawn; pictures decoded that nobody took within a few seconds are let go of, and decoded again by
-    /// whoever takes them.
+    /// Counts a frame drawn; pictures decoded that nobody took within two seconds or so are let go of, and decoded
+    /// again by whoever takes them.
     void endFrame();
 
     /// Whether pictures are drawn, and so worth decoding ahead: set by the graphics device.
