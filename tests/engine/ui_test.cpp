@@ -264,5 +264,27 @@ TEST_F(UiTest, InputFieldKeepsTheOrderOfKeysAndLettersWithinAFrame) {
     EXPECT_EQ(field->getText(), "xnglW!");
 }
 
+TEST_F(UiTest, TheCaretStandsOnTheSeamBetweenLettersInItsOwnColour) {
+    const Ref<Text> text = show(R"({rect: {size: [800, 300]}, components: [
+        {type: "Text", text: "HH", fontSize: 200, alignment: "Center", caretColor: "#ff0000"}]})")
+                               ->getComponent<Text>();
+    text->caret = 1;
+    runFrames(1);
+    ASSERT_TRUE(headless().window().openGraphics());
+    const Bitmap picture = Graphics::capture();
+    // The canvas is drawn a unit to a pixel, about the picture's centre.
+    const float seam = 800 + text->getCharacterBounds(1).x;
+    int left = picture.width, right = -1;
+    for (int x = 0; x < picture.width; ++x) {
+        const Rgba8 pixel = picture.at(x, 450);
+        if (pixel.r > 200 && pixel.g < 60 && pixel.b < 60) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left) << "no caret of its own colour";
+    EXPECT_NEAR((left + right) / 2.f, seam, 2);
+}
+
 }  // namespace
 }  // namespace tide
