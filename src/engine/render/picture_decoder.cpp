@@ -11,6 +11,9 @@ namespace {
 constexpr int ThreadCount = 2;
 /// The most that pictures decoded ahead of being drawn may hold: a screen's first few atlases.
 constexpr size_t RoomAhead = 24 << 20;
+/// Smaller pictures are quick to decode where they are drawn, and the memory of their decoding, taken on a thread of
+/// ours, would stay resident in that thread's heap; from this size it is mapped on its own and given back at once.
+constexpr size_t SmallestAhead = 4 << 20;
 /// A decoded picture not taken within this many frames is let go of, lest a picture loaded and never drawn keep it.
 constexpr int64_t FramesHeld = 60;
 
@@ -136,7 +139,7 @@ PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file, si
 }
 
 PictureDecoder::Job PictureDecoder::decodeIfRoom(std::shared_ptr<const Bytes> file, size_t size) {
-    if (!isDrawingNow || !file || heldSize() + size > RoomAhead)
+    if (!isDrawingNow || !file || size < SmallestAhead || heldSize() + size > RoomAhead)
         return {};
     return decode(std::move(file), size);
 }

@@ -52,8 +52,8 @@ public:
 
     /// Queues a file: the oldest is decoded first. The job keeps the file. `size` is that of its pixels, in bytes.
     Job decode(std::shared_ptr<const Bytes> file, size_t size = 0);
-    /// Queues a picture only just loaded, ahead of its first drawing, if the pictures decoded and not yet taken leave
-    /// room for it; else nothing is begun. Nothing either while no picture is drawn.
+    /// Queues a large picture only just loaded, ahead of its first drawing, if the pictures decoded and not yet taken
+    /// leave room for it; else nothing is begun. Nothing either while no picture is drawn.
     Job decodeIfRoom(std::shared_ptr<const Bytes> file, size_t size);
     /// The pixels of the pictures queued or decoded and not yet taken, in bytes.
     size_t heldSize();

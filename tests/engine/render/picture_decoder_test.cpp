@@ -80,18 +80,19 @@ TEST(PictureDecoderTest, PicturesAreDecodedAheadOnlyWhileDrawnAndWithinTheirRoom
     constexpr size_t Megabyte = 1 << 20;
     const auto file = pictureFile(16, 16, {90, 80, 70, 255});
     PictureDecoder decoder;
-    EXPECT_FALSE(decoder.decodeIfRoom(file, Megabyte).isBegun()) << "nothing is drawn yet";
+    EXPECT_FALSE(decoder.decodeIfRoom(file, 20 * Megabyte).isBegun()) << "nothing is drawn yet";
 
     PictureDecoder::setDrawing(true);
+    EXPECT_FALSE(decoder.decodeIfRoom(file, Megabyte).isBegun()) << "a small picture is decoded where it is drawn";
     PictureDecoder::Job first = decoder.decodeIfRoom(file, 20 * Megabyte);
-    PictureDecoder::Job second = decoder.decodeIfRoom(file, 3 * Megabyte);
-    PictureDecoder::Job third = decoder.decodeIfRoom(file, 2 * Megabyte);
+    PictureDecoder::Job second = decoder.decodeIfRoom(file, 4 * Megabyte);
+    PictureDecoder::Job third = decoder.decodeIfRoom(file, 4 * Megabyte);
     EXPECT_TRUE(first.isBegun() && second.isBegun());
     EXPECT_FALSE(third.isBegun()) << "the first two hold what room there is";
-    EXPECT_EQ(decoder.heldSize(), 23 * Megabyte);
+    EXPECT_EQ(decoder.heldSize(), 24 * Megabyte);
     // Taken, a picture leaves its room to the next.
     EXPECT_TRUE(first.take());
-    EXPECT_EQ(decoder.heldSize(), 3 * Megabyte);
+    EXPECT_EQ(decoder.heldSize(), 4 * Megabyte);
     EXPECT_TRUE(decoder.decodeIfRoom(file, 20 * Megabyte).isBegun());
     PictureDecoder::setDrawing(false);
 }
