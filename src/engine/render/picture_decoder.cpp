@@ -9,15 +9,13 @@ namespace {
 
 // A few, so that a screen's several atlases are ready together while the drawing threads still have cores.
 constexpr int ThreadCount = 2;
-/// The most that pictures decoded ahead of being drawn may hold: a screen's first few atlases.
-constexpr size_t RoomAhead = 24 << 20;
-/// Smaller pictures are quick to decode where they are drawn, and the memory of their decoding, taken on a thread of
-/// ours, would stay resident in that thread's heap; from this size it is mapped on its own and given back at once.
+/// Smaller pictures are quick to decode where they are drawn; decoded ahead as well, they raised the launch's peak by
+/// some megabytes.
 constexpr size_t SmallestAhead = 4 << 20;
 /// A decoded picture not taken within this many frames is let go of, lest a picture loaded and never drawn keep it.
 constexpr int64_t FramesHeld = 60;
 
-bool isDrawingNow = false;
+size_t roomNow = 0;
 
 }  // namespace
 
@@ -139,7 +137,7 @@ PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file, si
 }
 
 PictureDecoder::Job PictureDecoder::decodeIfRoom(std::shared_ptr<const Bytes> file, size_t size) {
-    if (!isDrawingNow || !file || size < SmallestAhead || heldSize() + size > RoomAhead)
+    if (!file || size < SmallestAhead || heldSize() + size > roomNow)
         return {};
     return decode(std::move(file), size);
 }
@@ -165,12 +163,12 @@ void PictureDecoder::endFrame() {
     });
 }
 
-void PictureDecoder::setDrawing(bool isDrawing) {
-    isDrawingNow = isDrawing;
+void PictureDecoder::setRoomAhead(size_t size) {
+    roomNow = size;
 }
 
-bool PictureDecoder::isDrawing() {
-    return isDrawingNow;
+size_t PictureDecoder::roomAhead() {
+    return roomNow;
 }
 
 void PictureDecoder::run() {

@@ -53,7 +53,7 @@ public:
     /// Queues a file: the oldest is decoded first. The job keeps the file. `size` is that of its pixels, in bytes.
     Job decode(std::shared_ptr<const Bytes> file, size_t size = 0);
     /// Queues a large picture only just loaded, ahead of its first drawing, if the pictures decoded and not yet taken
-    /// leave room for it; else nothing is begun. Nothing either while no picture is drawn.
+    /// leave room for it within `roomAhead`; else nothing is begun.
     Job decodeIfRoom(std::shared_ptr<const Bytes> file, size_t size);
     /// The pixels of the pictures queued or decoded and not yet taken, in bytes.
     size_t heldSize();
@@ -61,9 +61,10 @@ public:
     /// again by whoever takes them.
     void endFrame();
 
-    /// Whether pictures are drawn, and so worth decoding ahead: set by the graphics device.
-    static void setDrawing(bool isDrawing);
-    static bool isDrawing();
+    /// What pictures decoded ahead of their first drawing may hold, in bytes: set by the graphics device, none while
+    /// nothing is drawn.
+    static void setRoomAhead(size_t size);
+    static size_t roomAhead();
 
 private:
     struct Held {

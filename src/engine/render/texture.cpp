@@ -30,7 +30,7 @@ std::unique_ptr<Texture> Texture::load(std::string_view path) {
     texture->_path = file;
     // A picture is mostly loaded a few frames before its screen first draws it: decoded meanwhile on the decoder's
     // threads, it is ready by then, and the frames between are seldom busy.
-    if (PictureDecoder::isDrawing())
+    if (PictureDecoder::roomAhead() > 0)
         texture->_decoding = PictureDecoder::get().decodeIfRoom(texture->_file, texture->offsetOf(0, texture->_height));
     return texture;
 }

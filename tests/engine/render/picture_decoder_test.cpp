@@ -76,13 +76,13 @@ TEST(PictureDecoderTest, JobsOutliveTheDecoderAndTheirOwnersMayLetGoOfThemAtAnyM
     }
 }
 
-TEST(PictureDecoderTest, PicturesAreDecodedAheadOnlyWhileDrawnAndWithinTheirRoom) {
+TEST(PictureDecoderTest, PicturesAreDecodedAheadOnlyWithinTheirRoom) {
     constexpr size_t Megabyte = 1 << 20;
     const auto file = pictureFile(16, 16, {90, 80, 70, 255});
     PictureDecoder decoder;
-    EXPECT_FALSE(decoder.decodeIfRoom(file, 20 * Megabyte).isBegun()) << "nothing is drawn yet";
+    EXPECT_FALSE(decoder.decodeIfRoom(file, 20 * Megabyte).isBegun()) << "no room yet";
 
-    PictureDecoder::setDrawing(true);
+    PictureDecoder::setRoomAhead(24 * Megabyte);
     EXPECT_FALSE(decoder.decodeIfRoom(file, Megabyte).isBegun()) << "a small picture is decoded where it is drawn";
     PictureDecoder::Job first = decoder.decodeIfRoom(file, 20 * Megabyte);
     PictureDecoder::Job second = decoder.decodeIfRoom(file, 4 * Megabyte);
@@ -94,7 +94,7 @@ TEST(PictureDecoderTest, PicturesAreDecodedAheadOnlyWhileDrawnAndWithinTheirRoom
     EXPECT_TRUE(first.take());
     EXPECT_EQ(decoder.heldSize(), 4 * Megabyte);
     EXPECT_TRUE(decoder.decodeIfRoom(file, 20 * Megabyte).isBegun());
-    PictureDecoder::setDrawing(false);
+    PictureDecoder::setRoomAhead(0);
 }
 
 TEST(PictureDecoderTest, APictureThatNobodyTakesIsLetGoOfAndDecodedAgainByItsTaker) {
