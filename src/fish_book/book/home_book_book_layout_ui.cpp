@@ -193,9 +193,18 @@ void HomeBookBookLayoutUI::stateStay() {
                                                 Hand::HandAngleType::LeftUp,
                                                 _buttons[toIndex(ButtonId::Back)]->getSceneObject(),
                                                 {0, -30, 0}});
-    AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l, localText(TextGameTutorial::Phase6_6_5));
+    // Once the player has collected what the book held, the Elder says well done, not that there was nothing.
+    const TextGameTutorial words = _isGetAllGuide ? TextGameTutorial::Phase6_6_7 : TextGameTutorial::Phase6_6_5;
+    AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l, localText(words));
     tutorial->showGuideBookBack();
     _isDispGuide = true;
+}
+
+void HomeBookBookLayoutUI::putLessonWordsAside() {
+    // The Elder's words stand over the middle of the pages. A player who turns a page or opens a fish has read them
+    // and looks for the catches: the words leave the book in sight, and the hand stays on what they spoke of.
+    if (_isGetAllGuide || _isDispGuide)
+        AppMobileTutorialUIMessage::sendMsg_HintOut();
 }
 
 // Turning pages.
@@ -209,6 +218,7 @@ bool HomeBookBookLayoutUI::movePage(int step) {
     _bookUI->startIn(*_bookData, target, step < 1 ? HomeBookBookUI::PageType::Back : HomeBookBookUI::PageType::Next);
     _currentPage = target;
     checkArrow();
+    putLessonWordsAside();
     SoundAcc::playSE(SoundSe::se_arcademenu_album_page);
     return true;
 }
@@ -360,6 +370,7 @@ bool HomeBookBookLayoutUI::openDetail(FishId fishId) {
     if (!page || page->getFishIndex(fishId) < 0)
         return false;
     _detailFishId = fishId;
+    putLessonWordsAside();
     if (_detailUI) {
         startDetail();
     } else if (!_isDetailRequested) {

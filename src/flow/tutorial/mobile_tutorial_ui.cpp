@@ -520,6 +520,12 @@ void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
         case MessageOut:
             if (isEnd() || _stateCtrl.checkCurrentState(State::Out))
                 break;
+            // A hint's words leave by themselves, and the lesson waits on the press they asked for.
+            if (message.isHint) {
+                if (_isHint)
+                    startOut();
+                break;
+            }
             _tapUI->forceEnd();
             AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
             startOut();
