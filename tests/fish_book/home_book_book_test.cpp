@@ -127,9 +127,9 @@ TEST_F(HomeBookBook, AFullBookShowsItsGoldBoardAndEachCrownThatEveryFishHasInGol
                                                                                       FishBookBonusType::Bronze));
 }
 
-// The reward list names what each fish pays: every fish of every book is paid the amount on the line of its class,
-// and a fish of a class the list has no line for (the shoal fish, whose pages call them Normal) is paid as the class
-// its pages name.
+// The reward list names what each fish pays, in the words of the pages: every fish of every book is paid the amount
+// on the line of its class, and a fish of a class the list has no line for (the shoal fish, whose pages call them
+// Normal) is paid as the class its pages name.
 TEST_F(HomeBookBook, TheRewardListNamesWhatEveryFishPaysForItsFirstCatch) {
     std::vector<std::string> popups;
     FwMessagingSystemManager::attachListener<AppMobileCommonPopupUICtrlMessage>(
@@ -170,6 +170,34 @@ TEST_F(HomeBookBook, TheRewardListNamesWhatEveryFishPaysForItsFirstCatch) {
         EXPECT_NE(list.find(localText(own->line, row.get_medal)), std::string::npos)
             << enumName(row.fish_id) << " pays " << row.get_medal << ", which the list does not name:\n"
             << list;
+    }
+    // Each line names its class as the pages do; the castle's guardian, the one fish of its class, goes by its name.
+    for (const Line& line : lines) {
+        if (line.fishClass != FishClassId::SHACHIHOKO)
+            EXPECT_TRUE(localText(line.line, 0).starts_with(localText(caption(line.fishClass))))
+                << localText(line.line, 0) << " for " << enumName(line.fishClass);
+    }
+}
+
+// Every page of every book is headed by the classes of its fish, each named once: a heading never reads "Rare / Rare",
+// and no page is left without one.
+TEST_F(HomeBookBook, EveryPageIsHeadedByItsClassesEachNamedOnce) {
+    const auto books = FishBookUIParam().createFishBookStageData();
+    for (const auto& book : books) {
+        for (size_t spread = 0; spread < book.getFishBookPageDataArray().size(); ++spread) {
+            const auto& info = book.getFishBookPageDataArray()[spread].infoData();
+            const struct {
+                std::string_view side;
+                FishClassId main, sub;
+            } sides[] = {{"left", info.getClassLeftId(), info.getClassLeftSubId()},
+                         {"right", info.getClassRightId(), info.getClassRightSubId()}};
+            for (const auto& side : sides) {
+                const std::string main = fishBookClassName(side.main);
+                EXPECT_FALSE(main.empty()) << enumName(book.getStageId()) << " spread " << spread << " " << side.side;
+                EXPECT_NE(main, fishBookClassName(side.sub))
+                    << enumName(book.getStageId()) << " spread " << spread << " " << side.side;
+            }
+        }
     }
 }
 
