@@ -121,6 +121,38 @@ TEST_F(UiTest, AWindowThatIsNotInteractableCoversWhatIsBelowAndAnswersNothing) {
     EXPECT_EQ(belowClicks, 0);
 }
 
+TEST_F(UiTest, APressBegunBeforeAButtonCameIsNotItsClick) {
+    // A finger that came down for what was there before (the water, a rod) and lifts once a window has come over it
+    // presses nothing; a press begun on the window's button after it came does.
+    const Ref<SceneObject> below = show(R"({rect: {}, components: [{type: "Button"}]})");
+    const Ref<SceneObject> window = show(R"({rect: {}, children: [
+        {name: "Ok", rect: {size: 100}, components: [{type: "Button"}]}]})",
+                                         CanvasType::Front);
+    int belowClicks = 0, okClicks = 0;
+    below->getComponent<Button>()->onClick.add({below, [&] { ++belowClicks; }});
+    window->find("Ok")->getComponent<Button>()->onClick.add({window, [&] { ++okClicks; }});
+    const struct {
+        bool belowShown, windowShownAtPress;
+        int below, ok;
+    } cases[] = {
+        {false, false, 0, 0},  // the press met nothing
+        {true, false, 0, 0},   // the press was for the button below
+        {true, true, 0, 1},    // the window was there first
+    };
+    for (const auto& c : cases) {
+        belowClicks = okClicks = 0;
+        below->setActive(c.belowShown);
+        window->setActive(c.windowShownAtPress);
+        runFrames(1);
+        touchDown(at(0, 0));
+        window->setActive(true);
+        runFrames(1);
+        touchUp();
+        EXPECT_EQ(belowClicks, c.below) << c.belowShown << c.windowShownAtPress;
+        EXPECT_EQ(okClicks, c.ok) << c.belowShown << c.windowShownAtPress;
+    }
+}
+
 TEST_F(UiTest, OverflowAndMissingGlyphsAreProblems) {
     show(R"({rect: {}, components: [{type: "Text", text: "Far too long 🐟"}]})");
     runFrames(5);
@@ -230,6 +262,28 @@ TEST_F(UiTest, InputFieldKeepsTheOrderOfKeysAndLettersWithinAFrame) {
         headless().window().send(event);
     runFrames();
     EXPECT_EQ(field->getText(), "xnglW!");
+}
+
+TEST_F(UiTest, TheCaretStandsOnTheSeamBetweenLettersInItsOwnColour) {
+    const Ref<Text> text = show(R"({rect: {size: [800, 300]}, components: [
+        {type: "Text", text: "HH", fontSize: 200, alignment: "Center", caretColor: "#ff0000"}]})")
+                               ->getComponent<Text>();
+    text->caret = 1;
+    runFrames(1);
+    ASSERT_TRUE(headless().window().openGraphics());
+    const Bitmap picture = Graphics::capture();
+    // The canvas is drawn a unit to a pixel, about the picture's centre.
+    const float seam = 800 + text->getCharacterBounds(1).x;
+    int left = picture.width, right = -1;
+    for (int x = 0; x < picture.width; ++x) {
+        const Rgba8 pixel = picture.at(x, 450);
+        if (pixel.r > 200 && pixel.g < 60 && pixel.b < 60) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left) << "no caret of its own colour";
+    EXPECT_NEAR((left + right) / 2.f, seam, 2);
 }
 
 }  // namespace

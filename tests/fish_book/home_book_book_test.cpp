@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/tables/fish/fish_tables.h"
 #include "data/tables/home/fishbook_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_cmn.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "fish_book/book/fish_book_ui_param.h"
 #include "fish_book/book/home_book_book_layout_ui.h"
 #include "fish_book/spreads/home_book_spread_content_ui.h"
@@ -14,6 +16,7 @@
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "messages/popup/popup_messages.h"
 #include "player_data/save_data.h"
 #include "support/game_test.h"
 #include "support/screen_place.h"
@@ -22,7 +25,7 @@ namespace tide {
 namespace {
 
 /// The reef's open book by itself, over a save that the test fills.
-class HomeBookBook : public GameTest {
+class HomeBookBook : public GameTest, public Object {
 protected:
     void SetUp() override {
         ASSERT_TRUE(bootInto());
@@ -122,6 +125,80 @@ TEST_F(HomeBookBook, AFullBookShowsItsGoldBoardAndEachCrownThatEveryFishHasInGol
     }
     EXPECT_TRUE(AppSaveDataManager::GetMobileComSaveData()->isFishBookBonusRewardDone(ArcadeFishbookCategoryId::Sango,
                                                                                       FishBookBonusType::Bronze));
+}
+
+// The reward list names what each fish pays, in the words of the pages: every fish of every book is paid the amount
+// on the line of its class, and a fish of a class the list has no line for (the shoal fish, whose pages call them
+// Normal) is paid as the class its pages name.
+TEST_F(HomeBookBook, TheRewardListNamesWhatEveryFishPaysForItsFirstCatch) {
+    std::vector<std::string> popups;
+    FwMessagingSystemManager::attachListener<AppMobileCommonPopupUICtrlMessage>(
+        {this, [&](AppMobileCommonPopupUICtrlMessage& message) {
+             if (message.ctrlType == AppMobileCommonPopupUICtrlMessage::CtrlType::StartPopup)
+                 popups.push_back(message.popupParam.msgText);
+         }});
+    open();
+    layout->openBonusData();
+    ASSERT_EQ(popups.size(), 1u);
+    const std::string& list = popups[0];
+
+    struct Line {
+        FishClassId fishClass;
+        TextGameMobile line;
+    };
+    const Line lines[] = {
+        {FishClassId::NORMAL, TextGameMobile::Mobile_FishBook_BonusPopup_ClassNormal},
+        {FishClassId::SUPER, TextGameMobile::Mobile_FishBook_BonusPopup_ClassSuper},
+        {FishClassId::GOLD, TextGameMobile::Mobile_FishBook_BonusPopup_ClassGold},
+        {FishClassId::GREAT, TextGameMobile::Mobile_FishBook_BonusPopup_ClassGrate},
+        {FishClassId::MONSTER, TextGameMobile::Mobile_FishBook_BonusPopup_ClassMonster},
+        {FishClassId::GOLD_MONSTER, TextGameMobile::Mobile_FishBook_BonusPopup_ClassGoldMonster},
+        {FishClassId::OTAKARA, TextGameMobile::Mobile_FishBook_BonusPopup_ClassRare},
+        {FishClassId::SHACHIHOKO, TextGameMobile::Mobile_FishBook_BonusPopup_ClassRareShachihoko},
+    };
+    const auto caption = [](FishClassId fishClass) {
+        return FishBookUIParam::FISH_CLASS_TEXT_IDS.at(static_cast<size_t>(rawId(fishClass)));
+    };
+    for (const auto& row : DataTableArcadeFishbookFish::getAllRecord()) {
+        const DataRecordFish* fish = DataTableFish::find(row.fish_id);
+        ASSERT_TRUE(fish) << enumName(row.fish_id);
+        const auto* own = std::ranges::find(lines, fish->class_id, &Line::fishClass);
+        if (own == std::end(lines))
+            own = std::ranges::find(lines, caption(fish->class_id),
+                                    [&](const Line& line) { return caption(line.fishClass); });
+        ASSERT_NE(own, std::end(lines)) << enumName(row.fish_id) << " has no line in the list";
+        EXPECT_NE(list.find(localText(own->line, row.get_medal)), std::string::npos)
+            << enumName(row.fish_id) << " pays " << row.get_medal << ", which the list does not name:\n"
+            << list;
+    }
+    // Each line names its class as the pages do; the castle's guardian, the one fish of its class, goes by its name.
+    for (const Line& line : lines) {
+        if (line.fishClass != FishClassId::SHACHIHOKO)
+            EXPECT_TRUE(localText(line.line, 0).starts_with(localText(caption(line.fishClass))))
+                << localText(line.line, 0) << " for " << enumName(line.fishClass);
+    }
+}
+
+// Every page of every book is headed by the classes of its fish, each named once: a heading never reads "Rare / Rare",
+// and no page is left without one.
+TEST_F(HomeBookBook, EveryPageIsHeadedByItsClassesEachNamedOnce) {
+    const auto books = FishBookUIParam().createFishBookStageData();
+    for (const auto& book : books) {
+        for (size_t spread = 0; spread < book.getFishBookPageDataArray().size(); ++spread) {
+            const auto& info = book.getFishBookPageDataArray()[spread].infoData();
+            const struct {
+                std::string_view side;
+                FishClassId main, sub;
+            } sides[] = {{"left", info.getClassLeftId(), info.getClassLeftSubId()},
+                         {"right", info.getClassRightId(), info.getClassRightSubId()}};
+            for (const auto& side : sides) {
+                const std::string main = fishBookClassName(side.main);
+                EXPECT_FALSE(main.empty()) << enumName(book.getStageId()) << " spread " << spread << " " << side.side;
+                EXPECT_NE(main, fishBookClassName(side.sub))
+                    << enumName(book.getStageId()) << " spread " << spread << " " << side.side;
+            }
+        }
+    }
 }
 
 // The arrows stand clear of every caption on every spread; the monsters' spread, laid out across both pages, heads

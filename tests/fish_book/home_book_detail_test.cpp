@@ -129,5 +129,34 @@ TEST_F(HomeBookDetail, TheCrownGaugeReachesEachCrownAsItIsWon) {
     }
 }
 
+// The crowns a fish has won are lit and the others stand dim, so that the page shows which are still to win.
+TEST_F(HomeBookDetail, OnlyTheCrownsWonAreLit) {
+    page->startIn(spread, 0, "Stage_Sango");
+    ASSERT_TRUE(runUntil([&] { return page->isStay(); }, 120));
+    const auto infos = page->getSceneObject()->getComponentsInChildren<FishBookDetailInfoUI>();
+    ASSERT_EQ(infos.size(), 1u);
+    // The clownfish's crowns come at 1, 5 and 15 catches.
+    const struct {
+        uint32_t catches;
+        int lit;
+    } cases[] = {{0, 0}, {1, 1}, {4, 1}, {5, 2}, {14, 2}, {15, 3}, {40, 3}};
+    for (const auto& c : cases) {
+        FishBookUIParam::FishBookFishData fish = *spread.getFishData(0);
+        fish._catchCount = c.catches;
+        infos[0]->setInit(fish);
+        int crown = 0;
+        for (const char* metal : {"Bronze", "Silver", "Gold"}) {
+            const Ref<SceneObject> place = infos[0]->getSceneObject()->findChildRecursion(metal);
+            ASSERT_TRUE(place) << metal;
+            const Ref<SceneObject> lit = place->find("Icon");
+            const Ref<SceneObject> dim = place->find("Dim");
+            ASSERT_TRUE(lit && dim) << metal;
+            EXPECT_EQ(lit->isActiveInHierarchy(), crown < c.lit) << metal << " at " << c.catches;
+            EXPECT_TRUE(dim->isActiveInHierarchy()) << "the shape of " << metal << " stays";
+            ++crown;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tide

@@ -52,6 +52,17 @@ protected:
         runSeconds(1);
     }
 
+    /// Where the words of a centred text lie on the screen, in pixels: as wide as the words, as high as their line.
+    static Rect wordsIn(const SceneObject& words) {
+        const Text& text = *words.getComponent<Text>();
+        const Rect place = screenPlaceOf(words);
+        const float width = text.getRenderedSize().x * place.width / text.getRect().width;
+        return {place.center().x - width / 2, place.y, width, place.height};
+    }
+    Rect wordsOf(int book) const {
+        return wordsIn(*tab->getSceneObject()->find("Shelf/Book" + std::to_string(book) + "/Name"));
+    }
+
     FwAssetRequestPack pack;
     Ref<HomeBookTopUI> tab;
     std::vector<Ctrl> popups;
@@ -140,19 +151,49 @@ TEST_F(HomeBookTop, ABookWithARewardInsideCallsWithItsBalloonUntilTheRewardIsTak
 // next.
 TEST_F(HomeBookTop, TheNamesUnderNeighbouringBooksKeepApart) {
     openTab(FwLang::Lang::AmericanEnglish);
-    // Where the words of a book's name begin and end across the screen, in pixels.
-    const auto wordsOf = [&](int book) {
-        const Ref<SceneObject> name = tab->getSceneObject()->find("Shelf/Book" + std::to_string(book) + "/Name");
-        const Text& text = *name->getComponent<Text>();
-        const Rect place = screenPlaceOf(*name);
-        const float half = text.getRenderedSize().x * place.width / text.getRect().width / 2;
-        return std::pair{place.center().x - half, place.center().x + half};
-    };
     // The upper plank holds books 0 to 3, the lower 4 to 6.
     for (const int left : {0, 1, 2, 4, 5})
-        EXPECT_GE(wordsOf(left + 1).first - wordsOf(left).second, 16)
-            << "between books " << left << " and " << left + 1;
+        EXPECT_GE(wordsOf(left + 1).x - wordsOf(left).max().x, 16) << "between books " << left << " and " << left + 1;
     EXPECT_THAT(Problems::take(), testing::IsEmpty());
+}
+
+// The balloon over a book with medals inside, on either shelf and as it bobs, covers no name of the books around it
+// and none of the words over the shelf.
+TEST_F(HomeBookTop, ABooksBalloonCoversNoNameAroundIt) {
+    // A catch in the reef's book on the upper shelf and in the treasure cove's on the lower, once the cove is played.
+    AppSaveDataManager::GetArcadeComSaveData()->addStagePlayCount(ArcadeStageId::Otakara, 1);
+    for (const ArcadeFishbookCategoryId book : {ArcadeFishbookCategoryId::Sango, ArcadeFishbookCategoryId::Otakara}) {
+        const auto& rows = DataTableArcadeFishbookFish::getAllRecord();
+        const auto row = std::ranges::find(rows, book, &DataRecordArcadeFishbookFish::category_id);
+        ASSERT_NE(row, rows.end());
+        AppSaveDataManager::GetArcadeComSaveData()->setFishCount(row->fish_id, 1);
+    }
+    openTab(FwLang::Lang::AmericanEnglish);
+    const Ref<SceneObject> announce = tab->getSceneObject()->find("Announce");
+    ASSERT_TRUE(announce);
+    int balloons = 0;
+    for (int frame = 0; frame < 90; frame += 6) {
+        balloons = 0;
+        for (int book = 0; book < 7; ++book) {
+            const Ref<SceneObject> balloon =
+                tab->getSceneObject()->find("Shelf/Book" + std::to_string(book) + "/Notice");
+            ASSERT_TRUE(balloon);
+            if (!balloon->isActiveInHierarchy())
+                continue;
+            ++balloons;
+            for (const char* part : {"On/Bubble", "On/Sparkle"}) {
+                const Rect place = screenPlaceOf(*balloon->find(part));
+                for (int other = 0; other < 7; ++other)
+                    EXPECT_FALSE(overlap(place, wordsOf(other)))
+                        << part << " of book " << book << " over the name of " << other << " at frame " << frame << ": "
+                        << place.y << ".." << place.max().y << " against " << wordsOf(other).y << ".."
+                        << wordsOf(other).max().y;
+                EXPECT_FALSE(overlap(place, wordsIn(*announce))) << part << " of book " << book;
+            }
+        }
+        runFrames(6);
+    }
+    EXPECT_EQ(balloons, 2);
 }
 
 }  // namespace

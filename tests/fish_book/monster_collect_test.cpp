@@ -86,6 +86,23 @@ TEST_F(MonsterCollect, FromTheBookItOnlyLooksAndWhatItMarksShowsNextTime) {
     EXPECT_TRUE(popups.empty());  // nothing new: no empty reveal
 }
 
+// A monster that shows puts away the question marks of its slot, both when it was collected before and when it is
+// revealed now; a monster still to catch keeps them.
+TEST_F(MonsterCollect, AShownMonsterTakesThePlaceOfItsQuestionMarks) {
+    give({Monsters::Ruins}, {Monsters::GoldSango});
+    open(Mode::Home);
+    runSeconds(2);
+    const auto standInShown = [&](Monsters monster) {
+        return window->getSceneObject()
+            ->find(fmt::format("Window/Slot{}/Unknown", toIndex(monster)))
+            ->isActiveInHierarchy();
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre(toIndex(Monsters::Ruins), toIndex(Monsters::GoldSango)));
+    EXPECT_FALSE(standInShown(Monsters::GoldSango)) << "collected before";
+    EXPECT_FALSE(standInShown(Monsters::Ruins)) << "revealed now";
+    EXPECT_TRUE(standInShown(Monsters::Sango));
+}
+
 TEST_F(MonsterCollect, AtHomeItRevealsTheNewOnesTogetherNamesTheFirstAndHoldsTheBackKeyMeanwhile) {
     give({Monsters::GoldRock, Monsters::Ruins, Monsters::Sango});
     open(Mode::Home);

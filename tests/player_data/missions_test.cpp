@@ -3,6 +3,7 @@
 #include "data/tables/play/arcade_stage_tables.h"
 #include "data/tables/play/ingame_event_tables.h"
 #include "data/tables/play/ingame_mission_tables.h"
+#include "data/text/fish_class_text.h"
 #include "engine/core/problems.h"
 #include "player_data/missions/ingame_event_manager.h"
 #include "player_data/missions/ingame_mission_manager.h"
@@ -92,6 +93,30 @@ TEST_F(PlayMissions, CountCatchesByTheirType) {
         mission.successFishing({._fish_count = 2, ._fish_class_id = FishClassId::NORMAL, ._fish_weight = 800});
         EXPECT_EQ(mission._num, c.expected) << enumName(c.type);
         EXPECT_EQ(mission._isAchieved, c.target == 4);
+    }
+}
+
+// A mission names a class by the word the catches show. Every baked catch that shows that word must count for it, or
+// a player who sees the word on a catch finds the mission unmoved.
+using BakedPlayMissions = PlayerDataTest;
+
+TEST_F(BakedPlayMissions, OfAClassCountEveryFishOfTheStageThatGoesByItsName) {
+    DataTableCatalogue::loadNow();
+    for (const auto& row : DataTableIngameMission::getAllRecord()) {
+        if (row.type != IngameMissionTypeId::FishClass)
+            continue;
+        const auto name = getFishClassTextId(row.condition_fish_class_id);
+        for (const auto& entry : DataTableArcadeStageFishEntry::getAllRecord()) {
+            const auto* fish = DataTableFish::find(entry.fish_id);
+            constexpr uint32_t PatternNumberMask = 0xFF;
+            const bool isOfTheStage = (rawId(entry.stage_pattern_id) & ~PatternNumberMask) == rawId(row.stage_id);
+            if (!isOfTheStage || !fish || getFishClassTextId(fish->class_id) != name)
+                continue;
+            IngameMissionManager::IngameMissionData mission(row);
+            mission.successFishing({._fish_count = 1, ._fish_id = fish->id, ._fish_class_id = fish->class_id});
+            EXPECT_EQ(mission._num, 1) << idText(row.id) << " on " << idText(row.stage_id) << " for "
+                                       << idText(fish->id) << " of " << idText(fish->class_id);
+        }
     }
 }
 

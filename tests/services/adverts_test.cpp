@@ -7,6 +7,7 @@
 #include "services/adverts/app_open_ad.h"
 #include "services/adverts/loading_ad_ui.h"
 #include "support/game_test.h"
+#include "support/screen_place.h"
 
 namespace tide {
 namespace {
@@ -94,6 +95,21 @@ TEST_F(AdvertsTest, AWatchedAdvertPaysOnceAndTheCallerHearsFirst) {
     ASSERT_TRUE(runUntil([&] { return adverts().getState() == AdManager::State::AdWait; }));
     EXPECT_EQ(events, (std::vector<std::string>{"success", "finish"}));
     EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(AdvertsTest, TheLoadingLineStandsInTheLoadingCardAndCoversNothingElse) {
+    adverts().startAd(AdId::Roulette, recorder(), false, true, true);
+    runFrames(30);
+    const std::vector<Ref<LoadingAdUI>> screens = World::get().findComponents<LoadingAdUI>();
+    ASSERT_EQ(screens.size(), 1u);
+    const Ref<SceneObject> card = screens[0]->getSceneObject()->find("Card");
+    const Ref<SceneObject> line = adverts().getSceneObject()->find("Loading");
+    ASSERT_TRUE(card && line && line->isActiveInHierarchy());
+    const Rect cardPlace = screenPlaceOf(*card);
+    EXPECT_TRUE(inside(screenPlaceOf(*line), cardPlace));
+    // The card's caption keeps clear of the card's edge.
+    const Rect caption = screenPlaceOf(*card->find("Caption"));
+    EXPECT_LT(caption.max().x, cardPlace.max().x - 16);
 }
 
 TEST_F(AdvertsTest, AnAdvertThatCannotLoadShowsOneErrorAndFailsOnce) {

@@ -19,7 +19,7 @@ constexpr int FramesBeforeProblems = 3;
 // In em.
 constexpr float ItalicSlant = 0.2f;
 constexpr float GradientHeight = 0.75f;
-constexpr float CaretWidth = 0.07f;
+constexpr float CaretWidth = 0.09f;
 /// Room round a glyph for its smoothed edge.
 constexpr float EdgeMargin = 0.03f;
 
@@ -83,7 +83,7 @@ void Text::describe(Fields& fields) {
     fields("text", text)("font", font)("fontSize", fontSize)("minFontSize", minFontSize)("bestFit", bestFit);
     fields("alignment", alignment)("wrap", wrap)("overflow", overflow)("material", material);
     fields("lineSpacing", lineSpacing)("characterSpacing", characterSpacing);
-    fields("italic", italic)("kerning", kerning)("richText", richText);
+    fields("italic", italic)("kerning", kerning)("richText", richText)("caretColor", caretColor);
 }
 
 void Text::onEnable() {
@@ -150,12 +150,16 @@ void Text::paintCaret(GraphicBrush& brush) const {
         return;
     const bool isAtEnd = *caret >= layout.characters.size();
     const Rect beside = (isAtEnd ? layout.characters.back() : layout.characters[*caret]).bounds();
-    const Rect bar{isAtEnd ? beside.max().x : beside.x, beside.y, CaretWidth * beside.height, beside.height};
+    // Centred on the seam between two letters, so that it stands in the gap rather than on the next letter's edge.
+    const float width = CaretWidth * beside.height;
+    const float seam = isAtEnd ? beside.max().x : beside.x;
+    const Rect bar{seam - width / 2, beside.y, width, beside.height};
+    const Color barColor = caretColor ? caretColor->withAlpha(caretColor->a * color.a) : color;
 
     brush.setTexture(nullptr);
     GraphicBrush::Quad quad;
     std::ranges::transform(cornersOf(bar), quad.begin(),
-                           [&](Vec2 corner) { return brush.vertex(topLeft() + corner, Vec2(0), color); });
+                           [&](Vec2 corner) { return brush.vertex(topLeft() + corner, Vec2(0), barColor); });
     brush.add(quad);
 }
 

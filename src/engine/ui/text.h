@@ -29,7 +29,8 @@ public:
     bool kerning = true;
     bool richText = true;  ///< Whether tags apply; see parseMarkup.
     Ref<TextMaterial> material;
-    std::optional<size_t> caret;  ///< The character before which an input field's caret is drawn.
+    std::optional<size_t> caret;      ///< The character before which an input field's caret is drawn.
+    std::optional<Color> caretColor;  ///< The caret's own colour; the text's colour when unset.
 
     /// Raised before the frame is drawn, when the characters have moved.
     Event<> onRebuilt;

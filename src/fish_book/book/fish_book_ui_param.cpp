@@ -91,6 +91,17 @@ BonusType fishBookBonusType(uint32_t catchCount, const DataRecordArcadeFishbookF
     return BonusType::Gold;
 }
 
+int crownsWon(FishBookUIParam::FishBookBonusType crown) {
+    using Crown = FishBookUIParam::FishBookBonusType;
+    switch (crown) {
+        case Crown::Bronze: return 1;
+        case Crown::Silver: return 2;
+        case Crown::Gold: return 3;
+        case Crown::None: break;
+    }
+    return 0;
+}
+
 std::string fishBookClassName(FishClassId classId) {
     const auto index = static_cast<size_t>(rawId(classId));
     if (!DataTableFishClass::find(classId) || index >= FishBookUIParam::FISH_CLASS_TEXT_IDS.size())

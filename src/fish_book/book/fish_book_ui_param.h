@@ -179,6 +179,8 @@ public:
 /// The crown of a catch count against a book row's thresholds. Thresholds that do not rise are read as they stand:
 /// each is reached at equality, in the order bronze, silver, gold.
 FishBookUIParam::FishBookBonusType fishBookBonusType(uint32_t catchCount, const DataRecordArcadeFishbookFish& row);
+/// How many of its three crowns a fish wears: they are won in turn, so a gold crown means all three.
+int crownsWon(FishBookUIParam::FishBookBonusType crown);
 
 /// The caption of a fish class; empty for a class without one.
 std::string fishBookClassName(FishClassId classId);

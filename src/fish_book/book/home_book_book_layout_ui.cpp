@@ -10,6 +10,7 @@
 #include "fish_book/book/fish_book_rewards.h"
 #include "fish_book/detail/home_book_detail_layout_ui.h"
 #include "fish_book/spreads/home_book_book_ui.h"
+#include "fish_book/spreads/home_book_spread_info_ui.h"
 #include "fish_book/top/home_book_add_medal.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/input/fw_touch_message.h"
@@ -36,6 +37,16 @@ const FwResourceLoadData DetailResource{
 const FwResourceLoadData DetailBgResource{
     "download/_res_/ui/mobile/screenr/r_000/prefabs/pf_mobile_fishbookdetailbg_screenr",
     "Pf_Mobile_FishBookDetailBG_ScreenR"};
+/// How much nearer to upright than usual the hand reaches up to the back button, from the page below it.
+constexpr float BackHandLean = 55;
+
+/// The height that a UI object's rectangle spans in the world, from its foot to its top.
+Vec2 worldHeightOf(const SceneObject& object) {
+    const Rect own = object.rect() ? object.rect()->getRect() : Rect{};
+    const float foot = object.transformPoint(Vec3(own.min(), 0)).y;
+    const float top = object.transformPoint(Vec3(own.max(), 0)).y;
+    return {std::min(foot, top), std::max(foot, top)};
+}
 
 constexpr std::array<SoundSe, 5> SE_IDS{SoundSe::se_common_infight_max, SoundSe::arc_st_se_00_036,
                                         SoundSe::se_storyaquarium_clear, SoundSe::arc_st_se_medal_get2,
@@ -189,13 +200,32 @@ void HomeBookBookLayoutUI::stateStay() {
         }
         return;
     }
-    AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandOnly,
-                                                Hand::HandAngleType::LeftUp,
-                                                _buttons[toIndex(ButtonId::Back)]->getSceneObject(),
-                                                {0, -30, 0}});
-    AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l, localText(TextGameTutorial::Phase6_6_5));
+    // The back button sits in the corner at the top. When the book's count stands beside it, in the same bar, the
+    // hand reaches up to it from the page below, off the count; when the count stands below it, as on a squarer
+    // screen, the hand comes in from the side, along the empty bar.
+    const Ref<SceneObject> back = _buttons[toIndex(ButtonId::Back)]->getSceneObject();
+    const Ref<HomeBookSpreadCatchBoardUI> count =
+        getSceneObject()->getComponentInChildren<HomeBookSpreadCatchBoardUI>();
+    bool isCountBeside = false;
+    if (count) {
+        const Vec2 backSpan = worldHeightOf(*back);
+        const Vec2 countSpan = worldHeightOf(*count->getSceneObject());
+        isCountBeside = countSpan.x < backSpan.y && backSpan.x < countSpan.y;
+    }
+    AppMobileTutorialUIMessage::sendMsg_HandIn(
+        {Hand::HandType::HandOnly, Hand::HandAngleType::LeftUp, back, {0, -30, 0}, isCountBeside ? BackHandLean : 0});
+    // Once the player has collected what the book held, the Elder says well done, not that there was nothing.
+    const TextGameTutorial words = _isGetAllGuide ? TextGameTutorial::Phase6_6_7 : TextGameTutorial::Phase6_6_5;
+    AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l, localText(words));
     tutorial->showGuideBookBack();
     _isDispGuide = true;
+}
+
+void HomeBookBookLayoutUI::putLessonWordsAside() {
+    // The Elder's words stand over the middle of the pages. A player who turns a page or opens a fish has read them
+    // and looks for the catches: the words leave the book in sight, and the hand stays on what they spoke of.
+    if (_isGetAllGuide || _isDispGuide)
+        AppMobileTutorialUIMessage::sendMsg_HintOut();
 }
 
 // Turning pages.
@@ -209,6 +239,7 @@ bool HomeBookBookLayoutUI::movePage(int step) {
     _bookUI->startIn(*_bookData, target, step < 1 ? HomeBookBookUI::PageType::Back : HomeBookBookUI::PageType::Next);
     _currentPage = target;
     checkArrow();
+    putLessonWordsAside();
     SoundAcc::playSE(SoundSe::se_arcademenu_album_page);
     return true;
 }
@@ -360,6 +391,7 @@ bool HomeBookBookLayoutUI::openDetail(FishId fishId) {
     if (!page || page->getFishIndex(fishId) < 0)
         return false;
     _detailFishId = fishId;
+    putLessonWordsAside();
     if (_detailUI) {
         startDetail();
     } else if (!_isDetailRequested) {

@@ -90,6 +90,8 @@ private:
     void stateGetReward();
     void stateGetRewardAll();
     void stateGetBonusReward();
+    /// In the lesson, the Elder's words leave once the player looks on through the book.
+    void putLessonWordsAside();
 
     void checkArrow();
     void updateGetAllButton();

@@ -37,6 +37,7 @@ float crownGaugeValue(int32_t catchCount, int32_t bronze, int32_t silver, int32_
 void FishBookDetailInfoUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields("_detailInfoText", _detailInfoText)("_bonusNumTextList", _bonusNumTextList)("_bonusSlider", _bonusSlider);
+    fields("_crownIconList", _crownIconList);
 }
 
 bool FishBookDetailInfoUI::processLoadWait() {
@@ -81,6 +82,7 @@ void FishBookDetailInfoUI::setBonusTypeData(const FishBookUIParam::FishBookFishD
         }
         if (_bonusSlider)
             _bonusSlider->setValue(_bonusSlider->getMinValue());
+        setCrownsWon(0);
         return;
     }
     const int32_t thresholds[] = {row->get_num_bronze, row->get_num_silver, row->get_num_gold};
@@ -91,6 +93,14 @@ void FishBookDetailInfoUI::setBonusTypeData(const FishBookUIParam::FishBookFishD
     const auto count = static_cast<int32_t>(std::min<uint32_t>(fishData.getCatchCount(), INT32_MAX));
     if (_bonusSlider)
         _bonusSlider->setValue(crownGaugeValue(count, row->get_num_bronze, row->get_num_silver, row->get_num_gold));
+    setCrownsWon(crownsWon(fishBookBonusType(fishData.getCatchCount(), *row)));
+}
+
+void FishBookDetailInfoUI::setCrownsWon(int won) {
+    for (size_t i = 0; i < _crownIconList.size(); ++i) {
+        if (_crownIconList[i])
+            _crownIconList[i]->setActive(static_cast<int>(i) < won);
+    }
 }
 
 void FishBookDetailInfoUI::setOut() {

@@ -12,13 +12,13 @@ class FwTextUIBase;
 class Slider;
 
 /// The info panel beside a fish in its detail view: its class, how often it has been caught, and a gauge that fills
-/// from the bronze crown through the silver to the gold.
+/// from the bronze crown through the silver to the gold. The crowns the fish has won are lit; the others stand dim.
 class FishBookDetailInfoUI final : public FwAnimUIBase {
 public:
     TIDE_MEMBER_ENUM(TextType, int32_t, ClassName, Catch, CatchCount, Count);
 
     void setInit(const FishBookUIParam::FishBookFishData& fishData);
-    /// The three crown thresholds and the gauge.
+    /// The three crown thresholds, the crowns won and the gauge.
     void setBonusTypeData(const FishBookUIParam::FishBookFishData& fishData);
     void setOut();
 
@@ -28,10 +28,13 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void setText(TextType type, std::string_view text);
+    void setCrownsWon(int won);
 
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _detailInfoText;
     std::vector<Ref<FwTextUIBase>> _bonusNumTextList;
     Ref<Slider> _bonusSlider;
+    /// The lit crowns, bronze, silver and gold, each over its dim outline: shown once won.
+    std::vector<Ref<SceneObject>> _crownIconList;
 };
 
 /// Where the crown gauge stands for a catch count: 0 at the bronze threshold, 0.5 at the silver, 1 at the gold, in a

@@ -17,6 +17,11 @@ constexpr SoundSe RevealSe = SoundSe::se_arcademenu_stage_release;
 
 // One monster.
 
+void HomeMonsterUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields("_unknown", _unknown);
+}
+
 void HomeMonsterUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &HomeMonsterUI::stateIn});
@@ -37,15 +42,21 @@ void HomeMonsterUI::processUpdate() {
     _stateCtrl.update();
 }
 
-void HomeMonsterUI::startIn() {
+void HomeMonsterUI::show() {
     setSceneObjectActive(true);
+    if (_unknown)
+        _unknown->setActive(false);
+}
+
+void HomeMonsterUI::startIn() {
+    show();
     playAnimation(AnimId::In);
     SoundAcc::playSE(RevealSe);
     _stateCtrl.changeState(State::In);
 }
 
 void HomeMonsterUI::playAnimationLastFrame() {
-    setSceneObjectActive(true);
+    show();
     playAnimation(AnimId::In);
     stopAnimationLastFrame();
     _stateCtrl.changeState(State::Stay);

@@ -11,13 +11,15 @@ class FwParticle;
 class FwPlayableAnimator;
 
 /// One monster of the collection. Collected before, it is simply there; revealed now, it comes in with a flourish and
-/// a sound.
+/// a sound. Until then its slot shows a stand-in, which it puts away when it shows.
 class HomeMonsterUI final : public FwAnimUIBase {
 public:
     void startIn();
     /// Shown as its coming in leaves it, without a sound.
     void playAnimationLastFrame();
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+
+    void describe(Fields& fields) override;
 
 private:
     enum class State { In, Stay, Out, End };
@@ -28,8 +30,10 @@ private:
     void processInitialize() override;
     void processUpdate() override;
     void stateIn();
+    void show();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
+    Ref<SceneObject> _unknown;  ///< The porthole and question marks that stand in for the monster.
 };
 
 /// The celebration of a full collection: a banner with the four harbour guides cheering. It plays once and stays.

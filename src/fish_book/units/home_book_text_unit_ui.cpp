@@ -62,9 +62,7 @@ void HomeBookTextUnitUI::startOut() {
 }
 
 void HomeBookTextUnitUI::setBookBonusType(const FishBookUIParam::FishBookFishData& fishData) {
-    using Crown = FishBookUIParam::FishBookBonusType;
-    const Crown crown = fishData.getBookBonusType();
-    const int shown = crown == Crown::Gold ? 3 : crown == Crown::Silver ? 2 : crown == Crown::Bronze ? 1 : 0;
+    const int shown = crownsWon(fishData.getBookBonusType());
     for (size_t i = 0; i < _iconCrownList.size(); ++i)
         _iconCrownList[i]->setActive(static_cast<int>(i) < shown);
 }

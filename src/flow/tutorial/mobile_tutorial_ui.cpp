@@ -115,6 +115,13 @@ float exitDistance(const Rect& edge, Vec2 from, Vec2 way) {
 
 }  // namespace
 
+float leanTowardsUpright(float degrees, float lean) {
+    // The nearer of upright (0) and straight down (180 or -180), and never past it.
+    const float upright = std::abs(degrees) <= 90 ? 0.f : (degrees > 0 ? 180.f : -180.f);
+    const float gap = upright - degrees;
+    return degrees + std::copysign(std::min(std::abs(lean), std::abs(gap)), gap);
+}
+
 TutorialWindowLook tutorialWindowLook(CharaPosType pos) {
     using enum CharaPosType;
     using enum CharaType;
@@ -520,6 +527,12 @@ void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
         case MessageOut:
             if (isEnd() || _stateCtrl.checkCurrentState(State::Out))
                 break;
+            // A hint's words leave by themselves, and the lesson waits on the press they asked for.
+            if (message.isHint) {
+                if (_isHint)
+                    startOut();
+                break;
+            }
             _tapUI->forceEnd();
             AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
             startOut();
@@ -555,19 +568,19 @@ void MobileTutorialSetHandUI::processLoad() {
         _pictureRest = _handPicture->rect()->getAnchoredPosition();
 }
 
-void MobileTutorialSetHandUI::startIn(HandType type, Ref<SceneObject> parent, HandAngleType angleType) {
+void MobileTutorialSetHandUI::startIn(HandType type, Ref<SceneObject> parent, HandAngleType angleType, float lean) {
     _type = type;
     _angleType = angleType;
     setSceneObjectActive(true);
-    const auto turnTo = [&](size_t index) {
+    const auto turnTo = [&](size_t index, float towardsUpright = 0) {
         const float degrees = index < _handAngleList.size() ? static_cast<float>(_handAngleList[index]) : 0.f;
-        setLocalRotation(angleAxis(degrees, {0, 0, 1}));
+        setLocalRotation(angleAxis(leanTowardsUpright(degrees, towardsUpright), {0, 0, 1}));
     };
     switch (type) {
         case HandType::HandOnly:
             // A plain hand points at a control, which the player must be able to press: a ring left over from an
             // earlier cast would take the press.
-            turnTo(toIndex(angleType));
+            turnTo(toIndex(angleType), lean);
             _ringObj->setActive(false);
             playAnimation(AnimId::HandIn);
             break;
@@ -687,7 +700,8 @@ void MobileTutorialSetHandUI::onTutorialUI(AppMobileTutorialUIMessage& message) 
     } else if (message.type == HandIn && isTutorialShown()) {
         // Without a parent the pointer stays under its own, where the position is a place on the screen: the ring
         // of the first cast stands at its centre, over the water.
-        startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType());
+        startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType(),
+                message.handParam.getLean());
         setLocalPosition(message.handParam.getPos());
         reachForTarget();
     }
@@ -698,7 +712,8 @@ void MobileTutorialSetHandUI::onReelHand(AppMobileReelHandUIMessage& message) {
     if (message.type == AppMobileReelHandUIMessage::MsgType::HandOut) {
         startOut();
     } else {
-        startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType());
+        startIn(message.handParam.getType(), message.handParam.getParent(), message.handParam.getAngleType(),
+                message.handParam.getLean());
         setLocalPosition(message.handParam.getPos());
         reachForTarget();
     }

@@ -209,13 +209,19 @@ struct TutorialWindowLook {
 };
 TutorialWindowLook tutorialWindowLook(MobileTutorialUI::CharaPosType pos);
 
+/// A hand's turn in degrees (counter-clockwise from a finger pointing up), moved `lean` degrees nearer to upright or
+/// to straight down, whichever is nearer, and never past it.
+float leanTowardsUpright(float degrees, float lean);
+
 /// The hand that points at what to press. Its ring, when shown, can itself be pressed.
 class MobileTutorialSetHandUI final : public MobileTutorialPanelUI {
 public:
     using HandType = MobileTutorialSetHandUIInitParam::HandType;
     using HandAngleType = MobileTutorialSetHandUIInitParam::HandAngleType;
 
-    void startIn(HandType type, Ref<SceneObject> parent, HandAngleType angleType);
+    /// With a lean, the finger stands that many degrees nearer to the upright, or to straight down, than the angle's
+    /// usual slant.
+    void startIn(HandType type, Ref<SceneObject> parent, HandAngleType angleType, float lean = 0);
     void startOut();
     void revertParent();
     void setRayCast();

@@ -453,8 +453,15 @@ void HomeFooterButtonsUI::setHandIcon(HomeScreenType screen) {
     if (index >= _buttons.size())
         return;
     using Hand = MobileTutorialSetHandUIInitParam;
+    // The tab stands on its foot. Under a balloon the hand's place is taken from low on the tab, so that the finger
+    // comes to its upper corner beside the balloon and leaves the balloon's words in sight; elsewhere from its
+    // middle, so that the finger comes down on its top edge near the middle, plainly on this tab and not between two.
+    const Ref<SceneObject> tab = _buttons[index]->getSceneObject();
+    const bool isUnderBalloon = (screen == ButtonId::Book && _textWindows[RewardBalloon]->isSceneObjectActive()) ||
+                                (screen == ButtonId::Roulette && _textWindows[RouletteBalloon]->isSceneObjectActive());
+    const Vec2 middle = tab->rect() && !isUnderBalloon ? tab->rect()->getRect().center() : Vec2(0);
     AppMobileTutorialUIMessage::sendMsg_HandIn(
-        {Hand::HandType::HandOnly, Hand::HandAngleType::LeftDown, _buttons[index]->getSceneObject(), {0, 30, 0}});
+        {Hand::HandType::HandOnly, Hand::HandAngleType::LeftDown, tab, Vec3(middle, 0) + Vec3(0, 30, 0)});
 }
 
 void HomeFooterButtonsUI::onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& message) {

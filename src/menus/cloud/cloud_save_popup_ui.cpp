@@ -11,6 +11,7 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 
@@ -81,11 +82,12 @@ void CloudDataWindow::setup(const std::string& title, const std::optional<CloudS
     _medalNum = record->totalMedalNum;
     _playNum = record->PlayCount;
     _login = record->LoginDayCounter;
+    // Grouped by thousands, as the player's own page writes the same counters.
     const std::pair<CloudDataListText*, std::pair<const char*, std::string>> rows[] = {
-        {_fishNumText.get(), {"Title_CloudWindow_Fish", std::to_string(_fishNum)}},
-        {_medalNumText.get(), {"Title_CloudWindow_Medal", std::to_string(_medalNum)}},
-        {_playNumText.get(), {"Title_CloudWindow_Play", std::to_string(_playNum)}},
-        {_loginText.get(), {"Title_CloudWindow_Login", std::to_string(_login)}},
+        {_fishNumText.get(), {"Title_CloudWindow_Fish", HomeUIUtility::getCommaText(_fishNum)}},
+        {_medalNumText.get(), {"Title_CloudWindow_Medal", HomeUIUtility::getCommaText(_medalNum)}},
+        {_playNumText.get(), {"Title_CloudWindow_Play", HomeUIUtility::getCommaText(_playNum)}},
+        {_loginText.get(), {"Title_CloudWindow_Login", HomeUIUtility::getCommaText(_login)}},
     };
     for (const auto& [row, content] : rows) {
         row->SetName(localText(content.first));

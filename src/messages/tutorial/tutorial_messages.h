@@ -29,7 +29,7 @@ struct AppMobileTutorialUIMessage final : FwMessage {
     TutorialWindowTypeId windowType = TutorialWindowTypeId::Invalid;  ///< Who speaks, and from which side.
     std::string text;
     bool isTutorialUIMove = false;  ///< For ChangeDisplayPriority: the window goes in front.
-    bool isHint = false;            ///< For MessageIn: words that go with the hand, see `sendMsg_HintIn`.
+    bool isHint = false;  ///< For MessageIn and MessageOut: words that go with the hand, see `sendMsg_HintIn`.
     MobileTutorialSetHandUIInitParam handParam;
 
     explicit AppMobileTutorialUIMessage(MsgType type) : type(type) {}
@@ -51,6 +51,13 @@ struct AppMobileTutorialUIMessage final : FwMessage {
         AppMobileTutorialUIMessage message(MsgType::MessageIn);
         message.windowType = windowType;
         message.text = std::move(text);
+        message.isHint = true;
+        message.send();
+    }
+    /// The words that go with the hand leave once the player has read them and looks on, and the hand stays; the
+    /// lesson takes no step for it.
+    static void sendMsg_HintOut() {
+        AppMobileTutorialUIMessage message(MsgType::MessageOut);
         message.isHint = true;
         message.send();
     }

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "fish_book/book/home_book_book_layout_ui.h"
 #include "fish_book/shelf/home_book_top_stage_books_ui.h"
+#include "fish_book/spreads/home_book_spread_info_ui.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
 #include "home/frame/home_footer_buttons_ui.h"
 #include "home/select_stage/home_select_stage_stage_button_ui.h"
@@ -171,6 +172,16 @@ Pointed rodIcon(AppDef::RodType type) {
     return pointed;
 }
 
+// A lean turns the finger nearer to whichever of upright and straight down is nearer, and never past it.
+TEST(TutorialHandPlace, ALeanTurnsTheFingerTowardsTheNearerUpright) {
+    const struct {
+        float degrees, lean, expected;
+    } cases[] = {{68, 40, 28},     {68, 90, 0},    {-80, 30, -50},   {125, 30, 155},
+                 {-125, 30, -155}, {125, 90, 180}, {-125, 90, -180}, {30, 0, 30}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(leanTowardsUpright(c.degrees, c.lean), c.expected) << c.degrees << " leaning " << c.lean;
+}
+
 struct HandCase {
     std::string step;
     std::vector<std::string> before;  ///< What the player does at that step before the hand is looked at.
@@ -231,9 +242,27 @@ TEST(TutorialHandPlace, TheHandStandsBesideWhatItPointsAt) {
         {"Phase6_6_fishBook_play",
          {"tap GetAll", "until button Button1 600", "tap Button1", "wait 60"},
          [] {
+             // The back button in the corner, and beside it the fish of the book's count.
              const Ref<HomeBookBookLayoutUI> page = only<HomeBookBookLayoutUI>();
-             return page ? Pointed{page->getSceneObject()->findChildRecursion("Back"), {page->getSceneObject()}}
-                         : Pointed{};
+             const Ref<HomeBookSpreadCatchBoardUI> count = only<HomeBookSpreadCatchBoardUI>(
+                 [](const HomeBookSpreadCatchBoardUI& board) { return board.getSceneObject()->isActiveInHierarchy(); });
+             return page && count ? Pointed{page->getSceneObject()->findChildRecursion("Back"),
+                                            {page->getSceneObject()},
+                                            {count->getSceneObject()->find("Fish")}}
+                                  : Pointed{};
+         }},
+        {"Phase6_6_fishBook_play",
+         {"tap Back", "wait 60"},
+         [] {
+             // Out of the book, home's own tab, with every word of the footer and the tabs at either side.
+             const auto tab = [](const char* name) {
+                 const Ref<HomeFooterButtonUI> found = only<HomeFooterButtonUI>(
+                     [&](const HomeFooterButtonUI& tab) { return tab.getSceneObject()->getObjectName() == name; });
+                 return found ? found->getSceneObject() : nullptr;
+             };
+             const Ref<HomeFooterButtonsUI> footer = only<HomeFooterButtonsUI>();
+             return footer ? Pointed{tab("Slot2"), {footer->getSceneObject()}, {tab("Slot1"), tab("Slot3")}}
+                           : Pointed{};
          }},
     };
     // On screens of every shape.

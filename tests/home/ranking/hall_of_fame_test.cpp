@@ -4,6 +4,8 @@
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
+#include "framework/media/text/fw_rich_text_ui.h"
+#include "home/frame/home_title_ui.h"
 #include "home/ranking/home_ranking_board_ui.h"
 #include "home/ranking/home_ranking_ui.h"
 #include "player_data/packs/ranking_save_data.h"
@@ -74,6 +76,27 @@ TEST_F(HallOfFame, ABoardWithoutRowsSaysSoAndTheChooserThenExplains) {
     // Its answer leaves the hall open, and the back key still leads back to the home menu.
     ASSERT_TRUE(runLines(_driver, {"tap OK", "wait 40", "expect texts lacks \"An empty board\"", "back",
                                    "until button HallOfFame 120"}));
+}
+
+// The hall stands its own title bar over home's. Once it has closed, home's bar names again the tab that the hall was
+// opened over, whichever that is, and not a tab of its own choosing.
+TEST_F(HallOfFame, ClosingItNamesTheTabItWasOpenedOverAgain) {
+    const struct {
+        const char* tab;
+        const char* title;
+    } tabs[] = {{"Tab2", "Harbour"}, {"Tab4", "Links"}};
+    for (const auto& c : tabs) {
+        ASSERT_TRUE(runLines(_driver, {std::string("tap ") + c.tab, "wait 90"})) << c.tab;
+        ASSERT_TRUE(open()) << c.tab;
+        ASSERT_TRUE(runLines(_driver, {"tap Close", "until button HallOfFame 120", "wait 20", "back", "wait 60"}))
+            << c.tab;
+        const std::vector<Ref<HomeTitleUI>> bars = World::get().findComponents<HomeTitleUI>();
+        ASSERT_EQ(bars.size(), 1u) << c.tab << ": home's bar alone is up";
+        const Ref<FwRichTextUI> title = bars[0]->getSceneObject()->getComponentInChildren<FwRichTextUI>();
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->getText(), c.title) << c.tab;
+        EXPECT_TRUE(bars[0]->isStay()) << c.tab;
+    }
 }
 
 }  // namespace

@@ -129,6 +129,25 @@ TEST_F(HomeTutorial, SaysWhyTheHandPointsBackOutOfABookWithNothingToCollect) {
                                    "until text \"Tap Harbour below to go back to the harbour.\" 120"}));
 }
 
+// After a first play that caught fish, the Elder sends the player to collect their medals, and once they are in he
+// says well done, not that there is nothing here. His words stand over the middle of the pages: when the player turns
+// a page to look for a catch they leave, while the hand stays on the back button and the lesson waits for its press.
+TEST_F(HomeTutorial, PraisesTheCollectAndStepsAsideForTheBooksPages) {
+    const std::string collect = "Your new fish left medals here. Tap to collect them!";
+    const std::string praise = "Well done, those medals are yours! Look through your book, then tap the back button.";
+    ASSERT_TRUE(runLines(
+        _driver, {"autoplay until step Phase6_6_fishBook_play 60000", "until text \"" + collect + "\" 900", "wait 30",
+                  "tap GetAll", "until button OK 900", "wait 30", "tap OK", "until text \"" + praise + "\" 300",
+                  "expect texts lacks \"No medals to collect here now. Tap the back button to go back.\""}));
+    const auto hands = World::get().findComponents<MobileTutorialSetHandUI>();
+    ASSERT_EQ(hands.size(), 1u);
+    EXPECT_TRUE(runLines(_driver, {"tap ArrowR", "wait 40", "expect texts lacks \"" + praise + "\"",
+                                   "expect tutorialStep == \"Phase6_6_fishBook_play\""}));
+    EXPECT_TRUE(hands[0]->isSceneObjectActive() && !hands[0]->isEnd()) << "the hand stays on the back button";
+    EXPECT_TRUE(runLines(_driver, {"tap Back", "until text \"Tap Harbour below to go back to the harbour.\" 120",
+                                   "expect problems == 0"}));
+}
+
 // At home the guides' words, and the guide who speaks them, stand between the stage card and the list of stages,
 // leaving both in sight.
 TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {

@@ -149,6 +149,12 @@ TEST_F(CloudSavePopup, OpensOnWhatBothSidesHold) {
     }
 }
 
+TEST_F(CloudSavePopup, WritesTheCountersAsThePlayersOwnPageDoes) {
+    player().setTotalAddMedalNum(1914);
+    open();
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"Medals won", "1,914", "Fish landed"}));
+}
+
 TEST_F(CloudSavePopup, NoAndAStrayYesStartNothing) {
     open();
     popup->callbackButtonClicked(CloudSavePopupUI::Yes, nullptr);

@@ -22,7 +22,7 @@ TIDE_ENUM(TextGameTutorial, uint32_t, Tutorial_Skip_First = 0x11C0000, Tutorial_
           Phase5_12, Phase5_13_1, Phase5_13_2, Phase5_13_3, Phase6_2_1, Phase6_2_2, Phase6_2_3, Phase6_2_4, Phase6_6_1,
           Phase6_6_2, Phase6_6_3, Phase7_2_1, Phase7_2_2, Phase7_2_3, Phase7_6_1, Phase7_6_2, Phase8_2_1, Phase8_2_2,
           Phase8_2_3, Phase8_6_1, Phase8_6_2, Phase9_2_1, Phase9_2_2, Phase9_2_3, Phase9_6_1, Phase9_6_2, Phase1_1_3_2,
-          Phase6_6_4, Phase6_6_5, Phase6_6_6, Invalid = 0xFFFFFFFF);
+          Phase6_6_4, Phase6_6_5, Phase6_6_6, Phase6_6_7, Invalid = 0xFFFFFFFF);
 
 template <>
 inline constexpr bool isTextLabel<TextGameTutorial> = true;
