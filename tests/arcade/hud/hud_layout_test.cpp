@@ -752,5 +752,28 @@ TEST(EmptyCast, BringsTheStripBackWithTheHeldRodLitAndTheNextCastFree) {
     EXPECT_EQ(medals(), paid) << "the second cast took medals";
 }
 
+// After a fish is landed or lost the seat holds no rod: the strip comes back with none of its rods lit and waits for a
+// tap, however long, and no medal goes until a rod is picked.
+TEST(RodStrip, AfterAFightWaitsForATapWithNoRodTakenOrPaid) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    ASSERT_TRUE(autoplayOneFight(driver));
+    driver.session().up();
+    ASSERT_TRUE(driver.session().waitUntil([] { return theSeat()->getState() == PlayerUnit::State::RodSelect; }, 600))
+        << "the strip comes back";
+    // The catch's medals are paid as the strip comes up.
+    driver.run("wait 30");
+    const int64_t medals = driver.run("state")["medals"].asInteger();
+
+    driver.run("wait 600");
+    EXPECT_EQ(theSeat()->getState(), PlayerUnit::State::RodSelect);
+    EXPECT_EQ(driver.run("state")["medals"].asInteger(), medals) << "a rod was paid for without a tap";
+    for (const auto& rod : World::get().findComponents<PlayerRodSelectIconUI>(false)) {
+        const Ref<SceneObject> glow = rod->getSceneObject()->find(fmt::format("Glow{}", toIndex(rod->getRodType())));
+        ASSERT_TRUE(glow);
+        EXPECT_FALSE(glow->isActiveInHierarchy()) << enumName(rod->getRodType()) << " is lit";
+    }
+}
+
 }  // namespace
 }  // namespace tide
