@@ -48,6 +48,7 @@ struct FakeStage final : TutorialPlayHost {
     bool isAllPlayerCtrl(bool isControlled) const override { return isCasting == isControlled; }
     bool isTutorialSpGaugeEnd() const override { return false; }
     bool isSkillActive() const override { return false; }
+    bool isReadyToCast() const override { return true; }
     bool isUltraSkillMax() const override { return false; }
     bool takeUltraStoneGetEffectEnd() override { return true; }
 };
