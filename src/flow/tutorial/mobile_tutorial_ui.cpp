@@ -504,8 +504,6 @@ void MobileTutorialUI::onTap(AppTapScreenUIMessage&) {
     // before does not skip the words unread.
     if (!_isTapTaken || !_waitTimer.isTimerEnd() || !isStay() || !_messageUI->isStay())
         return;
-    if (tutorial() && tutorial()->getTutorialStep() == TutorialStep::Phase1_8_4_msg)
-        AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::In, ArcadeTipsId::Basic_RodDirection).send();
     AppMobileTutorialUIMessage::sendMsg_MessageOut();
 }
 

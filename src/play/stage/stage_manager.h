@@ -249,6 +249,7 @@ private:
     void resetTutorialMedal() override;
     bool isTutorialSpGaugeEnd() const override;
     bool isSkillActive() const override;
+    bool isReadyToCast() const override;
     bool isUltraSkillMax() const override;
     bool takeUltraStoneGetEffectEnd() override { return std::exchange(_isEndUltraStoneGetEffect, false); }
     void resetAppearShadowClass() override;

@@ -75,6 +75,11 @@ bool StageManager::isSkillActive() const {
     return seat && seat->isHooking();
 }
 
+bool StageManager::isReadyToCast() const {
+    const PlayerUnit* seat = getPlayerUnit(0);
+    return seat && seat->getState() == PlayerUnit::State::RodConfirmThrow;
+}
+
 bool StageManager::isUltraSkillMax() const {
     const PlayerUnit* seat = getPlayerUnit(0);
     return seat && seat->isUltraSkillMax();

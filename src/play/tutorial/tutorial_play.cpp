@@ -326,6 +326,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
         case Phase1_2_1_msg:
         case Phase1_4_1_msg:
         case Phase1_5_1_msg:
+        case Phase1_8_4_msg:
         case Phase1_10_2_msg: onSmallStep(); break;
         case Phase1_1_2_tap:
             playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
@@ -377,7 +378,6 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
             _host.setPlayerCtrl(true);
             onSmallStep();
             break;
-        case Phase1_8_4_msg: messageIn(Window::scout_r, Text::Phase1_1_8_4); break;
         case Phase1_10_1_msg:
             _host.freeFish();
             dimWithCounter();
@@ -494,6 +494,16 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
                     nextTutorialStep();
                     break;
                 default: break;
+            }
+            return;
+        case Phase1_8_4_msg:
+            // The Scout's words say where to cast, so they take no tap: they come once the rod is up and a tap on the
+            // water casts, stand over the open play until the rod swings, and the first tap is the cast they ask for.
+            if (_host.isReadyToCast()) {
+                hintIn(Window::scout_r, Text::Phase1_1_8_4);
+                AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::In, ArcadeTipsId::Basic_RodDirection)
+                    .send();
+                endTalk();
             }
             return;
         case Phase1_10_2_msg:
@@ -954,7 +964,8 @@ void TutorialPlay::callbackTutorialUIMessage(AppMobileTutorialUIMessage& message
             AppMobileTutorialUIMessage::sendMsg_MessageOut();
             break;
         case MessageOut:
-            if (!_smallUpdateFlg)
+            // A hint's words leaving are no tap on a window.
+            if (!_smallUpdateFlg && !message.isHint)
                 nextTutorialStep();
             break;
         default: break;
@@ -984,14 +995,19 @@ void TutorialPlay::callbackUkiObjCtrl(AppUkiObjCtrlMessage& message) {
         AppMobileTutorialMessage::sendMsg_setup(AppMobileTutorialMessage::MsgType::NextSmallStep);
     else if (message.orderType == WaterLanding && isStep(Step::Phase1_3_2_tap))
         nextTutorialStep();
+    else if (message.orderType == Create && message.playerIndex == 0 && isStep(Step::Phase2_1_2_play))
+        // The rod for the great fish is taken: where to cast is hinted as in the first lesson.
+        AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::In, ArcadeTipsId::Basic_RodDirection).send();
 }
 
 void TutorialPlay::callbackRodSelectUICtrlMessage(AppRodSelectUICtrlMessage& message) {
-    // The seat swings its rod: the hint of where to cast, which came with the Scout's words, has been followed, and it
-    // leaves the water before the line flies through it.
+    // The seat swings its rod: the Scout's words of where to cast and the hint that came with them have been followed,
+    // and they leave the water before the line flies through it.
     if (message.ctrlType == AppRodSelectUICtrlMessage::CtrlType::HideUI && message.playerIndex == 0 &&
-        isStep(Step::Phase1_9_1_freePlay))
+        (isStep(Step::Phase1_9_1_freePlay) || isStep(Step::Phase2_1_2_play))) {
         AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::Out).send();
+        AppMobileTutorialUIMessage::sendMsg_HintOut();
+    }
 }
 
 void TutorialPlay::callbackAppHitFishMessage(AppFishStateMessage& message) {

@@ -37,6 +37,8 @@ public:
     virtual bool isTutorialSpGaugeEnd() const = 0;
     /// The seat has a fish on the line.
     virtual bool isSkillActive() const = 0;
+    /// The seat has its rod up and takes a tap on the water as the cast.
+    virtual bool isReadyToCast() const = 0;
     virtual bool isUltraSkillMax() const = 0;
     /// Whether the effect of a new ultra stone has ended since last asked.
     virtual bool takeUltraStoneGetEffectEnd() = 0;

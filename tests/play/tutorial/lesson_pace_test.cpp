@@ -97,6 +97,39 @@ TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
                                   "expect tutorialStep == \"Phase2_2_3_msg\""}));
 }
 
+// Once the stronger rod is taken, the Scout says to tap the water at a big shadow: her words take no tap, so the first
+// tap on the water is the cast, and they leave with the rod's swing.
+TEST(LessonPace, TheScoutsWordsOfCastingAtTheBigShadowsLetTheFirstTapCast) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase1_8_3_tap 20000", "wait 30", "tap 727 600"}));
+    const std::string words = "Now tap the water right at one of the big shadows to cast!";
+    bool isTaken = false;
+    for (int frame = 0; frame < 300 && !isTaken; ++frame)
+        isTaken = runLines(driver, {"wait 1", "expect texts has \"" + words + "\""});
+    ASSERT_TRUE(isTaken) << "the rod was taken and the Scout speaks";
+    EXPECT_TRUE(runLines(driver, {"wait 30", "expect buttons lacks \"TapScreen\"", "tap 640 300"}));
+    bool isSwung = false;
+    for (int frame = 0; frame < 180 && !isSwung; ++frame)
+        isSwung = runLines(driver, {"wait 1", "expect buttons lacks \"rod_icon\""});
+    EXPECT_TRUE(isSwung) << "the first tap on the water cast";
+    EXPECT_TRUE(runLines(driver, {"wait 30", "expect texts lacks \"" + words + "\""}))
+        << "the words left with the cast";
+}
+
+// In the lesson of the great fish, as in the first, the rod taken up brings the hint of where to cast, and the cast
+// takes it off the water.
+TEST(LessonPace, TheGreatFishsRodBringsTheHintOfWhereToCast) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_1_2_play 20000", "until button rod_icon 300"}));
+    EXPECT_TRUE(runLines(driver, {"until text \"Tap where you want to cast\" 120", "wait 20", "tap 640 300"}));
+    bool isGone = false;
+    for (int frame = 0; frame < 180 && !isGone; ++frame)
+        isGone = runLines(driver, {"wait 1", "expect texts lacks \"Tap where you want to cast\""});
+    EXPECT_TRUE(isGone);
+}
+
 // The words that say where to cast stand while they are to be followed: those of the ring come with it and take no
 // tap, and the hint of where to cast, which comes with the Scout's words, leaves the water once the float is on it.
 TEST(LessonPace, TheWordsOfCastingStandUntilTheCast) {

@@ -48,6 +48,7 @@ struct FakeStage final : TutorialPlayHost {
     bool isAllPlayerCtrl(bool isControlled) const override { return isCasting == isControlled; }
     bool isTutorialSpGaugeEnd() const override { return false; }
     bool isSkillActive() const override { return false; }
+    bool isReadyToCast() const override { return true; }
     bool isUltraSkillMax() const override { return false; }
     bool takeUltraStoneGetEffectEnd() override { return true; }
 };
@@ -94,7 +95,7 @@ TEST_F(TutorialPlayTest, TheCaptainOpensTheFirstLessonAndEachTapBringsHisNextWor
     start();
     ASSERT_EQ(tutorial->getTutorialStep(), Step::Phase1_start);
     EXPECT_EQ(stage.pauses, 1);
-    EXPECT_THAT(words, ElementsAre("Ahoy, and welcome to Tidecast harbour! I'm the Captain."));
+    EXPECT_THAT(words, ElementsAre("Ahoy, and welcome to Tidecast harbour! I'm the Captain. Tap anywhere to go on."));
     tapWindow();
     tapWindow();
     EXPECT_EQ(words.size(), 3u);
