@@ -245,8 +245,9 @@ private:
         if (stage && roll < 6 && _lookRoundPresses == 0) {
             const std::optional<int> clockBefore = runningClock(*stage);
             frames([&] { autoplay(_session, {AutoplayGoal::Kind::Screen, "Home"}, AutoplaySlice); });
+            // The play may have ended meanwhile, and its manager with it: the one in front now is asked.
             const Ref<StageManager> after = World::get().findComponent<StageManager>();
-            if (clockBefore && after == stage && runningClock(*stage) == clockBefore)
+            if (clockBefore && after && runningClock(*after) == clockBefore)
                 _lookRoundPresses = LookRoundPresses;
             return;
         }
