@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 #include "engine/core/strings.h"
+#include "engine/render/texture.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -80,6 +82,51 @@ TEST_F(TextLayoutTest, DrawsHanInTheLanguagesFormsAndNamesWhatNoFontHas) {
     EXPECT_EQ(layOutText("é钓釣낚あ→　０", {}).missingCharacters, U"");
     EXPECT_EQ(layOutText("a\U0001F41F", {}).missingCharacters, U"\U0001F41F");
     EXPECT_EQ(widthOf("\U0001F41F"), 0);
+}
+
+/// Each page's pixels as the graphics device would be sent them.
+std::vector<std::vector<uint8_t>> pagesOf(const std::vector<GlyphAtlas::Entry>& entries) {
+    std::vector<const Texture*> pages;
+    for (const GlyphAtlas::Entry& entry : entries)
+        if (entry.texture && std::ranges::find(pages, entry.texture) == pages.end())
+            pages.push_back(entry.texture);
+    std::vector<std::vector<uint8_t>> pixels;
+    for (const Texture* page : pages) {
+        page->sendAllRows([&](int, int rowCount, const uint8_t* rows) {
+            pixels.emplace_back(rows, rows + size_t(rowCount) * size_t(page->width()));
+        });
+    }
+    return pixels;
+}
+
+TEST_F(TextLayoutTest, GlyphsMadeAheadTakeThePlacesAndPixelsTheyWouldHaveOneByOne) {
+    // Repeats, a space without ink, a Han character from the other font, and one glyph placed before.
+    std::vector<Glyph> glyphs;
+    for (const PlacedCharacter& character : layOutText("Tidecast: free to play, fish in 釣り fish", {}).characters)
+        glyphs.push_back(character.glyph);
+    const auto entriesOf = [&](GlyphAtlas& atlas) {
+        std::vector<GlyphAtlas::Entry> entries;
+        for (const Glyph& glyph : glyphs)
+            entries.push_back(atlas.find(glyph));
+        return entries;
+    };
+    GlyphAtlas oneByOne;
+    oneByOne.find(glyphs[3]);
+    const std::vector<GlyphAtlas::Entry> expected = entriesOf(oneByOne);
+    GlyphAtlas ahead;
+    ahead.find(glyphs[3]);
+    ahead.prepare(glyphs);
+    const std::vector<GlyphAtlas::Entry> found = entriesOf(ahead);
+
+    ASSERT_EQ(found.size(), expected.size());
+    for (size_t index = 0; index < found.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(found[index].texture != nullptr, expected[index].texture != nullptr);
+        EXPECT_EQ(found[index].bounds, expected[index].bounds);
+        EXPECT_EQ(found[index].uvTopLeft, expected[index].uvTopLeft);
+        EXPECT_EQ(found[index].uvBottomRight, expected[index].uvBottomRight);
+    }
+    EXPECT_EQ(pagesOf(found), pagesOf(expected));
 }
 
 TEST(TextOutline, GrowsWithTheTypeOnlyUpToAFewUnits) {

@@ -93,36 +93,52 @@ WriterRun kill(std::unique_ptr<ChildProcess> writer, const std::string& start) {
     return WriterRun::of(lines);
 }
 
-/// Kills a writer again and again on one folder at random moments; answers what went wrong.
-std::string killRepeatedly(const fs::path& folder, int rounds, uint64_t seed) {
+struct KillRounds {
+    std::string fault;  ///< What went wrong first; empty when nothing did.
+    int midSave = 0;    ///< Kills that came while a save was being written.
+};
+
+/// Kills a writer again and again on one folder at random moments.
+KillRounds killRepeatedly(const fs::path& folder, int rounds, uint64_t seed) {
     Random random(seed);
     std::set<std::string> expected{"none"};
+    KillRounds result;
     for (int round = 0; round < rounds; ++round) {
         std::string start;
         auto writer = startEndlessWriter(folder, start);
-        if (!expected.contains(start))
-            return fmt::format("round {}: the start found \"{}\"", round, start);
+        if (!expected.contains(start)) {
+            result.fault = fmt::format("round {}: the start found \"{}\"", round, start);
+            return result;
+        }
         // A save takes a few milliseconds, most of them waiting for the disk.
         std::this_thread::sleep_for(microseconds(random.range(0, 12000)));
-        expected = kill(std::move(writer), start).nextStarts();
+        const WriterRun run = kill(std::move(writer), start);
+        result.midSave += run.inFlight.has_value();
+        expected = run.nextStarts();
     }
-    return {};
+    return result;
 }
 
 TEST(SaveKilled, FiveHundredTimesTheNextStartFindsTheOldSaveOrTheNewAndNoLitter) {
     constexpr int Folders = 4;
     constexpr int RoundsEach = 125;
     TemporaryFolder folders[Folders];
-    std::vector<std::future<std::string>> runs;
+    std::vector<std::future<KillRounds>> runs;
     for (int folder = 0; folder < Folders; ++folder)
         runs.push_back(std::async(std::launch::async, killRepeatedly, folders[folder].path(), RoundsEach, folder + 1));
+    int midSave = 0;
     for (int folder = 0; folder < Folders; ++folder) {
-        EXPECT_EQ(runs[folder].get(), "") << "folder " << folder;
+        const KillRounds rounds = runs[folder].get();
+        EXPECT_EQ(rounds.fault, "") << "folder " << folder;
+        midSave += rounds.midSave;
         // A killed writer may leave its draft; the next save clears it away.
         EXPECT_LE(draftsIn(folders[folder].path()).size(), 1u);
         EXPECT_TRUE(write(folders[folder].path(), 1).lastSaved);
         EXPECT_TRUE(draftsIn(folders[folder].path()).empty());
     }
+    // Most kills must come in the middle of a save, or the half-written file is never put to the test.
+    EXPECT_GT(midSave, Folders * RoundsEach / 2);
+    RecordProperty("killsMidSave", midSave);
 }
 
 TEST(SaveTwoCopies, OnOneFolderAlwaysLeaveOneWholeSave) {

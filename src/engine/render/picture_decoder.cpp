@@ -9,13 +9,20 @@ namespace {
 
 // A few, so that a screen's several atlases are ready together while the drawing threads still have cores.
 constexpr int ThreadCount = 2;
+/// Smaller pictures are quick to decode where they are drawn; decoded ahead as well, they raised the launch's peak by
+/// some megabytes.
+constexpr size_t SmallestAhead = 4 << 20;
+/// A decoded picture not taken within this many frames is let go of, lest a picture loaded and never drawn keep it.
+constexpr int64_t FramesHeld = 60;
+
+size_t roomNow = 0;
 
 }  // namespace
 
 struct PictureDecoder::Job::Work {
     enum class State { Queued, Decoding, Done, Taken };
 
-    explicit Work(std::shared_ptr<const Bytes> file) : file(std::move(file)) {}
+    Work(std::shared_ptr<const Bytes> file, size_t size) : file(std::move(file)), size(size) {}
 
     /// Decodes unless another thread has begun; the picture is then left for `take`.
     void decodeUnlessBegun() {
@@ -34,12 +41,37 @@ struct PictureDecoder::Job::Work {
         done.notify_all();
     }
 
+    /// The pixels still held or to be held, for the room ahead.
+    size_t heldSize() {
+        const std::scoped_lock lock(mutex);
+        return state == State::Taken || isLetGo ? 0 : size;
+    }
+
+    /// A picture decoded but not taken goes; whoever takes it decodes it then.
+    void letGoIfDone() {
+        const std::scoped_lock lock(mutex);
+        if (state != State::Done)
+            return;
+        picture.reset();
+        state = State::Queued;
+        isLetGo = true;
+    }
+
     const std::shared_ptr<const Bytes> file;
+    const size_t size;
+    bool isLetGo = false;
     std::mutex mutex;
     std::condition_variable done;
     State state = State::Queued;
     std::optional<Picture> picture;
 };
+
+bool PictureDecoder::Job::isBegun() const {
+    if (!_work)
+        return false;
+    const std::scoped_lock lock(_work->mutex);
+    return !_work->isLetGo;
+}
 
 bool PictureDecoder::Job::isDone() const {
     if (!_work)
@@ -92,15 +124,51 @@ PictureDecoder::~PictureDecoder() {
         thread.join();
 }
 
-PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file) {
+PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file, size_t size) {
     Job job;
-    job._work = std::make_shared<Job::Work>(std::move(file));
+    job._work = std::make_shared<Job::Work>(std::move(file), size);
+    _held.push_back({job._work, _frame});
     {
         const std::scoped_lock lock(_mutex);
         _queue.push_back(job._work);
     }
     _queued.notify_one();
     return job;
+}
+
+PictureDecoder::Job PictureDecoder::decodeIfRoom(std::shared_ptr<const Bytes> file, size_t size) {
+    if (!file || size < SmallestAhead || heldSize() + size > roomNow)
+        return {};
+    return decode(std::move(file), size);
+}
+
+size_t PictureDecoder::heldSize() {
+    size_t size = 0;
+    std::erase_if(_held, [&](const Held& held) {
+        const std::shared_ptr<Job::Work> work = held.work.lock();
+        if (work)
+            size += work->heldSize();
+        return !work;
+    });
+    return size;
+}
+
+void PictureDecoder::endFrame() {
+    ++_frame;
+    std::erase_if(_held, [&](const Held& held) {
+        const std::shared_ptr<Job::Work> work = held.work.lock();
+        if (work && held.since + FramesHeld <= _frame)
+            work->letGoIfDone();
+        return !work;
+    });
+}
+
+void PictureDecoder::setRoomAhead(size_t size) {
+    roomNow = size;
+}
+
+size_t PictureDecoder::roomAhead() {
+    return roomNow;
 }
 
 void PictureDecoder::run() {

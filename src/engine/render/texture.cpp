@@ -23,10 +23,15 @@ std::unique_ptr<Texture> Texture::load(std::string_view path) {
     if (!bytes)
         return nullptr;
     auto texture = fromFile(std::move(*bytes));
-    if (!texture)
+    if (!texture) {
         Problems::report("{}: not a picture", file);
-    else
-        texture->_path = file;
+        return nullptr;
+    }
+    texture->_path = file;
+    // A picture is mostly loaded a few frames before its screen first draws it: decoded meanwhile on the decoder's
+    // threads, it is ready by then, and the frames between are seldom busy.
+    if (PictureDecoder::roomAhead() > 0)
+        texture->_decoding = PictureDecoder::get().decodeIfRoom(texture->_file, texture->offsetOf(0, texture->_height));
     return texture;
 }
 
@@ -101,7 +106,7 @@ void Texture::prepare() const {
     if (!isFromFile() || _decoding.isBegun())
         return;
     if (const std::shared_ptr<const Bytes> bytes = file())
-        _decoding = PictureDecoder::get().decode(bytes);
+        _decoding = PictureDecoder::get().decode(bytes, offsetOf(0, _height));
 }
 
 void Texture::sendAllRows(const RowSink& sink) const {
@@ -110,6 +115,9 @@ void Texture::sendAllRows(const RowSink& sink) const {
     if (!_pixels.empty())
         return sink(0, _height, _pixels.data());
 
+    // A picture decoded ahead and let go of since is decoded here, as one never begun.
+    if (!_decoding.isBegun())
+        _decoding = {};
     // A file read from the baked ones is read again if the picture has to be sent again.
     const std::shared_ptr<const Bytes> bytes = _decoding.isBegun() ? nullptr : file();
     if (!_path.empty())

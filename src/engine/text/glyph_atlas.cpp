@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <thread>
+
 #include "engine/render/texture.h"
 #include "engine/text/distance_field.h"
 
@@ -9,6 +11,13 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr float PixelsPerEm = 64;
 constexpr int Spread = static_cast<int>(GlyphAtlas::Reach * PixelsPerEm);
+/// Fewer new glyphs than this are not worth the threads.
+constexpr size_t FewestAhead = 8;
+constexpr size_t MostThreads = 4;
+
+GlyphBitmap coverageOf(Glyph glyph) {
+    return Fonts::rasterize(glyph, 2 * PixelsPerEm);
+}
 
 }  // namespace
 
@@ -22,8 +31,41 @@ const GlyphAtlas::Entry& GlyphAtlas::find(Glyph glyph) {
     return entry->second;
 }
 
+void GlyphAtlas::makeWaitingFields() {
+    if (_waiting.size() < FewestAhead) {
+        _waiting.clear();
+        return;
+    }
+    // The font is read here, one glyph after another; the fields, most of the work, are made side by side.
+    std::vector<GlyphBitmap> fields;
+    fields.reserve(_waiting.size());
+    for (const Glyph& glyph : _waiting)
+        fields.push_back(coverageOf(glyph));
+    const size_t threadCount = std::min(MostThreads, fields.size() / FewestAhead * 2);
+    const auto makeEvery = [&](size_t first) {
+        for (size_t index = first; index < fields.size(); index += threadCount)
+            fields[index] = halfSizeDistanceField(fields[index], Spread);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t first = 1; first < threadCount; ++first)
+            helpers.emplace_back(makeEvery, first);
+        makeEvery(0);
+    }
+    for (size_t index = 0; index < fields.size(); ++index)
+        _ready.emplace(_waiting[index].key(), std::move(fields[index]));
+    _waiting.clear();
+}
+
 GlyphAtlas::Entry GlyphAtlas::add(Glyph glyph) {
-    const GlyphBitmap field = halfSizeDistanceField(Fonts::rasterize(glyph, 2 * PixelsPerEm), Spread);
+    const auto ready = _ready.find(glyph.key());
+    GlyphBitmap field;
+    if (ready != _ready.end()) {
+        field = std::move(ready->second);
+        _ready.erase(ready);
+    } else {
+        field = halfSizeDistanceField(coverageOf(glyph), Spread);
+    }
     if (field.pixels.empty())
         return {};
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/problems.h"
 #include "engine/render/enabled_list.h"
@@ -95,6 +96,7 @@ void Text::onDisable() {
 }
 
 void Text::paint(GraphicBrush& brush) {
+    global<GlyphAtlas>().prepare(getLayout().characters | std::views::transform(&PlacedCharacter::glyph));
     // Coat by coat, so that no outline covers the face of the character before it.
     if (material) {
         const float width = std::min(material->outlineWidth, GlyphAtlas::Reach - EdgeMargin);

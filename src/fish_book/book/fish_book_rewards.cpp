@@ -78,6 +78,7 @@ void payFish(std::span<const AppHomeBookCtrlMessage::GetRewardData> items, std::
     player->addMedalNum(totalMedal(items));
     for (const FishId fish : paidFish)
         player->setFishBookRewardFish(fish);
+    AppSaveDataManager::requestSave();
 }
 
 void payBonus(ArcadeFishbookCategoryId book, BonusType crown, int medals) {
@@ -86,6 +87,7 @@ void payBonus(ArcadeFishbookCategoryId book, BonusType crown, int medals) {
         return;
     player->addMedalNum(medals);
     player->setFishBookBonusRewardDone(book, saveType(crown));
+    AppSaveDataManager::requestSave();
 }
 
 }  // namespace tide::FishBookRewards

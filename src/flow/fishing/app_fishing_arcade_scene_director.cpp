@@ -130,6 +130,8 @@ void AppFishingArcadeSceneDirector::endStage(bool isStageEnd) {
         if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
             player->addUserTreasureStamp();
     }
+    // What the play won is kept now, not only when home is reached.
+    AppSaveDataManager::requestSave();
 }
 
 void AppFishingArcadeSceneDirector::callbackGameMainEndMessage(AppGameMainEndMessage& message) {

@@ -1,10 +1,13 @@
 #include "flow/tutorial/help_window_ui.h"
 
+#include <optional>
+
 #include "data/sound/sound_acc.h"
 #include "data/tables/system/help_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
+#include "engine/ui/controls/event_trigger.h"
 #include "engine/ui/image.h"
 #include "flow/tutorial/help_content_parameter.h"
 #include "framework/input/fw_input_manager.h"
@@ -179,6 +182,9 @@ void HelpWindowUI::processPreLoad() {
     _buttonLeft->addButtonEventClickListner({this, &HelpWindowUI::callbackLeftButton});
     _buttonRight->setPressSE(SoundSe::Invalid);
     _buttonLeft->setPressSE(SoundSe::Invalid);
+    // A tap on the picture turns the page as in a picture book: on its right half forward, on its left half back.
+    _pictureImage->getSceneObject()->safeAddComponent<EventTrigger>()->addEntry(PointerEventType::Click,
+                                                                                {this, &HelpWindowUI::onPictureTap});
 }
 
 bool HelpWindowUI::processPreLoadWait() {
@@ -406,6 +412,17 @@ void HelpWindowUI::callbackRightButton() {
 void HelpWindowUI::callbackLeftButton() {
     if (isStay() || _stateCtrl.checkCurrentState(State::In))
         prevPage();
+}
+
+void HelpWindowUI::onPictureTap(const PointerEvent& event) {
+    const SceneObject& picture = *_pictureImage->getSceneObject();
+    const std::optional<Vec2> point = event.localPosition(picture);
+    if (!point || !picture.rect())
+        return;
+    if (point->x >= picture.rect()->getRect().center().x)
+        callbackRightButton();
+    else
+        callbackLeftButton();
 }
 
 void HelpWindowUI::onTouch(FwTouchMessage& message) {

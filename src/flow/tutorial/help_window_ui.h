@@ -23,6 +23,7 @@ class Sprite;
 struct AppChangeLangMessage;
 struct AppHelpWindowCloseButtonMessage;
 struct FwTouchMessage;
+struct PointerEvent;
 
 /// The close button of a help window. It comes in with the last page; the first time a player ever reaches one it
 /// loops to draw the eye.
@@ -125,6 +126,7 @@ private:
 
     void callbackRightButton();
     void callbackLeftButton();
+    void onPictureTap(const PointerEvent& event);
     void onTouch(FwTouchMessage& message);
     void onCloseButton(AppHelpWindowCloseButtonMessage& message);
     void onChangeLang(AppChangeLangMessage& message);

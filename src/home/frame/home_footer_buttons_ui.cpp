@@ -12,6 +12,7 @@
 #include "fish_book/book/fish_book_ui_param.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
+#include "framework/script/fw_game_time.h"
 #include "framework/util/fw_date_timer.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
@@ -47,6 +48,15 @@ bool isInFirstTutorial() {
     const Ref<TutorialManager> tutorial = TutorialManager::Instance();
     return tutorial && tutorial->isFirstTutorial();
 }
+
+/// Whether the guides' window takes words at all: outside the lessons it shows none.
+bool isGuideShown() {
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    return tutorial && (tutorial->isTutorialMode() || tutorial->isFirstTutorial());
+}
+
+/// The frames that the guides' box takes to leave, after which the balloons come back.
+constexpr int64_t BalloonsBackFrames = 20;
 
 /// During the first tutorial, a press of the tab that the guide points at moves the lesson on; true when it did.
 bool advanceTutorialAt(TutorialStep at, TutorialStep next) {
@@ -184,6 +194,11 @@ void HomeFooterButtonsUI::processInitialize() {
 void HomeFooterButtonsUI::processUpdate() {
     FwAnimUIBase::processUpdate();
     _stateCtrl.update();
+    if (_balloonsBackFrame && FwGameTime::getFrameCount() >= *_balloonsBackFrame) {
+        _balloonsBackFrame.reset();
+        _isUnderGuideWords = false;
+        showBalloons();
+    }
 }
 
 void HomeFooterButtonsUI::startIn(HomeScreenType screen) {
@@ -303,7 +318,12 @@ void HomeFooterButtonsUI::setBalloonsSeen(bool isSeen) {
     // The frame stands in front of the tabs' pages, so a balloon would cover their windows and the wheel at its turn.
     // A switch of tab covers nothing of the footer: there they stay, or they would blink away and back.
     if (isSeen || !_isSwitchingTab)
-        _balloonGroup->alpha = isSeen ? 1.0f : 0.0f;
+        _isBalloonsSeen = isSeen;
+    showBalloons();
+}
+
+void HomeFooterButtonsUI::showBalloons() {
+    _balloonGroup->alpha = _isBalloonsSeen && !_isUnderGuideWords ? 1.0f : 0.0f;
 }
 
 void HomeFooterButtonsUI::setButtonEnable(HomeScreenType screen, bool enable) {
@@ -479,8 +499,19 @@ void HomeFooterButtonsUI::onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& m
 }
 
 void HomeFooterButtonsUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
-    if (message.type == AppMobileTutorialUIMessage::MsgType::HandInMenuFishing && isInFirstTutorial())
+    using enum AppMobileTutorialUIMessage::MsgType;
+    if (message.type == HandInMenuFishing && isInFirstTutorial())
         setHandIcon(ButtonId::Home);
+    // A guide's talk stands over the footer's middle, and a balloon would peek out from under his box. The words
+    // that go with the hand leave the balloons be: they may be what the hand points at.
+    if (message.type == MessageIn && !message.isHint && isGuideShown()) {
+        _isUnderGuideWords = true;
+        _balloonsBackFrame.reset();
+        showBalloons();
+    } else if (message.type == MessageOut && !message.isHint && _isUnderGuideWords) {
+        // Once the box has gone: between two lines of a talk they would blink.
+        _balloonsBackFrame = FwGameTime::getFrameCount() + BalloonsBackFrames;
+    }
 }
 
 }  // namespace tide

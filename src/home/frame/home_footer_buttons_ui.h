@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -133,6 +135,7 @@ private:
     /// Whether the book has a reward to take: a fish's medals or a crown bonus, in a picture of the book made afresh.
     static bool canGetRewardBook();
     void startInRewardBalloon();
+    void showBalloons();
 
     std::array<Ref<HomeFooterButtonUI>, ButtonCount> _buttons;
     /// The wheel's balloon, and the book's.
@@ -144,6 +147,11 @@ private:
     std::vector<HomeScreenType> _inactiveList;
     /// Set while a switch of tab rests the buttons.
     bool _isSwitchingTab = false;
+    /// Whether the buttons let the balloons be seen; a guide's talk hides them all the same.
+    bool _isBalloonsSeen = true;
+    bool _isUnderGuideWords = false;
+    /// The frame at which the balloons come back after a guide's talk.
+    std::optional<int64_t> _balloonsBackFrame;
 };
 
 }  // namespace tide

@@ -70,6 +70,7 @@ bool buyShopGoods(const DataRecordShop& goods) {
         player->checkNewOpenStage(goods.id);
         player->setStageBadge(goods.id, true);
     }
+    AppSaveDataManager::requestSave();
     return true;
 }
 

@@ -448,6 +448,8 @@ void StageManager::gameEnd() {
     }
     if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
         player->setMedalNum(medals.value_or(0));
+    // The play's last word on the medals, with an uncast rod paid back: kept now, not only once home is reached.
+    AppSaveDataManager::requestSave();
     if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager())
         missions->setOpenMonsterMission(false);
     if (IngameEventManager* events = AppSaveDataManager::getIngameEventManager())

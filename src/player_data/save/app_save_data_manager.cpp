@@ -39,6 +39,18 @@ AppSaveDataManager* AppSaveDataManager::current() {
     return manager && manager->_savePtr ? manager : nullptr;
 }
 
+void AppSaveDataManager::processInitialize() {
+    FwSaveDataManager::processInitialize();
+    // A requested save waits for no pause: the game may be killed while one is up.
+    setPauseNG(true);
+    setUpdateFlag(UpdateType::LastUpdate, true);
+}
+
+void AppSaveDataManager::processLastUpdate() {
+    if (std::exchange(_isSaveRequested, false))
+        trySave();
+}
+
 void AppSaveDataManager::preInitializeSaveData() {
     _keys = EncryptDecryptKey::Data::fromSettings("saveKey", "saveIv");
     _run = std::make_unique<RunState>();
@@ -129,6 +141,8 @@ bool AppSaveDataManager::trySave() {
     AppSaveDataManager* manager = current();
     if (!manager || !manager->IsLoadSuccess())
         return false;
+    // This write holds all that a request made earlier in the frame asked to keep.
+    manager->_isSaveRequested = false;
 
     const auto graph = manager->_subSavePtr ? std::move(manager->_subSavePtr) : manager->_savePtr;
     graph->SavePreProcess();
@@ -136,6 +150,11 @@ bool AppSaveDataManager::trySave() {
     const bool isSaved = manager->save();
     manager->setGraph(manager->_savePtr);
     return isSaved;
+}
+
+void AppSaveDataManager::requestSave() {
+    if (AppSaveDataManager* manager = current())
+        manager->_isSaveRequested = true;
 }
 
 void AppSaveDataManager::reInitialize() {

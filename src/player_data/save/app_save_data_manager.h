@@ -51,6 +51,9 @@ public:
 
     /// Writes the file and answers whether it did. It does not until IsLoadSuccess() holds.
     static bool trySave();
+    /// Writes the file at the end of this frame, once however often it is asked: for a purchase or a prize, so that a
+    /// game that is killed before its next save does not lose it, and for whatever else changed alongside it.
+    static void requestSave();
     /// Starts a new player: only the options are kept.
     static void reInitialize();
 
@@ -94,6 +97,8 @@ private:
 
     Bytes getTexBinarys() const override { return _keys.key; }
     Bytes getTexBinarys2() const override { return _keys.iv; }
+    void processInitialize() override;
+    void processLastUpdate() override;
     void preInitializeSaveData() override;
     Conversion conversionData(ByteView payload) override;
     Conversion conversionDataJson(ByteView payload) override;
@@ -104,6 +109,7 @@ private:
     std::shared_ptr<AppSaveData> _savePtr;
     std::shared_ptr<AppSaveData> _subSavePtr;
     std::unique_ptr<RunState> _run;
+    bool _isSaveRequested = false;
 };
 
 }  // namespace tide

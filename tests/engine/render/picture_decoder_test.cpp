@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <thread>
 #include <vector>
 
 namespace tide {
@@ -73,6 +74,53 @@ TEST(PictureDecoderTest, JobsOutliveTheDecoderAndTheirOwnersMayLetGoOfThemAtAnyM
         ASSERT_TRUE(picture);
         EXPECT_EQ(pixelsOf(*picture), expected);
     }
+}
+
+TEST(PictureDecoderTest, PicturesAreDecodedAheadOnlyWithinTheirRoom) {
+    constexpr size_t Megabyte = 1 << 20;
+    const auto file = pictureFile(16, 16, {90, 80, 70, 255});
+    PictureDecoder decoder;
+    EXPECT_FALSE(decoder.decodeIfRoom(file, 20 * Megabyte).isBegun()) << "no room yet";
+
+    PictureDecoder::setRoomAhead(24 * Megabyte);
+    EXPECT_FALSE(decoder.decodeIfRoom(file, Megabyte).isBegun()) << "a small picture is decoded where it is drawn";
+    PictureDecoder::Job first = decoder.decodeIfRoom(file, 20 * Megabyte);
+    PictureDecoder::Job second = decoder.decodeIfRoom(file, 4 * Megabyte);
+    PictureDecoder::Job third = decoder.decodeIfRoom(file, 4 * Megabyte);
+    EXPECT_TRUE(first.isBegun() && second.isBegun());
+    EXPECT_FALSE(third.isBegun()) << "the first two hold what room there is";
+    EXPECT_EQ(decoder.heldSize(), 24 * Megabyte);
+    // Taken, a picture leaves its room to the next.
+    EXPECT_TRUE(first.take());
+    EXPECT_EQ(decoder.heldSize(), 4 * Megabyte);
+    EXPECT_TRUE(decoder.decodeIfRoom(file, 20 * Megabyte).isBegun());
+    PictureDecoder::setRoomAhead(0);
+}
+
+TEST(PictureDecoderTest, APictureThatNobodyTakesIsLetGoOfAndDecodedAgainByItsTaker) {
+    const auto file = pictureFile(64, 64, {200, 100, 50, 255});
+    const std::vector<Rgba8> expected = pixelsOf(*PictureDecoder::decodeNow(*file));
+    PictureDecoder decoder;
+    PictureDecoder::Job early = decoder.decode(file, 1000);
+    while (!early.isDone())
+        std::this_thread::yield();
+    PictureDecoder::Job late;
+    for (int frame = 0; frame < 1000 && early.isBegun(); ++frame) {
+        // One queued along the way is younger, and kept.
+        if (frame == 10)
+            late = decoder.decode(file, 1000);
+        decoder.endFrame();
+    }
+    EXPECT_FALSE(early.isBegun());
+    EXPECT_FALSE(early.isDone());
+    EXPECT_TRUE(late.isBegun());
+    EXPECT_EQ(decoder.heldSize(), 1000u) << "the one let go of holds nothing";
+    for (PictureDecoder::Job* job : {&early, &late}) {
+        const std::optional<PictureDecoder::Picture> picture = job->take();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(pixelsOf(*picture), expected);
+    }
+    EXPECT_EQ(decoder.heldSize(), 0u);
 }
 
 }  // namespace

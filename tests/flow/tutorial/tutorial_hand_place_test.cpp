@@ -254,15 +254,19 @@ TEST(TutorialHandPlace, TheHandStandsBesideWhatItPointsAt) {
         {"Phase6_6_fishBook_play",
          {"tap Back", "wait 60"},
          [] {
-             // Out of the book, home's own tab, with every word of the footer and the tabs at either side.
+             // Out of the book, home's own tab, with every word of the footer, the names on the shelf above it and
+             // the tabs at either side.
              const auto tab = [](const char* name) {
                  const Ref<HomeFooterButtonUI> found = only<HomeFooterButtonUI>(
                      [&](const HomeFooterButtonUI& tab) { return tab.getSceneObject()->getObjectName() == name; });
                  return found ? found->getSceneObject() : nullptr;
              };
              const Ref<HomeFooterButtonsUI> footer = only<HomeFooterButtonsUI>();
-             return footer ? Pointed{tab("Slot2"), {footer->getSceneObject()}, {tab("Slot1"), tab("Slot3")}}
-                           : Pointed{};
+             const Ref<HomeBookTopStageBooksUI> shelf = only<HomeBookTopStageBooksUI>();
+             return footer && shelf ? Pointed{tab("Slot2"),
+                                              {footer->getSceneObject(), shelf->getSceneObject()},
+                                              {tab("Slot1"), tab("Slot3")}}
+                                    : Pointed{};
          }},
     };
     // On screens of every shape.

@@ -246,6 +246,46 @@ TEST_F(TutorialHelpTest, AHelpWhosePagesDoNotLoadEndsAtOnce) {
     EXPECT_THAT(Problems::take(), testing::Contains(testing::HasSubstr("Mobile_Home")));
 }
 
+// A tap on the picture turns the page as in a picture book: on its right half forward, on its left half back; past
+// the first or the last page it does nothing.
+TEST_F(TutorialHelpTest, ATapOnThePictureTurnsThePage) {
+    Ctrl::sendMsg_setupTutorialHelpStart(Basics);
+    ASSERT_TRUE(waitForPages());
+    const Ref<SceneObject> picture = window()->getSceneObject()->find("Page/Frame/Picture");
+    ASSERT_TRUE(picture);
+    const Rect place = screenPlaceOf(*picture);
+    const Vec2 right = place.min() + place.size() * Vec2(0.8f, 0.5f);
+    const Vec2 left = place.min() + place.size() * Vec2(0.2f, 0.5f);
+    const struct {
+        Vec2 at;
+        int page;
+    } taps[] = {{left, 0}, {right, 1}, {right, 2}, {right, 2}, {left, 1}, {left, 0}};
+    for (const auto& [at, page] : taps) {
+        tap(at);
+        runSeconds(0.6f);
+        EXPECT_EQ(window()->getCurrentPage(), page) << "tap at " << at.x;
+        EXPECT_TRUE(window()->isStay());
+    }
+    closePage();
+}
+
+// After the book lesson two helps come one after the other: the second opens on a picture of its own, not on the one
+// the first closed with.
+TEST_F(TutorialHelpTest, TheHelpAfterTheBookLessonsOpensOnAPictureOfItsOwn) {
+    Ctrl::sendMsg_setupTutorialHelpStart({HelpId::TipsMobile_006_ScreenO, HelpId::TipsMobile_020_ScreenO});
+    ASSERT_TRUE(waitForPages());
+    const int last = window()->getPageCount() - 1;
+    for (int page = 1; page <= last; ++page) {
+        window()->nextPage();
+        ASSERT_TRUE(runUntil([&] { return window()->isStay() && window()->getCurrentPage() == page; }, 120));
+    }
+    const auto closing = window()->getCurrentHelpText()->_sprite;
+    closePage();
+    ASSERT_TRUE(waitForPages());
+    EXPECT_NE(window()->getCurrentHelpText()->_sprite.get(), closing.get());
+    closePage();
+}
+
 /// Every help set that the game has, in each of its languages.
 class EveryHelpPage : public TutorialHelpTest, public testing::WithParamInterface<const char*> {
 protected:

@@ -89,6 +89,19 @@ TEST_F(HomeTutorial, TheGuidesWindowLeavesTheFooterButtonsInSight) {
     EXPECT_TRUE(runLines(_driver, {"tap Tab3", "wait 2", "expect tutorialStep != \"Phase6_3_fishBook_button\""}));
 }
 
+// Back home after a first play that caught fish, the book's "Reward waiting!" balloon stands back while the Elder
+// talks, or it would peek out from under his box; it comes with the words that send the player to the book.
+TEST_F(HomeTutorial, TheBooksBalloonWaitsForTheElderToFinishTalking) {
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_start 40000"}));
+    for (int line = 0; line < 3; ++line) {
+        ASSERT_TRUE(runLines(_driver, {"until button TapScreen 300", "wait 30"})) << line;
+        EXPECT_TRUE(runLines(_driver, {"expect texts lacks \"Reward waiting!\""})) << line;
+        ASSERT_TRUE(runLines(_driver, {"tap TapScreen"})) << line;
+    }
+    EXPECT_TRUE(runLines(
+        _driver, {"until text \"Tap the book button below!\" 120", "wait 40", "expect texts has \"Reward waiting!\""}));
+}
+
 // While the Elder speaks above home's footer, his picture stands on top of it: no tab of the footer lies under him.
 TEST_F(HomeTutorial, TheGuidesPictureLeavesEveryFooterTabInSight) {
     ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_start 40000", "until button TapScreen 300", "wait 30"}));

@@ -337,6 +337,7 @@ void RouletteUI::endResult() {
             RouletteRules::afterSpin({save->getMedalRouletteEnableTime(), save->getMedalRouletteExecCount()},
                                      FwDateTimer::Now(), _viewedAd, _isDoubleUp);
         save->setMedalRouletteParameter(after.enableTime, after.execCount);
+        AppSaveDataManager::requestSave();
     }
     // Scheduled from the time just written, so that a free spin reminds the player when the wheel is free again.
     LocalPushNotification::setRoulette();

@@ -208,6 +208,7 @@ void RouletteMedalGetUI::processAwake() {
                                                  setGetMedalEnd(true);
                                                  if (save)
                                                      save->addMedalNum(_addMedal - _tmpAddMedal);
+                                                 AppSaveDataManager::requestSave();
                                                  return;
                                              }
                                              AppHomeRouletteCtrlMessage::setMsg_StartAdWindow();
@@ -215,6 +216,7 @@ void RouletteMedalGetUI::processAwake() {
                                              if (save)
                                                  save->addMedalNum(_addMedal);
                                              _tmpAddMedal = _addMedal;
+                                             AppSaveDataManager::requestSave();
                                          }});
     registerStateAfterClip(*this, _stateCtrl, State::Out, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, [this] { _stateCtrl.changeState(State::End); }});

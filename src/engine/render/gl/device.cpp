@@ -9,6 +9,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/mipmaps.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture.h"
 
 namespace tide::gl {
@@ -22,6 +23,12 @@ constexpr int LargeBlock = 4 << 20;
 constexpr int ComingBackPerFrame = 2;
 // Pictures coming back that are decoded ahead at once, at most.
 constexpr size_t ComingBackDecoding = 4;
+// The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
+constexpr size_t RoomAhead = 24 << 20;
+// Held, such a picture and its copy in the graphics memory are both resident as it is sent, while one decoded by bands
+// never is whole: so that costs nothing at the peak, pictures are decoded ahead only while the graphics memory holds
+// few, as through the launch and the first lessons; never in a play or at home.
+constexpr size_t FewPictures = 48 << 20;
 
 template <class Vertex>
 void setAttribute(Attribute attribute, GLint size, GLenum type, size_t offset, bool isNormalised = false) {
@@ -68,7 +75,8 @@ void Framebuffer::attachStorage(GLenum attachment, GLenum format, int width, int
 }
 
 struct Device::GpuTexture : GpuResource {
-    explicit GpuTexture(const Texture& texture) : texture(&texture), isFromFile(texture.isFromFile()) {}
+    GpuTexture(const Texture& texture, std::shared_ptr<size_t> pictureSize)
+        : texture(&texture), isFromFile(texture.isFromFile()), pictureSize(std::move(pictureSize)) {}
     ~GpuTexture() override { letGo(); }
 
     bool isAsleep() const { return id == 0; }
@@ -77,10 +85,13 @@ struct Device::GpuTexture : GpuResource {
         framebuffer.reset();
         glDeleteTextures(1, &id);
         id = 0;
+        *pictureSize -= std::exchange(size, 0);
     }
 
     const Texture* texture;  ///< Alive for as long as the copy is not abandoned.
     bool isFromFile;
+    std::shared_ptr<size_t> pictureSize;  ///< The device's count, which this copy's size is part of.
+    size_t size = 0;                      ///< In the graphics memory, for a picture from a file.
     GLuint id = 0;
     std::unique_ptr<Framebuffer> framebuffer;
     int64_t lastDrawn = 0;              ///< The frame that last drew with it.
@@ -139,9 +150,11 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     glGenBuffers(1, &_poseBuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
+    PictureDecoder::setRoomAhead(RoomAhead);
 }
 
 Device::~Device() {
+    PictureDecoder::setRoomAhead(0);
     glDeleteBuffers(1, &_poseBuffer);
     for (auto& pair : _samplers)
         glDeleteSamplers(2, pair);
@@ -154,6 +167,8 @@ void Device::beginFrame() {
         if (check.at == _frame)
             letGoOfPicturesUnseenSince(check.since);
     sendComingBack();
+    PictureDecoder::setRoomAhead(*_pictureSize < FewPictures ? RoomAhead : 0);
+    PictureDecoder::get().endFrame();
     _statistics = {};
 }
 
@@ -236,7 +251,7 @@ Device::GpuTexture& Device::send(const Texture& texture) {
 
     std::shared_ptr<GpuTexture> sent;
     if (!known) {
-        sent = std::make_shared<GpuTexture>(texture);
+        sent = std::make_shared<GpuTexture>(texture, _pictureSize);
         texture.gpu().set(sent);
         _resources.push_back(sent);
         known = sent.get();
@@ -259,6 +274,9 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     // A picture from a file has mipmaps, made here as its rows come rather than by the device once it is whole:
     // llvmpipe makes them by drawing, and compiles that drawing the first time, some 100 ms of the launch.
     const int levels = MipmapMaker::levelCount(texture.width(), texture.height(), LastMipLevel);
+    // Each smaller copy is a quarter of the one above it.
+    known->size = size_t(texture.width()) * size_t(texture.height()) * sizeof(Rgba8) * 4 / 3;
+    *_pictureSize += known->size;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
     glTexStorage2D(GL_TEXTURE_2D, levels + 1, GL_RGBA8, texture.width(), texture.height());
     MipmapMaker mipmaps(texture.width(), texture.height(), LastMipLevel,

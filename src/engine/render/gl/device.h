@@ -82,6 +82,8 @@ private:
     GLuint _poseBuffer = 0;
     Graphics::Statistics _statistics;
     int64_t _frame = 0;
+    /// What the pictures from files take in the graphics memory, their smaller copies with them.
+    std::shared_ptr<size_t> _pictureSize = std::make_shared<size_t>(0);
     struct UnseenCheck {
         int64_t since = 0;  ///< Copies last drawn in this frame or before it are let go of...
         int64_t at = 0;     ///< ...as this frame begins.
