@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <deque>
+#include <optional>
 
 #include "app/game.h"
 #include "drive/autoplay.h"
@@ -26,6 +27,8 @@ constexpr int64_t HomingInterval = 9000;
 constexpr int64_t HomingPatience = 40'000;
 /// How long the monkey plays properly on its way home before it looks round again.
 constexpr int AutoplaySlice = 600;
+/// How many presses a player going home makes after a stretch of play in which the clock stood still.
+constexpr int LookRoundPresses = 12;
 /// How long a player going home looks at what a press did.
 constexpr int LookFrames = 20;
 /// What the report keeps of the actions before a fault.
@@ -235,9 +238,20 @@ private:
     void stepTowardsHome() {
         // A play is played to its end; but a prompt that it does not know, such as the one that ends a play early,
         // is answered as any other screen's buttons are.
+        // A page over a running play, such as its help, stops its clock and is not for playing: when the clock
+        // stood still through a stretch of play, the player looks round and presses for a while instead.
         const int roll = _random.range(0, 10);
-        if (World::get().findComponent<StageManager>() && roll < 6)
-            return frames([&] { autoplay(_session, {AutoplayGoal::Kind::Screen, "Home"}, AutoplaySlice); });
+        const Ref<StageManager> stage = World::get().findComponent<StageManager>();
+        if (stage && roll < 6 && _lookRoundPresses == 0) {
+            const std::optional<int> clockBefore = runningClock(*stage);
+            frames([&] { autoplay(_session, {AutoplayGoal::Kind::Screen, "Home"}, AutoplaySlice); });
+            // The play may have ended meanwhile, and its manager with it: the one in front now is asked.
+            const Ref<StageManager> after = World::get().findComponent<StageManager>();
+            if (clockBefore && after && runningClock(*after) == clockBefore)
+                _lookRoundPresses = LookRoundPresses;
+            return;
+        }
+        _lookRoundPresses = std::max(_lookRoundPresses - 1, 0);
         const std::vector<SeenButton> buttons = seeButtons();
         // Mostly the likeliest way out; sometimes something else, so that no loop of two screens holds it forever.
         if (roll < 7) {
@@ -257,6 +271,13 @@ private:
                 _session.send(KeyPress{Key::Escape});
             _session.wait(LookFrames);
         });
+    }
+
+    /// The seconds left of a play that is running to its end; nothing when the clock has no reason to move.
+    static std::optional<int> runningClock(const StageManager& stage) {
+        if (stage.getState() != StageManager::State::normal || stage.getRemainingTime() <= 0)
+            return std::nullopt;
+        return stage.getRemainingTime();
     }
 
     /// A player waits to see what a press did before the next.
@@ -320,6 +341,7 @@ private:
     int64_t _frames;
     MonkeyReport _report;
     std::deque<std::string> _lastActions;
+    int _lookRoundPresses = 0;
 };
 
 }  // namespace
