@@ -71,7 +71,8 @@ Vec2 LayoutGroup::innerSize() const {
 }
 
 bool LayoutGroup::rebuild() {
-    std::vector<Placement> placements = placeInBlock();
+    std::vector<Placement>& placements = _placing;
+    placeInBlock();
     const Vec2 corner =
         Vec2(padding.left, padding.top) + (innerSize() - blockSize(placements)) * alignmentFactors(alignment);
     for (Placement& placement : placements) {
@@ -86,7 +87,7 @@ bool LayoutGroup::rebuild() {
         child->setSizeDelta(box.size());
         child->setAnchoredPosition(Vec2(box.x, -box.max().y) + box.size() * child->getPivot());
     }
-    _applied = std::move(placements);
+    _applied = placements;
     return true;
 }
 
@@ -95,19 +96,19 @@ void LayoutGroup::onEnable() {
     _applied.clear();
 }
 
-std::vector<LayoutGroup::Placement> LayoutGroup::placeInBlock() const {
-    std::vector<Placement> placements;
-    std::vector<Vec2> sizes;
+const std::vector<LayoutGroup::Placement>& LayoutGroup::placeInBlock() const {
+    _placing.clear();
+    _sizes.clear();
     for (const auto& child : object().children()) {
         if (child->isActive() && child->rect() && !child->getComponent<IgnoreLayout>()) {
-            placements.push_back({child->rect(), {}});
-            sizes.push_back(child->rect()->getSize());
+            _placing.push_back({child->rect(), {}});
+            _sizes.push_back(child->rect()->getSize());
         }
     }
-    const std::vector<Rect> boxes = arrange(sizes);
-    for (size_t i = 0; i < boxes.size(); ++i)
-        placements[i].box = boxes[i];
-    return placements;
+    arrange(_sizes, _boxes);
+    for (size_t i = 0; i < _boxes.size(); ++i)
+        _placing[i].box = _boxes[i];
+    return _placing;
 }
 
 Vec2 LayoutGroup::blockSize(const std::vector<Placement>& placements) {
@@ -122,13 +123,13 @@ void LineLayoutGroup::describe(Fields& fields) {
     fields("spacing", spacing)("stretchChildren", stretchChildren);
 }
 
-std::vector<Rect> LineLayoutGroup::arrange(const std::vector<Vec2>& sizes) const {
+void LineLayoutGroup::arrange(const std::vector<Vec2>& sizes, std::vector<Rect>& boxes) const {
     const int across = 1 - _axis;
     float thickness = 0;
     for (const Vec2& size : sizes)
         thickness = std::max(thickness, size[across]);
 
-    std::vector<Rect> boxes;
+    boxes.clear();
     Vec2 corner(0);
     for (Vec2 size : sizes) {
         if (stretchChildren)
@@ -138,7 +139,6 @@ std::vector<Rect> LineLayoutGroup::arrange(const std::vector<Vec2>& sizes) const
         boxes.push_back({corner.x, corner.y, size.x, size.y});
         corner[_axis] += size[_axis] + spacing;
     }
-    return boxes;
 }
 
 void GridLayoutGroup::describe(Fields& fields) {
@@ -146,20 +146,19 @@ void GridLayoutGroup::describe(Fields& fields) {
     fields("spacing", spacing)("columns", columns);
 }
 
-std::vector<Rect> GridLayoutGroup::arrange(const std::vector<Vec2>& sizes) const {
+void GridLayoutGroup::arrange(const std::vector<Vec2>& sizes, std::vector<Rect>& boxes) const {
     Vec2 cell(0);
     for (const Vec2& size : sizes)
         cell = glm::max(cell, size);
     const Vec2 step = glm::max(cell + spacing, Vec2(1));
     const int perRow = columns > 0 ? columns : std::max(1, static_cast<int>((innerSize().x + spacing.x) / step.x));
 
-    std::vector<Rect> boxes;
+    boxes.clear();
     for (const Vec2& size : sizes) {
         const int index = static_cast<int>(boxes.size());
         const Vec2 corner = Vec2(index % perRow, index / perRow) * step + (cell - size) / 2.f;
         boxes.push_back({corner.x, corner.y, size.x, size.y});
     }
-    return boxes;
 }
 
 void ContentSizeFitter::describe(Fields& fields) {

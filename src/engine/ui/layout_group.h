@@ -53,8 +53,8 @@ public:
     void describe(Fields& fields) override;
 
 protected:
-    /// The children's boxes in a block whose top left is the origin, y down.
-    virtual std::vector<Rect> arrange(const std::vector<Vec2>& sizes) const = 0;
+    /// The children's boxes in a block whose top left is the origin, y down, written over `boxes`.
+    virtual void arrange(const std::vector<Vec2>& sizes, std::vector<Rect>& boxes) const = 0;
     Vec2 innerSize() const;
 
 private:
@@ -66,10 +66,14 @@ private:
 
     bool rebuild() override;
     void onEnable() override;
-    std::vector<Placement> placeInBlock() const;
+    /// The children's places, in `_placing`: every enabled group is settled each frame, so the lists are kept.
+    const std::vector<Placement>& placeInBlock() const;
     static Vec2 blockSize(const std::vector<Placement>& placements);
 
     std::vector<Placement> _applied;
+    mutable std::vector<Placement> _placing;
+    mutable std::vector<Vec2> _sizes;
+    mutable std::vector<Rect> _boxes;
 };
 
 /// A row or a column.
@@ -84,7 +88,7 @@ protected:
     explicit LineLayoutGroup(int axis) : _axis(axis) {}
 
 private:
-    std::vector<Rect> arrange(const std::vector<Vec2>& sizes) const override;
+    void arrange(const std::vector<Vec2>& sizes, std::vector<Rect>& boxes) const override;
 
     int _axis;
 };
@@ -110,7 +114,7 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    std::vector<Rect> arrange(const std::vector<Vec2>& sizes) const override;
+    void arrange(const std::vector<Vec2>& sizes, std::vector<Rect>& boxes) const override;
 };
 
 /// Sizes its rectangle to the layout group or the text on the same object.
