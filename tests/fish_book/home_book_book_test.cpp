@@ -142,20 +142,8 @@ TEST_F(HomeBookBook, TheRewardListNamesWhatEveryFishPaysForItsFirstCatch) {
     ASSERT_EQ(popups.size(), 1u);
     const std::string& list = popups[0];
 
-    struct Line {
-        FishClassId fishClass;
-        TextGameMobile line;
-    };
-    const Line lines[] = {
-        {FishClassId::NORMAL, TextGameMobile::Mobile_FishBook_BonusPopup_ClassNormal},
-        {FishClassId::SUPER, TextGameMobile::Mobile_FishBook_BonusPopup_ClassSuper},
-        {FishClassId::GOLD, TextGameMobile::Mobile_FishBook_BonusPopup_ClassGold},
-        {FishClassId::GREAT, TextGameMobile::Mobile_FishBook_BonusPopup_ClassGrate},
-        {FishClassId::MONSTER, TextGameMobile::Mobile_FishBook_BonusPopup_ClassMonster},
-        {FishClassId::GOLD_MONSTER, TextGameMobile::Mobile_FishBook_BonusPopup_ClassGoldMonster},
-        {FishClassId::OTAKARA, TextGameMobile::Mobile_FishBook_BonusPopup_ClassRare},
-        {FishClassId::SHACHIHOKO, TextGameMobile::Mobile_FishBook_BonusPopup_ClassRareShachihoko},
-    };
+    using Line = HomeBookBookLayoutUI::ClassReward;
+    const auto& lines = HomeBookBookLayoutUI::classRewards();
     const auto caption = [](FishClassId fishClass) {
         return FishBookUIParam::FISH_CLASS_TEXT_IDS.at(static_cast<size_t>(rawId(fishClass)));
     };

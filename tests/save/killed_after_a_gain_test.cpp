@@ -104,43 +104,38 @@ TEST(KilledAfterAGain, APlayShopBookAndWheelAreKeptWithoutQuitting) {
         ASSERT_NE(medals, 2800) << "a play that neither won nor lost shows nothing";
         game.kill();
     }
-    {
-        // A purchase in the shop: the medals are spent and the good is owned.
+    // Starts the game again on the same save, which must hold what the last start gained, lets `gain` win or spend
+    // something more, and kills the game once it has.
+    const auto startAgain = [&](const auto& gain) {
         KillableGame game(folder.path(), {});
         ASSERT_TRUE(game.comeHome());
         EXPECT_EQ(game.medals(), medals);
+        gain(game);
+        medals = game.medals();
+        game.kill();
+    };
+    // A purchase in the shop: the medals are spent and the good is owned.
+    startAgain([&](KillableGame& game) {
         ASSERT_TRUE(game.askAll({"tap Tab1", "until text \"Fishing Grounds\"", "wait 60", "tap \"Coral Garden\"",
                                  "until text \"Buy this?\" 60", "wait 30", "tap Button2", "wait 10"}));
         EXPECT_LT(game.medals(), medals);
-        medals = game.medals();
-        game.kill();
-    }
-    {
-        // The fish book's first-catch medals, with the marks that they were paid.
-        KillableGame game(folder.path(), {});
-        ASSERT_TRUE(game.comeHome());
-        EXPECT_EQ(game.medals(), medals);
+    });
+    // The fish book's first-catch medals, with the marks that they were paid.
+    startAgain([&](KillableGame& game) {
         ASSERT_TRUE(game.askAll({"tap Tab1", "until text \"Fishing Grounds\"", "wait 60"}));
         EXPECT_TRUE(game.shows("Level 2 → 3")) << "the bought level is lost";
         ASSERT_TRUE(
             game.askAll({"tap Tab3", "until text \"Tap a book to look inside!\"", "wait 30", "tap Cover",
                          "until button GetAll", "wait 60", "tap GetAll", "until text \"Medals collected\" 600"}));
         EXPECT_GT(game.medals(), medals);
-        medals = game.medals();
-        game.kill();
-    }
-    {
-        // The wheel's prize, with the wait before the next free spin.
-        KillableGame game(folder.path(), {});
-        ASSERT_TRUE(game.comeHome());
-        EXPECT_EQ(game.medals(), medals);
+    });
+    // The wheel's prize, with the wait before the next free spin.
+    startAgain([&](KillableGame& game) {
         EXPECT_FALSE(game.shows("Reward waiting!")) << "the book would pay twice";
         ASSERT_TRUE(game.askAll({"tap Tab0", "until button TapScreen 300", "wait 20", "tap TapScreen", "wait 270",
                                  "tap TapScreen", "until button PlayAd 600"}));
         EXPECT_GT(game.medals(), medals);
-        medals = game.medals();
-        game.kill();
-    }
+    });
     {
         KillableGame game(folder.path(), {});
         ASSERT_TRUE(game.comeHome());

@@ -27,12 +27,7 @@ constexpr float FadeWaitSeconds = 0.4f;
 
 using ClassRewardType = HomeBookBookLayoutUI::ClassRewardType;
 
-/// The class that fills each line of the help, and the line, by ClassRewardType.
-struct ClassReward {
-    FishClassId fishClass;
-    TextGameMobile line;
-};
-constexpr std::array<ClassReward, static_cast<size_t>(ClassRewardType::Count)> ClassRewards{{
+constexpr std::array<HomeBookBookLayoutUI::ClassReward, static_cast<size_t>(ClassRewardType::Count)> ClassRewards{{
     {FishClassId::NORMAL, TextGameMobile::Mobile_FishBook_BonusPopup_ClassNormal},
     {FishClassId::SUPER, TextGameMobile::Mobile_FishBook_BonusPopup_ClassSuper},
     {FishClassId::GOLD, TextGameMobile::Mobile_FishBook_BonusPopup_ClassGold},
@@ -44,6 +39,11 @@ constexpr std::array<ClassReward, static_cast<size_t>(ClassRewardType::Count)> C
 }};
 
 }  // namespace
+
+const std::array<HomeBookBookLayoutUI::ClassReward, static_cast<size_t>(HomeBookBookLayoutUI::ClassRewardType::Count)>&
+HomeBookBookLayoutUI::classRewards() {
+    return ClassRewards;
+}
 
 void HomeBookBookLayoutUI::getReward(const std::vector<AppHomeBookCtrlMessage::GetRewardData>& items) {
     _getRewardDatas = items;

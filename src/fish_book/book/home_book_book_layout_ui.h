@@ -12,6 +12,7 @@
 
 namespace tide {
 
+enum class TextGameMobile : uint32_t;
 class ButtonUI;
 class FwPlayableAnimator;
 class FwRichTextUI;
@@ -31,6 +32,13 @@ public:
     enum class MedalId { Left, Right, Count };
     /// The fish classes whose first-catch medals the help lists, one line each.
     enum class ClassRewardType { Normal, Super, Gold, Grate, Monster, GoldMonster, Otakara, Shachihoko, Count };
+    /// The class that fills a line of the help, and the line.
+    struct ClassReward {
+        FishClassId fishClass;
+        TextGameMobile line;
+    };
+    /// The help's lines, by ClassRewardType.
+    static const std::array<ClassReward, static_cast<size_t>(ClassRewardType::Count)>& classRewards();
     enum class EffectAnimId { loop };
 
     /// The fish that were paid by a collect-all, for its dialog.

@@ -88,6 +88,17 @@ bool startThePlay(drive::Driver& driver, Until until = Until::ThePlay) {
            driver.run("until screen FishingArcade")["ok"].asBool() && (until == Until::ThePlay || showRodHint(driver));
 }
 
+/// Runs `check` in a play of the coral reef started (up to `until`) on each screen shape, each traced by its size.
+template <typename Check>
+void onEveryScreenShape(Until until, const Check& check) {
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver, until));
+        check(driver);
+    }
+}
+
 /// Spans two places on the screen.
 Rect hull(const Rect& a, const Rect& b) {
     return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
@@ -114,10 +125,7 @@ TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
 // missions (three of them, as in a monster's time), the medal counter, the stone board and the special gauge, which are
 // drawn in front of it and would cut through its words.
 TEST(HudLayout, TheGreatFishsBannerKeepsOffTheBoards) {
-    for (const auto& [width, height] : ScreenShapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_TRUE(startThePlay(driver));
+    onEveryScreenShape(Until::ThePlay, [&](drive::Driver&) {
         const Ref<SceneObject> alert = onlyOne<AlertGreatUI>(), missions = onlyOne<MissionUI>(),
                                medals = onlyOne<MobileUserMedalUI>(), stoneBoard = onlyOne<PlayerUltraStoneBoardUI>(),
                                gauge = onlyOne<PlayerSpecialGaugeUI>();
@@ -133,7 +141,7 @@ TEST(HudLayout, TheGreatFishsBannerKeepsOffTheBoards) {
                     << part << " and " << board << ": " << place.x << ".." << place.max().x << " against "
                     << boardPlace.x << ".." << boardPlace.max().x;
         }
-    }
+    });
 }
 
 // What a play calls out over the water keeps off the boards that the player reads meanwhile, on every screen shape:
@@ -372,10 +380,7 @@ TEST(HudLayout, TheCallsGiveWayToACatchsCardAndTheCountdownToAFight) {
 // A monster's alert and a golden monster's banner come while the seat's "A monster is coming!" stands at the foot of
 // the screen (it goes only once the monster has come): their words and badges stand above it, on every screen shape.
 TEST(HudLayout, TheMonstersAlertsLeaveTheSeatsNoticeInSight) {
-    for (const auto& [width, height] : ScreenShapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_TRUE(startThePlay(driver));
+    onEveryScreenShape(Until::ThePlay, [&](drive::Driver&) {
         const Ref<SceneObject> alert = onlyOne<AlertMonsterUI>(), banner = onlyOne<AlertGoldAppearUI>(),
                                notice = onlyOne<InfoWaitingUI>();
         ASSERT_TRUE(alert && banner && notice);
@@ -393,7 +398,7 @@ TEST(HudLayout, TheMonstersAlertsLeaveTheSeatsNoticeInSight) {
             EXPECT_FALSE(overlap(place, board)) << what << " at " << place.y << ".." << place.max().y
                                                 << ", the notice at " << board.y << ".." << board.max().y;
         }
-    }
+    });
 }
 
 // A bite's cut-in stands at the float, which may be under the missions or the medal counter: it is drawn in front of
@@ -468,25 +473,19 @@ TEST(HudLayout, TheRodHintPointsAtNoGap) {
 // The last seconds are called out while the player picks a rod: the countdown stands above the hint over the rods, on
 // every screen shape.
 TEST(HudLayout, TheCountdownKeepsOffTheRodHint) {
-    for (const auto& [width, height] : ScreenShapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver&) {
         const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), tips = onlyOne<TipsIconUI>();
         ASSERT_TRUE(countdown && tips);
         const Rect count = screenPlaceOf(*countdown->find("Count")), hint = screenPlaceOf(*tips->find("Board"));
         EXPECT_FALSE(overlap(count, hint)) << "countdown from " << count.y << ", hint up to " << hint.max().y;
-    }
+    });
 }
 
 // The tab of the rod in hand shows from the moment a rod is picked, while the strip of rods is still up: it stands
 // apart from every rod of the strip (a tab half under a rod reads as a second rod), and off the special gauge, where
 // the skill button comes up to cover it in a fight.
 TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
-    for (const auto& [width, height] : ScreenShapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver&) {
         const Ref<SceneObject> tab = onlyOne<PlayerRodTabUI>(), gauge = onlyOne<PlayerSpecialGaugeUI>();
         ASSERT_TRUE(tab && gauge);
         // Its glow, for a gold rod, reaches furthest.
@@ -498,17 +497,14 @@ TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
                 << "rod at " << screenPlaceOf(*rod->getSceneObject()).x << ", tab from " << place.x << " to "
                 << place.max().x;
         EXPECT_FALSE(overlap(screenPlaceOf(*gauge), place));
-    }
+    });
 }
 
 // "Time's up! Keep fishing?" comes at the last tick of the clock, and the offer of medals when a rod is tapped with too
 // few: a player still tapping at the rods must not press a button of the offer by it. On every screen shape, none of
 // its buttons lies where a rod of the strip stood.
 TEST(HudLayout, TheOffersButtonsLieClearOfTheRods) {
-    for (const auto& [width, height] : ScreenShapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver& driver) {
         std::vector<Rect> rods;
         for (const auto& rod : World::get().findComponents<PlayerRodSelectIconUI>(false))
             rods.push_back(screenPlaceOf(*rod->getSceneObject()));
@@ -532,7 +528,7 @@ TEST(HudLayout, TheOffersButtonsLieClearOfTheRods) {
         offers[0]->reliefStartIn(AdWindowUI::Scene::Ingame);
         driver.run("wait 60");
         expectClear("medals", {"End", "Get"});
-    }
+    });
 }
 
 /// The player unit of the only seat of the play.
