@@ -97,6 +97,22 @@ TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
                                   "expect tutorialStep == \"Phase2_2_3_msg\""}));
 }
 
+// When the great fish is on, the Scout says to use the skill, and the skill button stands in front of her words: the
+// first press on it is the skill. It closes her words, the blow is the lesson's direct hit and costs its medal, and no
+// hand comes to ask for a press already made.
+TEST(LessonPace, TheFirstPressOnTheSkillUnderTheScoutsWordsIsTheSkill) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_2_1_msg 20000",
+                                  "until text \"It's on! Now use your skill to weaken it.\" 600", "wait 30",
+                                  "expect medals == 100"}));
+    EXPECT_TRUE(runLines(driver, {"expect buttons has \"TapScreen\"", "tap Pf_SkillBtn", "wait 2",
+                                  "expect tutorialStep == \"Phase2_2_3_msg\"",
+                                  "expect texts lacks \"Tap the shining skill button!\"", "expect medals == 99"}));
+    EXPECT_TRUE(runLines(driver, {"wait 30", "expect texts lacks \"It's on! Now use your skill to weaken it.\"",
+                                  "until text \"A direct hit! The fish is tiring.\" 300"}));
+}
+
 // Once the stronger rod is taken, the Scout says to tap the water at a big shadow: her words take no tap, so the first
 // tap on the water is the cast, and they leave with the rod's swing.
 TEST(LessonPace, TheScoutsWordsOfCastingAtTheBigShadowsLetTheFirstTapCast) {
