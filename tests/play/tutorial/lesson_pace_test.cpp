@@ -24,7 +24,7 @@ TEST(LessonPace, TheFirstBiteComesAfterTheWordsThatSayToWaitForIt) {
         ASSERT_TRUE(runLines(driver, {"tap TapScreen"})) << line;
     }
     EXPECT_TRUE(runLines(driver, {"until text \"Hit!\" 1200", "expect hooked == true",
-                                  "until text \"A bite! Now reel it in with the REEL button.\" 900"}));
+                                  "until text \"A bite! You reel a fish in by holding the REEL button.\" 900"}));
 }
 
 // When the great fish bites, the player first sees the bite: the Scout's "It's on!" comes once the "Hit!" has been
@@ -88,7 +88,7 @@ TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
     EXPECT_TRUE(runLines(driver, {"expect texts lacks \"Tap the rod that the hand points at to pick it up.\""}))
         << "the words went with the hand";
     ASSERT_TRUE(runLines(driver, {"autoplay until step Phase1_5_2_reel 6000"}));
-    EXPECT_TRUE(runLines(driver, {"until text \"Keep your finger on the reel button here\" 120",
+    EXPECT_TRUE(runLines(driver, {"until text \"Hold REEL here, and turn your finger round on it!\" 120",
                                   "until button Pf_ReelButton 120", "expect buttons lacks \"TapScreen\"",
                                   "tap Pf_ReelButton", "wait 2", "expect tutorialStep != \"Phase1_5_2_reel\""}));
     ASSERT_TRUE(runLines(driver, {"autoplay until step Phase2_2_2_tap 20000"}));
