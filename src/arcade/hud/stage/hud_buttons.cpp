@@ -309,10 +309,30 @@ void SkillButtonUI::processUpdate() {
     if (!isTutorial() || tutorial()->getTutorialStep() == _tutorialStep)
         return;
     _tutorialStep = tutorial()->getTutorialStep();
-    // While the tutorial explains the skill, the button is only to be looked at.
-    const bool isTarget = _tutorialStep != TutorialStep::Phase2_1_1_msg &&
-                          _tutorialStep != TutorialStep::Phase2_1_2_play &&
-                          _tutorialStep != TutorialStep::Phase2_2_1_msg;
+    applyTouchTarget();
+}
+
+void SkillButtonUI::liftOverLessonFade() {
+    setTutorialCanvas();
+    _isLifted = true;
+    applyTouchTarget();
+}
+
+void SkillButtonUI::putBackFromLessonFade() {
+    revertParent();
+    _isLifted = false;
+    applyTouchTarget();
+}
+
+void SkillButtonUI::applyTouchTarget() {
+    if (!isTutorial())
+        return;
+    // While the tutorial explains the skill, the button is only to be looked at; once the Scout's words ask for it, it
+    // stands in front of them and takes the press they ask for.
+    const TutorialStep step = tutorial()->getTutorialStep();
+    const bool isExplained = step == TutorialStep::Phase2_1_1_msg || step == TutorialStep::Phase2_1_2_play ||
+                             step == TutorialStep::Phase2_2_1_msg;
+    const bool isTarget = !isExplained || (_isLifted && step == TutorialStep::Phase2_2_1_msg);
     setRaycast(_buttonImage, isTarget);
     for (const auto& image : _textsImage)
         setRaycast(image, isTarget);

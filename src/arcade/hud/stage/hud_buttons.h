@@ -90,6 +90,10 @@ public:
     /// The glow always plays to its end.
     void playAnimation(AnimId animId);
     void setUseSkillMedalText(TextImage type, int num);
+    /// Brought forward over a lesson's fade, in front of the guide's words that ask for it: a press on it there is the
+    /// press they ask for. Put back, it is touched as the lesson's step allows.
+    void liftOverLessonFade();
+    void putBackFromLessonFade();
 
     void describe(Fields& fields) override;
 
@@ -97,6 +101,8 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    /// Whether a touch reaches the button and its pictures, as the lesson allows.
+    void applyTouchTarget();
     void callbackSkillButtonUIMessage(AppFishingSkillButtonUIMessage& message);
     void callbackSpecialTimeUICtrlMessage(AppSpetialTimeUICtrlMessage& message);
     void callbackUltraSkillUICtrlMessage(AppUltraSkillUICtrlMessage& message);
@@ -111,6 +117,7 @@ private:
     std::array<Ref<FwTextUIBase>, 3> _useSkillMedalText;
     AppFishingSkillButtonUIMessage _skillButtonMsg{AppFishingSkillButtonUIMessage::MsgType::StateReleased};
     TutorialStep _tutorialStep = TutorialStep::Count;
+    bool _isLifted = false;
 };
 
 /// Shown inside the special gauge when it is full: a ring of the special time left.
