@@ -178,6 +178,14 @@ public:
             return _session.wait();
         }
         if (seat && seat->getState() == SeatState::Reel && seat->isHooking()) {
+            // A help page that opens in the middle of a fight covers the reel and holds the play until it is read.
+            const bool isReelCovered = !firstButton([](const SeenButton& seen) { return contains(seen.name, "Reel"); });
+            if (isReelCovered && firstButton(isReadingButton)) {
+                releaseReel();
+                if (++_frame % ThinkFrames == 0)
+                    return tapFirst(isReadingButton);
+                return _session.wait();
+            }
             // A lesson's special time and its ultra skills ask for the skill button, which costs nothing then: now
             // and then the thumb leaves the reel for it.
             const bool isSkillFree = seat->isPlaySpecialTime() || seat->isPlayUltraStone();
