@@ -32,21 +32,7 @@ std::optional<Rect> hookedFishPlace() {
     const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
     const Ref<FishModel> model =
         fish && !fish->getHitFishes().empty() ? fish->getHitFishes()[0]->getFishModel() : Ref<FishModel>();
-    if (!model)
-        return std::nullopt;
-    const Bounds bounds = model->getLocalBounds().transformed(model->object().localToWorld());
-    for (const Camera* camera : Camera::all()) {
-        if (!camera->orthographic || !camera->seesLayer(model->object().getLayer()))
-            continue;
-        const Vec2 centre(camera->worldToScreenPoint(bounds.center));
-        Rect place = Rect::fromMinMax(centre, centre);
-        for (const Vec3& corner : bounds.corners()) {
-            const Vec2 pixel(camera->worldToScreenPoint(corner));
-            place = Rect::fromMinMax(glm::min(place.min(), pixel), glm::max(place.max(), pixel));
-        }
-        return place;
-    }
-    return std::nullopt;
+    return model ? screenPlaceOfFish(*model) : std::nullopt;
 }
 
 // The first fish of the lesson fights in full sight: all of it on the screen and none of it under the medal counter,
