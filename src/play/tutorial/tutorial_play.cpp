@@ -630,22 +630,25 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
             // has long run out: the words come once the damage badge has been seen to the end.
             if (_smallStep == 1 && _preSmallStep == 1 && _tutorialWaitTimer.update())
                 _smallStep = 2;
-            if (playTalk({.lines = {{Window::captain_r, Text::Phase2_2_3_1},
-                                    {Window::scout_r, Text::Phase2_2_3_2},
-                                    {Window::scout_r, Text::Phase2_2_3_3}},
-                          .enter =
-                              [this] {
-                                  AppFishingSkillButtonUIMessage::sendMsg_setupResumePause();
-                                  startHalfFade(true);
-                              },
-                          .exit =
-                              [this] {
-                                  endHalfFade();
-                                  endTalk();
-                                  reelButton(AppFishingReelButtonUIMessage::MsgType::Enable);
-                              },
-                          .first = 2}) == 1)
-                _tutorialWaitTimer.initTimer(TutorialWaittimeCritical);
+            switch (playTalk({.lines = {{Window::captain_r, Text::Phase2_2_3_1},
+                                        {Window::scout_r, Text::Phase2_2_3_2},
+                                        {Window::scout_r, Text::Phase2_2_3_3}},
+                              .enter =
+                                  [this] {
+                                      AppFishingSkillButtonUIMessage::sendMsg_setupResumePause();
+                                      startHalfFade(true);
+                                  },
+                              .exit = [this] { endWordsOfReelingIn(); },
+                              .first = 2})) {
+                case 1: _tutorialWaitTimer.initTimer(TutorialWaittimeCritical); break;
+                case reelInLineSmallStep:
+                    // The last words say to hold REEL. The button is brought forward after they open, so that it
+                    // stands in front of them, and it takes a finger: the press is the hold they ask for.
+                    reelButton(AppFishingReelButtonUIMessage::MsgType::Enable);
+                    reelButton(AppFishingReelButtonUIMessage::MsgType::SetTutorialCanvas);
+                    break;
+                default: break;
+            }
             return;
         case Phase2_3_1_msg:
             playTalk({.lines = {{Window::scout_r, Text::Phase2_3_1_1},
@@ -665,6 +668,13 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
             return;
         default: return;
     }
+}
+
+void TutorialPlay::endWordsOfReelingIn() {
+    endHalfFade();
+    endTalk();
+    reelButton(AppFishingReelButtonUIMessage::MsgType::Enable);
+    reelButton(AppFishingReelButtonUIMessage::MsgType::RevartTutorialCanvas);
 }
 
 void TutorialPlay::endTutorial_Phase2_Step(Step current) {
@@ -980,8 +990,16 @@ void TutorialPlay::callbackAppInGameStartUIMessageMessage(AppInGameStartUIMessag
 }
 
 void TutorialPlay::callbackAppUkiFishingMessage(AppUkiFishingMessage& message) {
-    if (message.stateType == AppUkiFishingMessage::StateType::ReelClicked && isStep(Step::Phase1_5_2_reel))
+    if (message.stateType != AppUkiFishingMessage::StateType::ReelClicked)
+        return;
+    if (isStep(Step::Phase1_5_2_reel)) {
         nextTutorialStep();
+    } else if (isStep(Step::Phase2_2_3_msg) && _smallUpdateFlg && _preSmallStep == reelInLineSmallStep) {
+        // Pressed under the Scout's words that say to hold REEL: the press closes them, the play runs on, and the
+        // finger that stays on the button reels the great fish in.
+        AppMobileTutorialUIMessage::sendMsg_MessageOut();
+        endWordsOfReelingIn();
+    }
 }
 
 void TutorialPlay::callbackUkiObjCtrl(AppUkiObjCtrlMessage& message) {

@@ -103,6 +103,8 @@ private:
     void updateTutorial_Phase4_Step(TutorialStep step);
     void endTutorial_Phase4_Step(TutorialStep step);
     /// Shows the lesson's help pages at its end, or goes on at once when it has none.
+    /// The words after the blow are read: the play runs on, and REEL, enabled now, goes back to its place.
+    void endWordsOfReelingIn();
     void startEndTips();
     /// Waits on the small step 1 until the wait timer has run out, then goes to small step 2.
     void waitTimerOnSmallStep();
@@ -164,6 +166,8 @@ private:
     int _smallStep = 0;
     int _preSmallStep = -1;
     static constexpr int phase3CheckSmallStep = 1;
+    static constexpr int reelInLineSmallStep =
+        4;  ///< The small step of the words after the blow that say to hold REEL.
 };
 
 }  // namespace tide

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "arcade/hud/stage/seat_notices.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/scene/world.h"
 #include "support/driver_lines.h"
 
@@ -111,6 +113,27 @@ TEST(LessonPace, TheFirstPressOnTheSkillUnderTheScoutsWordsIsTheSkill) {
                                   "expect texts lacks \"Tap the shining skill button!\"", "expect medals == 99"}));
     EXPECT_TRUE(runLines(driver, {"wait 30", "expect texts lacks \"It's on! Now use your skill to weaken it.\"",
                                   "until text \"A direct hit! The fish is tiring.\" 300"}));
+}
+
+// After the blow the Scout says to hold REEL, and the reel button stands in front of her words: a finger put on it and
+// kept there closes them at once and reels the great fish in, with no lift and no second press.
+TEST(LessonPace, AFingerKeptOnReelUnderTheScoutsWordsReelsTheGreatFishIn) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_2_3_msg 20000",
+                                  "until text \"A direct hit! The fish is tiring.\" 300", "wait 30", "tap TapScreen",
+                                  "until text \"Now reel it in with all you've got!\" 120", "wait 30", "tap TapScreen",
+                                  "until text \"Hold REEL and turn your finger round on it, as before!\" 120",
+                                  "wait 30", "expect buttons has \"TapScreen\""}));
+    const std::optional<drive::SeenButton> reel = drive::findButton("Pf_ReelButton");
+    ASSERT_TRUE(reel.has_value()) << "REEL can be pressed under the words";
+    const std::string at =
+        std::to_string(static_cast<int>(reel->position.x)) + " " + std::to_string(static_cast<int>(reel->position.y));
+    EXPECT_TRUE(runLines(driver, {"down " + at, "wait 2", "expect tutorialStep == \"Phase2_2_4_play\"", "wait 10",
+                                  "expect texts lacks \"Hold REEL and turn your finger round on it, as before!\""}));
+    EXPECT_TRUE(runLines(driver, {"until text \"What a catch! Look at all those medals!\" 1500"}))
+        << "the held finger reels the fish in";
+    EXPECT_TRUE(runLines(driver, {"up"}));
 }
 
 // Once the stronger rod is taken, the Scout says to tap the water at a big shadow: her words take no tap, so the first
