@@ -79,22 +79,32 @@ void FishTutorialManager::steerTowardUki(float deltaTime) {
     }
 }
 
+Rect FishTutorialManager::calcGreatFishWater(const FishManagerData::FishAreas& areas) {
+    const Rect water = FishManagerData::calcLessonOpenWater(areas);
+    const float foot = std::min(water.y + _rodStripHeight, water.center().y);
+    return Rect::fromMinMax({water.x, foot}, water.max());
+}
+
 float FishTutorialManager::calcTurnIntoWater(Vec2 at, float yaw, const Rect& water, float maxTurn) {
     const Vec2 innerMin = water.min() + Vec2(_lessonTurnRoom);
     const Vec2 innerMax = glm::max(water.max() - Vec2(_lessonTurnRoom), innerMin);
-    // Which way it lies outside the water well inside the coral; it turns only while it swims further that way.
+    // Which way it lies outside the water well inside its edges; near them it turns only while it swims further that
+    // way, and outside the water, as when it has just swum in, until it heads for the middle.
     const Vec2 outward = at - glm::clamp(at, innerMin, innerMax);
     const float radians = glm::radians(yaw);
-    if (glm::dot(outward, Vec2(std::sin(radians), std::cos(radians))) <= 0)
-        return 0;
     const Vec2 toMiddle = water.center() - at;
-    return FishMath::clampMagnitude(deltaAngle(yaw, FishMath::yawOf(Vec3(toMiddle.x, 0, toMiddle.y))), maxTurn);
+    const float turn = deltaAngle(yaw, FishMath::yawOf(Vec3(toMiddle.x, 0, toMiddle.y)));
+    const bool isOut = !water.contains(at) && std::abs(turn) > _lessonInAngle;
+    if (!isOut && glm::dot(outward, Vec2(std::sin(radians), std::cos(radians))) <= 0)
+        return 0;
+    return FishMath::clampMagnitude(turn, maxTurn);
 }
 
 void FishTutorialManager::keepToOpenWater(float deltaTime) {
     // A boss that reaches the edge of its swim area heading out leaves the water; the lesson's one great fish turns
-    // back short of the coral instead, so the water is never empty when the player has a rod up to cast at it.
-    const Rect water = FishManagerData::calcLessonOpenWater(getAreas());
+    // back short of the coral and of the rods instead, so the water is never empty when the player has a rod up to
+    // cast at it, and the fish is not hidden under the rods.
+    const Rect water = calcGreatFishWater(getAreas());
     for (SwimFish* fish : getSwimFishes()) {
         const int state = fish->getCurrentState();
         if (!fish->isBossClass() || fish->isUkiAiming() || (state != SwimFish::Swim && state != SwimFish::Curve))

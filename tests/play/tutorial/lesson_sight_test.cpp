@@ -280,25 +280,26 @@ TEST(LessonSight, TheGreatFishKeepsToTheOpenWaterUntilItIsCastAt) {
                                   "until text \"A great fish has come! Gold sparkles mark its shadow.\" 600"}));
     const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
     ASSERT_TRUE(fish);
-    const Rect water = FishManagerData::calcLessonOpenWater(fish->getAreas());
-    const auto expectInTheWater = [&](const std::string& when) {
+    const Rect water = FishTutorialManager::calcGreatFishWater(fish->getAreas());
+    const auto expectInTheWater = [&](const std::string& when, bool isIn) {
         ASSERT_EQ(fish->getSwimFishes().size(), 1u) << when;
         const SwimFish& great = *fish->getSwimFishes()[0];
         const Vec3 at = great.getPivotPosition(0);
-        EXPECT_TRUE(water.contains({at.x, at.z})) << when << ": the great fish at " << at.x << " " << at.z;
+        EXPECT_TRUE(!isIn || water.contains({at.x, at.z})) << when << ": the great fish at " << at.x << " " << at.z;
         EXPECT_NE(great.getCurrentState(), SwimFish::Disappear) << when;
     };
-    // Each of the Scout's three lines is read for five seconds, and the rods are looked at for half a minute.
+    // Each of the Scout's three lines is read for five seconds, and the rods are looked at for half a minute. In the
+    // first two seconds the fish may still be coming in from where it rose.
     for (int line = 0; line < 3; ++line) {
         for (int frame = 0; frame < 300; frame += 20) {
-            expectInTheWater(fmt::format("line {}, frame {}", line, frame));
+            expectInTheWater(fmt::format("line {}, frame {}", line, frame), line > 0 || frame >= 120);
             ASSERT_TRUE(runLines(driver, {"wait 20"}));
         }
         ASSERT_TRUE(runLines(driver, {"tap TapScreen", "wait 30"})) << line;
     }
     ASSERT_TRUE(runLines(driver, {"expect tutorialStep == \"Phase2_1_2_play\""}));
     for (int frame = 0; frame < 1800; frame += 20) {
-        expectInTheWater(fmt::format("rods up, frame {}", frame));
+        expectInTheWater(fmt::format("rods up, frame {}", frame), true);
         ASSERT_TRUE(runLines(driver, {"wait 20"}));
     }
 }
