@@ -143,8 +143,9 @@ bool stillCovers(const Drawable& cover, const Snapshot<Camera*>& cameras, size_t
     return false;
 }
 
-/// Draws a camera, and returns the last of its drawables that hid the whole screen.
-Drawable* drawCamera(const Camera& camera) {
+/// Draws a camera, and returns the last of its drawables that hid the whole screen. What it draws before `hiddenBy`,
+/// which hid the screen in the last frame and still does, has been through its drawing already and is not drawn again.
+Drawable* drawCamera(const Camera& camera, const Drawable* hiddenBy = nullptr) {
     const bool fills =
         camera.renderType == CameraRenderType::Base &&
         (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
@@ -159,7 +160,11 @@ Drawable* drawCamera(const Camera& camera) {
     gl::GlPainter painter(device(), camera);
     painter.clear(fills ? std::optional(camera.backgroundColor) : std::nullopt);
     Drawable* cover = nullptr;
+    bool isHidden = hiddenBy != nullptr;
     for (const SeenDrawable& seen : order) {
+        isHidden = isHidden && seen.drawable != hiddenBy;
+        if (isHidden)
+            continue;
         CoverWatch watch(&painter, camera);
         seen.drawable->draw(watch);
         if (watch.covers())
@@ -187,13 +192,18 @@ void Graphics::drawFrame() {
     const Snapshot<Camera*> cameras = Camera::all();
     // Llvmpipe pays for every pixel of every layer: what lies under a picture over the whole screen is not drawn. A
     // drawable that did that in the last frame is asked first; the last camera that sees it draws it.
+    // Nor is what the same camera draws under it: a screen that comes behind a curtain then needs none of its
+    // pictures until the curtain lifts.
     Ref<Drawable>& cover = global<GraphicsState>().cover;
     size_t firstSeen = 0;
+    const Drawable* hiddenBy = nullptr;
     if (cover && cover->isActiveAndEnabled()) {
         for (size_t index = cameras.size(); index-- > 0;) {
             if (drawsToScreen(*cameras[index]) && cover->isSeenBy(*cameras[index])) {
-                if (stillCovers(*cover, cameras, index))
+                if (stillCovers(*cover, cameras, index)) {
                     firstSeen = index;
+                    hiddenBy = cover.get();
+                }
                 break;
             }
         }
@@ -204,7 +214,7 @@ void Graphics::drawFrame() {
         // A hidden camera has been through its drawing already.
         if (index < firstSeen && drawsToScreen(camera))
             continue;
-        if (Drawable* seen = drawCamera(camera); seen && drawsToScreen(camera))
+        if (Drawable* seen = drawCamera(camera, index == firstSeen ? hiddenBy : nullptr); seen && drawsToScreen(camera))
             lastCover = seen;
     }
     cover = lastCover;

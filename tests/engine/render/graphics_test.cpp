@@ -273,6 +273,40 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
 }
 
+TEST_F(GraphicsTest, WhatACurtainHidesOnItsOwnCameraNeedsNoPictureUntilItLifts) {
+    // A screen with a picture of its own comes on the camera of a curtain that already hides everything, below it.
+    const std::unique_ptr<Texture> screen = Texture::fromFile(Bitmap(4, 4, Red).encodePng());
+    const auto square = [](float half, Rgba8 colour) {
+        return std::array<BatchVertex, 4>{{{{-half, -half, 0}, {0, 1}, colour},
+                                           {{half, -half, 0}, {1, 1}, colour},
+                                           {{half, half, 0}, {1, 0}, colour},
+                                           {{-half, half, 0}, {0, 0}, colour}}};
+    };
+    int screenPaints = 0;
+    const auto below = SceneObject::create("Screen")->addComponent<Sketch>();
+    below->paint = [&](Painter& painter) {
+        ++screenPaints;
+        painter.drawQuads({.texture = screen.get()}, square(3, {255, 255, 255, 255}));
+    };
+    const auto curtain = SceneObject::create("Curtain");
+    curtain->addComponent<Sketch>()->paint = [&](Painter& painter) { painter.drawQuads({}, square(6, Green)); };
+
+    const Bitmap first = Graphics::capture();
+    EXPECT_EQ(first.at(50, 50), Green);
+    Graphics::releaseUnseenPictures();
+    for (int frame = 0; frame < 6; ++frame)
+        EXPECT_EQ(Graphics::capture().pixels, first.pixels);
+    // Once the curtain has found itself over the screen, only it is drawn; the screen below still goes through its
+    // drawing, once a frame, and its picture may leave the graphics memory.
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    EXPECT_EQ(screenPaints, 7);
+    EXPECT_FALSE(Graphics::isSent(*screen));
+
+    curtain->destroyImmediate();
+    EXPECT_EQ(centre(), Red);
+    EXPECT_TRUE(Graphics::isSent(*screen));
+}
+
 TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {
     // Two screens side by side, each a quad with a picture of its own; the right one stays.
     const auto picture = [](Rgba8 colour) { return Texture::fromFile(Bitmap(4, 4, colour).encodePng()); };
