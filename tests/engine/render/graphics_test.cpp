@@ -341,8 +341,6 @@ TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndCome
 
     world.unloadScene(reefScreen);
     world.destroyDoomed();
-    // The game keeps what gone screens showed; asked to, the graphics memory lets go of it.
-    Graphics::releaseUnseenPictures();
     // The frame of the change may still show what is going; the two after it show what stays.
     draw(3);
     EXPECT_TRUE(isSent(*reef));
