@@ -350,15 +350,32 @@ TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndCome
     EXPECT_FALSE(reef->isPrepared());
 
     // Coming back, the reef's picture is decoded on the decoder's threads before anything draws it.
-    open(*reefLayout, *reef, -2.5f);
-    for (int wait = 0; wait < 1000 && !reef->isPrepared(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_TRUE(reef->isPrepared());
+    const World::SceneId reefAgain = open(*reefLayout, *reef, -2.5f);
+    const auto waitUntilPrepared = [&] {
+        for (int wait = 0; wait < 1000 && !reef->isPrepared(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return reef->isPrepared();
+    };
+    EXPECT_TRUE(waitUntilPrepared());
     const Bitmap seen = Graphics::capture();
     EXPECT_TRUE(isSent(*reef));
     EXPECT_FALSE(reef->isPrepared());
     EXPECT_EQ(seen.at(25, 50), Red);
     EXPECT_EQ(seen.at(75, 50), Green);
+
+    // Come back behind a curtain, a picture sent ahead stays for its screen through the looks after the change.
+    world.unloadScene(reefAgain);
+    world.destroyDoomed();
+    draw(5);
+    ASSERT_FALSE(isSent(*reef));
+    const World::SceneId behindACurtain = open(*reefLayout, *reef, -2.5f);
+    const Ref<MeshRenderer> hidden = world.getRoots(behindACurtain).front()->getComponent<MeshRenderer>();
+    hidden->setEnabled(false);
+    EXPECT_TRUE(waitUntilPrepared());
+    draw(40);
+    EXPECT_TRUE(isSent(*reef));
+    hidden->setEnabled(true);
+    EXPECT_EQ(Graphics::capture().at(25, 50), Red);
 }
 
 TEST_F(GraphicsTest, APictureFromABakedFileIsNotHeldOnceSentAndIsReadAgainWhenItComesBack) {
