@@ -125,6 +125,21 @@ private:
     bool _covers = false;
 };
 
+/// Passes on only the meshes that a drawable draws: under a cover on the same camera, their colours are hidden but
+/// what they leave in the depth buffer may still hide some of what is drawn after the cover.
+class MeshesOnly final : public Painter {
+public:
+    explicit MeshesOnly(Painter& target) : _target(target) {}
+
+    const Camera& camera() const override { return _target.camera(); }
+    void drawQuads(const BatchState&, std::span<const BatchVertex>) override {}
+    void drawTriangles(const BatchState&, std::span<const BatchVertex>, std::span<const uint16_t>) override {}
+    void drawMesh(const MeshDraw& draw) override { _target.drawMesh(draw); }
+
+private:
+    Painter& _target;
+};
+
 /// Whether the drawable that hid the screen in the last frame still does, drawn by the camera at `last`. Everything
 /// drawn before it goes through its drawing to nowhere first: texts ask for their glyphs in the order of a whole
 /// frame, so the glyph pages are laid out as if all had been drawn.
@@ -143,8 +158,8 @@ bool stillCovers(const Drawable& cover, const Snapshot<Camera*>& cameras, size_t
     return false;
 }
 
-/// Draws a camera, and returns the last of its drawables that hid the whole screen. What it draws before `hiddenBy`,
-/// which hid the screen in the last frame and still does, has been through its drawing already and is not drawn again.
+/// Draws a camera, and returns the last of its drawables that hid the whole screen. Of what it draws before `hiddenBy`,
+/// which hid the screen in the last frame and still does, only meshes are drawn: no picture of the rest is needed.
 Drawable* drawCamera(const Camera& camera, const Drawable* hiddenBy = nullptr) {
     const bool fills =
         camera.renderType == CameraRenderType::Base &&
@@ -163,8 +178,11 @@ Drawable* drawCamera(const Camera& camera, const Drawable* hiddenBy = nullptr) {
     bool isHidden = hiddenBy != nullptr;
     for (const SeenDrawable& seen : order) {
         isHidden = isHidden && seen.drawable != hiddenBy;
-        if (isHidden)
+        if (isHidden) {
+            MeshesOnly meshes(painter);
+            seen.drawable->draw(meshes);
             continue;
+        }
         CoverWatch watch(&painter, camera);
         seen.drawable->draw(watch);
         if (watch.covers())
