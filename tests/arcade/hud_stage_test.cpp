@@ -293,24 +293,21 @@ TEST_F(StageOverlays, TheReelButtonIsHeldFromItsPressToItsRelease) {
     ASSERT_FALSE(presses->empty());
     EXPECT_EQ(presses->front(), Kind::StateClicked);
     EXPECT_EQ(presses->back(), Kind::StateReleased);
-    // A turn of the reel brightens the handle; a standstill dims it. The button stays solid all the while, as a press
-    // on it reels; shut to touches, it is faint.
-    const auto fader = reel->getSceneObject()->find("Reel")->getComponent<CanvasGroup>();
+    // The whole button, face and word and handle, is faint until the reel turns, bright in every frame that it turns,
+    // and faint again once it stands still: a reel that only flickers under the thumb is not being held.
     const auto button = reel->getComponent<CanvasGroup>();
-    ASSERT_TRUE(fader && button && fader != button);
-    reel->addReelHandlePower(0.5f, false);
-    EXPECT_EQ(fader->alpha, 1);
+    ASSERT_TRUE(button);
+    for (const char* part : {"Face", "Handle", "Label"})
+        EXPECT_FALSE(reel->getSceneObject()->find(part)->getComponent<CanvasGroup>()) << part << " fades with it";
+    EXPECT_EQ(button->alpha, ReelButtonUI::ReelAlpha) << "before the reel has turned";
+    for (const float speed : {0.5f, 1.f}) {
+        reel->addReelHandlePower(speed, false);
+        runFrames(1);
+        EXPECT_EQ(button->alpha, 1) << "turning at " << speed;
+    }
     reel->addReelHandlePower(0, false);
     runFrames(1);
-    EXPECT_EQ(fader->alpha, ReelButtonUI::ReelAlpha);
-    EXPECT_EQ(button->alpha, 1) << "the reel stands still, but a press would turn it";
-    const Ref<Image> touchArea = reel->getSceneObject()->find("Touch")->getComponent<Image>();
-    touchArea->raycastTarget = false;
-    runFrames(1);
-    EXPECT_EQ(button->alpha, ReelButtonUI::ReelAlpha) << "shut to touches";
-    touchArea->raycastTarget = true;
-    runFrames(1);
-    EXPECT_EQ(button->alpha, 1);
+    EXPECT_EQ(button->alpha, ReelButtonUI::ReelAlpha) << "standing still";
 
     // Its place is asked for whether it is up or not: a touch there is for the reel, never a cast.
     for (const bool isShown : {true, false}) {

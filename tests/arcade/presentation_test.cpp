@@ -11,7 +11,9 @@
 #include "arcade/result/result_ui.h"
 #include "data/tables/home/shop_tables.h"
 #include "engine/assets/assets.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
@@ -344,6 +346,32 @@ TEST_F(ResultScreen, WithoutInputItLeavesByItselfAndTheBackKeyLeavesAtOnce) {
     pressBack();
     EXPECT_TRUE(runUntil([&] { return result->isEnd(); }, 600));
     EXPECT_EQ(callbacks, 2);
+}
+
+// The fireworks of a rank burst behind the boards and the title, over the sea and the rays, so that no star falls over
+// a figure; the prompt to tap on stands over the boards, and so takes a tap anywhere.
+TEST_F(ResultScreen, TheFireworksBurstBehindTheBoards) {
+    int callbacks = 0;
+    const auto result = open(callbacks);
+    const auto keyOf = [](const auto& drawn) { return std::pair(drawn.sortingLayer, drawn.sortingOrder); };
+    const Ref<Canvas> screen = result->getSceneObject()->getComponentInParent<Canvas>();
+    ASSERT_TRUE(screen);
+    const auto sea = keyOf(screen->rootCanvas());
+    const Ref<Canvas> prompt = result->getSceneObject()->find("Tap")->getComponent<Canvas>();
+    ASSERT_TRUE(prompt && prompt->overrideSorting);
+    const auto tap = keyOf(*prompt);
+    for (const char* effect : {"Effects/Small", "Effects/Medium", "Effects/Large"}) {
+        const Ref<ParticleSystem> stars =
+            result->getSceneObject()->find(effect)->getComponentInChildren<ParticleSystem>(true);
+        ASSERT_TRUE(stars) << effect;
+        EXPECT_GT(keyOf(*stars), sea) << effect;
+        for (const char* board : {"Fishing", "Mission", "Score", "Bg/Title"}) {
+            const Ref<Canvas> canvas = result->getSceneObject()->find(board)->getComponent<Canvas>();
+            ASSERT_TRUE(canvas && canvas->overrideSorting) << board;
+            EXPECT_LT(keyOf(*stars), keyOf(*canvas)) << effect << " and " << board;
+            EXPECT_LT(keyOf(*canvas), tap) << board;
+        }
+    }
 }
 
 TEST_F(Presentations, EveryWayOutOfThePlaysMenuResumesAsOftenAsItPaused) {

@@ -14,6 +14,7 @@
 #include "home/frame/home_footer_buttons_ui.h"
 #include "home/frame/home_layout_ui.h"
 #include "home/links/home_hp_link_ui.h"
+#include "home/roulette/roulette_ad_window_ui.h"
 #include "home/shop/shop_category_ui.h"
 #include "home/shop/shop_goods_ui.h"
 #include "menus/popups/mobile_webview_popup_ui.h"
@@ -172,8 +173,18 @@ TEST_P(HomeTabsPlace, ThePrizeBoardIsNeverSeeThroughAndTheShopsCardsStandWhole) 
     EXPECT_NE(board->getSceneObject()->find("Board")->getLocalScale().x, 1.0f) << "no longer coming in";
     EXPECT_EQ(board->getSceneObject()->getComponent<CanvasGroup>()->alpha, 1.0f);
 
-    ASSERT_TRUE(runLines(_driver, {"until button Skip 600", "wait 80", "tap Skip", "until text \"Next free spin\" 900",
-                                   "until text \"Reward waiting!\" 300"}));
+    // The offer's clock and its "No thanks" stand well inside its window, off its rim and the screen's edge.
+    ASSERT_TRUE(runLines(_driver, {"until button Skip 600", "wait 80"}));
+    const Ref<SceneObject> offer = firstOf<RouletteAdWindowUI>();
+    ASSERT_TRUE(offer);
+    const Rect window = screenPlaceOf(*offer->find("Window"));
+    const Rect within{window.x + 8, window.y + 8, window.width - 16, window.height - 16};
+    for (const char* part : {"Window/Gauge", "Window/Skip"}) {
+        const Rect place = screenPlaceOf(*offer->find(part));
+        EXPECT_TRUE(inside(place, within)) << part << " at " << text(place) << " in " << text(window);
+    }
+    ASSERT_TRUE(
+        runLines(_driver, {"tap Skip", "until text \"Next free spin\" 900", "until text \"Reward waiting!\" 300"}));
     // The book tab's balloon, back once the prize has been counted, keeps off the count of advert spins.
     EXPECT_TRUE(keepsOffTheBooksBalloon(*firstOf<RouletteButtonUI>()->find("Count")));
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "fish/model/fish_model.h"
 
 namespace tide {
 
@@ -9,6 +13,23 @@ namespace tide {
 inline Rect screenPlaceOf(const SceneObject& object) {
     const Ref<Canvas> canvas = object.getComponentInParent<Canvas>();
     return canvas ? screenBounds(object, *canvas->rootCanvas().camera) : Rect{};
+}
+
+/// The pixels that a fish covers on the water, through the camera that draws it; none without one.
+inline std::optional<Rect> screenPlaceOfFish(const FishModel& model) {
+    const Bounds bounds = model.getLocalBounds().transformed(model.object().localToWorld());
+    for (const Camera* camera : Camera::all()) {
+        if (!camera->orthographic || !camera->seesLayer(model.object().getLayer()))
+            continue;
+        const Vec2 centre(camera->worldToScreenPoint(bounds.center));
+        Rect place = Rect::fromMinMax(centre, centre);
+        for (const Vec3& corner : bounds.corners()) {
+            const Vec2 pixel(camera->worldToScreenPoint(corner));
+            place = Rect::fromMinMax(glm::min(place.min(), pixel), glm::max(place.max(), pixel));
+        }
+        return place;
+    }
+    return std::nullopt;
 }
 
 /// Whether the first place lies wholly within the second.

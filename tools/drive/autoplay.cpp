@@ -35,6 +35,10 @@ constexpr float RubPixels = 14;
 constexpr int RubFrames = 3;
 /// How often a thumb that reels in special time taps the skill button instead.
 constexpr int SkillBeatFrames = 20;
+/// Presses of the stage button at home before a player who is still there picks the next stage of the list, and
+/// how many stages the list holds.
+constexpr int StartPressesPerStage = 4;
+constexpr int PlaqueCount = 7;
 
 /// Any of these words in a button's name or text: what a player presses to say no, or to go on.
 constexpr std::string_view DeclineWords[] = {"No", "Decline", "Skip", "GameEnd", "Close", "Cancel"};
@@ -174,6 +178,14 @@ public:
             return _session.wait();
         }
         if (seat && seat->getState() == SeatState::Reel && seat->isHooking()) {
+            // A help page that opens in the middle of a fight covers the reel and holds the play until it is read.
+            const bool isReelCovered = !firstButton([](const SeenButton& seen) { return contains(seen.name, "Reel"); });
+            if (isReelCovered && firstButton(isReadingButton)) {
+                releaseReel();
+                if (++_frame % ThinkFrames == 0)
+                    return tapFirst(isReadingButton);
+                return _session.wait();
+            }
             // A lesson's special time and its ultra skills ask for the skill button, which costs nothing then: now
             // and then the thumb leaves the reel for it.
             const bool isSkillFree = seat->isPlaySpecialTime() || seat->isPlayUltraStone();
@@ -201,6 +213,8 @@ public:
         // A help page or a guide's words stop the play until they are read, as a player does.
         if (const auto help = firstButton([](const SeenButton& seen) { return isReadingButton(seen); }))
             return _session.tap(help->position);
+        if (!seat && wantsToPlay() && currentScreen() == "Home" && !isScreenCovered() && startPlay())
+            return;
         // Out of a play a question with no way on is answered no, as a player in a hurry to fish does.
         if (!seat || isScreenCovered())
             return void(pressAnyOf(GoOnWords) || pressAnyOf(DeclineWords));
@@ -215,6 +229,36 @@ public:
     }
 
 private:
+    /// Whether the goal lies in a play that has not been played yet.
+    bool wantsToPlay() const {
+        return (_goal.kind == AutoplayGoal::Kind::Result && !_hasPlayed) ||
+               (_goal.kind == AutoplayGoal::Kind::Screen && _goal.screen == "FishingArcade");
+    }
+
+    /// At home, goes fishing on the stage that the board shows; a stage that is not open yet does not start, and
+    /// after a few presses the next stage of the list is chosen instead. Out of medals, the offer of medals for an
+    /// advert is taken. False when there is nothing here to press.
+    bool startPlay() {
+        if (const auto offer = firstButton([](const SeenButton& seen) { return seen.name == "Get"; })) {
+            _session.tap(offer->position);
+            return true;
+        }
+        const auto start = firstButton([](const SeenButton& seen) { return seen.name == "StageButton"; });
+        if (!start)
+            return false;
+        if (++_startPresses % StartPressesPerStage != 0) {
+            _session.tap(start->position);
+            return true;
+        }
+        const int plaque = _startPresses / StartPressesPerStage - 1;
+        if (const auto next = findButton("Plaque" + std::to_string(plaque % PlaqueCount))) {
+            _session.tap(next->position);
+            return true;
+        }
+        _session.tap(start->position);
+        return true;
+    }
+
     void tapFirst(bool (*test)(const SeenButton&)) {
         if (const auto button = firstButton(test))
             _session.tap(button->position);
@@ -281,6 +325,7 @@ private:
     int _frame = 0;
     int _casts = 0;
     int _rub = 0;
+    int _startPresses = 0;
     bool _hasPlayed = false;
 };
 

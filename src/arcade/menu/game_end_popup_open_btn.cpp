@@ -117,8 +117,11 @@ void GameEndPopupOpenBtn::statePopupOutWait() {
 }
 
 void GameEndPopupOpenBtn::OpenPopupUI() {
-    // A second menu over the lessons or the options would pause them for good, with the play behind them.
-    if (fishingMenuUI || isMenuRequested || isSubMenuOpen || stateCtrl.checkCurrentState(State::PopupWait))
+    // A second menu over the lessons or the options would pause them for good, with the play behind them. Over the
+    // question that ends a play, still on its way out once answered, it would stop the question halfway, and the
+    // question's own pause would never be undone.
+    if (fishingMenuUI || isMenuRequested || isSubMenuOpen || isGameEndPromptOpen ||
+        stateCtrl.checkCurrentState(State::PopupWait))
         return;
     // A menu that cannot come would leave the play paused for good.
     if (const auto assets = FwAASManager::Instance(); assets && !assets->existsLabel(toLowerAscii(MenuPath))) {
@@ -208,7 +211,9 @@ void GameEndPopupOpenBtn::openGameEndPrompt() {
     param.msgText = localText(TextGameMobile::Mobile_FishingMenu_ReturnHome_Text);
     param.buttonTextOK = localText(TextGameMobile::Mobile_FishingMenu_ReturnHome_Button);
     param.buttonTextCancel = localText(TextGameMobile::Mobile_FishingMenu_FishingContinue_Button);
-    param.action = {this, [] {
+    isGameEndPromptOpen = true;
+    param.action = {this, [this] {
+                        isGameEndPromptOpen = false;
                         AppOpenGameEndPopupMessage::sendMsg_setupRequestGameEnd();
                         FwGameTime::resumeGame();
                         AppOpenGameEndPopupMessage::sendMsg_setupHide();
@@ -217,7 +222,8 @@ void GameEndPopupOpenBtn::openGameEndPrompt() {
                         AppFishingReelButtonUIMessage(AppFishingReelButtonUIMessage::MsgType::RequestHide).send();
                         AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::RequestHide).send();
                     }};
-    param.cancelAction = {this, [] {
+    param.cancelAction = {this, [this] {
+                              isGameEndPromptOpen = false;
                               FwGameTime::resumeGame();
                               AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
                           }};

@@ -62,6 +62,8 @@ private:
     bool isMenuRequested = false;
     /// The lessons or the options, opened from the menu, have not answered yet.
     bool isSubMenuOpen = false;
+    /// The question that ends the play stands, or goes, and its answer has not run yet.
+    bool isGameEndPromptOpen = false;
 };
 
 /// A glint that plays once in a popup.

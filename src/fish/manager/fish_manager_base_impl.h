@@ -251,6 +251,7 @@ template <class S, class H>
 H* FishManagerBase<S, H>::addHitFish(FishId fishId) {
     H* fish = _fishManagerBridge->getHitFishPool().take();
     fish->setBattleArea(_areas.battleArea);
+    fish->setSightArea(_areas.swimArea);
     _hitFishList.push_back(fish);
     auto& table = FishParameterTable::instance();
     const FishParameter* parameter = table.getFishParameter(fishId);

@@ -1,5 +1,7 @@
 #include "fish/manager/fish_manager_data.h"
 
+#include <algorithm>
+
 #include "engine/core/global.h"
 #include "tackle/uki_unit.h"
 
@@ -32,11 +34,17 @@ FishAreas calcFishAreas(float aspectRatio) {
     return areas;
 }
 
+Rect calcLessonOpenWater(const FishAreas& areas) {
+    const Vec2 screenMax = areas.swimArea.max();
+    const float side = std::min(screenMax.x, LESSON_OPEN_WATER_HALF_WIDTH);
+    return Rect::fromMinMax({-side, areas.swimArea.y}, {side, screenMax.y - LESSON_TOP_COVERED_HEIGHT});
+}
+
 Rect calcLessonBattleArea(const FishAreas& areas, float fishReach) {
     const float inset = fishReach + LESSON_EDGE_ROOM;
-    const Vec2 screenMax = areas.swimArea.max();
-    const Vec2 min{areas.swimArea.x + inset, areas.battleArea.y};
-    const Vec2 max{screenMax.x - inset, screenMax.y - LESSON_TOP_COVERED_HEIGHT - inset};
+    const Rect water = calcLessonOpenWater(areas);
+    const Vec2 min{water.x + inset, areas.battleArea.y};
+    const Vec2 max{water.max().x - inset, water.max().y - inset};
     // A fish too large for the screen fights at its middle rather than in an area turned inside out.
     return Rect::fromMinMax(glm::min(min, Vec2(0)), glm::max(max, Vec2(0)));
 }

@@ -61,9 +61,15 @@ FishAreas calcFishAreas(float aspectRatio);
 inline constexpr float LESSON_TOP_COVERED_HEIGHT = 1.3f;
 /// Room beyond a fish's reach for the little that its pull carries it past the edge of its area.
 inline constexpr float LESSON_EDGE_ROOM = 0.3f;
+/// How far the open water of the lessons' reef reaches to each side of the middle: beyond it lie the coral banks, and
+/// on a narrow screen the reel and the skill button.
+inline constexpr float LESSON_OPEN_WATER_HALF_WIDTH = 5.6f;
+/// The open water of a lesson: between the coral banks at its sides, and from the foot of the screen up to the medal
+/// counter.
+Rect calcLessonOpenWater(const FishAreas& areas);
 /// Where a lesson lets its hooked fish fight: every part of the fish, which reaches `fishReach` from its position,
-/// stays in sight and clear of the medal counter, so that the player sees what is being reeled in. Its lower edge is
-/// the usual one, so the fish is landed in the net as ever.
+/// stays in the open water, in sight and clear of the medal counter, so that the player sees what is being reeled in.
+/// Its lower edge is the usual one, so the fish is landed in the net as ever.
 Rect calcLessonBattleArea(const FishAreas& areas, float fishReach);
 
 struct AppearPoint {

@@ -56,8 +56,10 @@ void FishTutorialManager::updateAim(float deltaTime) {
     if (tutorial && tutorial->isTutorialMode() && isBiteHeld(tutorial->getTutorialStep()))
         return;
     FishManager::updateAim(deltaTime);
-    if (isFloatSoughtNow())
+    if (isFloatSoughtNow()) {
         steerTowardUki(deltaTime);
+        keepToOpenWater(deltaTime);
+    }
 }
 
 bool FishTutorialManager::isFloatSoughtNow() {
@@ -74,6 +76,43 @@ void FishTutorialManager::steerTowardUki(float deltaTime) {
             continue;
         const float turn = deltaAngle(fish->getYaw(), fish->calcUkiAimAngleY(uki->ukiUnit->getUkiPos()));
         fish->setPivotRotate(fish->getPivotPosition(0), FishMath::clampMagnitude(turn, _lessonTurnRate * deltaTime));
+    }
+}
+
+Rect FishTutorialManager::calcGreatFishWater(const FishManagerData::FishAreas& areas) {
+    const Rect water = FishManagerData::calcLessonOpenWater(areas);
+    const float foot = std::min(water.y + _rodStripHeight, water.center().y);
+    return Rect::fromMinMax({water.x, foot}, water.max());
+}
+
+float FishTutorialManager::calcTurnIntoWater(Vec2 at, float yaw, const Rect& water, float maxTurn) {
+    const Vec2 innerMin = water.min() + Vec2(_lessonTurnRoom);
+    const Vec2 innerMax = glm::max(water.max() - Vec2(_lessonTurnRoom), innerMin);
+    // Which way it lies outside the water well inside its edges; near them it turns only while it swims further that
+    // way, and outside the water, as when it has just swum in, until it heads for the middle.
+    const Vec2 outward = at - glm::clamp(at, innerMin, innerMax);
+    const float radians = glm::radians(yaw);
+    const Vec2 toMiddle = water.center() - at;
+    const float turn = deltaAngle(yaw, FishMath::yawOf(Vec3(toMiddle.x, 0, toMiddle.y)));
+    const bool isOut = !water.contains(at) && std::abs(turn) > _lessonInAngle;
+    if (!isOut && glm::dot(outward, Vec2(std::sin(radians), std::cos(radians))) <= 0)
+        return 0;
+    return FishMath::clampMagnitude(turn, maxTurn);
+}
+
+void FishTutorialManager::keepToOpenWater(float deltaTime) {
+    // A boss that reaches the edge of its swim area heading out leaves the water; the lesson's one great fish turns
+    // back short of the coral and of the rods instead, so the water is never empty when the player has a rod up to
+    // cast at it, and the fish is not hidden under the rods.
+    const Rect water = calcGreatFishWater(getAreas());
+    for (SwimFish* fish : getSwimFishes()) {
+        const int state = fish->getCurrentState();
+        if (!fish->isBossClass() || fish->isUkiAiming() || (state != SwimFish::Swim && state != SwimFish::Curve))
+            continue;
+        const Vec3 pivot = fish->getPivotPosition(0);
+        if (const float turn =
+                calcTurnIntoWater({pivot.x, pivot.z}, fish->getYaw(), water, _lessonTurnRate * deltaTime))
+            fish->setPivotRotate(pivot, turn);
     }
 }
 

@@ -37,6 +37,19 @@ public:
     static bool isBiteHeld(TutorialStep step) {
         return step == TutorialStep::Phase1_3_3_msg || step == TutorialStep::Phase1_4_1_msg;
     }
+    /// How far inside the open water the lesson's great fish begins to turn back from the coral: the room that it needs
+    /// to come about at its rate of turn, with its body, before it would swim off the screen.
+    static constexpr float _lessonTurnRoom = 1.5f;
+    /// Degrees off the way to the middle within which a great fish outside its water is let swim back in by itself.
+    static constexpr float _lessonInAngle = 30;
+    /// The band along the foot of the water, in world units, over which the strip of rods and the guides' words stand.
+    static constexpr float _rodStripHeight = 2.9f;
+    /// Where the lesson's great fish swims: the open water above the strip of rods.
+    static Rect calcGreatFishWater(const FishManagerData::FishAreas& areas);
+    /// The turn, in degrees, that brings a great fish at `at` heading `yaw` back toward the middle of `water`, at most
+    /// `maxTurn`: none while it is well inside the water, near its edge but no longer swimming on toward it, or outside
+    /// it and already heading for the middle.
+    static float calcTurnIntoWater(Vec2 at, float yaw, const Rect& water, float maxTurn);
     /// The great fish of the second lesson sees a float anywhere on the water and comes round to it. It crosses the
     /// water slowly and takes a float only along its body: a cast that lands a little behind its shadow would
     /// otherwise wait for its next crossing, with nothing to say so.
@@ -59,6 +72,8 @@ protected:
 private:
     static bool isFloatSoughtNow();
     void steerTowardUki(float deltaTime);
+    /// The lesson's great fish is its only shadow: it keeps to the open water, where the player can cast at it.
+    void keepToOpenWater(float deltaTime);
     void callbackAppMobileTutorialFishMessag(AppMobileTutorialFishMessage& message);
 
     std::vector<FishStageShadowId> _appearShadowClass;

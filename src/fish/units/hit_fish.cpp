@@ -1,6 +1,7 @@
 #include "fish/units/hit_fish.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/tables/fish/fish_class_tables.h"
@@ -233,7 +234,11 @@ void HitFish::updateBattleForcePull(float deltaTime) {
     }
     if (isCatchEnabled() || isShoalParent())
         return;
-    if (FishMath::distanceXZ(getUkiPosition(), _ukiHomePosition) > _forcePullStartDistance)
+    // A fish stopped at the foot of the screen comes no nearer the float's home than its depth above it: a start
+    // distance inside that depth would never be reached, and the fish could never spend its pulls.
+    const Vec3 mouth = getUkiPosition();
+    const bool isOutOfReach = isHeldInSight() && _forcePullStartDistance < std::abs(mouth.z - _ukiHomePosition.z);
+    if (FishMath::distanceXZ(mouth, _ukiHomePosition) > _forcePullStartDistance && !isOutOfReach)
         return;
     _forcePullFlag = true;
     _forcePullRemainingTime = getForcePullDuration();

@@ -114,6 +114,7 @@ void HitFishBase::reset() {
     // A pooled fish starts its next fight with nothing running from the last.
     _taskController.disableAll();
     _reelPullPower = 0;
+    _heldInSight = false;
     _escapeFlag = false;
     _tutorialFlg.initTutorialFlg();
     _shoalType = ShoalType::NotShoal;
@@ -279,6 +280,11 @@ void HitFishBase::update(float deltaTime) {
     FishBase::update(deltaTime);
     _stateMachine.update(deltaTime);
     _taskController.update(deltaTime);
+    // After every task that moves the fish: a turn toward the pull swings its tail too.
+    if (_taskController.getTaskEnabled(BattleAreaBounce))
+        holdBodyInSight();
+    else
+        _heldInSight = false;
     if (isShoalParent() && !isState(Catch))
         followShoalChildren();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,9 +145,13 @@ public:
     void setParameter(const FishParameter* fishParameter, const FishTypeParameter* fishTypeParameter);
     const FishParameter* getFishParameter() const { return _fishParameter; }
     void setBattleArea(const Rect& area) { _battleArea = area; }
+    /// The water that the screen shows. While the fish may not be landed, its body is kept within its depth.
+    void setSightArea(const std::optional<Rect>& area) { _sightArea = area; }
+    /// Whether the foot of the screen stopped the fish in its last update.
+    bool isHeldInSight() const { return _heldInSight; }
     /// Back to standby. Every task is switched off, so that nothing of the last fight carries over.
     void reset() override;
-    /// The state, then the tasks in order, then the shoal's children following their parent.
+    /// The state, then the tasks in order, then the hold in sight, then the shoal's children following their parent.
     void update(float deltaTime) override;
     void setTutorialFlg(const TutorialFlg& flags) { _tutorialFlg = flags; }
 
@@ -293,6 +298,7 @@ protected:
     void drawPullDirection(bool deflect);
     void updateBattleMove(float deltaTime);
     void updateBattleAreaBounce(float deltaTime);
+    void holdBodyInSight();
     virtual void enableBattlePullAngle();
     virtual void disableBattlePullAngle() {}
     virtual void updateBattlePullAngle(float deltaTime);
@@ -347,11 +353,13 @@ protected:
     const FishParameter* _fishParameter = nullptr;
     const FishTypeParameter* _fishTypeParameter = nullptr;
     Rect _battleArea;
+    std::optional<Rect> _sightArea;  ///< None: the fish may go wherever its fight takes it.
     Vec3 _ukiHomePosition{0};
     Vec3 _pullDirection{0};
     float _reelPullPower = 0;
     bool _catchAllowed = false;
     bool _catchTiming = false;
+    bool _heldInSight = false;
     bool _escapeFlag = false;
     bool _forceHitFlag = false;
     bool _moveAdvantaged = true;

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <limits>
 
 #include "data/tables/fish/fish_class_tables.h"
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/model/fish_define.h"
 #include "fish/model/fish_math.h"
+#include "fish/model/fish_model.h"
 #include "fish/units/hit_fish_base.h"
 #include "player_data/tutorial_manager.h"
 
@@ -211,6 +213,31 @@ void HitFishBase::updateBattleAreaBounce(float) {
     if (along > 0)
         correction -= _pullDirection * along;
     setPosition(position + correction * BATTLE_AREA_BOUNCE_RATE);
+}
+
+// A fish of the medium and large kinds comes in tail first and would trail its body below the screen while it is
+// held near the net. Until it may be landed it stops with its near end at the foot of the screen, the line running down
+// to it; a fish deeper than the screen keeps its head at the top instead. A small fish is swung head first toward the
+// reel, its body behind the float point, and stays in sight by itself.
+void HitFishBase::holdBodyInSight() {
+    _heldInSight = false;
+    const Ref<FishModel> model = getFishModel();
+    if (!_sightArea || !model || _battleMoveType == BattleMoveType::Small || isCatchEnabled())
+        return;
+    const Vec3 position = getPosition();
+    const Quat rotation = getRotation();
+    const float scale = getFishModelScale();
+    float nearEnd = std::numeric_limits<float>::max(), farEnd = std::numeric_limits<float>::lowest();
+    for (const Vec3& corner : model->getLocalBounds().corners()) {
+        const float z = position.z + (rotation * (corner * scale)).z;
+        nearEnd = std::min(nearEnd, z);
+        farEnd = std::max(farEnd, z);
+    }
+    const float lift = std::min(_sightArea->y - nearEnd, _sightArea->max().y - farEnd);
+    if (lift <= 0)
+        return;
+    setPosition(position + Vec3{0, 0, lift});
+    _heldInSight = true;
 }
 
 void HitFishBase::enableBattlePullAngle() {

@@ -190,6 +190,8 @@ private:
     void setStagePhase(AppDef::StagePhase phase);
     void initDispStageTimer();
     void checkDispStageTimer();
+    /// The whole seconds left until the stage finishes, at least 0, written to the record the timer display reads.
+    void publishRemainingTime();
     void sendStageTimerUICtrlMessage(bool isShown);
     void sendStageSignalUICtrlMessage(bool isStarting);
 

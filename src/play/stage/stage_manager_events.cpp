@@ -159,6 +159,9 @@ void StageManager::driveEveMonster() {
             sendMedalDisp(true, getSaveMedal());
             sendGoldFloatUltraStoneBoxUICtrlMessageDisp(true);
             sendMedalDisp(true, -1);
+            // The clock comes back with the monster's time on it, not the 0 at which the stage had finished: the
+            // monster's tips that follow hold the play, and the clock with it, before it could catch up.
+            publishRemainingTime();
             AppStageTimerUICtrlMessage(AppStageTimerUICtrlMessage::CtrlType::In).send();
             if (isOtakaraStage())
                 AppMissionProgressUIMessage::sendMsg_setupRequestIn();

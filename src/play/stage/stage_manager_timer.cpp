@@ -104,9 +104,13 @@ void StageManager::startFish() {
         setFishStageTime(TimerSec());
 }
 
+void StageManager::publishRemainingTime() {
+    _stageTimerParam->timeSecond = std::max(GetFinishTime() - TimerSecInt(), 0);
+}
+
 void StageManager::initDispStageTimer() {
-    const int remaining = std::max(GetFinishTime() - TimerSecInt(), 0);
-    _stageTimerParam->timeSecond = remaining;
+    publishRemainingTime();
+    const int remaining = _stageTimerParam->timeSecond;
     _TimeTblNum = StageRules::timeMarkIndex(remaining, _TimeTblNum);
     _TimeSecOld = GetFinishTime();
     _useStageTimer = true;

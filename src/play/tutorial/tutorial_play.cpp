@@ -559,13 +559,16 @@ void TutorialPlay::startTutorial_Phase2_Step(Step current) {
         case Phase2_2_3_msg:
         case Phase2_3_1_msg: onSmallStep(); break;
         case Phase2_2_2_tap:
-            AppFishingSkillButtonUIMessage::sendMsg_setupSetHand();
+            // A press already made needs no hand and no words to ask for it.
+            if (!_isSkillPressed)
+                AppFishingSkillButtonUIMessage::sendMsg_setupSetHand();
             playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
             _host.setPlayerCtrl(true);
             AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::RequestPlayActivatedAnim).send();
             endHalfFade();
             reelButton(AppFishingReelButtonUIMessage::MsgType::Disable);
-            hintIn(Window::scout_r, Text::Phase2_2_1_2);
+            if (!_isSkillPressed)
+                hintIn(Window::scout_r, Text::Phase2_2_1_2);
             break;
         case Phase2_end_msg:
             if (!replayTutorialEnd()) {
@@ -614,16 +617,13 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
             // The Scout speaks once the bite has been shown, in a running game: not before the hook cut-in has ended.
             if (_smallStep == 0 && std::exchange(_isHookShown, false))
                 _smallStep = 1;
-            // The words of which button to tap come with the hand, in the next step.
-            playTalk({.lines = {{Window::scout_r, Text::Phase2_2_1_1}},
-                      .enter =
-                          [this] {
-                              startHalfFade(true);
-                              AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::SetTutorialCanvas)
-                                  .send();
-                          },
-                      .exit = [this] { endTalk(); },
-                      .first = 1});
+            // The words of which button to tap come with the hand, in the next step. The button is brought forward
+            // after the words open, so that it stands in front of them: a press on it is the skill they ask for.
+            if (playTalk({.lines = {{Window::scout_r, Text::Phase2_2_1_1}},
+                          .enter = [this] { startHalfFade(true); },
+                          .exit = [this] { endTalk(); },
+                          .first = 1}) == 1)
+                AppFishingSkillButtonUIMessage(AppFishingSkillButtonUIMessage::MsgType::SetTutorialCanvas).send();
             return;
         case Phase2_2_3_msg:
             // The wait after the blow is counted from the frame in which it starts, never from an earlier timer that
@@ -1061,8 +1061,22 @@ void TutorialPlay::callbackAppUserMedalUIStateMessage(AppUserMedalUIStateMessage
 }
 
 void TutorialPlay::callbackAppFishingSkillButtonUICtrlMessage(AppFishingSkillButtonUIMessage& message) {
-    if (message.msgType != AppFishingSkillButtonUIMessage::MsgType::StateClicked || !isStep(Step::Phase2_2_2_tap))
+    if (message.msgType != AppFishingSkillButtonUIMessage::MsgType::StateClicked)
         return;
+    // Pressed under the Scout's words that ask for the skill: the press closes them and is the one that the next step
+    // waits for.
+    if (isStep(Step::Phase2_2_1_msg) && _smallUpdateFlg && _preSmallStep == 1) {
+        AppMobileTutorialUIMessage::sendMsg_MessageOut();
+        endTalk();
+    }
+    if (!isStep(Step::Phase2_2_2_tap))
+        return;
+    // A press that comes before the step has made its entry, under the words or in the frame that closed them, has it
+    // made now, with no hand and no words to ask for what is done: the step is passed before the seat acts on the
+    // press, so that its blow is the lesson's critical one, over a lifted fade.
+    _isSkillPressed = true;
+    startTutorial_Step();
+    _isSkillPressed = false;
     AppMobileTutorialUIMessage::sendMsg_HandOut();
     AppFishingSkillButtonUIMessage::sendMsg_setupRevartCanvas();
     nextTutorialStep();

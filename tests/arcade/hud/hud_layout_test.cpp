@@ -146,7 +146,8 @@ TEST(HudLayout, TheGreatFishsBannerKeepsOffTheBoards) {
 
 // What a play calls out over the water keeps off the boards that the player reads meanwhile, on every screen shape:
 // the countdown of the last seconds, at any of its places, off the missions, the medal counter, the stone board, the
-// special gauge and the two big buttons, and at its first place off a stone won just then in the middle; the
+// special gauge and the two big buttons, and at its first place off a stone won just then in the middle, whose words
+// stand under the medal counter; the
 // mission-cleared title under the medal counter, which takes the reward, and the window's title and coins inside its
 // board, so that nothing of it runs over the boards around it.
 TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
@@ -176,6 +177,7 @@ TEST(HudLayout, TheCallsOfAPlayLeaveItsBoardsClear) {
         std::vector<Pair> pairs = {
             {"countdown and stone", screenPlaceOf(*count), stone},
             {"countdown and the stone's words", screenPlaceOf(*count), screenPlaceOf(*stoneShow->find("Caption"))},
+            {"the stone's words and medals", screenPlaceOf(*stoneShow->find("Caption")), medalBox},
             {"cleared title and medals", screenPlaceOf(*cleared->find("Board/Title")), medalBox}};
         for (size_t place = 0; place < countGivesWay->getPlaces().size(); ++place) {
             count->rect()->setAnchoredPosition(countGivesWay->getPlaces()[place]);
@@ -471,13 +473,16 @@ TEST(HudLayout, TheRodHintPointsAtNoGap) {
 }
 
 // The last seconds are called out while the player picks a rod: the countdown stands above the hint over the rods, on
-// every screen shape.
+// every screen shape, apart from it by a good part of its own height, so that the two read as two lines and not as
+// one.
 TEST(HudLayout, TheCountdownKeepsOffTheRodHint) {
     onEveryScreenShape(Until::TheRodHint, [&](drive::Driver&) {
         const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), tips = onlyOne<TipsIconUI>();
         ASSERT_TRUE(countdown && tips);
         const Rect count = screenPlaceOf(*countdown->find("Count")), hint = screenPlaceOf(*tips->find("Board"));
         EXPECT_FALSE(overlap(count, hint)) << "countdown from " << count.y << ", hint up to " << hint.max().y;
+        EXPECT_GE(count.y - hint.max().y, count.height / 3)
+            << "countdown from " << count.y << ", " << count.height << " high; hint up to " << hint.max().y;
     });
 }
 

@@ -86,6 +86,7 @@ struct FakeHitFish {
     float reelPullPower = 0;
 
     void setBattleArea(const Rect&) {}
+    void setSightArea(const std::optional<Rect>&) {}
     void setParameter(const FishParameter* fish, const FishTypeParameter*) { parameter = fish; }
     FishId getFishIdByUint() const { return parameter ? parameter->id : FishId::Invalid; }
     void setFishClassScale(float) {}

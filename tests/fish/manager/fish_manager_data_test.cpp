@@ -18,8 +18,9 @@ TEST(FishManagerData, AreasFollowTheScreensShape) {
     EXPECT_EQ(std::count_if(APPEAR_POINTS.begin(), APPEAR_POINTS.end(), [](auto& p) { return p.outOfScreen; }), 16);
 }
 
-// A lesson's hooked fish fights where all of it can be seen: its reach around its position stays on the screen and
-// below the medal counter, whatever the screen's shape, and it is landed at the usual place.
+// A lesson's hooked fish fights where all of it can be seen: its reach around its position stays on the screen, in the
+// open water between the coral banks and below the medal counter, whatever the screen's shape, and it is landed at the
+// usual place.
 TEST(FishManagerData, ALessonsFishFightsWhollyInSight) {
     const struct {
         float aspectRatio, reach;
@@ -30,6 +31,8 @@ TEST(FishManagerData, ALessonsFishFightsWhollyInSight) {
         const Rect& screen = areas.swimArea;
         EXPECT_GE(area.x - c.reach, screen.x) << c.aspectRatio << " " << c.reach;
         EXPECT_LE(area.max().x + c.reach, screen.max().x) << c.aspectRatio << " " << c.reach;
+        EXPECT_GE(area.x - c.reach, -LESSON_OPEN_WATER_HALF_WIDTH) << c.aspectRatio << " " << c.reach;
+        EXPECT_LE(area.max().x + c.reach, LESSON_OPEN_WATER_HALF_WIDTH) << c.aspectRatio << " " << c.reach;
         EXPECT_LE(area.max().y + c.reach, screen.max().y - LESSON_TOP_COVERED_HEIGHT)
             << c.aspectRatio << " " << c.reach;
         EXPECT_EQ(area.y, areas.battleArea.y) << c.aspectRatio << " " << c.reach;

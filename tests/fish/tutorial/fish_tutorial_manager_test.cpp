@@ -76,5 +76,29 @@ TEST_F(FishTutorialManagerTest, ClassesAreTakenInTurnAndAClassWithoutALineOnlyMo
     EXPECT_EQ(manager->getFishShadowIDIndex(), turn);
 }
 
+// The lesson's great fish turns back from the edge of its water only while it swims on toward it, and from outside the
+// water until it heads in, the short way round to the middle, a little each frame; well inside the water, or heading
+// back in, its own swim is left alone.
+TEST(LessonGreatFish, TurnsBackIntoTheOpenWaterOnlyWhileHeadingOut) {
+    const Rect water = Rect::fromMinMax({-5, -5}, {5, 4});
+    const struct {
+        Vec2 at;
+        float yaw, expected;
+    } cases[] = {
+        {{0, 0}, -90, 0},      // in the middle, heading for the coral
+        {{-4.5f, 0}, -90, 2},  // by the left bank, heading out
+        {{-4.5f, 0}, 90, 0},   // by the left bank, heading back in
+        {{-4.5f, 0}, 0, 0},    // along the bank, no further out
+        {{0, -4.8f}, 112, 2},  // along the foot, drifting down
+        {{0, 3.5f}, 0, 2},     // under the counter, heading up
+        {{0, -5.5f}, 90, 2},   // just swum in below the water, heading along it
+        {{0, -5.5f}, 10, 0},   // just swum in, heading for the middle
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(std::abs(FishTutorialManager::calcTurnIntoWater(c.at, c.yaw, water, 2)), std::abs(c.expected))
+            << c.at.x << " " << c.at.y << " heading " << c.yaw;
+    EXPECT_LT(FishTutorialManager::calcTurnIntoWater({0, -4.8f}, 112, water, 2), 0) << "the short way round";
+}
+
 }  // namespace
 }  // namespace tide

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "arcade/extras/roulette/roulette_area.h"
 #include "arcade/extras/roulette/roulette_rules.h"
 #include "arcade/extras/roulette/roulette_ui.h"
@@ -133,6 +135,30 @@ TEST_F(RouletteTab, EachSectorOfTheDoubleUpWheelSaysTheRateItPays) {
         ASSERT_TRUE(face && face->getComponent<Text>()) << i;
         EXPECT_EQ(face->getComponent<Text>()->getPlainText(), fmt::format("×{}", *rate)) << "sector " << i;
     }
+}
+
+// A watched offer turns the prize into the prize times the rate that the multiplier wheel comes to rest on: the
+// player ends that many medals up on the spin, and the sector under the pointer says that rate.
+TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
+    ASSERT_TRUE(spin());
+    const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
+    ASSERT_TRUE(wheel);
+    const int prize = wheel->getResultMedalNum();
+    const int64_t before = medals() - prize;
+    ASSERT_TRUE(runLines(_driver, {"tap PlayAd", "until button AdvertClose 900", "tap AdvertClose",
+                                   "until text \"Multiplier spin!\" 200", "until button TapScreen 600", "wait 2",
+                                   "tap TapScreen", "until text \"Next free spin\" 900", "wait 60"}));
+    ASSERT_TRUE(wheel->isDoubleUp());
+    const std::optional<float> rate =
+        RouletteRules::loadRankBonusRates()[static_cast<size_t>(wheel->getTargetAreaRankBonus())];
+    ASSERT_TRUE(rate);
+    EXPECT_EQ(medals(), before + static_cast<int64_t>(*rate * static_cast<float>(prize)))
+        << prize << " times " << *rate;
+
+    const int atPointer = static_cast<int>(std::lround(wheel->getSpin().getCurrentDegree() / 45.0f) + 8) % 8;
+    const Ref<SceneObject> face = wheel->getSceneObject()->find("Wheel/Disc/Double" + std::to_string(atPointer));
+    ASSERT_TRUE(face && face->getComponent<Text>());
+    EXPECT_EQ(face->getComponent<Text>()->getPlainText(), fmt::format("×{}", *rate)) << "sector " << atPointer;
 }
 
 TEST(RouletteAdWindow, CountsFiveFourThreeTwoOneAndNoughtOnceTimeIsUp) {

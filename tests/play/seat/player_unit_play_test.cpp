@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "arcade/hud/stage/hud_buttons.h"
 #include "data/tables/play/arcade_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/message/fw_message.h"
@@ -51,6 +53,12 @@ protected:
                 return condition();
             },
             frames);
+    }
+
+    /// How strongly the reel button shows: faint while the reel stands still.
+    static float reelLight() {
+        const auto buttons = World::get().findComponents<ReelButtonUI>();
+        return buttons.size() == 1 ? buttons[0]->getComponent<CanvasGroup>()->alpha : -1;
     }
 
     /// What the strip says when a rod's icon is touched.
@@ -113,6 +121,26 @@ namespace tide {
 namespace {
 
 // A save on which the phantom stage is open, and a key fish landed early in the play.
+// The float waits on the water for a bite: nothing turns the reel, so its button is faint, not lit as for a fish.
+// Held, the reel brings the empty float in and lights up.
+TEST_F(PlayerUnitPlayTest, TheReelButtonIsFaintWhileTheFloatWaitsForABite) {
+    ASSERT_TRUE(takeRod(RodType::Normal));
+    driver.session().tap({640, 250});
+    std::optional<drive::SeenButton> reel;
+    ASSERT_TRUE(runUntil([&] { return (reel = drive::findButton("Pf_ReelButton")).has_value(); }, 120));
+    // The float flies for 0.8 s, then lies still.
+    driver.session().wait(60);
+    const Vec3 landed = seat()->getUkiPos();
+    driver.session().wait(5);
+    ASSERT_EQ(seat()->getUkiPos(), landed) << "the float lies on the water";
+    ASSERT_FALSE(seat()->isHooking()) << "no bite yet";
+    EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha);
+    driver.session().down(reel->position);
+    driver.session().wait(15);
+    EXPECT_EQ(reelLight(), 1) << "held";
+    driver.session().up();
+}
+
 TEST_F(PlayerUnitPlayTest, ALandedKeyFishIsBookedAndPaidAndLeadsIntoThePhantomStage) {
     ArcadeComSaveData& sheet = *AppSaveDataManager::GetArcadeComSaveData();
     sheet.supplyStage(ArcadeStageId::Koori);
@@ -217,6 +245,33 @@ TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnT
     EXPECT_EQ(powers.back(), feel.reel_power_taphold);
     thumb({Step, -Step});
     EXPECT_EQ(powers.back(), feel.reel_power_taphold);
+}
+
+// With a fish on, the reel button lights up in the frames that the reel turns and is faint in the others: a rubbing or
+// a held thumb keeps it lit, a thumb that rests short of a hold leaves it faint, and a quick click flickers once.
+TEST_F(PlayerUnitReelTest, TheReelButtonIsLitOnlyWhileTheReelTurns) {
+    driver.session().wait(2);
+    EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "the thumb is off the reel";
+    driver.session().down(handle);
+    std::vector<float> lights;
+    for (int turn = 0; turn < 4; ++turn) {
+        thumb({Step, -Step});
+        lights.push_back(reelLight());
+    }
+    EXPECT_THAT(lights, testing::Each(1.f)) << "rubbed";
+    driver.session().up();
+    driver.session().wait(2);
+    EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "let go";
+
+    // A click of a few frames: faint while the finger rests, lit as it lifts, and faint again.
+    driver.session().down(handle);
+    driver.session().wait(3);
+    EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "resting short of a hold";
+    driver.session().up();
+    EXPECT_EQ(reelLight(), 1) << "the lift turns the reel once";
+    driver.session().wait(2);
+    EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "after a click";
+    ASSERT_TRUE(seat()->isHooking());
 }
 
 // A quick press on the reel is not lost: as the finger lifts, short of a hold, the reel turns once by how long it

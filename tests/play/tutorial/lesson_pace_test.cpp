@@ -24,7 +24,7 @@ TEST(LessonPace, TheFirstBiteComesAfterTheWordsThatSayToWaitForIt) {
         ASSERT_TRUE(runLines(driver, {"tap TapScreen"})) << line;
     }
     EXPECT_TRUE(runLines(driver, {"until text \"Hit!\" 1200", "expect hooked == true",
-                                  "until text \"A bite! Now reel it in with the REEL button.\" 900"}));
+                                  "until text \"A bite! You reel a fish in by holding the REEL button.\" 900"}));
 }
 
 // When the great fish bites, the player first sees the bite: the Scout's "It's on!" comes once the "Hit!" has been
@@ -88,13 +88,29 @@ TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
     EXPECT_TRUE(runLines(driver, {"expect texts lacks \"Tap the rod that the hand points at to pick it up.\""}))
         << "the words went with the hand";
     ASSERT_TRUE(runLines(driver, {"autoplay until step Phase1_5_2_reel 6000"}));
-    EXPECT_TRUE(runLines(driver, {"until text \"Keep your finger on the reel button here\" 120",
+    EXPECT_TRUE(runLines(driver, {"until text \"Hold REEL here, and turn your finger round on it!\" 120",
                                   "until button Pf_ReelButton 120", "expect buttons lacks \"TapScreen\"",
                                   "tap Pf_ReelButton", "wait 2", "expect tutorialStep != \"Phase1_5_2_reel\""}));
     ASSERT_TRUE(runLines(driver, {"autoplay until step Phase2_2_2_tap 20000"}));
     EXPECT_TRUE(runLines(driver, {"until text \"Tap the shining skill button!\" 120", "until button Pf_SkillBtn 120",
                                   "expect buttons lacks \"TapScreen\"", "tap Pf_SkillBtn", "wait 2",
                                   "expect tutorialStep == \"Phase2_2_3_msg\""}));
+}
+
+// When the great fish is on, the Scout says to use the skill, and the skill button stands in front of her words: the
+// first press on it is the skill. It closes her words, the blow is the lesson's direct hit and costs its medal, and no
+// hand comes to ask for a press already made.
+TEST(LessonPace, TheFirstPressOnTheSkillUnderTheScoutsWordsIsTheSkill) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_2_1_msg 20000",
+                                  "until text \"It's on! Now use your skill to weaken it.\" 600", "wait 30",
+                                  "expect medals == 100"}));
+    EXPECT_TRUE(runLines(driver, {"expect buttons has \"TapScreen\"", "tap Pf_SkillBtn", "wait 2",
+                                  "expect tutorialStep == \"Phase2_2_3_msg\"",
+                                  "expect texts lacks \"Tap the shining skill button!\"", "expect medals == 99"}));
+    EXPECT_TRUE(runLines(driver, {"wait 30", "expect texts lacks \"It's on! Now use your skill to weaken it.\"",
+                                  "until text \"A direct hit! The fish is tiring.\" 300"}));
 }
 
 // Once the stronger rod is taken, the Scout says to tap the water at a big shadow: her words take no tap, so the first

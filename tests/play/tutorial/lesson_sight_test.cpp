@@ -32,21 +32,7 @@ std::optional<Rect> hookedFishPlace() {
     const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
     const Ref<FishModel> model =
         fish && !fish->getHitFishes().empty() ? fish->getHitFishes()[0]->getFishModel() : Ref<FishModel>();
-    if (!model)
-        return std::nullopt;
-    const Bounds bounds = model->getLocalBounds().transformed(model->object().localToWorld());
-    for (const Camera* camera : Camera::all()) {
-        if (!camera->orthographic || !camera->seesLayer(model->object().getLayer()))
-            continue;
-        const Vec2 centre(camera->worldToScreenPoint(bounds.center));
-        Rect place = Rect::fromMinMax(centre, centre);
-        for (const Vec3& corner : bounds.corners()) {
-            const Vec2 pixel(camera->worldToScreenPoint(corner));
-            place = Rect::fromMinMax(glm::min(place.min(), pixel), glm::max(place.max(), pixel));
-        }
-        return place;
-    }
-    return std::nullopt;
+    return model ? screenPlaceOfFish(*model) : std::nullopt;
 }
 
 // The first fish of the lesson fights in full sight: all of it on the screen and none of it under the medal counter,
@@ -283,6 +269,39 @@ TEST(LessonSight, TheGreatFishsShineSwimsWithItWhileTheScoutSpeaksOfIt) {
     }
     const Vec3 swum = great.getPosition() - from;
     EXPECT_GT(glm::length(Vec2(swum.x, swum.z)), 2.f) << "the fish swam on";
+}
+
+// The great fish swims on while the Scout speaks of it, and then until the player casts; however slowly the player
+// reads and picks a rod, it keeps to the open water between the coral banks and never leaves it empty.
+TEST(LessonSight, TheGreatFishKeepsToTheOpenWaterUntilItIsCastAt) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase2_1_1_msg 12000",
+                                  "until text \"A great fish has come! Gold sparkles mark its shadow.\" 600"}));
+    const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+    ASSERT_TRUE(fish);
+    const Rect water = FishTutorialManager::calcGreatFishWater(fish->getAreas());
+    const auto expectInTheWater = [&](const std::string& when, bool isIn) {
+        ASSERT_EQ(fish->getSwimFishes().size(), 1u) << when;
+        const SwimFish& great = *fish->getSwimFishes()[0];
+        const Vec3 at = great.getPivotPosition(0);
+        EXPECT_TRUE(!isIn || water.contains({at.x, at.z})) << when << ": the great fish at " << at.x << " " << at.z;
+        EXPECT_NE(great.getCurrentState(), SwimFish::Disappear) << when;
+    };
+    // Each of the Scout's three lines is read for five seconds, and the rods are looked at for half a minute. In the
+    // first two seconds the fish may still be coming in from where it rose.
+    for (int line = 0; line < 3; ++line) {
+        for (int frame = 0; frame < 300; frame += 20) {
+            expectInTheWater(fmt::format("line {}, frame {}", line, frame), line > 0 || frame >= 120);
+            ASSERT_TRUE(runLines(driver, {"wait 20"}));
+        }
+        ASSERT_TRUE(runLines(driver, {"tap TapScreen", "wait 30"})) << line;
+    }
+    ASSERT_TRUE(runLines(driver, {"expect tutorialStep == \"Phase2_1_2_play\""}));
+    for (int frame = 0; frame < 1800; frame += 20) {
+        expectInTheWater(fmt::format("rods up, frame {}", frame), true);
+        ASSERT_TRUE(runLines(driver, {"wait 20"}));
+    }
 }
 
 // Outside the lessons the play's menu holds the fish and what shows where they are alike: the fish on the line and the

@@ -308,8 +308,8 @@ void Scene::callbackFishingSkillButtonUI(AppFishingSkillButtonUIMessage& message
             }
             break;
         case Kind::RequestHide: button->startOut(); break;
-        case Kind::SetTutorialCanvas: button->setTutorialCanvas(); break;
-        case Kind::RevartTutorialCanvas: button->revertParent(); break;
+        case Kind::SetTutorialCanvas: button->liftOverLessonFade(); break;
+        case Kind::RevartTutorialCanvas: button->putBackFromLessonFade(); break;
         case Kind::SetHand: {
             MobileTutorialSetHandUIInitParam hand;
             hand.setInitPram(MobileTutorialSetHandUIInitParam::HandType::HandOnly,

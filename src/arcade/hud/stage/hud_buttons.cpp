@@ -66,8 +66,7 @@ void setActive(const Ref<Image>& image, bool isActive) {
 void ReelButtonUI::describe(Fields& fields) {
     AppAnimUIBase::describe(fields);
     fields.required("_reelHandleImage", _reelHandleImage)("_reelHandleSprites", _reelHandleSprites);
-    fields("_strongEffObj", _strongEffObj)("_canvasGroup", _canvasGroup)("_lockGroup", _lockGroup);
-    fields.required("_buttonEvent", _buttonEvent);
+    fields("_strongEffObj", _strongEffObj)("_canvasGroup", _canvasGroup).required("_buttonEvent", _buttonEvent);
 }
 
 void ReelButtonUI::processAwake() {
@@ -174,8 +173,6 @@ void ReelButtonUI::liftOverLessonFade() {
     _isLifted = true;
     if (_canvasGroup)
         _canvasGroup->alpha = 1.0f;
-    // A lesson's words stop the game, and the button's own frames with it.
-    showLock();
 }
 
 void ReelButtonUI::putBackFromLessonFade() {
@@ -184,7 +181,6 @@ void ReelButtonUI::putBackFromLessonFade() {
     // Faint again until the reel next turns.
     if (_canvasGroup)
         _canvasGroup->alpha = ReelAlpha;
-    showLock();
 }
 
 void ReelButtonUI::processUpdate() {
@@ -202,13 +198,6 @@ void ReelButtonUI::processUpdate() {
         setRaycast(_buttonImage, !isLocked);
     }
     takeHeldPress();
-    showLock();
-}
-
-void ReelButtonUI::showLock() {
-    // Over the lesson's fade it shows at full strength, so that it is plain which control the guide speaks of.
-    if (_lockGroup)
-        _lockGroup->alpha = isPressable() || _isLifted ? 1.0f : ReelAlpha;
 }
 
 // The skill button.
@@ -309,10 +298,30 @@ void SkillButtonUI::processUpdate() {
     if (!isTutorial() || tutorial()->getTutorialStep() == _tutorialStep)
         return;
     _tutorialStep = tutorial()->getTutorialStep();
-    // While the tutorial explains the skill, the button is only to be looked at.
-    const bool isTarget = _tutorialStep != TutorialStep::Phase2_1_1_msg &&
-                          _tutorialStep != TutorialStep::Phase2_1_2_play &&
-                          _tutorialStep != TutorialStep::Phase2_2_1_msg;
+    applyTouchTarget();
+}
+
+void SkillButtonUI::liftOverLessonFade() {
+    setTutorialCanvas();
+    _isLifted = true;
+    applyTouchTarget();
+}
+
+void SkillButtonUI::putBackFromLessonFade() {
+    revertParent();
+    _isLifted = false;
+    applyTouchTarget();
+}
+
+void SkillButtonUI::applyTouchTarget() {
+    if (!isTutorial())
+        return;
+    // While the tutorial explains the skill, the button is only to be looked at; once the Scout's words ask for it, it
+    // stands in front of them and takes the press they ask for.
+    const TutorialStep step = tutorial()->getTutorialStep();
+    const bool isExplained = step == TutorialStep::Phase2_1_1_msg || step == TutorialStep::Phase2_1_2_play ||
+                             step == TutorialStep::Phase2_2_1_msg;
+    const bool isTarget = !isExplained || (_isLifted && step == TutorialStep::Phase2_2_1_msg);
     setRaycast(_buttonImage, isTarget);
     for (const auto& image : _textsImage)
         setRaycast(image, isTarget);

@@ -19,16 +19,15 @@ class FwTextUIBase;
 class Image;
 class Sprite;
 
-/// The round reel button. The seat reels while it is held; each turn of the reel turns its handle, which is faint while
-/// the reel stands still. The button itself shows solid whenever a press on it reels, and faint while it takes no
-/// touch, as while a lesson waits for the first bite. A press and a release go out as its own message, which the seat
-/// hears. A finger that is already down on the button's place when the button comes up, or can be pressed again,
-/// presses it there and then: a player who holds the reel before the float lands, or before a lesson lets go of the
-/// button, is reeling.
+/// The round reel button. The seat reels while it is held; each turn of the reel turns its handle. The whole button is
+/// faint while the reel stands still and bright while it turns, so that holding it lights it up and a quick click only
+/// flickers. A press and a release go out as its own message, which the seat hears. A finger that is already down on
+/// the button's place when the button comes up, or can be pressed again, presses it there and then: a player who holds
+/// the reel before the float lands, or before a lesson lets go of the button, is reeling.
 class ReelButtonUI final : public AppAnimUIBase {
 public:
     static constexpr float RotationDegree = 20;  ///< Degrees for each unit of reel speed.
-    static constexpr float ReelAlpha = 0.4f;     ///< The handle while the reel stands still; the button while shut.
+    static constexpr float ReelAlpha = 0.4f;     ///< While the reel stands still.
 
     void startIn() { setSceneObjectActive(true); }
     void startOut();
@@ -55,16 +54,13 @@ private:
     /// Whether a touch by this finger would reach the button now.
     bool reaches(int finger) const;
     void takeHeldPress();
-    /// The whole button faint while it takes no touch.
-    void showLock();
     void sendButtonState(AppFishingReelButtonUIMessage::MsgType state);
     void callbackPlaceMessage(AppReelButtonPlaceMessage& message);
 
     Ref<Image> _reelHandleImage;
     std::array<Ref<Sprite>, 2> _reelHandleSprites;  ///< At rest, turning.
     Ref<SceneObject> _strongEffObj;
-    Ref<CanvasGroup> _canvasGroup;  ///< The handle's.
-    Ref<CanvasGroup> _lockGroup;    ///< The whole button's.
+    Ref<CanvasGroup> _canvasGroup;
     Ref<FwUIButton> _buttonEvent;
     Ref<Image> _buttonImage;
     FwTimer _reelHandleTimer;
@@ -90,6 +86,10 @@ public:
     /// The glow always plays to its end.
     void playAnimation(AnimId animId);
     void setUseSkillMedalText(TextImage type, int num);
+    /// Brought forward over a lesson's fade, in front of the guide's words that ask for it: a press on it there is the
+    /// press they ask for. Put back, it is touched as the lesson's step allows.
+    void liftOverLessonFade();
+    void putBackFromLessonFade();
 
     void describe(Fields& fields) override;
 
@@ -97,6 +97,8 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
+    /// Whether a touch reaches the button and its pictures, as the lesson allows.
+    void applyTouchTarget();
     void callbackSkillButtonUIMessage(AppFishingSkillButtonUIMessage& message);
     void callbackSpecialTimeUICtrlMessage(AppSpetialTimeUICtrlMessage& message);
     void callbackUltraSkillUICtrlMessage(AppUltraSkillUICtrlMessage& message);
@@ -111,6 +113,7 @@ private:
     std::array<Ref<FwTextUIBase>, 3> _useSkillMedalText;
     AppFishingSkillButtonUIMessage _skillButtonMsg{AppFishingSkillButtonUIMessage::MsgType::StateReleased};
     TutorialStep _tutorialStep = TutorialStep::Count;
+    bool _isLifted = false;
 };
 
 /// Shown inside the special gauge when it is full: a ring of the special time left.
