@@ -88,6 +88,37 @@ TEST_F(CommonPopup, AnActionMayOpenTheSamePopupAgain) {
     EXPECT_EQ(outcome, "first second ");
 }
 
+// The screen below opens a second question on the same popup the moment the first hands the back key back, as
+// it leaves: the first answer still runs, once, and the back key still comes home once both are done.
+TEST_F(CommonPopup, ASecondQuestionNeverLosesTheFirstsAnswerNorTheBackKey) {
+    const struct {
+        const char* answer;  // how the first question is left: a tap, the back key, or not at all
+        const char* firstOutcome;
+    } cases[] = {{"Yes", "decide "}, {"back", "cancel "}, {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        outcome.clear();
+        FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({popup, [this] { outcome += "screen "; }});
+        open(PopupParam::ButtonType::YesNo);
+        runSeconds(1);
+        if (std::string_view(c.answer) == "back")
+            pressBack();
+        else if (*c.answer)
+            tapButton(c.answer);
+        runFrames(2);
+        EXPECT_EQ(popup->isStay(), !*c.answer);
+
+        popup->startPopupWindow({.action = {popup, [this] { outcome += "second "; }}});
+        EXPECT_EQ(outcome, c.firstOutcome);
+        runSeconds(1);
+        tapButton("OK");
+        runSeconds(1);
+        pressBack();
+        EXPECT_EQ(outcome, std::string(c.firstOutcome) + "second screen ");
+        EXPECT_TRUE(popup->isEnd());
+    }
+}
+
 TEST_F(CommonPopup, OffersNoButtonWhileComingInAndNamesItsButtonsWithTheSystemsWords) {
     open(PopupParam::ButtonType::YesNo);
     runFrames(1);

@@ -76,6 +76,10 @@ void MobileCommonPopupUI::listenToButton(ButtonUI& button, uint32_t id) {
 }
 
 void MobileCommonPopupUI::startPopupWindow(const PopupParam& param) {
+    // A popup still on its way out has been answered: its answer runs now, before the new one takes its place, or it
+    // would be lost (and whatever it was to undo, a pause for one, would stay for good).
+    if (_stateCtrl.checkCurrentState(State::Out))
+        finishOut();
     _popupParam = param;
     setupContent(param);
     showFrame();
@@ -84,8 +88,12 @@ void MobileCommonPopupUI::startPopupWindow(const PopupParam& param) {
     _callbackButtonCancel = param.cancelAction;
     if (_scroll && _scroll->vertical)
         _scroll->setVerticalNormalizedPosition(1);
-    if (!param.disableBackButton)
+    // A popup that replaces one still standing keeps the back key it holds, so that it still goes back, in the end,
+    // to whoever held it before the first of them.
+    if (!param.disableBackButton && !std::exchange(_isHoldingBackKey, true))
         FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &MobileCommonPopupUI::onBackKey});
+    else if (param.disableBackButton)
+        handBackKeyBack();
 }
 
 void MobileCommonPopupUI::setupContent(const PopupParam& param) {
@@ -144,8 +152,15 @@ void MobileCommonPopupUI::endPopupWindow(bool /*isContinuePopup*/, bool isSetPre
     playAnimation(AnimId::Out);
     setTouchable(false);
     if (isSetPreBackkey)
-        FwInputManager::Instance()->setPreAndroidBackKey();
+        handBackKeyBack();
     _stateCtrl.changeState(State::Out);
+}
+
+void MobileCommonPopupUI::handBackKeyBack() {
+    // Only a binding of its own is given back: a popup ended twice, or one that never bound the key, would otherwise
+    // take it from whoever holds it now.
+    if (std::exchange(_isHoldingBackKey, false))
+        FwInputManager::Instance()->setPreAndroidBackKey();
 }
 
 void MobileCommonPopupUI::callbackButtonClicked(uint32_t id, Ref<ButtonUIBase> /*button*/) {
@@ -182,8 +197,11 @@ void MobileCommonPopupUI::stateIn() {
 }
 
 void MobileCommonPopupUI::stateOut() {
-    if (!isAnimationOver())
-        return;
+    if (isAnimationOver())
+        finishOut();
+}
+
+void MobileCommonPopupUI::finishOut() {
     _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
     // The action may open the next popup on this same one, so it is taken out first.

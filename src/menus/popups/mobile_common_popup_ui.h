@@ -98,6 +98,8 @@ protected:
 
 private:
     bool _isOpening = false;
+    /// Whether the back key is bound to this popup now.
+    bool _isHoldingBackKey = false;
     static constexpr int ButtonCount = 2;
 
     void setupContent(const PopupParam& param);
@@ -105,6 +107,9 @@ private:
     void onBackKey();
     void stateIn();
     void stateOut();
+    /// Ends the way out: hides the popup and runs the answer, once.
+    void finishOut();
+    void handBackKeyBack();
 };
 
 }  // namespace tide
