@@ -125,6 +125,21 @@ private:
     bool _covers = false;
 };
 
+/// Passes on only the meshes that a drawable draws: under a cover on the same camera, their colours are hidden but
+/// what they leave in the depth buffer may still hide some of what is drawn after the cover.
+class MeshesOnly final : public Painter {
+public:
+    explicit MeshesOnly(Painter& target) : _target(target) {}
+
+    const Camera& camera() const override { return _target.camera(); }
+    void drawQuads(const BatchState&, std::span<const BatchVertex>) override {}
+    void drawTriangles(const BatchState&, std::span<const BatchVertex>, std::span<const uint16_t>) override {}
+    void drawMesh(const MeshDraw& draw) override { _target.drawMesh(draw); }
+
+private:
+    Painter& _target;
+};
+
 /// Whether the drawable that hid the screen in the last frame still does, drawn by the camera at `last`. Everything
 /// drawn before it goes through its drawing to nowhere first: texts ask for their glyphs in the order of a whole
 /// frame, so the glyph pages are laid out as if all had been drawn.
@@ -143,8 +158,9 @@ bool stillCovers(const Drawable& cover, const Snapshot<Camera*>& cameras, size_t
     return false;
 }
 
-/// Draws a camera, and returns the last of its drawables that hid the whole screen.
-Drawable* drawCamera(const Camera& camera) {
+/// Draws a camera, and returns the last of its drawables that hid the whole screen. Of what it draws before `hiddenBy`,
+/// which hid the screen in the last frame and still does, only meshes are drawn: no picture of the rest is needed.
+Drawable* drawCamera(const Camera& camera, const Drawable* hiddenBy = nullptr) {
     const bool fills =
         camera.renderType == CameraRenderType::Base &&
         (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
@@ -159,7 +175,14 @@ Drawable* drawCamera(const Camera& camera) {
     gl::GlPainter painter(device(), camera);
     painter.clear(fills ? std::optional(camera.backgroundColor) : std::nullopt);
     Drawable* cover = nullptr;
+    bool isHidden = hiddenBy != nullptr;
     for (const SeenDrawable& seen : order) {
+        isHidden = isHidden && seen.drawable != hiddenBy;
+        if (isHidden) {
+            MeshesOnly meshes(painter);
+            seen.drawable->draw(meshes);
+            continue;
+        }
         CoverWatch watch(&painter, camera);
         seen.drawable->draw(watch);
         if (watch.covers())
@@ -187,13 +210,18 @@ void Graphics::drawFrame() {
     const Snapshot<Camera*> cameras = Camera::all();
     // Llvmpipe pays for every pixel of every layer: what lies under a picture over the whole screen is not drawn. A
     // drawable that did that in the last frame is asked first; the last camera that sees it draws it.
+    // Nor is what the same camera draws under it: a screen that comes behind a curtain then needs none of its
+    // pictures until the curtain lifts.
     Ref<Drawable>& cover = global<GraphicsState>().cover;
     size_t firstSeen = 0;
+    const Drawable* hiddenBy = nullptr;
     if (cover && cover->isActiveAndEnabled()) {
         for (size_t index = cameras.size(); index-- > 0;) {
             if (drawsToScreen(*cameras[index]) && cover->isSeenBy(*cameras[index])) {
-                if (stillCovers(*cover, cameras, index))
+                if (stillCovers(*cover, cameras, index)) {
                     firstSeen = index;
+                    hiddenBy = cover.get();
+                }
                 break;
             }
         }
@@ -204,7 +232,7 @@ void Graphics::drawFrame() {
         // A hidden camera has been through its drawing already.
         if (index < firstSeen && drawsToScreen(camera))
             continue;
-        if (Drawable* seen = drawCamera(camera); seen && drawsToScreen(camera))
+        if (Drawable* seen = drawCamera(camera, index == firstSeen ? hiddenBy : nullptr); seen && drawsToScreen(camera))
             lastCover = seen;
     }
     cover = lastCover;

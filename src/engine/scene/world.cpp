@@ -46,10 +46,10 @@ World::SceneId World::loadScene(const SceneObject& scene, LoadMode mode) {
         _activeScene = id;
     }
     _scenes.push_back(id);
-    // What this screen showed when it was last here is decoded ahead of its first frames. The graphics copies of what
-    // gone screens showed are kept: letting them go saved about ten megabytes at the peak, but sending them again made
-    // the first frame of a play several times longer than its others.
+    // What this screen showed when it was last here is decoded ahead of its first frames, and what the screens before
+    // it showed but it does not need not stay in the graphics memory.
     Graphics::prepareScreen(&scene);
+    Graphics::releaseUnseenPictures();
 
     const auto copy = scene.clone();
     std::vector<Ref<Component>> waking;
@@ -73,6 +73,7 @@ void World::unloadScene(SceneId scene) {
     std::erase(_scenes, scene);
     if (_activeScene == scene && !_scenes.empty())
         _activeScene = _scenes.front();
+    Graphics::releaseUnseenPictures();
 }
 
 bool World::isSceneLoaded(SceneId scene) const {

@@ -273,6 +273,40 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
 }
 
+TEST_F(GraphicsTest, WhatACurtainHidesOnItsOwnCameraNeedsNoPictureUntilItLifts) {
+    // A screen with a picture of its own comes on the camera of a curtain that already hides everything, below it.
+    const std::unique_ptr<Texture> screen = Texture::fromFile(Bitmap(4, 4, Red).encodePng());
+    const auto square = [](float half, Rgba8 colour) {
+        return std::array<BatchVertex, 4>{{{{-half, -half, 0}, {0, 1}, colour},
+                                           {{half, -half, 0}, {1, 1}, colour},
+                                           {{half, half, 0}, {1, 0}, colour},
+                                           {{-half, half, 0}, {0, 0}, colour}}};
+    };
+    int screenPaints = 0;
+    const auto below = SceneObject::create("Screen")->addComponent<Sketch>();
+    below->paint = [&](Painter& painter) {
+        ++screenPaints;
+        painter.drawQuads({.texture = screen.get()}, square(3, {255, 255, 255, 255}));
+    };
+    const auto curtain = SceneObject::create("Curtain");
+    curtain->addComponent<Sketch>()->paint = [&](Painter& painter) { painter.drawQuads({}, square(6, Green)); };
+
+    const Bitmap first = Graphics::capture();
+    EXPECT_EQ(first.at(50, 50), Green);
+    Graphics::releaseUnseenPictures();
+    for (int frame = 0; frame < 6; ++frame)
+        EXPECT_EQ(Graphics::capture().pixels, first.pixels);
+    // Once the curtain has found itself over the screen, only it is drawn; the screen below still goes through its
+    // drawing each frame, and its picture may leave the graphics memory.
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    EXPECT_GE(screenPaints, 7);
+    EXPECT_FALSE(Graphics::isSent(*screen));
+
+    curtain->destroyImmediate();
+    EXPECT_EQ(centre(), Red);
+    EXPECT_TRUE(Graphics::isSent(*screen));
+}
+
 TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {
     // Two screens side by side, each a quad with a picture of its own; the right one stays.
     const auto picture = [](Rgba8 colour) { return Texture::fromFile(Bitmap(4, 4, colour).encodePng()); };
@@ -307,8 +341,6 @@ TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndCome
 
     world.unloadScene(reefScreen);
     world.destroyDoomed();
-    // The game keeps what gone screens showed; asked to, the graphics memory lets go of it.
-    Graphics::releaseUnseenPictures();
     // The frame of the change may still show what is going; the two after it show what stays.
     draw(3);
     EXPECT_TRUE(isSent(*reef));
@@ -318,15 +350,32 @@ TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndCome
     EXPECT_FALSE(reef->isPrepared());
 
     // Coming back, the reef's picture is decoded on the decoder's threads before anything draws it.
-    open(*reefLayout, *reef, -2.5f);
-    for (int wait = 0; wait < 1000 && !reef->isPrepared(); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_TRUE(reef->isPrepared());
+    const World::SceneId reefAgain = open(*reefLayout, *reef, -2.5f);
+    const auto waitUntilPrepared = [&] {
+        for (int wait = 0; wait < 1000 && !reef->isPrepared(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return reef->isPrepared();
+    };
+    EXPECT_TRUE(waitUntilPrepared());
     const Bitmap seen = Graphics::capture();
     EXPECT_TRUE(isSent(*reef));
     EXPECT_FALSE(reef->isPrepared());
     EXPECT_EQ(seen.at(25, 50), Red);
     EXPECT_EQ(seen.at(75, 50), Green);
+
+    // Come back behind a curtain, a picture sent ahead stays for its screen through the looks after the change.
+    world.unloadScene(reefAgain);
+    world.destroyDoomed();
+    draw(5);
+    ASSERT_FALSE(isSent(*reef));
+    const World::SceneId behindACurtain = open(*reefLayout, *reef, -2.5f);
+    const Ref<MeshRenderer> hidden = world.getRoots(behindACurtain).front()->getComponent<MeshRenderer>();
+    hidden->setEnabled(false);
+    EXPECT_TRUE(waitUntilPrepared());
+    draw(40);
+    EXPECT_TRUE(isSent(*reef));
+    hidden->setEnabled(true);
+    EXPECT_EQ(Graphics::capture().at(25, 50), Red);
 }
 
 TEST_F(GraphicsTest, APictureFromABakedFileIsNotHeldOnceSentAndIsReadAgainWhenItComesBack) {

@@ -21,6 +21,9 @@ constexpr GLint LastMipLevel = 3;
 constexpr int LargeBlock = 4 << 20;
 // Pictures coming back with their screen that are sent ahead of being drawn, at most, in one frame.
 constexpr int ComingBackPerFrame = 2;
+// For so many frames after it is sent ahead, a picture coming back counts as drawn: a curtain may still hide its
+// screen, and the later look for what a change left undrawn must not let it go before the screen is seen.
+constexpr int64_t ComingBackGrace = 90;
 // Pictures coming back that are decoded ahead at once, at most.
 constexpr size_t ComingBackDecoding = 4;
 // The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
@@ -224,7 +227,8 @@ void Device::sendComingBack() {
             return false;
         ++sent;
         glActiveTexture(GL_TEXTURE0);
-        send(*coming->texture);
+        // Sent ahead of its screen's first frames, it counts as drawn until they have come.
+        send(*coming->texture).lastDrawn = _frame + ComingBackGrace;
         return true;
     });
     prepareComingBack();
