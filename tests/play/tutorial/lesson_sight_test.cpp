@@ -247,14 +247,20 @@ bool isOverTheFish(const FishModel& model, Vec3 point) {
     return point.x >= body.min().x && point.x <= body.max().x && point.z >= body.min().z && point.z <= body.max().z;
 }
 
+/// Plays on to the Scout's line that shows the second lesson's great fish, and gives its fish manager.
+Ref<FishTutorialManager> untilTheScoutShowsTheGreatFish(drive::Driver& driver) {
+    if (!runLines(driver, IntoTheFirstLesson) ||
+        !runLines(driver, {"autoplay until step Phase2_1_1_msg 12000",
+                           "until text \"A great fish has come! Gold sparkles mark its shadow.\" 600"}))
+        return {};
+    return World::get().findComponent<FishTutorialManager>();
+}
+
 // While the Scout stops the game to say that gold sparkles mark the great fish's shadow, the fish swims on, and its
 // shine goes on sparkling over it rather than where the fish was when he began.
 TEST(LessonSight, TheGreatFishsShineSwimsWithItWhileTheScoutSpeaksOfIt) {
     drive::Driver driver(HeadlessOptions{});
-    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
-                runLines(driver, {"autoplay until step Phase2_1_1_msg 12000",
-                                  "until text \"A great fish has come! Gold sparkles mark its shadow.\" 600"}));
-    const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+    const Ref<FishTutorialManager> fish = untilTheScoutShowsTheGreatFish(driver);
     ASSERT_TRUE(fish && fish->getSwimFishes().size() == 1u);
     const SwimFish& great = *fish->getSwimFishes()[0];
     const Ref<FishModel> model = great.getFishModel();
@@ -275,10 +281,7 @@ TEST(LessonSight, TheGreatFishsShineSwimsWithItWhileTheScoutSpeaksOfIt) {
 // reads and picks a rod, it keeps to the open water between the coral banks and never leaves it empty.
 TEST(LessonSight, TheGreatFishKeepsToTheOpenWaterUntilItIsCastAt) {
     drive::Driver driver(HeadlessOptions{});
-    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
-                runLines(driver, {"autoplay until step Phase2_1_1_msg 12000",
-                                  "until text \"A great fish has come! Gold sparkles mark its shadow.\" 600"}));
-    const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+    const Ref<FishTutorialManager> fish = untilTheScoutShowsTheGreatFish(driver);
     ASSERT_TRUE(fish);
     const Rect water = FishTutorialManager::calcGreatFishWater(fish->getAreas());
     const auto expectInTheWater = [&](const std::string& when, bool isIn) {
