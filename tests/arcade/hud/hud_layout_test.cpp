@@ -648,6 +648,45 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
     }
 }
 
+// The plate that names the rod in hand stands over the water beside the reel button, where a player may well cast: a
+// float cast under it shows through it, and one cast elsewhere leaves it whole.
+TEST(HudLayout, TheRodPlateFadesOverAFloatCastUnderIt) {
+    const struct {
+        const char* what;
+        bool underThePlate;
+    } casts[] = {{"a cast under the plate", true}, {"a cast up the middle", false}};
+    for (const auto& cast : casts) {
+        SCOPED_TRACE(cast.what);
+        drive::Driver driver(HeadlessOptions{});
+        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+        const Ref<SceneObject> plate = onlyOne<MobileRodConfirmSelectUI>();
+        ASSERT_TRUE(plate);
+        const Ref<SceneObject> face = plate->find("Plate");
+        const Ref<CanvasGroup> fade = face ? face->getComponent<CanvasGroup>() : nullptr;
+        ASSERT_TRUE(fade);
+        const Rect place = screenPlaceOf(*face);
+        ASSERT_GT(place.width, 0.f);
+
+        ASSERT_TRUE(driver.run("tap rod_icon")["ok"].asBool());
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] { return theSeat() && theSeat()->getState() == PlayerUnit::State::RodConfirmThrow; }, 120));
+        const Vec2 target = cast.underThePlate ? place.center() : Vec2(Screen::size().x / 2, Screen::size().y * 0.7f);
+        // Places on the screen count from the bottom, touches from the top.
+        driver.session().tap(Vec2(target.x, Screen::size().y - target.y));
+        ASSERT_TRUE(driver.session().waitUntil([] { return theSeat()->getState() == PlayerUnit::State::Reel; }, 240));
+        driver.run("wait 20");
+        ASSERT_TRUE(plate->isActiveInHierarchy()) << "the plate is up while the float is out";
+        ASSERT_EQ(theSeat()->getState(), PlayerUnit::State::Reel) << "nothing has bitten yet";
+
+        const Vec3 lies =
+            FwCameraManager::Instance()->getFwCamera(CameraType::Main)->worldToScreenPoint(theSeat()->getUkiPos());
+        EXPECT_EQ(inside(Rect{lies.x, lies.y, 0, 0}, place), cast.underThePlate)
+            << "the float lies at " << lies.x << "," << lies.y << ", the plate spans " << place.x << "," << place.y
+            << " " << place.width << "x" << place.height;
+        EXPECT_EQ(fade->alpha < 0.5f, cast.underThePlate) << "the plate's alpha is " << fade->alpha;
+    }
+}
+
 // The net rises under a hooked fish and waits for it: where a reeled fish is landed lies inside the net, in its mesh
 // below the rim, on every screen shape, so that the fish comes into the net and not below it.
 TEST(HudLayout, AReeledFishComesIntoTheNet) {
