@@ -24,6 +24,7 @@
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_get_widgets.h"
 #include "arcade/presentation/fish_hit_ui.h"
+#include "arcade/result/result_ui.h"
 #include "data/tables/fish/fish_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -37,7 +38,9 @@
 #include "framework/media/render/fw_camera_manager.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "services/adverts/ad_manager.h"
 #include "services/adverts/ad_window_ui.h"
+#include "services/adverts/loading_ad_ui.h"
 #include "support/screen_place.h"
 
 namespace tide {
@@ -721,6 +724,48 @@ TEST(HudLayout, AReeledFishComesIntoTheNet) {
             << "the fish was landed at " << landing.x << "," << landing.y << ", the net's mesh spans " << mesh.x << ","
             << mesh.y << " to " << mesh.max().x << "," << mesh.max().y << " up from the bottom";
     }
+}
+
+// A play that ends in an advert goes from its result straight to the advert's loading screen: in every frame from the
+// tap on the result until the advert plays, the whole result or the whole loading screen covers the play's water.
+TEST(PlayEnd, TheResultGivesWayToTheAdvertsScreenWithNoFrameOfThePlayBetween) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver));
+    // Nothing is fished: the tips and the monster's tip are closed, and the clock runs out.
+    for (const char* line :
+         {"until button Close 300", "wait 30", "tap Close", "wait 60", "tap Next", "until button Close 300", "wait 20",
+          "tap Close", "until text \"monster\" 20000", "until button Close 6000", "wait 30", "tap Close"})
+        driver.run(line);
+    ASSERT_TRUE(driver.run("until text \"Tap to go on\" 20000")["ok"].asBool());
+    driver.run("wait 10");
+
+    const auto alphaOf = [](const SceneObject& object) {
+        const Ref<CanvasGroup> group = object.getComponent<CanvasGroup>();
+        return group ? group->alpha : 1.f;
+    };
+    const auto resultCovers = [&] {
+        const Ref<SceneObject> result = onlyOne<ResultUI>();
+        return result && result->isActiveInHierarchy() && alphaOf(*result) == 1 && alphaOf(*result->find("Bg")) == 1;
+    };
+    const auto loadingCovers = [&] {
+        const auto screens = World::get().findComponents<LoadingAdUI>(false);
+        if (screens.size() != 1 || alphaOf(*screens[0]->getSceneObject()) < 1)
+            return false;
+        const Ref<SceneObject> backdrop = screens[0]->getSceneObject()->find("Backdrop");
+        return backdrop && backdrop->isActiveInHierarchy() &&
+               inside(Rect{1, 1, float(Screen::size().x) - 2, float(Screen::size().y) - 2}, screenPlaceOf(*backdrop));
+    };
+    ASSERT_TRUE(resultCovers());
+    driver.run("tap 640 400");
+    bool sawTheLoadingScreen = false;
+    int frame = 0;
+    for (; frame < 600 && AdManager::Instance()->getState() != AdManager::State::AdPlaying; ++frame) {
+        sawTheLoadingScreen = sawTheLoadingScreen || loadingCovers();
+        ASSERT_TRUE(resultCovers() || loadingCovers()) << "the play shows " << frame << " frames after the tap";
+        driver.run("wait 1");
+    }
+    EXPECT_TRUE(sawTheLoadingScreen);
+    EXPECT_LT(frame, 600) << "no advert played";
 }
 
 // After a fish is landed or lost the strip of rods comes back: a tap where a rod rests picks it from the first frame
