@@ -4,6 +4,10 @@
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
+#include "framework/ui/fw_system_mask_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_stage_button_ui.h"
 #include "home/select_stage/home_select_stage_ui.h"
@@ -16,6 +20,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
+#include "ui/loading/loading_screens.h"
 
 namespace tide {
 namespace {
@@ -202,6 +207,42 @@ TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCent
     ASSERT_TRUE(runLines(_driver, {"tap Down", "wait 60", "tap Plaque3", "wait 10"}));
     EXPECT_EQ(_driver.run("state")["screen"].asString(), "Home") << "one tap only arms the double tap";
     EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
+}
+
+// The camera's flight down to the globe whitens the screen, and the stage's loading card comes up out of the white. The
+// white is whole by the time the flight ends and the camera goes back to its place, which it hides, and the screen
+// stands plain white only for the few frames that the hand-over to the play takes.
+TEST_F(SelectStageScreen, TheFlightToAStageWhitensTheScreenJustAsItEndsAndTheLoadingCardTakesOver) {
+    const auto maskLayers = World::get().findComponents<FwSystemMaskUI>(true);
+    ASSERT_EQ(maskLayers.size(), 1u);
+    const Ref<FwSystemMaskUI> masks = maskLayers[0];
+    const Ref<SceneObject> white = masks->getSceneObject()->find("White");
+    ASSERT_TRUE(white && white->getComponent<CanvasGroup>());
+    const Ref<FwCamera> camera = FwCameraManager::Instance()->getFwCamera(CameraType::Main);
+    ASSERT_TRUE(camera);
+    const auto card = [] {
+        const auto cards = World::get().findComponents<MobileLoadingCUI>(false);
+        return !cards.empty() && cards[0]->getSceneObject()->isActiveInHierarchy();
+    };
+
+    ASSERT_TRUE(runLines(_driver, {"tap StageButton"}));
+    float nearest = camera->getSceneObject()->getPosition().z;
+    int plainWhite = 0;
+    bool covered = false;
+    for (int frame = 0; frame < 300 && !covered; ++frame) {
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+        if ((covered = card()))
+            break;
+        const float whiteness = white->isActiveInHierarchy() ? white->getComponent<CanvasGroup>()->alpha : 0;
+        const float z = camera->getSceneObject()->getPosition().z;
+        nearest = std::min(nearest, z);
+        EXPECT_FALSE(z > nearest + 1 && whiteness < 0.99f)
+            << "frame " << frame << ": the camera goes back in sight, under a white of " << whiteness;
+        plainWhite += whiteness >= 0.99f;
+    }
+    ASSERT_TRUE(covered) << "the loading card came up";
+    EXPECT_LT(nearest, 2.f) << "the flight went down to the globe";
+    EXPECT_LE(plainWhite, 4) << "plain white frames";
 }
 
 TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUsualWayInDoes) {
