@@ -246,6 +246,37 @@ TEST_P(TutorialWindowOnScreensTest, EachGuideSitsOnItsBox) {
     }
 }
 
+// The arrow that asks for a tap stands in the box's corner, clear of the words, even when they fill both of the box's
+// lines to their ends, at either end of its bob.
+TEST_P(TutorialWindowOnScreensTest, TheArrowThatAsksForATapCoversNoLetter) {
+    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+    const Ref<Text> text = words->find("Words")->getComponent<Text>();
+    const Ref<SceneObject> arrow = window->getSceneObject()->find("Tap/Prompt/Arrow");
+    ASSERT_TRUE(text && arrow);
+    // As many words as the box's two lines hold.
+    std::string full = "Ahoy!";
+    for (std::string more = full + " Ahoy!"; (text->text = more, text->getLayout().lineCount) <= 2; more += " Ahoy!")
+        full = more;
+    for (const std::string& line : {full, std::string("See the dark shadows in the water? Those are fish. Next, you "
+                                                      "cast your float.")}) {
+        ASSERT_TRUE(open(TutorialWindowTypeId::sage_l, line));
+        ASSERT_EQ(text->getLayout().lineCount, 2) << line;
+        for (int frame = 0; frame < 60; frame += 5) {
+            ASSERT_TRUE(arrow->isActiveInHierarchy()) << line;
+            const Rect place = screenPlaceOf(*arrow);
+            for (size_t index = 0; index < text->getLayout().characters.size(); ++index) {
+                if (text->getLayout().characters[index].code == U' ')
+                    continue;
+                EXPECT_FALSE(overlap(place, letterPlaceOf(*text, index)))
+                    << line << ": letter " << index << ", frame " << frame;
+            }
+            runFrames(5);
+        }
+        AppTapScreenUIMessage::sendMsg_setupTapped();
+        ASSERT_TRUE(runUntil([&] { return window->isEnd(); }, 60));
+    }
+}
+
 // The hand goes under what it points at and back again; a hand without a parent stands at the place it is given on
 // its own canvas, so the ring of the first cast is over the water and not where the hand pointed last. A plain hand
 // leaves no ring to take the press from the control under it.
