@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/presentation/alert_ui.h"
 #include "arcade/presentation/fish_get_widgets.h"
 #include "data/particles/particle_acc.h"
 #include "drive/driver.h"
@@ -305,6 +307,28 @@ TEST(LessonSight, TheGreatFishKeepsToTheOpenWaterUntilItIsCastAt) {
         expectInTheWater(fmt::format("rods up, frame {}", frame), true);
         ASSERT_TRUE(runLines(driver, {"wait 20"}));
     }
+}
+
+// The second lesson's card and its alert of the great fish come one after the other: the alert never stands under the
+// card, and it does come once the card has gone, before the Scout speaks of the fish.
+TEST(LessonSight, TheGreatFishsAlertFollowsTheLessonsCard) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase2_1_1_msg 12000"}));
+    const auto shown = [](const auto& panels) {
+        return std::ranges::any_of(panels, [](const auto& panel) { return panel->isSceneObjectActive(); });
+    };
+    bool wasCard = false, wasAlert = false;
+    for (int frame = 0; frame < 600 && !showsExactly(driver, "A great fish has come! Gold sparkles mark its shadow.");
+         frame += 2) {
+        const bool isCard = shown(World::get().findComponents<MobileTutorialChapterUI>());
+        const bool isAlert = shown(World::get().findComponents<AlertGreatUI>());
+        EXPECT_FALSE(isCard && isAlert) << "frame " << frame;
+        EXPECT_FALSE(isCard && wasAlert) << "the card came back, frame " << frame;
+        wasCard |= isCard;
+        wasAlert |= isAlert;
+        ASSERT_TRUE(runLines(driver, {"wait 2"}));
+    }
+    EXPECT_TRUE(wasCard && wasAlert);
 }
 
 // Outside the lessons the play's menu holds the fish and what shows where they are alike: the fish on the line and the
