@@ -331,6 +331,36 @@ TEST(LessonSight, TheGreatFishsAlertFollowsTheLessonsCard) {
     EXPECT_TRUE(wasCard && wasAlert);
 }
 
+// The Scout's three lines on the great fish speak of it while it swims: it rises in the open water and keeps its
+// middle there, on the screen and above his words and his picture, on screens of every shape, however slowly the
+// lines are read.
+TEST(LessonSight, TheGreatFishSwimsInSightAboveTheScoutsWords) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        const Ref<FishTutorialManager> fish = untilTheScoutShowsTheGreatFish(driver);
+        ASSERT_TRUE(fish) << width;
+        for (int line = 0; line < 3; ++line) {
+            for (int frame = 0; frame < 180; frame += 15) {
+                const std::string when = fmt::format("{}x{}, line {}, frame {}", width, height, line, frame);
+                const auto windows = World::get().findComponents<MobileTutorialUI>();
+                ASSERT_TRUE(fish->getSwimFishes().size() == 1u && windows.size() == 1u) << when;
+                const std::optional<Rect> body = screenPlaceOfFish(*fish->getSwimFishes()[0]->getFishModel());
+                ASSERT_TRUE(body) << when;
+                const Vec2 middle = body->center();
+                const Rect words = screenPlaceOf(*windows[0]->getSceneObject()->find("Talk/Message"));
+                EXPECT_TRUE(middle.x > 0 && middle.x < float(width) && middle.y < float(height))
+                    << when << ": the fish's middle off the screen, at " << middle.x << " " << middle.y;
+                EXPECT_GT(middle.y, words.max().y) << when << ": the fish's middle at " << middle.x << " " << middle.y;
+                for (const auto& guide : World::get().findComponents<MobileTutorialSetCharaUI>())
+                    if (guide->getSceneObject()->isActiveInHierarchy())
+                        EXPECT_FALSE(screenPlaceOf(*guide->getSceneObject()).contains(middle)) << when;
+                ASSERT_TRUE(runLines(driver, {"wait 15"}));
+            }
+            ASSERT_TRUE(runLines(driver, {"tap TapScreen", "wait 30"})) << line;
+        }
+    }
+}
+
 // Outside the lessons the play's menu holds the fish and what shows where they are alike: the fish on the line and the
 // effects of its bite keep still until the menu is closed.
 TEST(LessonSight, ARealPlaysMenuHoldsTheFishOnTheLineAndItsEffectsTogether) {
