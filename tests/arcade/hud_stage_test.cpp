@@ -373,6 +373,33 @@ TEST_F(StageOverlays, AReelShutByTheLessonUnderAFingerStillHearsItLift) {
     EXPECT_THAT(*presses, testing::IsEmpty()) << "the shut reel takes no new press";
 }
 
+// A skill's damage badge plays to its end and goes with its blow in a lesson, even when a guide's words stop the play
+// before it has: it is not left frozen over the fish through his lines. A real play's menu holds it as it holds the
+// rest of the play.
+TEST_F(StageOverlays, TheDamageBadgeGoesWithItsBlowUnderALessonsWordsButWaitsOutAPlaysMenu) {
+    const Ref<SceneObject> managers = SceneObject::create("Managers");
+    managers->addComponent<AppSaveDataManager>();
+    managers->addComponent<TutorialManager>();
+    runFrames(1);
+    const auto badge = make<FishDamageUI>("layouts/hud_stage/seat_notices/Pf_FishDamage");
+    for (const bool isLesson : {true, false}) {
+        if (!isLesson)
+            TutorialManager::Instance()->setTutorialSkip();  // the lessons are behind the player
+        TutorialManager::Instance()->setTutorialMode(isLesson);
+        ASSERT_EQ(TutorialManager::Instance()->isTutorialMode(), isLesson);
+        badge->startIn(FishDamageUI::DamageType::Dmg100, Vec3(0));
+        runSeconds(0.4f);
+        ASSERT_FALSE(badge->isEnd()) << isLesson;
+        FwGameTime::pauseGame(UIDef::PAUSEMENU_SCRIPT_KINDS, 1.0f);
+        runSeconds(1.5f);
+        EXPECT_EQ(badge->isEnd(), isLesson) << isLesson;
+        EXPECT_EQ(badge->isSceneObjectActive(), !isLesson) << isLesson;
+        FwGameTime::resumeGame();
+        runSeconds(1.5f);
+        EXPECT_TRUE(badge->isEnd()) << isLesson;
+    }
+}
+
 TEST_F(StageOverlays, SpecialTimeReportsItsOpeningAndItsEndButNotAForcedEnd) {
     using State = AppSpetialTimeUIStateMessage::SpecialTimeState;
     const auto show = make<SpecialTimeUIController>("layouts/hud_stage/special_time/Pf_SPTimeController");

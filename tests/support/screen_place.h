@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "fish/model/fish_model.h"
 
 namespace tide {
@@ -13,6 +14,38 @@ namespace tide {
 inline Rect screenPlaceOf(const SceneObject& object) {
     const Ref<Canvas> canvas = object.getComponentInParent<Canvas>();
     return canvas ? screenBounds(object, *canvas->rootCanvas().camera) : Rect{};
+}
+
+/// Where a point of a UI object's own rectangle, given as fractions of it from its bottom left, lies on the screen.
+inline Vec2 screenPointOf(const SceneObject& object, Vec2 fraction) {
+    const Rect own = object.rect()->getRect();
+    const Vec3 world = object.transformPoint(Vec3(own.min() + own.size() * fraction, 0));
+    return Vec2(object.getComponentInParent<Canvas>()->rootCanvas().camera->worldToScreenPoint(world));
+}
+
+/// The pixels that a part of a text's letters covers, given by its box in the text's own space.
+inline Rect screenPlaceOfLetters(const Text& text, Rect letters) {
+    const SceneObject& object = *text.getSceneObject();
+    const Rect own = object.rect()->getRect();
+    const Vec2 a = screenPointOf(object, (letters.min() - own.min()) / own.size());
+    const Vec2 b = screenPointOf(object, (letters.max() - own.min()) / own.size());
+    return Rect::fromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+/// The pixels that one letter of a text covers.
+inline Rect letterPlaceOf(const Text& text, size_t index) {
+    return screenPlaceOfLetters(text, text.getCharacterBounds(index));
+}
+
+/// The pixels that the letters of a text cover, rather than its whole box.
+inline Rect lettersPlaceOf(const Text& text) {
+    const size_t count = text.getLayout().characters.size();
+    Rect letters = text.getCharacterBounds(0);
+    for (size_t index = 1; index < count; ++index) {
+        const Rect next = text.getCharacterBounds(index);
+        letters = Rect::fromMinMax(glm::min(letters.min(), next.min()), glm::max(letters.max(), next.max()));
+    }
+    return screenPlaceOfLetters(text, letters);
 }
 
 /// The pixels that a fish covers on the water, through the camera that draws it; none without one.

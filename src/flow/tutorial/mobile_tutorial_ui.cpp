@@ -223,6 +223,8 @@ void MobileTutorialSetMessageUI::processAwake() {
     registerStayLooping(toIndex(AnimId::Loop));
     registerOutHidden();
     SoundAcc::loadSE(OverlaySounds);
+    if (_charaNameObj->rect())
+        _namePlace = _charaNameObj->rect()->getAnchoredPosition();
 }
 
 void MobileTutorialSetMessageUI::startIn(WindowType windowType, const std::string& message) {
@@ -267,6 +269,11 @@ void MobileTutorialSetMessageUI::setCharaData(bool isActive, const std::string& 
         _frameObj->sprite = frame;
 }
 
+void MobileTutorialSetMessageUI::moveNameAlong(float by) {
+    if (RectTransform* plate = _charaNameObj->rect())
+        plate->setAnchoredPosition(_namePlace + Vec2(by, 0));
+}
+
 void MobileTutorialSetMessageUI::setButtonActive(bool isActive) {
     for (const Ref<ButtonUI>& button : _buttonList) {
         if (button)
@@ -291,10 +298,10 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields.required("_charaLeftUI", _charaLeftUI).required("_tapUI", _tapUI)("_tapTime", _tapTime);
     fields("_talkObj", _talkObj)("_raiseOverCatch", _raiseOverCatch)("_raiseOverFooter", _raiseOverFooter);
     fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
-    fields("_guideSpreadOverCatch", _guideSpreadOverCatch)("_guidesRaiseOverFooter", _guidesRaiseOverFooter);
-    fields("_sizeOverFooter", _sizeOverFooter)("_guideScaleOverFooter", _guideScaleOverFooter);
-    fields("_guideSpreadOverFooter", _guideSpreadOverFooter)("_guideSpreadOnWords", _guideSpreadOnWords);
-    fields("_guideRaiseOnWords", _guideRaiseOnWords)("_hintRaiseOverFooter", _hintRaiseOverFooter);
+    fields("_guideBehindBox", _guideBehindBox)("_guideSinkOnBox", _guideSinkOnBox);
+    fields("_guideInsetOnBox", _guideInsetOnBox)("_nameAsideOfGuide", _nameAsideOfGuide);
+    fields("_sizeOverFooter", _sizeOverFooter);
+    fields("_guideScaleOverFooter", _guideScaleOverFooter)("_hintRaiseOverFooter", _hintRaiseOverFooter);
     fields("_hintAboveMiddle", _hintAboveMiddle)("_hintHeight", _hintHeight);
 }
 
@@ -361,6 +368,8 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
         _messageUI->startIn(WindowType::Chara, messageText);
         const CharaLook& chara = CharaLooks[toIndex(look.chara)];
         _messageUI->setCharaData(true, localText(chara.name), chara.frame);
+        // The name plate stands at the box's left: a guide on the box's left end would stand behind it.
+        _messageUI->moveNameAlong(_isGuideOnBox && !look.isRight ? _nameAsideOfGuide : 0);
         if (isHint) {
             _tapUI->forceEnd();
         } else {
@@ -405,34 +414,26 @@ void MobileTutorialUI::placeWords(WordsPlace place, bool isGuideOnWords) {
     _messageUI->getSceneObject()->rect()->setSizeDelta(size);
     // The box keeps its foot and its middle; the arrow that asks for a tap keeps to its right-hand corner.
     _tapUI->setAnchoredPosition(_tapPlace + raise + Vec2{(size.x - _messageSize.x) / 2, 0});
+    // Each guide is a bust, cut off at its foot: it sits on the box, the cut always hidden. At the foot of the screen
+    // it stands full size beside the box's end, its inner side behind it and its cut at the screen's foot; anywhere
+    // else, smaller, it stands behind the box's end, inside its width, and shows over its top from the shoulders up.
+    // Either way it keeps to the box, not to the screen's edge, which lies far off on a wide screen.
+    const float boxFoot = _messagePlace.y + raise.y + _messageUI->getSceneObject()->rect()->getAnchoredPosition().y;
+    const float boxTop = boxFoot + size.y;
+    const bool isOnBox = isRaised || isGuideOnWords || _isOverFooter;
+    _isGuideOnBox = isOnBox;
+    const float scale = !isOnBox ? 1 : _isOverFooter && !isRaised ? _guideScaleOverFooter : _guideScaleOverCatch;
     for (size_t i = 0; i < _guideObjs.size(); ++i) {
         if (!_guideObjs[i])
             continue;
         RectTransform& place = *_guideObjs[i]->rect();
         const float edge = place.getAnchorMin().x;  // 0 for the left guide, 1 for the right
-        // A guide who stands by the words, not by the edge of the screen, which lies far off on a wide one.
-        const auto standAt = [&](float spread) {
-            return (edge < 0.5f ? -spread : spread) - (edge - 0.5f) * _guideObjs[i]->getParent()->rect()->getSize().x;
-        };
-        Vec2 at = _guidePlaces[i];
-        float scale = 1;
-        if (isRaised) {
-            at = {standAt(_guideSpreadOverCatch), at.y + lift};
-            scale = _guideScaleOverCatch;
-        } else if (isGuideOnWords) {
-            // On top of the words at the foot, clear of the controls in the corners below.
-            at = {standAt(_guideSpreadOnWords), _guideRaiseOnWords};
-            scale = _guideScaleOverCatch;
-        }
-        if (_isOverFooter) {
-            at.y += _guidesRaiseOverFooter + (_isHint ? _hintRaiseOverFooter : 0);
-            // Home's card and list of stages stand at either side: the guide stands over the middle, on its words.
-            if (!isRaised && _guideSpreadOverFooter > 0) {
-                at.x = standAt(_guideSpreadOverFooter);
-                scale = _guideScaleOverFooter;
-            }
-        }
-        place.setAnchoredPosition(at);
+        const float half = place.getSizeDelta().x / 2 * scale;
+        const float fromMiddle = isOnBox ? size.x / 2 - half - _guideInsetOnBox : size.x / 2 + half - _guideBehindBox;
+        const float screenWidth = _guideObjs[i]->getParent()->rect()->getSize().x;
+        const float x = (edge < 0.5f ? -fromMiddle : fromMiddle) - (edge - 0.5f) * screenWidth;
+        const float sink = _guideSinkOnBox * place.getSizeDelta().y * scale;
+        place.setAnchoredPosition({x, isOnBox ? boxTop - sink : _guidePlaces[i].y});
         _guideObjs[i]->setLocalScale(Vec3(scale));
     }
 }

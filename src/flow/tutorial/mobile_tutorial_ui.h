@@ -88,6 +88,8 @@ public:
     void setLayoutWindow(WindowType windowType);
     void setCharaData(bool isActive, const std::string& charaName, FrameType frameType);
     void setButtonActive(bool isActive);
+    /// Moves the name plate this far to the right of its own place along the box's top.
+    void moveNameAlong(float by);
 
     void describe(Fields& fields) override;
 
@@ -97,6 +99,7 @@ private:
     void processAwake() override;
     void onButton(uint32_t buttonId, Ref<ButtonUIBase> button);
 
+    Vec2 _namePlace{0};
     Ref<SceneObject> _charaNameObj;
     Ref<FwRichTextUI> _charaNameText;
     Ref<FwRichTextUI> _messageText;
@@ -151,9 +154,9 @@ private:
     /// the lower water; or, as a hint that points at the water's middle or at the controls at the foot, lower and
     /// just above the middle of the screen, between those and the medal counter at the top.
     enum class WordsPlace { Foot, OverCatch, OverMiddle };
-    /// The words and their tap prompt, in their place; raised, the guides rise beside them, smaller, so that whoever
-    /// speaks stays by the words and off the catch; with `isGuideOnWords` they stand, smaller, on top of the words at
-    /// the foot; over a footer the guides rise as well.
+    /// The words and their tap prompt, in their place, and the guides on the box: at the foot beside its end; raised,
+    /// over a footer, or with `isGuideOnWords` at the foot, smaller, behind its end and over its top, so that whoever
+    /// speaks stays by the words and off the catch, the fish high on the line and the controls in the corners.
     void placeWords(WordsPlace place, bool isGuideOnWords = false);
     /// Whether the fish on the seat's line is in the upper half of the screen.
     bool isHookedFishHigh() const;
@@ -175,18 +178,19 @@ private:
     /// how tall the box is, for the one or two lines of a hint.
     float _hintAboveMiddle = 0;
     float _hintHeight = 0;
-    float _raiseOverFooter = 0;        ///< How far the words rise over a bar of buttons at the foot.
-    float _guideScaleOverCatch = 1;    ///< The guides' size while they stand raised over a catch.
-    float _guideSpreadOverCatch = 0;   ///< How far from the middle of the screen they stand then.
-    float _guidesRaiseOverFooter = 0;  ///< How far the guides rise over a footer, to stand on top of its buttons.
-    /// Over a footer, how far from the middle of the screen each guide stands, on top of the words, and at what size;
-    /// no spread keeps them at the edges.
-    float _guideSpreadOverFooter = 0;
-    float _guideScaleOverFooter = 1;
-    float _hintRaiseOverFooter = 0;  ///< How much higher a hint's words stand over a footer than other words there.
-    /// How far from the middle, and how high, the guides stand on top of the words at the foot of the screen.
-    float _guideSpreadOnWords = 0;
-    float _guideRaiseOnWords = 0;
+    float _raiseOverFooter = 0;       ///< How far the words rise over a bar of buttons at the foot.
+    float _guideScaleOverCatch = 1;   ///< The guides' size while they stand on the box anywhere but over a footer.
+    float _guideScaleOverFooter = 1;  ///< Their size on the box over a footer.
+    float _hintRaiseOverFooter = 0;   ///< How much higher a hint's words stand over a footer than other words there.
+    /// At the foot of the screen, how much of a guide's picture stands behind the end of the box.
+    float _guideBehindBox = 0;
+    /// Standing on the box, how far below its top the guide's foot stands, hidden, as a share of the guide's height;
+    /// and how far in from the box's end it stands.
+    float _guideSinkOnBox = 0;
+    float _guideInsetOnBox = 0;
+    /// How far the name plate moves along the box's top, to stand beside a guide who stands on the box's left end.
+    float _nameAsideOfGuide = 0;
+    bool _isGuideOnBox = false;
     /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};

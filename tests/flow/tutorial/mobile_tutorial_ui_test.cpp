@@ -1,5 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/ui/text.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
@@ -11,6 +17,7 @@
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "support/game_test.h"
+#include "support/screen_place.h"
 #include "ui/overlays/cmn_tap_screen_ui.h"
 
 namespace tide {
@@ -39,6 +46,8 @@ TEST(TutorialWindowLook, EachPlaceHasItsGuideAndSide) {
 
 class MobileTutorialUITest : public GameTest, public Object {
 protected:
+    explicit MobileTutorialUITest(const HeadlessOptions& options = {}) : GameTest(options) {}
+
     void SetUp() override {
         ASSERT_TRUE(bootInto());
         root().safeAddComponent<AppSaveDataManager>();
@@ -151,6 +160,120 @@ TEST_F(MobileTutorialUITest, TheWordsOpenAboveAFishOnTheLine) {
         EXPECT_GT(openAndMeasure("It's on!").first, usual + 2 * height) << "above the fish and the controls";
         AppFishStateMessage(0, end, FishId{}).send();
         EXPECT_NEAR(openAndMeasure("Cast again.").first, usual, height / 100) << toIndex(end);
+    }
+}
+
+/// The window on screens of every shape: as wide as a phone held sideways, wider, and as narrow as a tablet's.
+class TutorialWindowOnScreensTest : public MobileTutorialUITest,
+                                    public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    TutorialWindowOnScreensTest()
+        : MobileTutorialUITest(HeadlessOptions{.width = GetParam().first, .height = GetParam().second}) {}
+
+    /// Opens a guide's words and waits until the guide has slid in and the arrow that asks for a tap shows.
+    testing::AssertionResult open(TutorialWindowTypeId type, const std::string& text) {
+        UI::sendMsg_MessageIn(type, text);
+        if (!runUntil([&] { return window->isStay(); }, 60))
+            return testing::AssertionFailure() << text << ": the window never settles";
+        runSeconds(0.5f);
+        return testing::AssertionSuccess();
+    }
+
+    /// The pixels of the one guide in sight.
+    std::optional<Rect> guidePlace() const {
+        std::optional<Rect> place;
+        for (const char* side : {"GuideLeft/CharaLeft", "GuideRight/CharaRight"})
+            if (const Ref<SceneObject> guide = window->getSceneObject()->find(side); guide->isActiveInHierarchy())
+                place = screenPlaceOf(*guide);
+        return place;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialWindowOnScreensTest,
+                         testing::Values(std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)));
+
+// Each guide is a bust, cut off at its foot, and sits on its box with the cut hidden, on either side and on screens of
+// every shape: with the words at the foot of the screen it stands beside the box's end, partly behind it, its cut at
+// the screen's foot; with the words raised over a catch, or over a bar of buttons at the foot, it stands behind the
+// box's end and shows over its top, clear of the name plate. It never floats off by itself, nor leaves the screen.
+TEST_P(TutorialWindowOnScreensTest, EachGuideSitsOnItsBox) {
+    const auto [width, height] = GetParam();
+    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+    const Ref<SceneObject> plate = words->find("Plate");
+    const float slack = 6;  // the guides bob a little as they wait
+    const struct {
+        const char* name;
+        bool isAtFoot;
+        std::function<void(bool)> set;
+    } places[] = {
+        {"at the foot", true, [](bool) {}},
+        {"over a catch", false,
+         [](bool isOn) {
+             using State = AppNetStateMessage::NetState;
+             AppNetStateMessage(0, isOn ? State::StorageInEnd : State::StorageOutFinish).send();
+         }},
+        {"over a footer", false, [&](bool isOn) { window->setOverFooter(isOn); }},
+    };
+    for (const auto& place : places) {
+        place.set(true);
+        for (const auto type : {TutorialWindowTypeId::captain_r, TutorialWindowTypeId::scout_r,
+                                TutorialWindowTypeId::sage_l, TutorialWindowTypeId::elder_l}) {
+            const std::string name = fmt::format("{}x{}, {}, window {}", width, height, place.name, toIndex(type));
+            ASSERT_TRUE(open(type, "Ahoy!")) << name;
+            const std::optional<Rect> guide = guidePlace();
+            ASSERT_TRUE(guide) << name;
+            const Rect box = screenPlaceOf(*words);
+            EXPECT_TRUE(guide->x >= -slack && guide->max().x <= float(width) + slack &&
+                        guide->max().y <= float(height) + slack)
+                << name << ": on the screen";
+            if (place.isAtFoot) {
+                EXPECT_LE(guide->y, slack) << name << ": its cut at the screen's foot";
+                EXPECT_TRUE(overlap(*guide, box)) << name << ": partly behind the box";
+                EXPECT_FALSE(box.contains(guide->center())) << name << ": its face beside the box";
+            } else {
+                EXPECT_TRUE(guide->x >= box.x - slack && guide->max().x <= box.max().x + slack)
+                    << name << ": within the box's width, " << guide->x << "-" << guide->max().x << " over " << box.x
+                    << "-" << box.max().x;
+                EXPECT_TRUE(guide->y > box.y + slack && guide->y < box.max().y - slack)
+                    << name << ": its cut behind the box, at " << guide->y << " over " << box.y << "-" << box.max().y;
+                EXPECT_GT(guide->max().y, box.max().y + guide->height / 2) << name << ": its head over the box";
+                EXPECT_FALSE(overlap(*guide, screenPlaceOf(*plate))) << name << ": the name plate over the guide";
+            }
+            AppTapScreenUIMessage::sendMsg_setupTapped();
+            ASSERT_TRUE(runUntil([&] { return window->isEnd(); }, 60)) << name;
+        }
+        place.set(false);
+    }
+}
+
+// The arrow that asks for a tap stands in the box's corner, clear of the words, even when they fill both of the box's
+// lines to their ends, at either end of its bob.
+TEST_P(TutorialWindowOnScreensTest, TheArrowThatAsksForATapCoversNoLetter) {
+    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+    const Ref<Text> text = words->find("Words")->getComponent<Text>();
+    const Ref<SceneObject> arrow = window->getSceneObject()->find("Tap/Prompt/Arrow");
+    ASSERT_TRUE(text && arrow);
+    // As many words as the box's two lines hold.
+    std::string full = "Ahoy!";
+    for (std::string more = full + " Ahoy!"; (text->text = more, text->getLayout().lineCount) <= 2; more += " Ahoy!")
+        full = more;
+    for (const std::string& line : {full, std::string("See the dark shadows in the water? Those are fish. Next, you "
+                                                      "cast your float.")}) {
+        ASSERT_TRUE(open(TutorialWindowTypeId::sage_l, line));
+        ASSERT_EQ(text->getLayout().lineCount, 2) << line;
+        for (int frame = 0; frame < 60; frame += 5) {
+            ASSERT_TRUE(arrow->isActiveInHierarchy()) << line;
+            const Rect place = screenPlaceOf(*arrow);
+            for (size_t index = 0; index < text->getLayout().characters.size(); ++index) {
+                if (text->getLayout().characters[index].code == U' ')
+                    continue;
+                EXPECT_FALSE(overlap(place, letterPlaceOf(*text, index)))
+                    << line << ": letter " << index << ", frame " << frame;
+            }
+            runFrames(5);
+        }
+        AppTapScreenUIMessage::sendMsg_setupTapped();
+        ASSERT_TRUE(runUntil([&] { return window->isEnd(); }, 60));
     }
 }
 

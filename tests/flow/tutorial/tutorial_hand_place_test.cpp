@@ -29,13 +29,6 @@ namespace {
 
 using Quad = std::array<Vec2, 4>;
 
-/// Where a point of a UI object's own rectangle, given as fractions of it from its bottom left, lies on the screen.
-Vec2 screenPointOf(const SceneObject& object, Vec2 fraction) {
-    const Rect own = object.rect()->getRect();
-    const Vec3 world = object.transformPoint(Vec3(own.min() + own.size() * fraction, 0));
-    return Vec2(object.getComponentInParent<Canvas>()->rootCanvas().camera->worldToScreenPoint(world));
-}
-
 /// A part of a UI object's rectangle (given as fractions of it), as drawn: turned with it.
 Quad screenPartOf(const SceneObject& object, Rect part) {
     return {screenPointOf(object, part.min()), screenPointOf(object, {part.x, part.max().y}),
@@ -113,23 +106,6 @@ bool coversControl(const Quad& quad, const Rect& control) {
             return true;
     }
     return false;
-}
-
-/// The pixels that the letters of a text cover, rather than its whole box.
-Rect lettersPlaceOf(const Text& text) {
-    const size_t count = text.getLayout().characters.size();
-    Rect letters = text.getCharacterBounds(0);
-    for (size_t index = 1; index < count; ++index) {
-        const Rect next = text.getCharacterBounds(index);
-        letters = Rect::fromMinMax(glm::min(letters.min(), next.min()), glm::max(letters.max(), next.max()));
-    }
-    const SceneObject& object = *text.getSceneObject();
-    const Rect own = object.rect()->getRect();
-    const Vec2 low = (letters.min() - own.min()) / own.size();
-    const Vec2 high = (letters.max() - own.min()) / own.size();
-    const Vec2 a = screenPointOf(object, low);
-    const Vec2 b = screenPointOf(object, high);
-    return Rect::fromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 /// Every text in sight under an object, by the place of its letters.

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/presentation/alert_ui.h"
 #include "arcade/presentation/fish_get_widgets.h"
 #include "data/particles/particle_acc.h"
 #include "drive/driver.h"
@@ -304,6 +306,58 @@ TEST(LessonSight, TheGreatFishKeepsToTheOpenWaterUntilItIsCastAt) {
     for (int frame = 0; frame < 1800; frame += 20) {
         expectInTheWater(fmt::format("rods up, frame {}", frame), true);
         ASSERT_TRUE(runLines(driver, {"wait 20"}));
+    }
+}
+
+// The second lesson's card and its alert of the great fish come one after the other: the alert never stands under the
+// card, and it does come once the card has gone, before the Scout speaks of the fish.
+TEST(LessonSight, TheGreatFishsAlertFollowsTheLessonsCard) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase2_1_1_msg 12000"}));
+    const auto shown = [](const auto& panels) {
+        return std::ranges::any_of(panels, [](const auto& panel) { return panel->isSceneObjectActive(); });
+    };
+    bool wasCard = false, wasAlert = false;
+    for (int frame = 0; frame < 600 && !showsExactly(driver, "A great fish has come! Gold sparkles mark its shadow.");
+         frame += 2) {
+        const bool isCard = shown(World::get().findComponents<MobileTutorialChapterUI>());
+        const bool isAlert = shown(World::get().findComponents<AlertGreatUI>());
+        EXPECT_FALSE(isCard && isAlert) << "frame " << frame;
+        EXPECT_FALSE(isCard && wasAlert) << "the card came back, frame " << frame;
+        wasCard |= isCard;
+        wasAlert |= isAlert;
+        ASSERT_TRUE(runLines(driver, {"wait 2"}));
+    }
+    EXPECT_TRUE(wasCard && wasAlert);
+}
+
+// The Scout's three lines on the great fish speak of it while it swims: it rises in the open water and keeps its
+// middle there, on the screen and above his words and his picture, on screens of every shape, however slowly the
+// lines are read.
+TEST(LessonSight, TheGreatFishSwimsInSightAboveTheScoutsWords) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        const Ref<FishTutorialManager> fish = untilTheScoutShowsTheGreatFish(driver);
+        ASSERT_TRUE(fish) << width;
+        for (int line = 0; line < 3; ++line) {
+            for (int frame = 0; frame < 180; frame += 15) {
+                const std::string when = fmt::format("{}x{}, line {}, frame {}", width, height, line, frame);
+                const auto windows = World::get().findComponents<MobileTutorialUI>();
+                ASSERT_TRUE(fish->getSwimFishes().size() == 1u && windows.size() == 1u) << when;
+                const std::optional<Rect> body = screenPlaceOfFish(*fish->getSwimFishes()[0]->getFishModel());
+                ASSERT_TRUE(body) << when;
+                const Vec2 middle = body->center();
+                const Rect words = screenPlaceOf(*windows[0]->getSceneObject()->find("Talk/Message"));
+                EXPECT_TRUE(middle.x > 0 && middle.x < float(width) && middle.y < float(height))
+                    << when << ": the fish's middle off the screen, at " << middle.x << " " << middle.y;
+                EXPECT_GT(middle.y, words.max().y) << when << ": the fish's middle at " << middle.x << " " << middle.y;
+                for (const auto& guide : World::get().findComponents<MobileTutorialSetCharaUI>())
+                    if (guide->getSceneObject()->isActiveInHierarchy())
+                        EXPECT_FALSE(screenPlaceOf(*guide->getSceneObject()).contains(middle)) << when;
+                ASSERT_TRUE(runLines(driver, {"wait 15"}));
+            }
+            ASSERT_TRUE(runLines(driver, {"tap TapScreen", "wait 30"})) << line;
+        }
     }
 }
 

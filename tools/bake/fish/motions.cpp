@@ -191,11 +191,13 @@ std::vector<Action> hookedActions(const Gait& gait) {
         flight("Escape", 0.9f, 25),
         flight("EscapeIre", 0.8f, -50),
         flight("Escape2", 1.4f, 40),
+        // In the net the game already stands the fish on its side in the picture, its flank to the camera: it lies
+        // there without leaning, or it would roll back onto its belly and show only its back.
         {"Catch", 2 * catchLoop, catchStrokes / gait.tempo, false,
          [](float phase) {
              return Moment{.effort = 0.9f,
                            .curl = 0.2f * wave(2 * phase),
-                           .lean = 1.35f,
+                           .lean = 0,
                            .size = 1 + 0.03f * wave(4 * phase),
                            .mouth = AxisForward * 0.5f};
          }},

@@ -3,6 +3,7 @@
 #include <charconv>
 #include "framework/ui/fw_panel_states.h"
 
+#include "arcade/hud/stage/hud_tutorial.h"
 #include "data/tables/fish/fish_class_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "engine/ui/image.h"
@@ -71,6 +72,9 @@ void FishDamageUI::processUpdate() {
 }
 
 void FishDamageUI::startIn(DamageType damageType, Vec3 worldPosition) {
+    // In a lesson the badge goes on through a guide's words, as the skill's flash on the fish does, and ends with its
+    // blow rather than stand frozen over the fish while he speaks; a play's menu holds it.
+    setPauseNG(HudTutorial::isTutorialMode());
     setSceneObjectActive(true);
     playAnimation(clipOf(damageType));
     _stateCtrl.changeState(State::In);
