@@ -43,6 +43,7 @@ class StageSignalUI;
 class TipsIconUI;
 
 struct AppAlertUICtrlMessage;
+struct AppFangGetUIStateMessage;
 struct AppAlertUIStateMessage;
 struct AppFishHitUICtrlMessage;
 struct AppStageFadeUICtrlMessage;
@@ -231,6 +232,7 @@ private:
     void callbackCountLimitUI(AppCountLimitUIMessage& message);
     void callbackArcadeResultUI(AppArcadeResultUIMessage& message);
     void callbackUserMedalUICtrl(AppUserMedalUICtrlMessage& message);
+    void callbackFangGetUIState(AppFangGetUIStateMessage& message);
     void callbackMobileTutorialUI(AppMobileTutorialUIMessage& message);
     void callbackMobileTutorialSkipButtonUI(AppMobileTutorialSkipButtonUIMessage& message);
     void callbackFishGetMissionClearUI(AppFishGetMissionClearUIMessage& message);

@@ -353,6 +353,12 @@ void Scene::callbackCmnMedalRankUICtrl(AppCmnMedalRankUICtrlMessage& message) {
     }
 }
 
+void Scene::callbackFangGetUIState(AppFangGetUIStateMessage& message) {
+    // The seat keeps the fang's medals and hands them to the save when the play ends; the counter shows them now.
+    if (_userMedalUI)
+        _userMedalUI->addHeldMedals(message.medalCount);
+}
+
 void Scene::callbackUserMedalUICtrl(AppUserMedalUICtrlMessage& message) {
     using Kind = AppUserMedalUICtrlMessage::CtrlType;
     const Ref<MobileUserMedalUI> counter = _userMedalUI;
