@@ -447,6 +447,14 @@ TEST_F(Presentations, AFangsMedalStaysOnTheCounterThoughTheSaveGetsItOnlyAtTheEn
     counter->startCountUpText(20);
     runFrames(60);
     EXPECT_EQ(counter->getMedalText(), "1,138");
+
+    // When the play is over the seat also holds a rod it bought and did not use: the counter adds only that.
+    counter->holdMedals(1 + 3);
+    runFrames(90);
+    EXPECT_EQ(counter->getMedalText(), "1,141");
+    counter->holdMedals(4);
+    runFrames(90);
+    EXPECT_EQ(counter->getMedalText(), "1,141") << "told twice, counted once";
 }
 
 TEST_F(Presentations, EachCardOfThePlaysMenuShowsEveryGroupOfItsFish) {

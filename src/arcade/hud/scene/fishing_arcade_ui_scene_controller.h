@@ -44,6 +44,7 @@ class TipsIconUI;
 
 struct AppAlertUICtrlMessage;
 struct AppFangGetUIStateMessage;
+struct AppSeatMedalsHeldMessage;
 struct AppAlertUIStateMessage;
 struct AppFishHitUICtrlMessage;
 struct AppStageFadeUICtrlMessage;
@@ -233,6 +234,7 @@ private:
     void callbackArcadeResultUI(AppArcadeResultUIMessage& message);
     void callbackUserMedalUICtrl(AppUserMedalUICtrlMessage& message);
     void callbackFangGetUIState(AppFangGetUIStateMessage& message);
+    void callbackSeatMedalsHeld(AppSeatMedalsHeldMessage& message);
     void callbackMobileTutorialUI(AppMobileTutorialUIMessage& message);
     void callbackMobileTutorialSkipButtonUI(AppMobileTutorialSkipButtonUIMessage& message);
     void callbackFishGetMissionClearUI(AppFishGetMissionClearUIMessage& message);

@@ -359,6 +359,11 @@ void Scene::callbackFangGetUIState(AppFangGetUIStateMessage& message) {
         _userMedalUI->addHeldMedals(message.medalCount);
 }
 
+void Scene::callbackSeatMedalsHeld(AppSeatMedalsHeldMessage& message) {
+    if (_userMedalUI)
+        _userMedalUI->holdMedals(message.medals);
+}
+
 void Scene::callbackUserMedalUICtrl(AppUserMedalUICtrlMessage& message) {
     using Kind = AppUserMedalUICtrlMessage::CtrlType;
     const Ref<MobileUserMedalUI> counter = _userMedalUI;

@@ -67,6 +67,7 @@ void Scene::attachMessageListener() {
     listen(&Scene::callbackArcadeResultUI);
     listen(&Scene::callbackUserMedalUICtrl);
     listen(&Scene::callbackFangGetUIState);
+    listen(&Scene::callbackSeatMedalsHeld);
     listen(&Scene::callbackMobileTutorialUI);
     listen(&Scene::callbackMobileTutorialSkipButtonUI);
     listen(&Scene::callbackFishGetMissionClearUI);
@@ -111,6 +112,7 @@ void Scene::detachMessageListener() {
     stopListening(&Scene::callbackArcadeResultUI);
     stopListening(&Scene::callbackUserMedalUICtrl);
     stopListening(&Scene::callbackFangGetUIState);
+    stopListening(&Scene::callbackSeatMedalsHeld);
     stopListening(&Scene::callbackMobileTutorialUI);
     stopListening(&Scene::callbackMobileTutorialSkipButtonUI);
     stopListening(&Scene::callbackFishGetMissionClearUI);

@@ -129,6 +129,8 @@ public:
     /// Medals that the seat was paid and the save gets only when the play ends (a fang's prize): the counter counts
     /// them from now on, with their ribbon, so that the number at the end of a play is the one the harbour shows.
     void addHeldMedals(int medals);
+    /// At the play's end: all the medals that the seat holds beyond the save, those already shown among them.
+    void holdMedals(int medals) { addHeldMedals(medals - _heldMedals); }
 
     void setMedalGetEffect(Vec3 startPos, Vec3 endPos, bool isSkill, int medalNum, bool isLayerHigh);
     void setMedalGetEffectAndAddMedal(Vec3 startPos, Vec3 endPos, bool isSkill, int medalNum, bool isLayerHigh);
