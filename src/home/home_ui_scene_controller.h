@@ -144,6 +144,7 @@ private:
     bool isNewSmallStep() const { return _smallUpdateFlg && _smallStep != _preSmallStep; }
     // The lesson's runs of words, one routine per step that has them: each is a talk of lines with its entry and exit.
     void Phase5_2();
+    void Phase5_8();
     void Phase5_13();
     void Phase6_2();
     void Phase6_9();
@@ -188,6 +189,7 @@ private:
     Ref<MobileHomeTutorialGetRodUI> _tutorialRodGetUI;
     Ref<MobileHomeTutorialMedalUI> _tutorialMedalUI;
     FwTimer _tutorialWaitTimer;
+    bool _isMedalGiftWordsDue = false;  ///< The Elder speaks of the 300 medals once their card has gone.
     TutorialStep _preTutorialStep = TutorialStep::Count;
     bool _smallUpdateFlg = false;
     int _smallStep = 0;

@@ -296,7 +296,8 @@ void HomeUiSceneController::startTutorial_Phase5_Step(TutorialStep step) {
             break;
         case Step::Phase5_8_msg:
             AppHomeLayoutCtrlMessage::sendMsg_TutorialMedalSet(false);
-            messageIn(Window::elder_l, Text::Phase5_9);
+            _isMedalGiftWordsDue = true;
+            Phase5_8();
             break;
         case Step::Phase5_9_msg:
         case Step::Phase5_10_msg:
@@ -320,6 +321,7 @@ void HomeUiSceneController::updateTutorial_Phase5_Step(TutorialStep step) {
             if (_tutorialWaitTimer.update())
                 nextTutorialStep();
             break;
+        case Step::Phase5_8_msg: Phase5_8(); break;
         case Step::Phase5_12_msg: Phase5_13(); break;
         default: break;
     }
@@ -346,6 +348,14 @@ void HomeUiSceneController::Phase5_2() {
     playTalk({.lines = {{Window::captain_r, Text::Phase5_2_3}, {Window::captain_r, Text::Phase5_2_4}},
               .enter = lockUnderHalfFade,
               .exit = [this] { nextTutorialStep(); }});
+}
+
+void HomeUiSceneController::Phase5_8() {
+    // The medals' card fades as this step begins: the Elder's words come when it has gone, not over it.
+    if (!_isMedalGiftWordsDue || (_tutorialMedalUI && !_tutorialMedalUI->isEnd()))
+        return;
+    _isMedalGiftWordsDue = false;
+    messageIn(Window::elder_l, Text::Phase5_9);
 }
 
 void HomeUiSceneController::Phase5_13() {

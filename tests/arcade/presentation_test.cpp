@@ -1,5 +1,6 @@
 #include <set>
 
+#include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/menu/game_end_popup_open_btn.h"
 #include "arcade/menu/mobile_fishing_menu_ui.h"
 #include "arcade/presentation/alert_ui.h"
@@ -416,6 +417,44 @@ TEST_F(Presentations, EveryWayOutOfThePlaysMenuResumesAsOftenAsItPaused) {
         EXPECT_FALSE(FwGameTime::isPause()) << toUnderlying(answer);
     }
     Problems::take();  // the menu of a stage without cards, again
+}
+
+TEST_F(Presentations, AFangsMedalStaysOnTheCounterThoughTheSaveGetsItOnlyAtTheEnd) {
+    // The seat keeps a fang's medal and the save gets it when the play ends: the counter must count it from the
+    // ribbon on, through later charges, or the harbour shows one medal more than the play ended with.
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    ASSERT_TRUE(player);
+    player->setMedalNum(1137);
+    const auto counter = make<MobileUserMedalUI>("layouts/hud_stage/top_bar/Pf_Mobile_Medal_ScreenF");
+    counter->startIn(true);
+    EXPECT_EQ(counter->getMedalText(), "1,137");
+    counter->addHeldMedals(0);
+    runFrames(40);
+    EXPECT_EQ(counter->getMedalText(), "1,137") << "nothing held, nothing shown";
+
+    counter->addHeldMedals(1);
+    runFrames(2);
+    EXPECT_TRUE(counter->getSceneObject()->find("Added")->isActiveInHierarchy()) << "the ribbon says +1";
+    runFrames(90);
+    EXPECT_EQ(counter->getMedalText(), "1,138");
+
+    // A rod charge and a catch, both made in the save first as always, keep the held medal on the number.
+    player->addMedalNum(-20);
+    counter->startCountDownText(20);
+    runFrames(60);
+    EXPECT_EQ(counter->getMedalText(), "1,118");
+    player->addMedalNum(20);
+    counter->startCountUpText(20);
+    runFrames(60);
+    EXPECT_EQ(counter->getMedalText(), "1,138");
+
+    // When the play is over the seat also holds a rod it bought and did not use: the counter adds only that.
+    counter->holdMedals(1 + 3);
+    runFrames(90);
+    EXPECT_EQ(counter->getMedalText(), "1,141");
+    counter->holdMedals(4);
+    runFrames(90);
+    EXPECT_EQ(counter->getMedalText(), "1,141") << "told twice, counted once";
 }
 
 TEST_F(Presentations, EachCardOfThePlaysMenuShowsEveryGroupOfItsFish) {

@@ -92,6 +92,14 @@ struct AppCmnMedalRankUICtrlMessage final : FwMessage {
     }
 };
 
+/// The play is over, and the seat holds this many medals that the save gets only at its end: a rod bought and not
+/// used up, a reward not yet paid, a fang's prize. The counter shows them now.
+struct AppSeatMedalsHeldMessage final : FwMessage {
+    int medals = 0;
+
+    explicit AppSeatMedalsHeldMessage(int medals) : medals(medals) {}
+};
+
 /// A seat's medals have changed.
 struct AppCreditUICtrlChangeMessage final : FwMessage {
     int playerIndex = 0;

@@ -376,6 +376,10 @@ void StageManager::driveNormal() {
 void StageManager::driveResult() {
     switch (_phase) {
         case 0:
+            // The play is over: what the seat will hand to the save at the end shows on the counter now, so that
+            // the number under "Time up!" is the one the harbour shows.
+            if (!isTutorialMode())
+                sendHeldMedals();
             _hasFinishBanner = isHeardByPanels<AppInGameFinishUIMessage>();
             post<AppInGameFinishUIMessage>(AppInGameFinishUIMessage::MsgType::RequestIn);
             if (!_hasFinishBanner)

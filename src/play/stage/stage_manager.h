@@ -222,6 +222,7 @@ private:
     void PopupExtendTimeState();
     void adMonsterRetryStart();
     int countMedalTotal() const;
+    void sendHeldMedals() const;
 
     // Music and stage sound (stage_manager_sound.cpp).
     void changeStageBGM(bool isStopping, float fadeSeconds = 0);

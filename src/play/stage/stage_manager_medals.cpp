@@ -113,6 +113,15 @@ int StageManager::countMedalTotal() const {
     return static_cast<int>(std::clamp<int64_t>(total, 0, StageRules::MedalBankMax));
 }
 
+void StageManager::sendHeldMedals() const {
+    int64_t held = 0;
+    for (const auto& unit : _playerList) {
+        if (!unit->isAIPlayer())
+            held += unit->getPaymentMedal() - getSaveMedal();
+    }
+    AppSeatMedalsHeldMessage(static_cast<int>(std::clamp<int64_t>(held, 0, StageRules::MedalBankMax))).send();
+}
+
 bool StageManager::adLottery() const {
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance(); tutorial && tutorial->isTutorialMode())
         return false;

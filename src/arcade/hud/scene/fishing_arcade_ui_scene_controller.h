@@ -43,6 +43,8 @@ class StageSignalUI;
 class TipsIconUI;
 
 struct AppAlertUICtrlMessage;
+struct AppFangGetUIStateMessage;
+struct AppSeatMedalsHeldMessage;
 struct AppAlertUIStateMessage;
 struct AppFishHitUICtrlMessage;
 struct AppStageFadeUICtrlMessage;
@@ -231,6 +233,8 @@ private:
     void callbackCountLimitUI(AppCountLimitUIMessage& message);
     void callbackArcadeResultUI(AppArcadeResultUIMessage& message);
     void callbackUserMedalUICtrl(AppUserMedalUICtrlMessage& message);
+    void callbackFangGetUIState(AppFangGetUIStateMessage& message);
+    void callbackSeatMedalsHeld(AppSeatMedalsHeldMessage& message);
     void callbackMobileTutorialUI(AppMobileTutorialUIMessage& message);
     void callbackMobileTutorialSkipButtonUI(AppMobileTutorialSkipButtonUIMessage& message);
     void callbackFishGetMissionClearUI(AppFishGetMissionClearUIMessage& message);

@@ -353,6 +353,17 @@ void Scene::callbackCmnMedalRankUICtrl(AppCmnMedalRankUICtrlMessage& message) {
     }
 }
 
+void Scene::callbackFangGetUIState(AppFangGetUIStateMessage& message) {
+    // The seat keeps the fang's medals and hands them to the save when the play ends; the counter shows them now.
+    if (_userMedalUI)
+        _userMedalUI->addHeldMedals(message.medalCount);
+}
+
+void Scene::callbackSeatMedalsHeld(AppSeatMedalsHeldMessage& message) {
+    if (_userMedalUI)
+        _userMedalUI->holdMedals(message.medals);
+}
+
 void Scene::callbackUserMedalUICtrl(AppUserMedalUICtrlMessage& message) {
     using Kind = AppUserMedalUICtrlMessage::CtrlType;
     const Ref<MobileUserMedalUI> counter = _userMedalUI;

@@ -66,6 +66,8 @@ void Scene::attachMessageListener() {
     listen(&Scene::callbackCountLimitUI);
     listen(&Scene::callbackArcadeResultUI);
     listen(&Scene::callbackUserMedalUICtrl);
+    listen(&Scene::callbackFangGetUIState);
+    listen(&Scene::callbackSeatMedalsHeld);
     listen(&Scene::callbackMobileTutorialUI);
     listen(&Scene::callbackMobileTutorialSkipButtonUI);
     listen(&Scene::callbackFishGetMissionClearUI);
@@ -109,6 +111,8 @@ void Scene::detachMessageListener() {
     stopListening(&Scene::callbackCountLimitUI);
     stopListening(&Scene::callbackArcadeResultUI);
     stopListening(&Scene::callbackUserMedalUICtrl);
+    stopListening(&Scene::callbackFangGetUIState);
+    stopListening(&Scene::callbackSeatMedalsHeld);
     stopListening(&Scene::callbackMobileTutorialUI);
     stopListening(&Scene::callbackMobileTutorialSkipButtonUI);
     stopListening(&Scene::callbackFishGetMissionClearUI);

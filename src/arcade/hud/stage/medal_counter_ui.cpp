@@ -282,7 +282,7 @@ bool MobileUserMedalUI::processLoadWait() {
 
 void MobileUserMedalUI::processInitialize() {
     AppAnimUIBase::processInitialize();
-    _currentValue = _targetValue = savedMedals();
+    _currentValue = _targetValue = shownMedals();
     userTextUpdate();
     // A lesson's guide stops the game to speak of the medals: the counter, and the medals flying to and from it, go
     // on meanwhile, so that what the guide speaks of is on the screen.
@@ -321,8 +321,12 @@ void MobileUserMedalUI::setFade(bool isOn) {
         _fadeUI->setActive(isOn);
 }
 
+int MobileUserMedalUI::shownMedals() const {
+    return savedMedals() + _heldMedals;
+}
+
 void MobileUserMedalUI::userTextUpdate() {
-    _medalText->setText(medalsText(savedMedals()));
+    _medalText->setText(medalsText(shownMedals()));
 }
 
 void MobileUserMedalUI::userTextUpdateTutorial() {
@@ -346,14 +350,14 @@ void MobileUserMedalUI::startCountUpText(int amount) {
         _stateCtrl.changeState(State::CountUpWait);
         return;
     }
-    _targetValue = savedMedals();
+    _targetValue = shownMedals();
     _currentValue = _targetValue - amount;
     _countUpTimer.initTimer(COUNT_TIME);
     _stateCtrl.changeState(State::CountUp);
 }
 
 void MobileUserMedalUI::startCountDownText(int amount) {
-    _targetValue = savedMedals();
+    _targetValue = shownMedals();
     _currentValue = _targetValue - amount;
     _countUpTimer.initTimer(COUNT_TIME);
     if (isPlayingAnimation())
@@ -365,6 +369,13 @@ void MobileUserMedalUI::startAddMedal(int addmedal) {
     _medalAdd->startIn(addmedal);
     _addMedal = addmedal;
     _stateCtrl.changeState(State::AddMedal);
+}
+
+void MobileUserMedalUI::addHeldMedals(int medals) {
+    if (medals < 1)
+        return;
+    _heldMedals += medals;
+    startAddMedal(medals);
 }
 
 void MobileUserMedalUI::setMedalGetEffect(Vec3 startPos, Vec3 endPos, bool isSkill, int medalNum, bool isLayerHigh) {

@@ -126,6 +126,11 @@ public:
     void startCountUpText(int amount);
     void startCountDownText(int amount);
     void startAddMedal(int addmedal);
+    /// Medals that the seat was paid and the save gets only when the play ends (a fang's prize): the counter counts
+    /// them from now on, with their ribbon, so that the number at the end of a play is the one the harbour shows.
+    void addHeldMedals(int medals);
+    /// At the play's end: all the medals that the seat holds beyond the save, those already shown among them.
+    void holdMedals(int medals) { addHeldMedals(medals - _heldMedals); }
 
     void setMedalGetEffect(Vec3 startPos, Vec3 endPos, bool isSkill, int medalNum, bool isLayerHigh);
     void setMedalGetEffectAndAddMedal(Vec3 startPos, Vec3 endPos, bool isSkill, int medalNum, bool isLayerHigh);
@@ -171,6 +176,8 @@ private:
     void stateEmphasizeIn();
     void stateEmphasizeStay();
     void setMedalBoxEffect() { setMedalGetEffectActive(false); }
+    /// The saved balance and the medals held back from it.
+    int shownMedals() const;
 
     FwStateSimpleController<State> _stateCtrl{State::Wait};
     Ref<FwTextUIBase> _medalText;
@@ -185,6 +192,7 @@ private:
     int _targetValue = 0;
     bool _isTutorialMedalUpdate = false;
     int _addMedal = 0;
+    int _heldMedals = 0;
 };
 
 }  // namespace tide
