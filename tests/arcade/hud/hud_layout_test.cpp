@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -35,6 +36,7 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
+#include "framework/media/text/fw_text_ui_base.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "services/adverts/ad_window_ui.h"
@@ -682,6 +684,28 @@ TEST(HudLayout, AReeledFishComesIntoTheNet) {
             << "the fish was landed at " << landing.x << "," << landing.y << ", the net's mesh spans " << mesh.x << ","
             << mesh.y << " to " << mesh.max().x << "," << mesh.max().y << " up from the bottom";
     }
+}
+
+// Each rod of the strip says its name on the plate under its badge, where the names of its neighbours do not run
+// into it.
+TEST(RodStrip, NamesEachRodOnItsPlate) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    std::vector<Rect> names;
+    for (const auto& rod : World::get().findComponents<PlayerRodSelectIconUI>(false)) {
+        const std::string name = rodNameText(rod->getRodType());
+        const auto texts = rod->getSceneObject()->getComponentsInChildren<FwTextUIBase>();
+        const auto named = std::ranges::find(texts, name, &FwTextUIBase::getText);
+        ASSERT_NE(named, texts.end()) << name << " is not on its rod";
+        const Ref<SceneObject> text = (*named)->getSceneObject();
+        EXPECT_TRUE(text->isActiveInHierarchy()) << name;
+        EXPECT_TRUE(inside(screenPlaceOf(*text), screenPlaceOf(*text->getParent()))) << name << " leaves its plate";
+        names.push_back(screenPlaceOf(*text));
+    }
+    ASSERT_EQ(names.size(), 4u);
+    for (size_t one = 0; one < names.size(); ++one)
+        for (size_t other = one + 1; other < names.size(); ++other)
+            EXPECT_FALSE(overlap(names[one], names[other])) << one << " and " << other;
 }
 
 // After a fish is landed or lost the strip of rods comes back: a tap where a rod rests picks it from the first frame

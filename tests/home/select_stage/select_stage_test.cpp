@@ -245,5 +245,26 @@ TEST_F(SelectStageScreen, TheTreasureStageOpensBehindItsDoorOnceAndIsCentredAndP
     EXPECT_EQ(_panels->getMode(), carousel::Mode::Normal);
 }
 
+// Once the treasure stage has opened, every other plaque wears the padlock until its play, though the stages the
+// player has opened can still be played. A tap on one of those says why in its bubble; a stage that is truly locked
+// says nothing of the kind.
+TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsATapOnAPadlockedStageSaysWhyAndItStaysPlayable) {
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    player->setTreasureStageEnable();
+    player->setTreasureOpenDirection(true);
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 900", "wait 20"}));
+    findParts();
+    ASSERT_TRUE(agreeOn(6));
+    // The plaque above the centre is the last uncharted sea, the one below it the first stage.
+    EXPECT_TRUE(runLines(_driver, {"expect texts lacks \"Treasure Cove first!\"", "tap 1113 274", "wait 60",
+                                   "expect texts lacks \"Treasure Cove first!\""}))
+        << "an uncharted sea is locked for its own reasons";
+    EXPECT_TRUE(agreeOn(5));
+    ASSERT_TRUE(runLines(_driver, {"tap 1113 404", "wait 60", "tap 1113 404", "wait 60"}));
+    EXPECT_TRUE(agreeOn(0));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Treasure Cove first!\""}));
+    EXPECT_TRUE(_button->isEnableButton());
+}
+
 }  // namespace
 }  // namespace tide
