@@ -16,7 +16,8 @@ TEST(LostAdvice, EachKindComesEverySoOftenAndTheFirstDueIsGiven) {
         LostFight fight;
         std::vector<ArcadeTipsId> advice;  ///< After each loss in turn.
     } cases[] = {
-        {"a small fish, no skill", {.fishClass = FishClassId::SMALL},
+        {"a small fish, no skill",
+         {.fishClass = FishClassId::SMALL},
          {None, None, None, None, ArcadeTipsId::Advice_Special, None, None, None, None, ArcadeTipsId::Advice_Special}},
         {"the normal rod with the super rod at hand, no skill",
          {.rod = Normal, .ownsSuperRod = true, .fishClass = FishClassId::SUPER},
@@ -27,13 +28,17 @@ TEST(LostAdvice, EachKindComesEverySoOftenAndTheFirstDueIsGiven) {
         {"a monster struck with the ultra skill",
          {.rod = Devil, .fishClass = FishClassId::MONSTER, .isMonsterPack = true, .skills = 1, .ultraSkills = 1},
          {None, None, None, None, None, None}},
-        {"a skill with no medal to pay for it", {.fishClass = FishClassId::GREAT, .skills = 1, .lackedMedal = true},
+        {"a skill with no medal to pay for it",
+         {.fishClass = FishClassId::GREAT, .skills = 1, .lackedMedal = true},
          {None, None, ArcadeTipsId::Advice_Medal}},
-        {"a legend on the ultra rod", {.rod = Ultra, .fishClass = FishClassId::LEGEND, .skills = 1},
+        {"a legend on the ultra rod",
+         {.rod = Ultra, .fishClass = FishClassId::LEGEND, .skills = 1},
          {None, None, ArcadeTipsId::Advice_LegendRod}},
-        {"a legend on the legend rod", {.rod = Legend, .fishClass = FishClassId::LEGEND, .skills = 1},
+        {"a legend on the legend rod",
+         {.rod = Legend, .fishClass = FishClassId::LEGEND, .skills = 1},
          {None, None, None, None}},
-        {"a phantom fish on the legend rod", {.rod = Legend, .fishClass = FishClassId::MABOROSI, .skills = 1},
+        {"a phantom fish on the legend rod",
+         {.rod = Legend, .fishClass = FishClassId::MABOROSI, .skills = 1},
          {None, None, ArcadeTipsId::Advice_DevilRod}},
     };
     for (const auto& c : cases) {
