@@ -305,9 +305,18 @@ TEST_F(StageOverlays, TheReelButtonIsHeldFromItsPressToItsRelease) {
         runFrames(1);
         EXPECT_EQ(button->alpha, 1) << "turning at " << speed;
     }
+    // A turn that misses a frame's move, or a few, stays bright: the light holds past the last turn, then fades.
+    for (int still = 1; still <= ReelButtonUI::BrightHoldFrames; ++still) {
+        reel->addReelHandlePower(0, false);
+        runFrames(1);
+        EXPECT_EQ(button->alpha, 1) << still << " frames after the last turn";
+    }
     reel->addReelHandlePower(0, false);
     runFrames(1);
     EXPECT_EQ(button->alpha, ReelButtonUI::ReelAlpha) << "standing still";
+    reel->addReelHandlePower(1, false);
+    runFrames(1);
+    EXPECT_EQ(button->alpha, 1) << "turning again";
 
     // Its place is asked for whether it is up or not: a touch there is for the reel, never a cast.
     for (const bool isShown : {true, false}) {

@@ -11,7 +11,7 @@
 #include "framework/media/render/fw_camera_manager.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
-#include "support/screen_place.h"
+#include "support/play_panels.h"
 
 namespace tide {
 namespace {
@@ -64,13 +64,39 @@ protected:
                     }
                 }
             }
-            driver.run(Reel);
+            driver.run(reel);
         }
         return nullptr;
     }
 
     drive::Driver driver{HeadlessOptions{.seed = 3, .width = Width, .height = Height}};
+    std::string reel = Reel;
 };
+
+/// The middle of a hooked fish's body, in pixels from the bottom left.
+Vec2 middleOf(const HitFish& fish) {
+    const Ref<FishModel> model = fish.getFishModel();
+    const Vec3 middle =
+        fish.getPosition() + fish.getRotation() * (model->getLocalBounds().center * fish.getFishModelScale());
+    return Vec2(FwCameraManager::Instance()->getFwCamera(CameraType::Main)->worldToScreenPoint(middle));
+}
+
+/// Moves a hooked fish so that the middle of its body lies on a pixel.
+void placeMiddleAt(HitFish& fish, Vec2 pixel) {
+    const Ref<FwCamera> camera = FwCameraManager::Instance()->getFwCamera(CameraType::Main);
+    const Vec3 origin = fish.getPosition();
+    const Vec2 at = Vec2(camera->worldToScreenPoint(origin));
+    const float pixelsPerUnitX = camera->worldToScreenPoint(origin + Vec3(1, 0, 0)).x - at.x;
+    const float pixelsPerUnitZ = camera->worldToScreenPoint(origin + Vec3(0, 0, 1)).y - at.y;
+    const Vec2 move = pixel - middleOf(fish);
+    fish.setPosition(origin + Vec3(move.x / pixelsPerUnitX, 0, move.y / pixelsPerUnitZ));
+}
+
+bool isOnTheLine(const HitFish& fish) {
+    using S = HitFishBase::StateType;
+    const int state = fish.getCurrentState();
+    return state == S::Hit || state == S::Battle || state == S::Damage || state == S::Stun || state == S::WakeUp;
+}
 
 // A great fish or a monster comes in tail first. While the fight holds it near the net, before it may be landed, its
 // body stops at the foot of the screen instead of trailing below it; one deeper than the screen keeps its head and at
@@ -116,6 +142,98 @@ TEST_F(FightSightTest, ABigFishHeldNearTheNetStaysInSightAndIsLandedInTheEnd) {
         }
         EXPECT_GT(heldFrames, 0) << c.fish << " was held near the net";
         EXPECT_EQ(stage()->getPlayerUnit(0)->getFishIndex(), landed + 1) << c.fish << " was landed";
+    }
+}
+
+// A fish bites where it swims, under a board or a button as often as not, and the pulls of its fight may take it
+// there. From the bite until it is landed or gets away, the middle of its body keeps to the open water between the
+// boards and the buttons, and is out of it for a moment at most: a small fish hooked under the medal counter or by
+// the rod plate, a great fish and a monster under the rod plate, the stone board, the reel or beside the skill button.
+TEST_F(FightSightTest, AHookedFishFightsInTheOpenWaterBetweenTheBoards) {
+    // Pixels from the bottom left of the 1280 x 720 screen.
+    const Vec2 underTheCounter{640, 690}, byTheRodPlate{1110, 370}, underTheStoneBoard{1110, 520},
+        underTheReel{1110, 150}, byTheSkillButton{150, 160};
+    const struct {
+        const char* fish;
+        const char* reel;
+        const char* fightWith;
+        std::function<void()> clock;
+        std::function<bool(FishClassId)> isWanted;
+        std::vector<Vec2> spots;
+        bool isSetDownAtOnce;  ///< Or first watched where it bit.
+    } cases[] = {
+        // Not reeled, as the reel would soon draw it out from under anything: it pulls away as hard as it can.
+        {"a small fish",
+         "autoplay until result 6 rod 0",
+         "wait 6",
+         [] {},
+         [](FishClassId id) { return id == FishClassId::SMALL || id == FishClassId::NORMAL; },
+         {underTheCounter, byTheRodPlate},
+         true},
+        {"a great fish",
+         Reel,
+         Reel,
+         [] {
+             stage()->changeTimer(float(fishes()->getStartTimeGreat()));
+             fishes()->setStageTime(float(fishes()->getStartTimeGreat()));
+         },
+         [](FishClassId id) { return id == FishClassId::GREAT; },
+         {byTheRodPlate, underTheReel, byTheSkillButton},
+         false},
+        {"a monster",
+         Reel,
+         Reel,
+         [] {
+             stage()->changeTimer(float(stage()->GetFinishTime()));
+             fishes()->setStageTime(float(stage()->GetFinishTime()));
+         },
+         &FishBase::isMonsterClass,
+         {underTheStoneBoard, underTheReel, byTheSkillButton},
+         false},
+    };
+    // Frames that the fish may take to come out from under a board, and then to stay out.
+    constexpr int Moment = 30, Watch = Moment + 30;
+    constexpr int FramesARun = 6;
+    for (const auto& c : cases) {
+        reel = c.reel;
+        c.clock();
+        size_t done = 0;
+        for (int fight = 0; fight < 6 && done < c.spots.size(); ++fight) {
+            HitFish* fish = hook(c.isWanted);
+            ASSERT_TRUE(fish) << c.fish << " was hooked";
+            if (std::string_view(c.fightWith) == "wait 6")
+                driver.session().up();
+            // Left where it bit for the first moments, then set down under one board after another.
+            int since = c.isSetDownAtOnce ? Watch : 0, under = 0;
+            bool isPlaced = false;
+            while (fish->getFishModel() && isOnTheLine(*fish) && done < c.spots.size()) {
+                if (since >= Moment) {
+                    const Vec2 middle = middleOf(*fish);
+                    for (const auto& [what, place] : theFightBoards())
+                        if (place.contains(middle)) {
+                            ADD_FAILURE() << c.fish << " has the middle of its body under " << what << " " << since
+                                          << " frames after it " << (isPlaced ? "was set down" : "bit") << ", at "
+                                          << middle.x << ", " << middle.y;
+                            ++under;
+                            break;
+                        }
+                    ASSERT_LT(under, 4) << c.fish;
+                }
+                if (since >= Watch) {
+                    done += std::exchange(isPlaced, false);
+                    if (done == c.spots.size())
+                        break;
+                    placeMiddleAt(*fish, c.spots[done]);
+                    isPlaced = true;
+                    since = 0;
+                }
+                driver.run(c.fightWith);
+                since += FramesARun;
+            }
+            // A fish landed or lost before its time under a board was up leaves that board to the next fish.
+            done += isPlaced && since >= Watch;
+        }
+        EXPECT_EQ(done, c.spots.size()) << c.fish << " was set down under every board";
     }
 }
 

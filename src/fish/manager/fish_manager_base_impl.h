@@ -252,6 +252,7 @@ H* FishManagerBase<S, H>::addHitFish(FishId fishId) {
     H* fish = _fishManagerBridge->getHitFishPool().take();
     fish->setBattleArea(_areas.battleArea);
     fish->setSightArea(_areas.swimArea);
+    fish->setOpenWater(FishManagerData::calcPlayOpenWater(_areas));
     _hitFishList.push_back(fish);
     auto& table = FishParameterTable::instance();
     const FishParameter* parameter = table.getFishParameter(fishId);

@@ -40,6 +40,14 @@ Rect calcLessonOpenWater(const FishAreas& areas) {
     return Rect::fromMinMax({-side, areas.swimArea.y}, {side, screenMax.y - LESSON_TOP_COVERED_HEIGHT});
 }
 
+Rect calcPlayOpenWater(const FishAreas& areas) {
+    const Vec2 screenMin = areas.swimArea.min(), screenMax = areas.swimArea.max();
+    float left = screenMin.x + PLAY_LEFT_COVERED_WIDTH, right = screenMax.x - PLAY_RIGHT_COVERED_WIDTH;
+    if (left > right)
+        left = right = (left + right) / 2;
+    return Rect::fromMinMax({left, screenMin.y}, {right, screenMax.y - PLAY_TOP_COVERED_HEIGHT});
+}
+
 Rect calcLessonBattleArea(const FishAreas& areas, float fishReach) {
     const float inset = fishReach + LESSON_EDGE_ROOM;
     const Rect water = calcLessonOpenWater(areas);

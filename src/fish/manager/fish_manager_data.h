@@ -59,6 +59,17 @@ FishAreas calcFishAreas(float aspectRatio);
 
 /// The band along the top of the water that the medal counter covers.
 inline constexpr float LESSON_TOP_COVERED_HEIGHT = 1.3f;
+/// How far the boards and buttons of a play reach in from the sides of the screen: the time, the missions, the special
+/// gauge and the skill button along the left; the stone board, its ultra count, the rod plate and the reel along the
+/// right, with room for how far past their edges the pull of a fish left unreeled holds it. They keep their size on
+/// every screen shape, so the open water between them narrows with the screen.
+inline constexpr float PLAY_LEFT_COVERED_WIDTH = 6.4f;
+inline constexpr float PLAY_RIGHT_COVERED_WIDTH = 5.2f;
+/// The band along the top that the medal counter covers, with the same room.
+inline constexpr float PLAY_TOP_COVERED_HEIGHT = 1.7f;
+/// The open water of a play: between the boards and buttons at its sides, and from the foot of the screen up to the
+/// medal counter. On a screen too narrow for any, it is the line halfway between them.
+Rect calcPlayOpenWater(const FishAreas& areas);
 /// Room beyond a fish's reach for the little that its pull carries it past the edge of its area.
 inline constexpr float LESSON_EDGE_ROOM = 0.3f;
 /// How far the open water of the lessons' reef reaches to each side of the middle: beyond it lie the coral banks, and

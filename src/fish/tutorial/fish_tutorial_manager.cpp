@@ -147,6 +147,8 @@ HitFish* FishTutorialManager::addHitFish(FishId fishId) {
     hooked->setTutorialFlg(_tutorialFlg);
     // The lesson's fish stay where the player can watch them being reeled in.
     hooked->setBattleArea(FishManagerData::calcLessonBattleArea(getAreas(), calcFishReach(*hooked)));
+    // Their area keeps them clear of the lesson's own, fewer boards.
+    hooked->setOpenWater(std::nullopt);
     return hooked;
 }
 

@@ -285,6 +285,7 @@ void HitFishBase::update(float deltaTime) {
         holdBodyInSight();
     else
         _heldInSight = false;
+    keepBodyInOpenWater();
     if (isShoalParent() && !isState(Catch))
         followShoalChildren();
 }

@@ -100,6 +100,9 @@ public:
     static constexpr float PULL_ROTATE_ANGULAR_VELOCITY_MAX = 270;
     static constexpr float PULL_ROTATE_ANGULAR_DECELERATION = -810;
     static constexpr float PULL_ROTATE_STOP_REQUIRED_ANGLE = 45;
+    /// How near the float's home a fish that may be landed is let go by the open water: wider than a big fish's body
+    /// leans to the side of its float point as the reel brings it in tail first.
+    static constexpr float OPEN_WATER_LANDING_ROOM = 2;
 
     // Shoals and the net.
     static constexpr float SHOAL_PREESCAPE_INTERVAL = 0.1f;
@@ -149,6 +152,9 @@ public:
     void setSightArea(const std::optional<Rect>& area) { _sightArea = area; }
     /// Whether the foot of the screen stopped the fish in its last update.
     bool isHeldInSight() const { return _heldInSight; }
+    /// The water between the boards and buttons of the play. While the fish is on the line, the middle of its body is
+    /// drawn back into it across and below the top, unless it may be landed and is already close to the net.
+    void setOpenWater(const std::optional<Rect>& area) { _openWater = area; }
     /// Back to standby. Every task is switched off, so that nothing of the last fight carries over.
     void reset() override;
     /// The state, then the tasks in order, then the hold in sight, then the shoal's children following their parent.
@@ -299,6 +305,7 @@ protected:
     void updateBattleMove(float deltaTime);
     void updateBattleAreaBounce(float deltaTime);
     void holdBodyInSight();
+    void keepBodyInOpenWater();
     virtual void enableBattlePullAngle();
     virtual void disableBattlePullAngle() {}
     virtual void updateBattlePullAngle(float deltaTime);
@@ -354,6 +361,7 @@ protected:
     const FishTypeParameter* _fishTypeParameter = nullptr;
     Rect _battleArea;
     std::optional<Rect> _sightArea;  ///< None: the fish may go wherever its fight takes it.
+    std::optional<Rect> _openWater;  ///< None: the boards and buttons leave the fish alone.
     Vec3 _ukiHomePosition{0};
     Vec3 _pullDirection{0};
     float _reelPullPower = 0;

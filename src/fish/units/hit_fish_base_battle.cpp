@@ -240,6 +240,25 @@ void HitFishBase::holdBodyInSight() {
     _heldInSight = true;
 }
 
+// A fish bites where it swam, which may be under a board or a button, and a fight's pulls may take it there: from the
+// bite until it is landed or gets away, the middle of its body is drawn back into the open water at the rate of the
+// area's bounce, so that it is under the boards for a moment at most. The foot of the screen is left to the hold in
+// sight above, and a fish that may be landed is let go near the net, where the reel brings it home.
+void HitFishBase::keepBodyInOpenWater() {
+    const Ref<FishModel> model = getFishModel();
+    if (!_openWater || !model || isChild())
+        return;
+    if (!isState(Hit) && !isState(Battle) && !isState(Damage) && !isState(Stun) && !isState(WakeUp))
+        return;
+    if (isCatchEnabled() && FishMath::distanceXZ(getUkiPosition(), _ukiHomePosition) < OPEN_WATER_LANDING_ROOM)
+        return;
+    const Vec3 position = getPosition();
+    const Vec3 middle = position + getRotation() * (model->getLocalBounds().center * getFishModelScale());
+    const Rect& water = *_openWater;
+    const Vec3 target{std::clamp(middle.x, water.x, water.max().x), middle.y, std::min(middle.z, water.max().y)};
+    setPosition(position + FishMath::flat(target - middle) * BATTLE_AREA_BOUNCE_RATE);
+}
+
 void HitFishBase::enableBattlePullAngle() {
     changeBattlePullDirection();
     _battlePullAngleChangeRemainingTime = getBattlePullAngleChangeDuration(_battlePullDirectionType);

@@ -15,6 +15,7 @@
 #include "play/pad/pad_player_controll.h"
 #include "play/pad/pad_reel_controll.h"
 #include "play/seat/catch_record.h"
+#include "play/seat/lost_advice.h"
 #include "play/seat/player_ctrl_base.h"
 #include "play/seat/tips_pack.h"
 
@@ -140,6 +141,8 @@ private:
     };
 
     static constexpr int UltraStoneSet = 5;
+    /// The least reel of a fight that got away for it to earn advice.
+    static constexpr float LostAdviceReelPowerMin = 0.1f;
 
     // States (player_unit.cpp). Each names its own phases.
     void attachHandlers(bool isAttached);
@@ -304,6 +307,8 @@ private:
     bool isFrontTips(ArcadeTipsId hint) const;
     bool canAffordNoRod() const;
     void sendTipsIconUICtrlMessage(ArcadeTipsId hint);
+    /// After a fish got away from a fight that was reeled: the advice it earns, for when the next rod is chosen.
+    void makeLostTipsAdvice();
     void callbackControllerSupportStateMessage(ControllerSupportStateMessage& message);
 
     State _state = State::FirstInit;
@@ -345,6 +350,7 @@ private:
     float _holdDeltaTime = 0;
     float _liftHoldSec = 0;  ///< How long the last touch had rested when it was lifted.
     float _ukiFreezeSec = 0;
+    float _ukiPowerMaxRecord = 0;  ///< The strongest reel of this cast's fight.
 
     // The fish.
     bool _skillActive = false;
@@ -399,6 +405,9 @@ private:
     // Hints.
     std::deque<TipsPack> _tipsPackList;
     ArcadeTipsId _arcadeTipsTypeMemo = ArcadeTipsId::Invalid;
+    LostAdviceCounters _lostAdviceCounters;
+    ArcadeTipsId _lostAdvice =
+        ArcadeTipsId::Invalid;   ///< Earned by the last fish that got away, shown with the next rod.
     bool _tipsCtrlFlag = false;  ///< The player has just done something, so the hints start over.
 
     // What each lesson does only once.

@@ -136,8 +136,10 @@ void PlayerUnit::onLost(const AppFishStateMessage& message) {
         _resUltraStone = true;
         TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase4_2_1_stone);
     }
-    if (!isAIPlayer())
+    if (!isAIPlayer()) {
         bookLoss(message);
+        makeLostTipsAdvice();
+    }
     _skillActive = false;
 }
 

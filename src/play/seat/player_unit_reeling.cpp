@@ -61,6 +61,7 @@ void PlayerUnit::initReelUki() {
         _padReel->resetReel();
     _skillUse = {};
     _ukiFreezeSec = 0;
+    _ukiPowerMaxRecord = 0;
     _knockOutFishArcade = false;
     setActiveReelButton(true);
     setActiveSkillButton(false);
@@ -188,10 +189,12 @@ void PlayerUnit::driveReelHint() {
 void PlayerUnit::applyReelPower(float power) {
     _ukiUnit->reelPower(power, false);
     _ukiUnit->reelAnimeSpeed(power);
-    if (_ukiUnit->isHit())
+    if (_ukiUnit->isHit()) {
+        _ukiPowerMaxRecord = std::max(_ukiPowerMaxRecord, power);
         AppUkiFightMessage(_playerNumber, _ukiUnit, power, NoSkill, AppUkiFightMessage::StateType::Reel, false).send();
-    else
+    } else {
         sendUkiFishingMessage(FishingState::Move);
+    }
 }
 
 PlayerUnit::UkiPlayState PlayerUnit::getUkiState() const {

@@ -2,6 +2,9 @@
 #include "messages/hud/notice_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/seat/tutorial_queries.h"
+#include "player_data/rules/app_fish_element.h"
+#include "player_data/rules/app_game_open_data.h"
+#include "player_data/save/app_save_data_manager.h"
 
 namespace tide {
 
@@ -9,6 +12,9 @@ void PlayerUnit::changeTipsIdx() {
     deleteTipsTimer();
     const bool awaitsRelief = _phase == 0 && canAffordNoRod();
     if (_state == State::RodNotSelect && !awaitsRelief) {
+        if (const ArcadeTipsId advice = std::exchange(_lostAdvice, ArcadeTipsId::Invalid);
+            advice != ArcadeTipsId::Invalid)
+            _tipsPackList.push_back(TipsPack({advice}, TipsPack::Kind::Advice));
         if (isGoldFloat())
             _tipsPackList.push_back(TipsPack({ArcadeTipsId::SP_GoldFloat}, TipsPack::Kind::Advice2));
         _tipsPackList.push_back(TipsPack({ArcadeTipsId::Basic_RodSelect}));
@@ -18,6 +24,21 @@ void PlayerUnit::changeTipsIdx() {
         // An empty pack ends at once, so the question is asked again at the next step.
         _tipsPackList.emplace_back();
     }
+}
+
+void PlayerUnit::makeLostTipsAdvice() {
+    // A fish let go without a turn of the reel teaches nothing.
+    if (_ukiPowerMaxRecord < LostAdviceReelPowerMin)
+        return;
+    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    const LostFight fight{.rod = getRodType(),
+                          .ownsSuperRod = open && open->isRodOpen(AppDef::getRodID(AppDef::RodType::Super)),
+                          .fishClass = _fishClass,
+                          .isMonsterPack = AppFishElement::isMonsterPack(_fishClass),
+                          .skills = _skillUse.count,
+                          .ultraSkills = _skillUse.ultraCount,
+                          .lackedMedal = _skillUse.lackedMedal};
+    _lostAdvice = chooseLostAdvice(fight, _lostAdviceCounters);
 }
 
 void PlayerUnit::deleteTipsTimer() {

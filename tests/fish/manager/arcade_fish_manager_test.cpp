@@ -87,6 +87,7 @@ struct FakeHitFish {
 
     void setBattleArea(const Rect&) {}
     void setSightArea(const std::optional<Rect>&) {}
+    void setOpenWater(const std::optional<Rect>&) {}
     void setParameter(const FishParameter* fish, const FishTypeParameter*) { parameter = fish; }
     FishId getFishIdByUint() const { return parameter ? parameter->id : FishId::Invalid; }
     void setFishClassScale(float) {}

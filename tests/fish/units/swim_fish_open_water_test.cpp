@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "arcade/extras/missions/mission_board_ui.h"
-#include "arcade/hud/seat/player_gold_float_tab_ui.h"
-#include "arcade/hud/seat/player_rod_select_ui.h"
-#include "arcade/hud/seat/player_special_gauge_ui.h"
-#include "arcade/hud/seat/player_ultra_stone_board_ui.h"
-#include "arcade/hud/stage/medal_counter_ui.h"
-#include "arcade/hud/stage/remain_time_ui.h"
-#include "arcade/menu/game_end_popup_open_btn.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
-#include "engine/ui/graphic.h"
 #include "fish/manager/fish_manager.h"
 #include "fish/model/fish_math.h"
 #include "fish/model/fish_model.h"
@@ -22,7 +13,7 @@
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "play/stage/stage_manager.h"
-#include "support/screen_place.h"
+#include "support/play_panels.h"
 
 namespace tide {
 namespace {
@@ -33,38 +24,6 @@ Ref<StageManager> stage() {
 
 Ref<FishManager> fishManager() {
     return World::get().findComponent<FishManager>();
-}
-
-/// Every pixel that the visible pictures and words under this object cover, as one place.
-Rect drawnPlaceOf(const SceneObject& object) {
-    std::optional<Rect> drawn;
-    for (const auto& graphic : object.getComponentsInChildren<Graphic>()) {
-        if (graphic->color.a <= 0)
-            continue;
-        const Rect place = screenPlaceOf(*graphic->getSceneObject());
-        drawn =
-            drawn ? Rect::fromMinMax(glm::min(drawn->min(), place.min()), glm::max(drawn->max(), place.max())) : place;
-    }
-    return drawn.value_or(Rect{});
-}
-
-/// The boards and buttons that stand over the water all through a play, each by what it shows.
-std::vector<std::pair<std::string, Rect>> thePanels() {
-    std::vector<std::pair<std::string, Rect>> panels;
-    const auto add = [&](const char* what, const Ref<Component>& component) {
-        if (component && component->getSceneObject()->isActiveInHierarchy())
-            panels.emplace_back(what, drawnPlaceOf(*component->getSceneObject()));
-    };
-    add("the time", World::get().findComponent<RemainTimeUI>());
-    add("the missions", World::get().findComponent<MissionUI>());
-    add("the special gauge", World::get().findComponent<PlayerSpecialGaugeUI>());
-    add("the medal counter", World::get().findComponent<MobileUserMedalUI>());
-    add("the menu button", World::get().findComponent<GameEndPopupOpenBtn>());
-    add("the stone board", World::get().findComponent<PlayerUltraStoneBoardUI>());
-    add("the gold floats", World::get().findComponent<PlayerGoldFloatTabUI>());
-    for (const auto& rod : World::get().findComponents<PlayerRodSelectIconUI>(false))
-        add("a rod", rod);
-    return panels;
 }
 
 /// Points spread over a swimming fish's body, as pixels from the bottom left.
@@ -126,7 +85,7 @@ Sight watchBigFish(int width, int height, uint64_t seed, Time time) {
         driver.session().wait(5);
         if (!fishManager())
             break;
-        const auto panels = thePanels();
+        const auto panels = thePlayBoards();
         for (const SwimFish* fish : fishManager()->getSwimFishes()) {
             if (!fish->isBossClass() || fish->getCurrentState() == SwimFishBase::Disappear)
                 continue;

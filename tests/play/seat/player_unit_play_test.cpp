@@ -13,6 +13,7 @@
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/message/fw_message.h"
 #include "framework/script/fw_game_time.h"
+#include "messages/hud/notice_messages.h"
 #include "messages/hud/rod_select_messages.h"
 #include "messages/play/fish_state_message.h"
 #include "messages/play/float_messages.h"
@@ -20,6 +21,7 @@
 #include "play/stage/stage_manager.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "support/driver_lines.h"
 
@@ -250,7 +252,7 @@ TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnT
 // With a fish on, the reel button lights up in the frames that the reel turns and is faint in the others: a rubbing or
 // a held thumb keeps it lit, a thumb that rests short of a hold leaves it faint, and a quick click flickers once.
 TEST_F(PlayerUnitReelTest, TheReelButtonIsLitOnlyWhileTheReelTurns) {
-    driver.session().wait(2);
+    driver.session().wait(ReelButtonUI::BrightHoldFrames + 1);
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "the thumb is off the reel";
     driver.session().down(handle);
     std::vector<float> lights;
@@ -260,7 +262,7 @@ TEST_F(PlayerUnitReelTest, TheReelButtonIsLitOnlyWhileTheReelTurns) {
     }
     EXPECT_THAT(lights, testing::Each(1.f)) << "rubbed";
     driver.session().up();
-    driver.session().wait(2);
+    driver.session().wait(ReelButtonUI::BrightHoldFrames + 1);
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "let go";
 
     // A click of a few frames: faint while the finger rests, lit as it lifts, and faint again.
@@ -269,7 +271,7 @@ TEST_F(PlayerUnitReelTest, TheReelButtonIsLitOnlyWhileTheReelTurns) {
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "resting short of a hold";
     driver.session().up();
     EXPECT_EQ(reelLight(), 1) << "the lift turns the reel once";
-    driver.session().wait(2);
+    driver.session().wait(ReelButtonUI::BrightHoldFrames + 1);
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "after a click";
     ASSERT_TRUE(seat()->isHooking());
 }
@@ -381,6 +383,51 @@ TEST_F(PlayerUnitMouseTest, AFingerAlreadyOnTheReelButtonsPlaceWhenTheButtonCome
     driver.session().up();
     driver.session().wait();
     EXPECT_FALSE(seat()->isReelButtonPress()) << "lifting the finger lets the reel go, as a release on it does";
+}
+
+// A fish reeled a little and then let go gets away. Every fifth such loss earns advice, which the seat's hint shows as
+// soon as the next rod is to be chosen, and the losses before it earn none. Cast with the normal rod and no skill, the
+// fifth is due both a dearer rod and a skill; the rod comes first where the super rod is at hand.
+class LostFishAdviceTest : public PlayerUnitPlayTest, public Object {};
+
+TEST_F(LostFishAdviceTest, TheFifthFishLostEarnsAdviceWhenTheNextRodIsToBeChosen) {
+    int losses = 0;
+    FwMessagingSystemManager::attachListener<AppFishStateMessage>(
+        {this, [&](AppFishStateMessage& message) {
+             losses += message.playerIndex == 0 && message.state == AppFishStateMessage::State::Lost;
+         }});
+    std::vector<std::pair<int, ArcadeTipsId>> shown;  // after how many losses
+    FwMessagingSystemManager::attachListener<AppTipsIconUICtrlMessage>(
+        {this, [&](AppTipsIconUICtrlMessage& message) {
+             if (message.ctrlType == AppTipsIconUICtrlMessage::CtrlType::In)
+                 shown.emplace_back(losses, message.tipsType);
+         }});
+    while (losses < 5) {
+        const int before = losses;
+        ASSERT_TRUE(playUntilHooked(driver, [&] { return seat()->isHooking(); }));
+        const auto reel = drive::findButton("Pf_ReelButton");
+        ASSERT_TRUE(reel);
+        // Held for a moment, short of drawing the fish in, and let go.
+        driver.session().down(reel->position);
+        driver.session().wait(20);
+        driver.session().up();
+        ASSERT_TRUE(runUntil([&] { return !seat()->isHooking(); }, 600));
+        // Then nothing is touched while the seat comes back to its rods.
+        ASSERT_TRUE(runUntil([&] { return seat()->getState() == SeatState::RodNotSelect; }, 900));
+        driver.session().wait(60);
+        if (losses == before)
+            continue;  // landed after all
+    }
+    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
+    ASSERT_TRUE(open);
+    const ArcadeTipsId expected = open->isRodOpen(AppDef::getRodID(AppDef::RodType::Super))
+                                      ? ArcadeTipsId::Advice_SuperRod
+                                      : ArcadeTipsId::Advice_Special;
+    std::vector<std::pair<int, ArcadeTipsId>> advice;
+    std::ranges::copy_if(shown, std::back_inserter(advice), [](const auto& hint) {
+        return hint.second >= ArcadeTipsId::Advice_Reel && hint.second <= ArcadeTipsId::Advice_Ultra;
+    });
+    EXPECT_THAT(advice, testing::ElementsAre(std::pair(5, expected))) << "one piece of advice, after the fifth loss";
 }
 
 }  // namespace

@@ -164,8 +164,18 @@ void ReelButtonUI::addReelHandlePower(float ratio, bool isStrong) {
     if (_strongEffObj)
         _strongEffObj->setActive(isStrong);
     _reelHandleImage->sprite = _reelHandleSprites[1];
+    if (isNearlyZero(ratio))
+        return;
+    _stillFrames = 0;
     if (_canvasGroup)
-        _canvasGroup->alpha = isNearlyZero(ratio) && !_isLifted ? ReelAlpha : 1.0f;
+        _canvasGroup->alpha = 1.0f;
+}
+
+void ReelButtonUI::updateLight() {
+    if (_canvasGroup)
+        _canvasGroup->alpha = _isLifted || _stillFrames <= BrightHoldFrames ? 1.0f : ReelAlpha;
+    if (_stillFrames <= BrightHoldFrames)
+        ++_stillFrames;
 }
 
 void ReelButtonUI::liftOverLessonFade() {
@@ -179,12 +189,14 @@ void ReelButtonUI::putBackFromLessonFade() {
     revertParent();
     _isLifted = false;
     // Faint again until the reel next turns.
+    _stillFrames = BrightHoldFrames + 1;
     if (_canvasGroup)
         _canvasGroup->alpha = ReelAlpha;
 }
 
 void ReelButtonUI::processUpdate() {
     AppAnimUIBase::processUpdate();
+    updateLight();
     if (!_reelHandleTimer.isTimerEnd() && _reelHandleTimer.update()) {
         _reelHandleImage->sprite = _reelHandleSprites[0];
         if (_strongEffObj)
