@@ -27,7 +27,7 @@ public:
     float getRequestProcessRate() const;
 
     // Unloading. Resident requests stay. `sweeps` also runs unloadUnusedAssetsByResources.
-    /// The clean-up between screens.
+    /// The clean-up between screens, which also gives back to the system the memory that the screen gone freed.
     void unloadUnusedAssets();
     void unloadUnusedAssets(std::span<const std::string> paths, bool sweeps);
     void unloadObjectRequest(const std::shared_ptr<FwAssetRequest>& request, bool sweeps);
