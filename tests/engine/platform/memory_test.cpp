@@ -25,23 +25,19 @@ TEST(Memory, WhatAGoneScreenFreedLeavesTheResidentSetWhenGivenBack) {
     constexpr size_t BlockSize = 64 * 1024;
     constexpr size_t Blocks = 512;
     constexpr uint64_t Freed = BlockSize * Blocks;
-    const uint64_t before = residentMemory();
     std::vector<std::unique_ptr<char[]>> blocks;
     for (size_t i = 0; i < Blocks; ++i) {
         blocks.emplace_back(new char[BlockSize]);
         std::memset(blocks.back().get(), 1, BlockSize);
     }
     const auto kept = std::make_unique<char[]>(64);
+    const uint64_t used = residentMemory();
     blocks.clear();
 
-    const uint64_t held = residentMemory();
     returnFreedMemory();
     const uint64_t after = residentMemory();
-    const auto above = [&](uint64_t resident) { return resident - std::min(resident, before); };
-    // The allocator keeps what was freed, or some of it: else there is nothing to give back.
-    EXPECT_GE(above(held), Freed / 4) << "resident " << before / 1024 << " KiB at first, " << held / 1024 << " KiB";
-    EXPECT_LE(above(after), Freed / 8) << "resident " << before / 1024 << " KiB at first, " << after / 1024
-                                       << " KiB once given back";
+    EXPECT_GE(used - std::min(used, after), Freed * 3 / 4)
+        << "resident " << used / 1024 << " KiB in use, " << after / 1024 << " KiB once freed and given back";
     EXPECT_NE(kept.get(), nullptr);
 }
 

@@ -43,7 +43,9 @@ void FwResourceLoader::unloadUnusedAssets() {
     FwAASManager::Instance()->unloadObjectRequest();
     FwAASManager::Instance()->unloadAllSceneRequest();
     unloadUnusedAssetsByResources();
-    // The screen that went has been torn down: what it freed is given back before the next one loads.
+    // The screen that went has been torn down: the models that only it asked for go, and what it freed is given back
+    // before the next one loads.
+    Assets::letGoOfUnheld();
     returnFreedMemory();
 }
 
