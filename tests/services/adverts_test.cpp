@@ -1,4 +1,7 @@
+#include "drive/driver.h"
+#include "drive/stage_start.h"
 #include "engine/platform/failure_switches.h"
+#include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "framework/input/fw_input_manager.h"
 #include "messages/popup/popup_messages.h"
@@ -40,6 +43,29 @@ TEST(AppOpenAdUI, PutsTheAdvertsFrameInScreenPixelsFromTheTop) {
     EXPECT_FLOAT_EQ(frame.y, 200);
     EXPECT_FLOAT_EQ(frame.width, 640);
     EXPECT_FLOAT_EQ(frame.height, 320);
+}
+
+// The window that greets a player coming back is made while the loading curtain is down, on the canvas above it: it
+// stays hidden from the moment it is made, and no frame of the curtain shows it.
+TEST(AppOpenAdUI, StaysHiddenUnderTheLoadingCurtainWhileItIsMade) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    // Started again, on to the harbour.
+    for (const char* line : {"relaunch", "until button Start", "tap Start", "until button Agree 600", "tap Agree",
+                             "until button Button2 600", "tap Button2"})
+        ASSERT_TRUE(driver.run(line)["ok"].asBool()) << line;
+    int framesSeen = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        const Value state = driver.run("state");
+        if (state["screen"].asString() == "Home" && !state["covered"].asBool())
+            break;
+        for (const auto& window : World::get().findComponents<AppOpenAdUI>(true)) {
+            ++framesSeen;
+            EXPECT_FALSE(window->getSceneObject()->find("Window")->isActiveInHierarchy()) << "frame " << frame;
+        }
+        driver.run("wait 1");
+    }
+    EXPECT_GT(framesSeen, 0) << "the window was made under the curtain";
 }
 
 /// The real game, with its advert layer, and a hand that answers popups.

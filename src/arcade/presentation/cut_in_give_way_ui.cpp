@@ -7,11 +7,16 @@
 #include "arcade/hud/seat/player_net_ui.h"
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_hit_ui.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_ui_manager.h"
+#include "messages/play/float_messages.h"
+#include "tackle/uki_unit.h"
 
 namespace tide {
 
@@ -21,6 +26,8 @@ namespace {
 
 /// A fade under a cut-in, or back, takes this long.
 constexpr float FadeSeconds = 0.12f;
+/// How far round the float, in canvas units of a 900-unit-high screen, a fish shows that it has found it.
+constexpr float FloatReach = 80;
 
 Rect screenPlace(const SceneObject& object) {
     const Ref<Canvas> canvas = object.getComponentInParent<Canvas>();
@@ -96,9 +103,22 @@ std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets) {
     return places;
 }
 
+std::optional<Rect> showingFloatPlace() {
+    const AppUkiObjCtrlMessage gear = FwMessage::ask(AppUkiObjCtrlMessage(AppUkiObjCtrlMessage::OrderType::Info, 0));
+    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
+    const Ref<FwCamera> water = cameras ? cameras->getFwCamera(CameraType::Main) : nullptr;
+    if (!gear.ukiUnit || !gear.ukiUnit->followMeLine() || !gear.ukiUnit->getSceneObject()->isActiveInHierarchy() ||
+        !water)
+        return std::nullopt;
+    const Vec2 at(water->worldToScreenPoint(gear.ukiUnit->getSceneObject()->getPosition()));
+    const float reach = FloatReach * float(Screen::height()) / 900;
+    return Rect{at.x - reach, at.y - reach, 2 * reach, 2 * reach};
+}
+
 void CutInGiveWayUI::describe(Fields& fields) {
     FwUIBase::describe(fields);
     fields("_places", _places)("_fadedAlpha", _fadedAlpha)("_keepsOffTheNet", _keepsOffTheNet);
+    fields("_keepsOffTheFloat", _keepsOffTheFloat);
 }
 
 void CutInGiveWayUI::processAwake() {
@@ -126,6 +146,8 @@ void CutInGiveWayUI::processLateUpdate() {
             _nets = findNets();
         std::ranges::copy(showingNetPlaces(_nets), std::back_inserter(covers));
     }
+    if (const std::optional<Rect> floatPlace = _keepsOffTheFloat ? showingFloatPlace() : std::nullopt)
+        covers.push_back(*floatPlace);
     giveWay(covers, FwGameTime::getDeltaTime());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,13 +27,17 @@ std::vector<Rect> showingCatchPlaces(std::span<const Ref<FishGetUIController>> d
 std::vector<Ref<PlayerNetUI>> findNets();
 /// For each net up now, in a fight or holding a catch: the net and the water below it, where the fish comes in.
 std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets);
+/// The seat's float out on the water, or on its way there, with the water round it where the fish come to it: none
+/// while the float is in.
+std::optional<Rect> showingFloatPlace();
 
 /// A call that lasts a while over the water (the countdown, a banner, the stone's words, the missions) gives way to a
 /// bite's cut-in, which stands at the float and must be read at once, and to a catch's card, which names the fish just
 /// landed: where one covers it, it steps to the first of its places that is free, and where none is, or it has no
 /// places to step to, it fades under it until it has gone. Once out of sight it goes back to its first place. It needs
 /// a CanvasGroup of its own, which no clip animates. A call may also keep off a net that is up, and off the fish's
-/// way in below it, so as not to hide a fight.
+/// way in below it, so as not to hide a fight; and off the float, so as not to hide where it lies and what comes to
+/// it.
 class CutInGiveWayUI final : public FwUIBase {
 public:
     void describe(Fields& fields) override;
@@ -55,6 +60,7 @@ private:
     std::vector<Vec2> _places;  ///< Anchored positions, in the order tried; with none it only fades.
     float _fadedAlpha = 0.15f;  ///< Under a cut-in that leaves it no room.
     bool _keepsOffTheNet = false;
+    bool _keepsOffTheFloat = false;
     Ref<CanvasGroup> _group;
     std::vector<Ref<FishHitUIController>> _directors;
     std::vector<Ref<FishGetUIController>> _catchDirectors;

@@ -328,6 +328,23 @@ void HomeSelectStagePanelUI::onPanelClick() {
     SoundAcc::playSE(SoundSe::se_system_decide);
 }
 
+bool HomeSelectStagePanelUI::canSayTreasureFirst() const {
+    return _mode == Mode::UnlockTreasure && _info && !isTreasureStage(*_info) && _info->isEnable && !_isTextWindow &&
+           _animTextWindow;
+}
+
+void HomeSelectStagePanelUI::sayTreasureFirst(bool isPop) {
+    if (!canSayTreasureFirst())
+        return;
+    setText(TextType::TextWindow, localText("Ui_SelectStage_TreasureFirst"));
+    _isTextWindow = true;
+    if (!_isInAnimTextWindow)
+        return;
+    _animTextWindow->object().setActive(true);
+    if (isPop)
+        _animTextWindow->play(toIndex(TextWindowAnimId::In));
+}
+
 void HomeSelectStagePanelUI::onTextWindowClick() {
     if (_stateCtrl.checkCurrentState(State::Stay) && _info && isTreasureStage(*_info))
         AppHomeSelectStageUICtrlMessage::sendMsg_pushTextWindow();

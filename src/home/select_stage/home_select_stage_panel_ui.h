@@ -74,6 +74,11 @@ public:
 
     bool isActiveLook() const { return _bActive; }
     bool hasTextWindow() const { return _isTextWindow; }
+    /// While the treasure stage waits for its play, a stage the player has opened wears the padlock too, though it can
+    /// still be played, and its bubble can say why. False for every other plaque and for one whose bubble speaks.
+    bool canSayTreasureFirst() const;
+    /// Says it: with the bubble's pop, or at once when the carousel has only turned the stage onto this plaque.
+    void sayTreasureFirst(bool isPop);
     PanelType getPanelType() const { return _panelType; }
 
     /// The panel's touch; raises OnClickEvent.

@@ -293,8 +293,12 @@ void HomeSelectStagePanelsUI::updatePanelInfo(int add) {
     const int panelCount = static_cast<int>(_panels.size());
     for (int index = 0; index < panelCount; ++index) {
         const int entry = first + index >= panelCount ? first + index - panelCount : first + index;
-        if (_panels[static_cast<size_t>(index)] && entry < std::ssize(_stageInfos))
-            _panels[static_cast<size_t>(index)]->init(_stageInfos[static_cast<size_t>(entry)]);
+        const Ref<HomeSelectStagePanelUI>& panel = _panels[static_cast<size_t>(index)];
+        if (!panel || entry >= std::ssize(_stageInfos))
+            continue;
+        panel->init(_stageInfos[static_cast<size_t>(entry)]);
+        if (panel->getArcadeStage() == _treasureFirstStage)
+            panel->sayTreasureFirst(false);
     }
     if (first != _firstIndex) {
         const int center = carousel::centerIndex(first, count);
@@ -305,6 +309,15 @@ void HomeSelectStagePanelsUI::updatePanelInfo(int add) {
             _isDisplayedStampCard = false;
     }
     _firstIndex = first;
+}
+
+void HomeSelectStagePanelsUI::sayTreasureFirst(ArcadeStageId stage) {
+    for (const Ref<HomeSelectStagePanelUI>& panel : _panels) {
+        if (panel && panel->getArcadeStage() == stage && panel->canSayTreasureFirst()) {
+            _treasureFirstStage = stage;
+            panel->sayTreasureFirst(true);
+        }
+    }
 }
 
 void HomeSelectStagePanelsUI::setDefaultPanelPos() {

@@ -395,13 +395,15 @@ void StageManager::driveResult() {
             setGameCommunication(ResultType::GamePlayEnd);
             break;
         case 2: break;
-        case 3:
-            freeFish();
-            changeState(State::gameEnd);
-            _popupState = -1;
-            break;
+        case 3: leaveResult(); break;
         default: break;
     }
+}
+
+void StageManager::leaveResult() {
+    freeFish();
+    changeState(State::gameEnd);
+    _popupState = -1;
 }
 
 void StageManager::driveGameEnd() {

@@ -137,6 +137,8 @@ private:
     void driveInit();
     void driveNormal();
     void driveResult();
+    /// Frees the fish and goes on to the end of the game.
+    void leaveResult();
     void driveGameEnd();
     void stageStart();
     void gameEnd();

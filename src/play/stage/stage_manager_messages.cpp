@@ -246,8 +246,12 @@ void StageManager::callbackBGMoviePlayStartMessage(AppBGMoviePlayStartMessage& /
 }
 
 void StageManager::callbackArcadeResultMessage(AppArcadeResultUIMessage& message) {
-    if (message.type == AppArcadeResultUIMessage::MsgType::Ended && _state == State::result)
-        _phase = 3;
+    if (message.type != AppArcadeResultUIMessage::MsgType::Ended || _state != State::result)
+        return;
+    // The result has just hidden itself: the end of the game begins in the same frame, so that the advert's card, when
+    // one follows, covers the screen at once and the play's water never shows between the two.
+    leaveResult();
+    driveGameEnd();
 }
 
 void StageManager::callbackInGameFinishMessage(AppInGameFinishUIMessage& message) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -24,6 +25,7 @@
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_get_widgets.h"
 #include "arcade/presentation/fish_hit_ui.h"
+#include "arcade/result/result_ui.h"
 #include "data/tables/fish/fish_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -35,9 +37,12 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
+#include "framework/media/text/fw_text_ui_base.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
+#include "services/adverts/ad_manager.h"
 #include "services/adverts/ad_window_ui.h"
+#include "services/adverts/loading_ad_ui.h"
 #include "support/screen_place.h"
 
 namespace tide {
@@ -648,6 +653,45 @@ TEST(HudLayout, TheRodPlateLeavesTheFloatsHomeAndTheNetInSight) {
     }
 }
 
+// The plate that names the rod in hand stands over the water beside the reel button, where a player may well cast: a
+// float cast under it shows through it, and one cast elsewhere leaves it whole.
+TEST(HudLayout, TheRodPlateFadesOverAFloatCastUnderIt) {
+    const struct {
+        const char* what;
+        bool underThePlate;
+    } casts[] = {{"a cast under the plate", true}, {"a cast up the middle", false}};
+    for (const auto& cast : casts) {
+        SCOPED_TRACE(cast.what);
+        drive::Driver driver(HeadlessOptions{});
+        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+        const Ref<SceneObject> plate = onlyOne<MobileRodConfirmSelectUI>();
+        ASSERT_TRUE(plate);
+        const Ref<SceneObject> face = plate->find("Plate");
+        const Ref<CanvasGroup> fade = face ? face->getComponent<CanvasGroup>() : nullptr;
+        ASSERT_TRUE(fade);
+        const Rect place = screenPlaceOf(*face);
+        ASSERT_GT(place.width, 0.f);
+
+        ASSERT_TRUE(driver.run("tap rod_icon")["ok"].asBool());
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] { return theSeat() && theSeat()->getState() == PlayerUnit::State::RodConfirmThrow; }, 120));
+        const Vec2 target = cast.underThePlate ? place.center() : Vec2(Screen::size().x / 2, Screen::size().y * 0.7f);
+        // Places on the screen count from the bottom, touches from the top.
+        driver.session().tap(Vec2(target.x, Screen::size().y - target.y));
+        ASSERT_TRUE(driver.session().waitUntil([] { return theSeat()->getState() == PlayerUnit::State::Reel; }, 240));
+        driver.run("wait 20");
+        ASSERT_TRUE(plate->isActiveInHierarchy()) << "the plate is up while the float is out";
+        ASSERT_EQ(theSeat()->getState(), PlayerUnit::State::Reel) << "nothing has bitten yet";
+
+        const Vec3 lies =
+            FwCameraManager::Instance()->getFwCamera(CameraType::Main)->worldToScreenPoint(theSeat()->getUkiPos());
+        EXPECT_EQ(inside(Rect{lies.x, lies.y, 0, 0}, place), cast.underThePlate)
+            << "the float lies at " << lies.x << "," << lies.y << ", the plate spans " << place.x << "," << place.y
+            << " " << place.width << "x" << place.height;
+        EXPECT_EQ(fade->alpha < 0.5f, cast.underThePlate) << "the plate's alpha is " << fade->alpha;
+    }
+}
+
 // The net rises under a hooked fish and waits for it: where a reeled fish is landed lies inside the net, in its mesh
 // below the rim, on every screen shape, so that the fish comes into the net and not below it.
 TEST(HudLayout, AReeledFishComesIntoTheNet) {
@@ -682,6 +726,70 @@ TEST(HudLayout, AReeledFishComesIntoTheNet) {
             << "the fish was landed at " << landing.x << "," << landing.y << ", the net's mesh spans " << mesh.x << ","
             << mesh.y << " to " << mesh.max().x << "," << mesh.max().y << " up from the bottom";
     }
+}
+
+// A play that ends in an advert goes from its result straight to the advert's loading screen: in every frame from the
+// tap on the result until the advert plays, the whole result or the whole loading screen covers the play's water.
+TEST(PlayEnd, TheResultGivesWayToTheAdvertsScreenWithNoFrameOfThePlayBetween) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver));
+    // Nothing is fished: the tips and the monster's tip are closed, and the clock runs out.
+    for (const char* line :
+         {"until button Close 300", "wait 30", "tap Close", "wait 60", "tap Next", "until button Close 300", "wait 20",
+          "tap Close", "until text \"monster\" 20000", "until button Close 6000", "wait 30", "tap Close"})
+        driver.run(line);
+    ASSERT_TRUE(driver.run("until text \"Tap to go on\" 20000")["ok"].asBool());
+    driver.run("wait 10");
+
+    const auto alphaOf = [](const SceneObject& object) {
+        const Ref<CanvasGroup> group = object.getComponent<CanvasGroup>();
+        return group ? group->alpha : 1.f;
+    };
+    const auto resultCovers = [&] {
+        const Ref<SceneObject> result = onlyOne<ResultUI>();
+        return result && result->isActiveInHierarchy() && alphaOf(*result) == 1 && alphaOf(*result->find("Bg")) == 1;
+    };
+    const auto loadingCovers = [&] {
+        const auto screens = World::get().findComponents<LoadingAdUI>(false);
+        if (screens.size() != 1 || alphaOf(*screens[0]->getSceneObject()) < 1)
+            return false;
+        const Ref<SceneObject> backdrop = screens[0]->getSceneObject()->find("Backdrop");
+        return backdrop && backdrop->isActiveInHierarchy() &&
+               inside(Rect{1, 1, float(Screen::size().x) - 2, float(Screen::size().y) - 2}, screenPlaceOf(*backdrop));
+    };
+    ASSERT_TRUE(resultCovers());
+    driver.run("tap 640 400");
+    bool sawTheLoadingScreen = false;
+    int frame = 0;
+    for (; frame < 600 && AdManager::Instance()->getState() != AdManager::State::AdPlaying; ++frame) {
+        sawTheLoadingScreen = sawTheLoadingScreen || loadingCovers();
+        ASSERT_TRUE(resultCovers() || loadingCovers()) << "the play shows " << frame << " frames after the tap";
+        driver.run("wait 1");
+    }
+    EXPECT_TRUE(sawTheLoadingScreen);
+    EXPECT_LT(frame, 600) << "no advert played";
+}
+
+// Each rod of the strip says its name on the plate under its badge, where the names of its neighbours do not run
+// into it.
+TEST(RodStrip, NamesEachRodOnItsPlate) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    std::vector<Rect> names;
+    for (const auto& rod : World::get().findComponents<PlayerRodSelectIconUI>(false)) {
+        const std::string name = rodNameText(rod->getRodType());
+        const auto texts = rod->getSceneObject()->getComponentsInChildren<FwTextUIBase>();
+        const auto named = std::ranges::find(texts, name, &FwTextUIBase::getText);
+        ASSERT_NE(named, texts.end()) << name << " is not on its rod";
+        const Ref<SceneObject> text = (*named)->getSceneObject();
+        EXPECT_TRUE(text->isActiveInHierarchy()) << name;
+        EXPECT_TRUE(inside(screenPlaceOf(*text), screenPlaceOf(*text->getParent()))) << name << " leaves its plate";
+        names.push_back(screenPlaceOf(*text));
+    }
+    ASSERT_EQ(names.size(), 4u);
+    for (size_t one = 0; one < names.size(); ++one)
+        for (size_t other = one + 1; other < names.size(); ++other)
+            EXPECT_FALSE(overlap(names[one], names[other])) << one << " and " << other;
 }
 
 // After a fish is landed or lost the strip of rods comes back: a tap where a rod rests picks it from the first frame

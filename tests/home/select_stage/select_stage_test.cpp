@@ -4,6 +4,10 @@
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/media/render/fw_camera.h"
+#include "framework/media/render/fw_camera_manager.h"
+#include "framework/ui/fw_system_mask_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_stage_button_ui.h"
 #include "home/select_stage/home_select_stage_ui.h"
@@ -16,6 +20,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
+#include "ui/loading/loading_screens.h"
 
 namespace tide {
 namespace {
@@ -204,6 +209,42 @@ TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCent
     EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
 }
 
+// The camera's flight down to the globe whitens the screen, and the stage's loading card comes up out of the white. The
+// white is whole by the time the flight ends and the camera goes back to its place, which it hides, and the screen
+// stands plain white only for the few frames that the hand-over to the play takes.
+TEST_F(SelectStageScreen, TheFlightToAStageWhitensTheScreenJustAsItEndsAndTheLoadingCardTakesOver) {
+    const auto maskLayers = World::get().findComponents<FwSystemMaskUI>(true);
+    ASSERT_EQ(maskLayers.size(), 1u);
+    const Ref<FwSystemMaskUI> masks = maskLayers[0];
+    const Ref<SceneObject> white = masks->getSceneObject()->find("White");
+    ASSERT_TRUE(white && white->getComponent<CanvasGroup>());
+    const Ref<FwCamera> camera = FwCameraManager::Instance()->getFwCamera(CameraType::Main);
+    ASSERT_TRUE(camera);
+    const auto card = [] {
+        const auto cards = World::get().findComponents<MobileLoadingCUI>(false);
+        return !cards.empty() && cards[0]->getSceneObject()->isActiveInHierarchy();
+    };
+
+    ASSERT_TRUE(runLines(_driver, {"tap StageButton"}));
+    float nearest = camera->getSceneObject()->getPosition().z;
+    int plainWhite = 0;
+    bool covered = false;
+    for (int frame = 0; frame < 300 && !covered; ++frame) {
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+        if ((covered = card()))
+            break;
+        const float whiteness = white->isActiveInHierarchy() ? white->getComponent<CanvasGroup>()->alpha : 0;
+        const float z = camera->getSceneObject()->getPosition().z;
+        nearest = std::min(nearest, z);
+        EXPECT_FALSE(z > nearest + 1 && whiteness < 0.99f)
+            << "frame " << frame << ": the camera goes back in sight, under a white of " << whiteness;
+        plainWhite += whiteness >= 0.99f;
+    }
+    ASSERT_TRUE(covered) << "the loading card came up";
+    EXPECT_LT(nearest, 2.f) << "the flight went down to the globe";
+    EXPECT_LE(plainWhite, 4) << "plain white frames";
+}
+
 TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUsualWayInDoes) {
     const ShopId goods = AppGameOpenData::getStageIdListByLevel(ArcadeStageId::Bluehole, 1);
     ASSERT_TRUE(isValidId(goods));
@@ -243,6 +284,27 @@ TEST_F(SelectStageScreen, TheTreasureStageOpensBehindItsDoorOnceAndIsCentredAndP
     EXPECT_TRUE(agreeOn(6));
     EXPECT_TRUE(_button->isEnableButton());
     EXPECT_EQ(_panels->getMode(), carousel::Mode::Normal);
+}
+
+// Once the treasure stage has opened, every other plaque wears the padlock until its play, though the stages the
+// player has opened can still be played. A tap on one of those says why in its bubble; a stage that is truly locked
+// says nothing of the kind.
+TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsATapOnAPadlockedStageSaysWhyAndItStaysPlayable) {
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    player->setTreasureStageEnable();
+    player->setTreasureOpenDirection(true);
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 900", "wait 20"}));
+    findParts();
+    ASSERT_TRUE(agreeOn(6));
+    // The plaque above the centre is the last uncharted sea, the one below it the first stage.
+    EXPECT_TRUE(runLines(_driver, {"expect texts lacks \"Treasure Cove first!\"", "tap 1113 274", "wait 60",
+                                   "expect texts lacks \"Treasure Cove first!\""}))
+        << "an uncharted sea is locked for its own reasons";
+    EXPECT_TRUE(agreeOn(5));
+    ASSERT_TRUE(runLines(_driver, {"tap 1113 404", "wait 60", "tap 1113 404", "wait 60"}));
+    EXPECT_TRUE(agreeOn(0));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Treasure Cove first!\""}));
+    EXPECT_TRUE(_button->isEnableButton());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arcade/hud/stage/rod_confirm_ui.h"
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
@@ -43,6 +44,11 @@ void setColor(const Ref<Image>& image, Color color) {
         image->color = color;
 }
 
+void setColor(const Ref<FwTextUIBase>& text, Color color) {
+    if (text)
+        text->setTextColor(color);
+}
+
 int costOf(RodType rod) {
     return rod == RodType::Invalid ? 0 : AppDef::getRodCost(rod);
 }
@@ -82,6 +88,8 @@ void PlayerRodSelectIconUI::changeRod(RodType rodType, bool /*isLarge*/) {
         _rodNameImage->getSceneObject()->setActive(true);
         setImage(_rodNameImage, _rodNameSprites, rodType);
     }
+    if (_rodNameText)
+        _rodNameText->setText(rodNameText(rodType));
     if (_smallCostObject)
         _smallCostObject->setActive(false);
     if (_largeCostObject)
@@ -107,6 +115,7 @@ void PlayerRodSelectIconUI::changeRodView(RodViewType type) {
             setImage(_rodIconImage, _isLargeSize ? _rodLargeIconSprites : _rodSmallIconSprites, _rodType);
             setImage(_rodNameImage, _rodNameSprites, _rodType);
             setColor(_rodNameImage, White);
+            setColor(_rodNameText, White);
             if (_largeCostScoreText)
                 _largeCostScoreText->setTextColor(White);
             setColor(_medalImage, White);
@@ -116,11 +125,13 @@ void PlayerRodSelectIconUI::changeRodView(RodViewType type) {
             setImage(_rodIconImage, _rodLargeSelectIconSprites, _rodType);
             setImage(_rodNameImage, _rodSelectNameSprites, _rodType);
             setColor(_rodNameImage, White);
+            setColor(_rodNameText, White);
             setEffectShown(_rodType);
             break;
         case RodViewType::ToneDown:
             setImage(_rodIconImage, _isLargeSize ? _rodLargeDisableIconSprites : _rodSmallDisableIconSprites, _rodType);
             setImage(_rodNameImage, _rodDisableNameSprites, _rodType);
+            setColor(_rodNameText, _toneDownColor);
             if (_largeCostScoreText)
                 _largeCostScoreText->setTextColor(_toneDownColor);
             setColor(_medalImage, _toneDownColor);
@@ -134,9 +145,11 @@ void PlayerRodSelectIconUI::changeTone(bool isToneUp) {
     if (isToneUp) {
         setImage(_rodIconImage, _rodLargeIconSprites, _rodType);
         setColor(_rodNameImage, White);
+        setColor(_rodNameText, White);
     } else {
         setImage(_rodIconImage, _rodLargeDisableIconSprites, _rodType);
         setColor(_rodNameImage, ToneDownColor);
+        setColor(_rodNameText, ToneDownColor);
     }
     if (_largeCostScoreText)
         _largeCostScoreText->setTextColor(isToneUp ? White : CostToneDown);
@@ -197,6 +210,7 @@ float PlayerRodSelectIconUI::getPressScale() const {
 void PlayerRodSelectIconUI::describe(Fields& fields) {
     AppAnimUIBase::describe(fields);
     fields.required("_rodIconImage", _rodIconImage).required("_rodNameImage", _rodNameImage);
+    fields("_rodNameText", _rodNameText);
     fields("_rodSmallIconSprites", _rodSmallIconSprites).required("_rodLargeIconSprites", _rodLargeIconSprites);
     fields("_rodSmallDisableIconSprites", _rodSmallDisableIconSprites);
     fields.required("_rodLargeDisableIconSprites", _rodLargeDisableIconSprites);

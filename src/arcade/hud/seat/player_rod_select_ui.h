@@ -86,6 +86,7 @@ private:
 
     Ref<Image> _rodIconImage;
     Ref<Image> _rodNameImage;
+    Ref<FwTextUIBase> _rodNameText;  ///< The rod's name, on its plate.
     RodSprites _rodSmallIconSprites;
     RodSprites _rodLargeIconSprites;
     RodSprites _rodSmallDisableIconSprites;
