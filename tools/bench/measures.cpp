@@ -1,10 +1,9 @@
 #include "bench/measures.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <numeric>
 
@@ -18,6 +17,7 @@
 #include "engine/core/named_enum.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/memory.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -282,6 +282,7 @@ Value measurePlays(int count) {
         return failed(reason);
     Value::Array objects;
     Value::Array memory;
+    Value::Array heap;
     for (int play = 0; play < count; ++play) {
         if (play > 0 && !startPlayFromHome(session))
             return failed(fmt::format("play {} does not start", play + 1));
@@ -290,8 +291,10 @@ Value measurePlays(int count) {
         session.wait(60);
         objects.emplace_back(World::get().countObjects());
         memory.emplace_back(static_cast<int64_t>(residentMemory()));
+        const struct mallinfo2 allocator = ::mallinfo2();
+        heap.emplace_back(static_cast<int64_t>(allocator.uordblks + allocator.hblkhd));
     }
-    return Value::Members{{"objects", objects}, {"memory", memory}};
+    return Value::Members{{"objects", objects}, {"memory", memory}, {"heap", heap}};
 }
 
 double percentile(std::vector<double> samples, double share) {
@@ -300,13 +303,6 @@ double percentile(std::vector<double> samples, double share) {
     const auto at = samples.begin() + static_cast<ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
     std::ranges::nth_element(samples, at);
     return *at;
-}
-
-uint64_t residentMemory() {
-    uint64_t pages = 0;
-    uint64_t resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return resident * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
 }
 
 uint64_t peakMemory() {

@@ -26,14 +26,14 @@ Value measureFloor();
 Value measureDrawnGame();
 /// A play at 60 frames a second without drawing: {"speed", "allocationsPerFrame"}.
 Value measureLogic();
-/// Plays in a row from home without drawing: {"objects": [...], "memory": [...]}, one of each after every play.
+/// Plays in a row from home without drawing, one of each after every play: {"objects": [...], "memory": [...],
+/// "heap": [...]}, the last what the allocator has handed out, against the resident memory that also counts what it
+/// holds free.
 Value measurePlays(int count);
 
 // Arithmetic on samples.
 /// The value below which this share of the samples lies; 0 for none.
 double percentile(std::vector<double> samples, double share);
-/// The memory that the process holds now, in bytes.
-uint64_t residentMemory();
 /// The most that it has held, in bytes.
 uint64_t peakMemory();
 

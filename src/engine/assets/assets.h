@@ -31,7 +31,8 @@ private:
 };
 
 /// The baked files, and the assets made from them. An asset stays loaded until the game ends, so a type keeps what is
-/// heavy (pixels, samples) out of memory until it is needed.
+/// heavy (pixels, samples) out of memory until it is needed; only a model that nothing needs any more goes, with what
+/// was made from it (letGoOfUnheld).
 namespace Assets {
 
 /// The folder of baked files.
@@ -55,6 +56,25 @@ Ref<T> make() {
 /// Lets "<file>#<name>" mean one of the assets that a file with this extension holds, such as a model's clip.
 using PartFinder = Ref<Asset> (*)(std::string_view file, const std::type_info& type, std::string_view name);
 bool registerContainer(std::string_view extension, PartFinder finder);
+
+// Holding. A screen's requests hold the files of what they load, from when it is loaded until they end. An asset is
+// needed while code that loaded it itself may use it (for ever), while its file is held, or while an asset that is
+// needed asked for it as it was loaded.
+/// Counts a hold on a file; "<file>#<name>" holds the file.
+void hold(std::string_view path);
+void letGo(std::string_view path);
+/// While one lives, what is loaded is asked for by a holder, not kept by the code that asks.
+class HeldLoading {
+public:
+    HeldLoading();
+    ~HeldLoading();
+    HeldLoading(const HeldLoading&) = delete;
+    HeldLoading& operator=(const HeldLoading&) = delete;
+};
+/// Destroys each asset of a container file (a model) that is no longer needed, with every asset whose loading asked
+/// for it and what those wrote in place; asked for again, each is loaded anew. For the change of screens, when what the
+/// screen gone showed has gone with it. Answers how many assets went, those written in place aside.
+int letGoOfUnheld();
 
 Ref<Asset> findOrLoad(const std::type_info& type, std::string_view path,
                       std::unique_ptr<Asset> (*load)(std::string_view path));

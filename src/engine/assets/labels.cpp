@@ -45,6 +45,18 @@ std::vector<NamedObject> load(std::string_view label) {
     return loaded;
 }
 
+std::vector<NamedObject> loadHeld(std::string_view label) {
+    for (const Value& entry : global<Index>().labels[label].items())
+        Assets::hold(entry["path"].asString());
+    const Assets::HeldLoading holding;
+    return load(label);
+}
+
+void letGo(std::string_view label) {
+    for (const Value& entry : global<Index>().labels[label].items())
+        Assets::letGo(entry["path"].asString());
+}
+
 Ref<Object> loadAs(std::string_view typeName, std::string_view path) {
     if (typeName == "Template" || typeName == "Scene") {
         const Ref<Template> loaded = Assets::load<Template>(path);

@@ -22,6 +22,9 @@ inline constexpr std::string_view IndexPath = "aa/Config/bundles.json";
 
 /// Everything the label holds, in order of name. What cannot be loaded is left out, and recorded as a problem.
 std::vector<NamedObject> load(std::string_view label);
+/// As load, for a holder of what the label holds until it lets go of the label (Assets::hold).
+std::vector<NamedObject> loadHeld(std::string_view label);
+void letGo(std::string_view label);
 /// Loads an asset whose class is known only by name. "Template" and "Scene" give the template's root.
 Ref<Object> loadAs(std::string_view typeName, std::string_view path);
 

@@ -32,6 +32,8 @@ std::unique_ptr<Texture> Texture::load(std::string_view path) {
     // threads, it is ready by then, and the frames between are seldom busy.
     if (PictureDecoder::roomAhead() > 0)
         texture->_decoding = PictureDecoder::get().decodeIfRoom(texture->_file, texture->offsetOf(0, texture->_height));
+    // Nor is its file held until then: many a picture loaded with its screen is never drawn, or only much later.
+    texture->_file.reset();
     return texture;
 }
 

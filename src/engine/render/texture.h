@@ -74,7 +74,8 @@ private:
     int _width = 0;
     int _height = 0;
     Format _format;
-    /// The encoded picture, or null. One read from a baked file is let go of once sent, and read again if need be.
+    /// The encoded picture, or null. One from a baked file is read when it is sent, let go of then, and read again if
+    /// need be.
     std::shared_ptr<const Bytes> file() const;
 
     mutable std::shared_ptr<const Bytes> _file;

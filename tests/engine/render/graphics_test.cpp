@@ -24,6 +24,7 @@ namespace {
 constexpr Rgba8 Black{0, 0, 0, 255};
 constexpr Rgba8 Red{255, 0, 0, 255};
 constexpr Rgba8 Green{0, 255, 0, 255};
+constexpr Rgba8 Blue{0, 0, 255, 255};
 
 /// Draws whatever a test tells it to.
 struct Sketch final : Drawable {
@@ -378,14 +379,16 @@ TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndCome
     EXPECT_EQ(Graphics::capture().at(25, 50), Red);
 }
 
-TEST_F(GraphicsTest, APictureFromABakedFileIsNotHeldOnceSentAndIsReadAgainWhenItComesBack) {
+TEST_F(GraphicsTest, APictureFromABakedFileIsNotHeldBeforeOrOnceSentAndIsReadAgainWhenItComesBack) {
     const TemporaryFolder baked;
     Assets::setRoot(baked.path());
     const auto bake = [&](Rgba8 colour) {
         ASSERT_TRUE(Bitmap(4, 4, colour).savePng((baked.path() / "reef.png").string()));
     };
-    bake(Red);
+    bake(Blue);
     const std::unique_ptr<Texture> reef = Texture::load("reef");
+    // Loaded with its screen, its file is not held until it is drawn either: what is sent is what the file then holds.
+    bake(Red);
     const auto screen = Template::build(parseJson(R"({"children": [{"scale": [10, 10, 1], "components": [
         {"type": "MeshRenderer", "mesh": "quad", "materials": [{"properties": {"_Cull": 2}}]}]}]})")
                                             .value(),

@@ -1,6 +1,7 @@
 #include "framework/media/assets/fw_asset_request.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/problems.h"
 #include "engine/render/sprite.h"
@@ -16,7 +17,8 @@ bool FwAssetRequest::isAtlas() const {
 
 void FwAssetRequest::callbackCompleted() {
     _status = FwAASRequestStatus::Loaded;
-    for (NamedObject& asset : Labels::load(getLabel())) {
+    _isHolding = true;
+    for (NamedObject& asset : Labels::loadHeld(getLabel())) {
         if (isAtlas() && asset.object.as<Sprite>())
             _spriteList.push_back(std::move(asset));
         else if (_isListRequest || _assetList.empty())
@@ -27,6 +29,8 @@ void FwAssetRequest::callbackCompleted() {
 void FwAssetRequest::release() {
     _assetList.clear();
     _spriteList.clear();
+    if (std::exchange(_isHolding, false))
+        Labels::letGo(getLabel());
 }
 
 Ref<Object> FwAssetRequest::find(std::string_view name, std::string_view option, bool (*isWanted)(Ref<Object>)) const {

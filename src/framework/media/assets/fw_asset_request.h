@@ -108,6 +108,8 @@ private:
     Ref<SceneObject> getTemplate(std::string_view name) const;
 
     bool _isListRequest;
+    /// What the label holds is held from when it has loaded until the request is released.
+    bool _isHolding = false;
     std::vector<NamedObject> _assetList;
     std::vector<NamedObject> _spriteList;
 };

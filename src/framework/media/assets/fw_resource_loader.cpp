@@ -1,5 +1,6 @@
 #include "framework/media/assets/fw_resource_loader.h"
 
+#include "engine/platform/memory.h"
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/system/fw_sys_def.h"
 
@@ -42,6 +43,10 @@ void FwResourceLoader::unloadUnusedAssets() {
     FwAASManager::Instance()->unloadObjectRequest();
     FwAASManager::Instance()->unloadAllSceneRequest();
     unloadUnusedAssetsByResources();
+    // The screen that went has been torn down: the models that only it asked for go, and what it freed is given back
+    // before the next one loads.
+    Assets::letGoOfUnheld();
+    returnFreedMemory();
 }
 
 void FwResourceLoader::unloadUnusedAssets(std::span<const std::string> paths, bool sweeps) {

@@ -27,13 +27,14 @@ public:
     float getRequestProcessRate() const;
 
     // Unloading. Resident requests stay. `sweeps` also runs unloadUnusedAssetsByResources.
-    /// The clean-up between screens.
+    /// The clean-up between screens, which also gives back to the system the memory that the screen gone freed.
     void unloadUnusedAssets();
     void unloadUnusedAssets(std::span<const std::string> paths, bool sweeps);
     void unloadObjectRequest(const std::shared_ptr<FwAssetRequest>& request, bool sweeps);
     void unloadObjectRequest(std::span<const std::shared_ptr<FwAssetRequest>> requests, bool sweeps);
     void unloadObjectRequest(const FwAssetRequestPack& pack, bool sweeps);
-    /// Only notes the moment in the log: the engine keeps an asset once it is loaded (assets.h).
+    /// Only notes the moment in the log: the engine keeps an asset once it is loaded, but for the models that nothing
+    /// needs any more (assets.h), which go at the clean-up between screens.
     void unloadUnusedAssetsByResources();
 
 private:
