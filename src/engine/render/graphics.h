@@ -15,6 +15,11 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// Textures whose pixels went to the graphics memory whole, and meshes sent there, in this frame.
+        int texturesSent = 0;
+        int meshesSent = 0;
+        /// Kinds of drawing whose shaders were compiled in this frame.
+        int programsMade = 0;
     };
 
     /// Draws every enabled camera, at the screen's size.

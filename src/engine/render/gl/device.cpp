@@ -164,6 +164,8 @@ Device::~Device() {
 }
 
 void Device::beginFrame() {
+    // What is sent ahead as the frame begins counts in it.
+    _statistics = {};
     std::erase_if(_resources, [](const auto& resource) { return resource->isAbandoned; });
     ++_frame;
     for (const UnseenCheck& check : _unseenChecks)
@@ -172,7 +174,6 @@ void Device::beginFrame() {
     sendComingBack();
     PictureDecoder::setRoomAhead(*_pictureSize < FewPictures ? RoomAhead : 0);
     PictureDecoder::get().endFrame();
-    _statistics = {};
 }
 
 void Device::releaseUnseenPictures() {
@@ -234,6 +235,13 @@ void Device::sendComingBack() {
     prepareComingBack();
 }
 
+const Program& Device::useProgram(unsigned features) {
+    const size_t known = _programs.count();
+    const Program& program = _programs.use(features);
+    _statistics.programsMade += int(_programs.count() - known);
+    return program;
+}
+
 bool Device::isSent(const Texture& texture) const {
     const auto* known = texture.gpu().get<GpuTexture>();
     return known && !known->isAsleep();
@@ -261,6 +269,7 @@ Device::GpuTexture& Device::send(const Texture& texture) {
         known = sent.get();
     }
     glGenTextures(1, &known->id);
+    ++_statistics.texturesSent;
     known->lastDrawn = _frame;
     known->cameWith = _came;
     glBindTexture(GL_TEXTURE_2D, known->id);
@@ -303,6 +312,7 @@ Device::GpuMesh& Device::send(const Mesh& mesh) {
     auto sent = std::make_shared<GpuMesh>();
     sent->fill<MeshVertex>(mesh.geometry().vertices, mesh.geometry().indices, GL_STATIC_DRAW);
     setCommonAttributes<MeshVertex>();
+    ++_statistics.meshesSent;
     mesh.gpu().set(sent);
     _resources.push_back(sent);
     return *sent;

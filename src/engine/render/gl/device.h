@@ -48,7 +48,7 @@ public:
     void prepareScreen(const void* screen);
     bool isSent(const Texture& texture) const;
 
-    const Program& useProgram(unsigned features) { return _programs.use(features); }
+    const Program& useProgram(unsigned features);
     void bindTexture(GLuint unit, const Texture& texture, bool repeats);
     GLuint framebufferOf(const Texture& target);
     static void setBlend(BlendMode mode);
