@@ -209,6 +209,25 @@ void Device::prepareScreen(const void* screen) {
     prepareComingBack();
 }
 
+void Device::sendAhead(const Texture& texture) {
+    if (!texture.isFromFile() || isSent(texture))
+        return;
+    std::shared_ptr<GpuTexture> coming;
+    if (const auto* known = texture.gpu().get<GpuTexture>()) {
+        if (std::ranges::any_of(_comingBack, [&](const auto& queued) { return queued.get() == known; }))
+            return;
+        const auto found = std::ranges::find(_resources, known, &std::shared_ptr<GpuResource>::get);
+        coming = std::static_pointer_cast<GpuTexture>(*found);
+    } else {
+        // Never sent: a copy that is asleep from the start.
+        coming = std::make_shared<GpuTexture>(texture, _pictureSize);
+        texture.gpu().set(coming);
+        _resources.push_back(coming);
+    }
+    _comingBack.push_back(std::move(coming));
+    prepareComingBack();
+}
+
 void Device::prepareComingBack() {
     // Only a few are decoded ahead of being sent, so that their pixels do not pile up in main memory.
     for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming)
