@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -46,6 +48,14 @@ double secondsOf(Clock::duration span) {
     return std::chrono::duration<double>(span).count();
 }
 
+/// The time that this thread, or the whole process with the graphics driver's threads, has spent on cores: unlike the
+/// wall clock, it does not count the waits for cores that other programs on a shared machine make.
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 Value summary(const std::vector<double>& frames) {
     return Value::Members{{"median", percentile(frames, 0.5)},
                           {"p99", percentile(frames, 0.99)},
@@ -78,6 +88,8 @@ public:
     explicit FrameTimer(Session& session) : _session(session) {
         _session.beforeFrame = [this] {
             _start = Clock::now();
+            _startCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            _startProcessCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             _startAllocations = allocationCount();
         };
         _session.afterFrame = [this] { tick(); };
@@ -93,7 +105,22 @@ public:
         _phases.clear();
         _allocations.clear();
         _drawCalls.clear();
+        _records.clear();
     }
+
+    /// One frame as `tidecast-bench frames` prints it.
+    struct Record {
+        std::string phase;
+        double seconds = 0;
+        double cpuSeconds = 0;  ///< Of the main thread alone.
+        double processCpuSeconds = 0;
+        uint64_t allocations = 0;
+        Graphics::Statistics work;
+        int objects = 0;  ///< In the world, as the frame ends.
+    };
+    /// Kept only when asked for.
+    void keepRecords() { _isRecording = true; }
+    const std::vector<Record>& records() const { return _records; }
 
     const std::vector<double>& frames() const { return _frames; }
     const std::vector<double>& allocations() const { return _allocations; }
@@ -109,10 +136,19 @@ private:
             _drawCalls.push_back(Graphics::statistics().drawCalls);
         }
         const double seconds = secondsOf(Clock::now() - _start);
+        const double threadCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - _startCpu;
+        const double processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - _startProcessCpu;
+        const uint64_t allocations = allocationCount() - _startAllocations;
         _frames.push_back(seconds);
-        _allocations.push_back(static_cast<double>(allocationCount() - _startAllocations));
-        if (const Ref<StageManager> stage = runningPlay())
-            _phases[std::string(enumName(stage->getStagePhase()))].push_back(seconds);
+        _allocations.push_back(static_cast<double>(allocations));
+        std::string phase;
+        if (const Ref<StageManager> stage = runningPlay()) {
+            phase = enumName(stage->getStagePhase());
+            _phases[phase].push_back(seconds);
+        }
+        if (_isRecording)
+            _records.push_back({phase, seconds, threadCpu, processCpu, allocations, Graphics::statistics(),
+                                World::get().countObjects()});
     }
 
     Session& _session;
@@ -120,7 +156,11 @@ private:
     std::vector<double> _allocations;
     std::vector<double> _drawCalls;
     std::map<std::string, std::vector<double>> _phases;
+    std::vector<Record> _records;
+    bool _isRecording = false;
     Clock::time_point _start = Clock::now();
+    double _startCpu = 0;
+    double _startProcessCpu = 0;
     uint64_t _startAllocations = 0;
 };
 
@@ -251,6 +291,33 @@ Value measureDrawnGame() {
                           {"home", home},
                           {"homeToPlay", longest},
                           {"peakMemory", static_cast<int64_t>(peakMemory())}};
+}
+
+int printPlayFrames() {
+    drive::Driver driver({.width = Width, .height = Height});
+    Session& session = driver.session();
+    session.engine().setRendering(true);
+    FrameTimer timer(session);
+    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty()) {
+        fmt::print(stderr, "tidecast-bench: {}\n", reason);
+        return EXIT_FAILURE;
+    }
+    if (!session.waitUntil(isPlayTakingInput, ScreenPatience)) {
+        fmt::print(stderr, "tidecast-bench: the play does not begin\n");
+        return EXIT_FAILURE;
+    }
+    timer.restart();
+    timer.keepRecords();
+    const bool isHomeAgain = playToHome(session);
+    fmt::print("frame phase ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects\n");
+    int frame = 0;
+    for (const FrameTimer::Record& record : timer.records()) {
+        fmt::print("{} {} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {}\n", frame++, record.phase.empty() ? "-" : record.phase,
+                   record.seconds * 1000, record.cpuSeconds * 1000, record.processCpuSeconds * 1000, record.allocations,
+                   record.work.drawCalls, record.work.texturesSent, record.work.meshesSent, record.work.programsMade,
+                   record.objects);
+    }
+    return isHomeAgain ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 Value measureLogic() {

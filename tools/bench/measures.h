@@ -24,6 +24,10 @@ Value measureFloor();
 /// The drawn game: the launch to the first screen, a whole play of the busiest stage, home, and home to a play.
 /// {"firstScreen", "play": {"median", "p99", "phase"}, "home": {...}, "homeToPlay", "peakMemory"}
 Value measureDrawnGame();
+/// The drawn play of measureDrawnGame, every frame of it on a line of its own: its phase, its time and the main
+/// thread's, its allocations, draw calls, textures and meshes sent, shaders compiled and the objects in the world.
+/// Answers the program's status.
+int printPlayFrames();
 /// A play at 60 frames a second without drawing: {"speed", "allocationsPerFrame"}.
 Value measureLogic();
 /// Plays in a row from home without drawing, one of each after every play: {"objects": [...], "memory": [...],

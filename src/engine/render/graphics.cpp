@@ -9,6 +9,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/enabled_list.h"
 #include "engine/render/gl/gl_painter.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 namespace tide {
@@ -303,6 +304,22 @@ void Graphics::releaseUnseenPictures() {
 void Graphics::prepareScreen(const void* screen) {
     if (const auto& device = global<GraphicsState>().device)
         device->prepareScreen(screen);
+}
+
+void Graphics::sendAhead(const SceneObject& tree) {
+    const auto& device = global<GraphicsState>().device;
+    if (!device)
+        return;
+    for (const Ref<Renderer>& renderer : tree.getComponentsInChildren<Renderer>(true)) {
+        // As a painter finds them: a renderer's own block before its materials.
+        for (const PropertyId id : {Property::MainTex, Property::EmissionMap}) {
+            if (const Ref<Texture> own = renderer->propertyBlock.getTexture(id))
+                device->sendAhead(*own);
+            for (const Ref<Material>& material : renderer->sharedMaterials)
+                if (const Ref<Texture> texture = material ? material->getTexture(id) : nullptr)
+                    device->sendAhead(*texture);
+        }
+    }
 }
 
 bool Graphics::isSent(const Texture& texture) {

@@ -7,6 +7,7 @@
 
 namespace tide {
 
+class SceneObject;
 class Texture;
 
 /// Draws the scene. Every call but `shutDown` needs a current OpenGL ES 3.0 context with a depth buffer.
@@ -15,6 +16,11 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// Textures whose pixels went to the graphics memory whole, and meshes sent there, in this frame.
+        int texturesSent = 0;
+        int meshesSent = 0;
+        /// Kinds of drawing whose shaders were compiled in this frame.
+        int programsMade = 0;
     };
 
     /// Draws every enabled camera, at the screen's size.
@@ -37,6 +43,11 @@ public:
     /// For when a screen begins to come: what was let go of when it last went is decoded on threads of its own and
     /// sent between frames, a few a frame, before it is drawn. Needs no context.
     static void prepareScreen(const void* screen);
+    /// For what a screen keeps out of sight until a moment of its play, as the fish models that wait in a pool: the
+    /// pictures that the renderers under `tree` draw with, shown or not, are decoded on threads of their own and sent
+    /// between frames, a few a frame, so that the frame that first shows them need not. Each counts as drawn for a
+    /// while once sent, as one coming back with its screen does. Needs no context.
+    static void sendAhead(const SceneObject& tree);
     /// Whether the texture's pixels are in the graphics memory now.
     static bool isSent(const Texture& texture);
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.

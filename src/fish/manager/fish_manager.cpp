@@ -5,6 +5,7 @@
 
 #include "engine/core/snapshot.h"
 #include "engine/core/types.h"
+#include "engine/render/graphics.h"
 
 namespace tide {
 
@@ -115,6 +116,8 @@ bool FishManager::createModels(const std::vector<FishManagerData::ModelCreateReq
                 model->setUpdateFlag(false);
                 _prepareModelList.push_back(model);
                 pool[request.id].push_back(model);
+                // Made behind the loading curtain, its pictures are sent there too, not in the frame it first shows.
+                Graphics::sendAhead(model->object());
             }
             // At least one model is made each frame, however slow the machine.
             if (_suspendCounter.check(FwGameTime::getFrameElapsedTime(),

@@ -414,6 +414,45 @@ TEST_F(GraphicsTest, APictureFromABakedFileIsNotHeldBeforeOrOnceSentAndIsReadAga
     EXPECT_EQ(Graphics::capture().at(50, 50), Green);
 }
 
+TEST_F(GraphicsTest, AModelWaitingOutOfSightHasItsPictureSentAheadAndItsFirstFrameSendsNothing) {
+    // Two models wait in a pool, hidden, as a play's fish do until one is hooked; only the first is sent ahead.
+    const auto pooled = [](Rgba8 colour) {
+        auto texture = Texture::fromFile(Bitmap(4, 4, colour).encodePng());
+        const Ref<MeshRenderer> model = addQuad(R"({"properties": {"_Cull": 2}})");
+        model->material()->setMainTexture(texture.get());
+        model->object().setActive(false);
+        return std::pair{std::move(texture), model};
+    };
+    const auto [reef, reefModel] = pooled(Red);
+    const auto [rock, rockModel] = pooled(Green);
+    Graphics::drawFrame();
+    Graphics::sendAhead(reefModel->object());
+    for (int frame = 0; frame < 1000 && !Graphics::isSent(*reef); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Graphics::drawFrame();
+    }
+    ASSERT_TRUE(Graphics::isSent(*reef));
+    EXPECT_FALSE(Graphics::isSent(*rock));
+
+    // A change of screens in the meantime does not let it go before it is first shown.
+    Graphics::releaseUnseenPictures();
+    for (int frame = 0; frame < 31; ++frame)
+        Graphics::drawFrame();
+    EXPECT_TRUE(Graphics::isSent(*reef));
+
+    const struct {
+        const Ref<MeshRenderer>& model;
+        Rgba8 seen;
+        int sent;
+    } shown[] = {{reefModel, Red, 0}, {rockModel, Green, 1}};
+    for (const auto& c : shown) {
+        c.model->object().setActive(true);
+        EXPECT_EQ(centre(), c.seen);
+        EXPECT_EQ(Graphics::statistics().texturesSent, c.sent) << c.sent;
+        c.model->object().setActive(false);
+    }
+}
+
 TEST_F(GraphicsTest, ABadMaterialIsAProblem) {
     Problems::setEcho(false);
     for (const char* material :

@@ -164,6 +164,8 @@ Device::~Device() {
 }
 
 void Device::beginFrame() {
+    // What is sent ahead as the frame begins counts in it.
+    _statistics = {};
     std::erase_if(_resources, [](const auto& resource) { return resource->isAbandoned; });
     ++_frame;
     for (const UnseenCheck& check : _unseenChecks)
@@ -172,7 +174,6 @@ void Device::beginFrame() {
     sendComingBack();
     PictureDecoder::setRoomAhead(*_pictureSize < FewPictures ? RoomAhead : 0);
     PictureDecoder::get().endFrame();
-    _statistics = {};
 }
 
 void Device::releaseUnseenPictures() {
@@ -208,6 +209,25 @@ void Device::prepareScreen(const void* screen) {
     prepareComingBack();
 }
 
+void Device::sendAhead(const Texture& texture) {
+    if (!texture.isFromFile() || isSent(texture))
+        return;
+    std::shared_ptr<GpuTexture> coming;
+    if (const auto* known = texture.gpu().get<GpuTexture>()) {
+        if (std::ranges::any_of(_comingBack, [&](const auto& queued) { return queued.get() == known; }))
+            return;
+        const auto found = std::ranges::find(_resources, known, &std::shared_ptr<GpuResource>::get);
+        coming = std::static_pointer_cast<GpuTexture>(*found);
+    } else {
+        // Never sent: a copy that is asleep from the start.
+        coming = std::make_shared<GpuTexture>(texture, _pictureSize);
+        texture.gpu().set(coming);
+        _resources.push_back(coming);
+    }
+    _comingBack.push_back(std::move(coming));
+    prepareComingBack();
+}
+
 void Device::prepareComingBack() {
     // Only a few are decoded ahead of being sent, so that their pixels do not pile up in main memory.
     for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming)
@@ -232,6 +252,13 @@ void Device::sendComingBack() {
         return true;
     });
     prepareComingBack();
+}
+
+const Program& Device::useProgram(unsigned features) {
+    const size_t known = _programs.count();
+    const Program& program = _programs.use(features);
+    _statistics.programsMade += int(_programs.count() - known);
+    return program;
 }
 
 bool Device::isSent(const Texture& texture) const {
@@ -261,6 +288,7 @@ Device::GpuTexture& Device::send(const Texture& texture) {
         known = sent.get();
     }
     glGenTextures(1, &known->id);
+    ++_statistics.texturesSent;
     known->lastDrawn = _frame;
     known->cameWith = _came;
     glBindTexture(GL_TEXTURE_2D, known->id);
@@ -303,6 +331,7 @@ Device::GpuMesh& Device::send(const Mesh& mesh) {
     auto sent = std::make_shared<GpuMesh>();
     sent->fill<MeshVertex>(mesh.geometry().vertices, mesh.geometry().indices, GL_STATIC_DRAW);
     setCommonAttributes<MeshVertex>();
+    ++_statistics.meshesSent;
     mesh.gpu().set(sent);
     _resources.push_back(sent);
     return *sent;

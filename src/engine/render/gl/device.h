@@ -46,9 +46,12 @@ public:
     /// Begins decoding the pictures let go of that were sent just after this screen last came, and sends them as
     /// they are ready.
     void prepareScreen(const void* screen);
+    /// Begins decoding a picture from a file that is not in the graphics memory, and sends it as it is ready, as one
+    /// coming back with its screen.
+    void sendAhead(const Texture& texture);
     bool isSent(const Texture& texture) const;
 
-    const Program& useProgram(unsigned features) { return _programs.use(features); }
+    const Program& useProgram(unsigned features);
     void bindTexture(GLuint unit, const Texture& texture, bool repeats);
     GLuint framebufferOf(const Texture& target);
     static void setBlend(BlendMode mode);

@@ -70,6 +70,8 @@ private:
 class Programs {
 public:
     const Program& use(unsigned features);
+    /// How many kinds of drawing have been compiled so far.
+    size_t count() const { return _programs.size(); }
 
 private:
     std::map<unsigned, Program> _programs;
