@@ -141,6 +141,12 @@ void HomeUiSceneController::processInitialize() {
     initializeTutorial();
 }
 
+bool HomeUiSceneController::isReadyToUncover() const {
+    // The first tab has come in, or is coming in behind what it shows first.
+    return !_stateCtrl.checkCurrentState(State::Transition_new) ||
+           (_stateCtrl.getStateStep() > 0 && _nextScreen && _nextScreen->isReadyToBeSeen());
+}
+
 void HomeUiSceneController::callbackMaskOutEnded() {
     FwSceneControllerBase::callbackMaskOutEnded();
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();

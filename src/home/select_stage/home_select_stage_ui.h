@@ -74,6 +74,8 @@ public:
     void startIn() override;
     void startOut() override;
     bool isStay() const override { return _stateCtrl.checkCurrentState(State::Stay); }
+    /// Once the board stays, or a card that comes before it, the monsters' or the stamps', has been made.
+    bool isReadyToBeSeen() const override { return isStay() || _monsterCollectUI || _treasureStampCardUI; }
     bool isEnd() const override { return _stateCtrl.checkCurrentState(State::End); }
     State getState() const { return _stateCtrl.getCurrentState(); }
 

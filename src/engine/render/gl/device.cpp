@@ -228,6 +228,20 @@ void Device::sendAhead(const Texture& texture) {
     prepareComingBack();
 }
 
+void Device::keepAhead(const Texture& texture) {
+    if (!texture.isFromFile())
+        return;
+    if (auto* known = texture.gpu().get<GpuTexture>(); known && !known->isAsleep())
+        known->lastDrawn = std::max(known->lastDrawn, _frame);
+    else
+        sendAhead(texture);
+}
+
+bool Device::isSendingAhead() const {
+    return std::ranges::any_of(_comingBack,
+                               [](const auto& coming) { return !coming->isAbandoned && coming->isAsleep(); });
+}
+
 void Device::prepareComingBack() {
     // Only a few are decoded ahead of being sent, so that their pixels do not pile up in main memory.
     for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming)
