@@ -150,6 +150,10 @@ bool HomeUiSceneController::isReadyToUncover() const {
 void HomeUiSceneController::callbackMaskOutEnded() {
     FwSceneControllerBase::callbackMaskOutEnded();
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+    _isInFullView = true;
+    // The first tab came in behind the curtain: the menu that a replayed lesson comes back to opens now.
+    if (!_stateCtrl.checkCurrentState(State::Transition_new))
+        openTutorialMenuAfterReplay();
 }
 
 void HomeUiSceneController::processUpdate() {
@@ -240,6 +244,9 @@ void HomeUiSceneController::endTransition() {
     if (_layoutUI)
         _layoutUI->transitionScreenIn(getNowScreenType());
     _stateCtrl.changeState(State::Home);
+    // A menu opens over home only once home is in full view.
+    if (_isOpenTutorialMenu && !_isInFullView)
+        return;
     if (!openTutorialMenuAfterReplay())
         AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
 }

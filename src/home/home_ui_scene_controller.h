@@ -177,6 +177,7 @@ private:
     Ref<HomeScreenBaseUI> _nowScreen;
     Ref<HomeScreenBaseUI> _nextScreen;
     bool _isOpenTutorialMenu = false;
+    bool _isInFullView = false;  ///< The loading curtain has lifted.
     bool _isOpenNews = false;
     bool _isOpenGameInfo = false;
     LoginDayCounterState _loginDayCounterState = LoginDayCounterState::News;

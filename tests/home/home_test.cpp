@@ -207,11 +207,10 @@ TEST(HomeArrival, IsWholeInTheFirstFrameThatTheCurtainLetsThroughAfterAPlayAndAt
     drive::Driver driver;
     ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
     ASSERT_TRUE(runLines(driver, {"autoplay until result 20000"}));
-    // Drawn from the play's end: through the advert card and the harbour's loading card, home shows the stamp that
-    // the play earned on its card first, and the stage board once the card has closed by itself.
+    // Drawn from the play's end: through the advert card and the harbour's loading card, home shows its harbour, over
+    // which the stamp that the play earned comes in on its card, and the stage board once the card has closed.
     driver.session().engine().setRendering(true);
-    EXPECT_TRUE(
-        liftsOverAWholeHarbour(driver, {"Treasure Chart", "Every seven stamps open the Treasure Cove for one play!"}));
+    EXPECT_TRUE(liftsOverAWholeHarbour(driver, {"Harbour", "Fish Book"}));
     ASSERT_TRUE(runLines(driver, {"until button StageButton 900"}));
     EXPECT_TRUE(runLines(driver, {"relaunch", "until button Start", "tap Start", "until button Agree 600", "tap Agree",
                                   "until button Button2 600", "tap Button2"}));
