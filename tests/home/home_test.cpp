@@ -188,8 +188,10 @@ TEST_F(HomeScreen, TheMenuLeadsBackToTheTitle) {
 }
 
 /// Runs the frames in which the curtain lifts over home, from the first that it lets through: what home shows first
-/// is there from that frame, and no frame sends a picture, as all were sent behind the curtain.
-testing::AssertionResult liftsOverAWholeHarbour(drive::Driver& driver, const std::vector<std::string>& shownFirst) {
+/// is there from that frame, and no frame sends a picture, as all were sent behind the curtain; but for those of a card
+/// that comes in over home once the curtain has begun to lift, as its words show.
+testing::AssertionResult liftsOverAWholeHarbour(drive::Driver& driver, const std::vector<std::string>& shownFirst,
+                                                const std::string& cardComing = "") {
     std::vector<std::string> lines{"until uncovering Home 3000"};
     for (const std::string& words : shownFirst)
         lines.push_back("expect texts has \"" + words + "\"");
@@ -197,6 +199,8 @@ testing::AssertionResult liftsOverAWholeHarbour(drive::Driver& driver, const std
         return lifting;
     for (int frame = 0; frame < 120 && driver.run("state")["covered"].asBool(); ++frame) {
         driver.run("wait 1");
+        if (!cardComing.empty() && showsExactly(driver, cardComing))
+            break;
         if (const int sent = Graphics::statistics().texturesSent; sent > 0)
             return testing::AssertionFailure() << sent << " pictures sent in frame " << frame << " of the lift";
     }
@@ -210,7 +214,7 @@ TEST(HomeArrival, IsWholeInTheFirstFrameThatTheCurtainLetsThroughAfterAPlayAndAt
     // Drawn from the play's end: through the advert card and the harbour's loading card, home shows its harbour, over
     // which the stamp that the play earned comes in on its card, and the stage board once the card has closed.
     driver.session().engine().setRendering(true);
-    EXPECT_TRUE(liftsOverAWholeHarbour(driver, {"Harbour", "Fish Book"}));
+    EXPECT_TRUE(liftsOverAWholeHarbour(driver, {"Harbour", "Fish Book"}, "Treasure Chart"));
     ASSERT_TRUE(runLines(driver, {"until button StageButton 900"}));
     EXPECT_TRUE(runLines(driver, {"relaunch", "until button Start", "tap Start", "until button Agree 600", "tap Agree",
                                   "until button Button2 600", "tap Button2"}));
