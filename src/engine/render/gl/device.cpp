@@ -243,17 +243,9 @@ bool Device::isSendingAhead() const {
 }
 
 void Device::prepareComingBack() {
-    // Only a few are decoded ahead of being sent, and while what they hold whole stays within the room ahead, so that
-    // their pixels do not pile up in main memory: a screen behind a curtain may bring several large atlases at once.
-    // The first always begins.
-    for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming) {
-        const Texture& texture = *_comingBack[coming]->texture;
-        if (coming > 0 && !texture.isPrepared() &&
-            PictureDecoder::get().heldSize() + size_t(texture.width()) * size_t(texture.height()) * sizeof(Rgba8) >
-                RoomAhead)
-            break;
-        texture.prepare();
-    }
+    // Only a few are decoded ahead of being sent, so that their pixels do not pile up in main memory.
+    for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming)
+        _comingBack[coming]->texture->prepare();
 }
 
 void Device::forgetGoneComingBack() {
