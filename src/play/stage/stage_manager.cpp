@@ -427,14 +427,16 @@ void StageManager::driveGameEnd() {
                     return;
                 }
             }
+            // No advert: the play ends in this same step, so that the harbour's loading card starts to come in at
+            // once and the bare play never stands alone between the result and the card.
             _phase = 2;
-            break;
+            [[fallthrough]];
         }
-        case 1: break;
         case 2:
             gameEnd();
             ++_phase;
             break;
+        case 1:
         default: break;
     }
 }
