@@ -88,10 +88,7 @@ bool HomeBookDetailLayoutUI::processLoadWait() {
 
 void HomeBookDetailLayoutUI::processInitialize() {
     FwAnimUIBase::processInitialize();
-    for (size_t id = 0; id < _buttons.size(); ++id) {
-        _buttons[id]->setButtonId(static_cast<uint32_t>(id));
-        _buttons[id]->addButtonEventClickListner({this, &HomeBookDetailLayoutUI::callbackButtonClick});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &HomeBookDetailLayoutUI::callbackButtonClick});
     setSceneObjectActive(false);
 }
 

@@ -33,10 +33,7 @@ void MobileTitleLogoUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &MobileTitleLogoUI::stateIn});
     _stateCtrl.registerState(State::Stay, {});
-    for (size_t index = 0; index < buttons.size(); ++index) {
-        buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        buttons[index]->addButtonEventClickListner({this, &MobileTitleLogoUI::onButtonClick});
-    }
+    listenButtonClicksByIndex(buttons, {this, &MobileTitleLogoUI::onButtonClick});
     buttons[toIndex(ButtonId::Cloud)]->setButtonName(localText(TextGameTitle::Title_CloudSaveButton));
     listen(&MobileTitleLogoUI::onLogoMessage);
     listen(&MobileTitleLogoUI::onInputLock);

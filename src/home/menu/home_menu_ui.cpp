@@ -44,12 +44,7 @@ void HomeMenuUI::processAwake() {
     LauncherMenuUI::processAwake();
     _stateCtrl.registerState(State::In, {this, &HomeMenuUI::stateIn});
     _stateCtrl.registerState(State::Out, {this, &HomeMenuUI::stateOut});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &HomeMenuUI::pushButton});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &HomeMenuUI::pushButton});
     if (const Ref<ButtonUI>& close = _buttons[static_cast<size_t>(ButtonId::Close)])
         close->setPressSE(SoundSe::se_system_window0_close);
 }

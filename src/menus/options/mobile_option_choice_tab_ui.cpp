@@ -15,13 +15,8 @@ void MobileOptionChoiceTabUI::describe(Fields& fields) {
 void MobileOptionChoiceTabUI::processAwake() {
     FwUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner(
-            {this, [this](uint32_t id, Ref<ButtonUIBase> button) { onButton(id, button); }});
-    }
+    listenButtonClicksByIndex(_buttons,
+                              {this, [this](uint32_t id, Ref<ButtonUIBase> button) { onButton(id, button); }});
 }
 
 bool MobileOptionChoiceTabUI::processLoadWait() {

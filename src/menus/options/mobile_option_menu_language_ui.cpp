@@ -44,14 +44,8 @@ void MobileOptionMenuLanguageUI::describe(Fields& fields) {
 void MobileOptionMenuLanguageUI::processAwake() {
     FwUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
-    for (size_t index = 0; index < _langButtons.size(); ++index) {
-        _langButtons[index]->setButtonId(static_cast<uint32_t>(index));
-        _langButtons[index]->addButtonEventClickListner({this, &MobileOptionMenuLanguageUI::onLangButton});
-    }
-    for (size_t index = 0; index < _voiceButtons.size(); ++index) {
-        _voiceButtons[index]->setButtonId(static_cast<uint32_t>(index));
-        _voiceButtons[index]->addButtonEventClickListner({this, &MobileOptionMenuLanguageUI::onVoiceButton});
-    }
+    listenButtonClicksByIndex(_langButtons, {this, &MobileOptionMenuLanguageUI::onLangButton});
+    listenButtonClicksByIndex(_voiceButtons, {this, &MobileOptionMenuLanguageUI::onVoiceButton});
     if (_languageList.size() != _langButtons.size() || _voiceLanguageList.size() != _voiceButtons.size())
         Problems::report("options: the language tab has {} and {} buttons for {} and {} languages", _langButtons.size(),
                          _voiceButtons.size(), _languageList.size(), _voiceLanguageList.size());

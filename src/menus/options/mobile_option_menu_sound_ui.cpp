@@ -57,12 +57,7 @@ void MobileOptionMenuSoundParamUI::describe(Fields& fields) {
 void MobileOptionMenuSoundParamUI::processAwake() {
     FwUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &MobileOptionMenuSoundParamUI::stateIn});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuSoundParamUI::onStep});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &MobileOptionMenuSoundParamUI::onStep});
     _sliderObj->onValueChanged.add({this, [this](float position) {
                                         if (_touchFlag)
                                             onSlider(position);
@@ -195,12 +190,7 @@ void MobileOptionMenuSoundUI::describe(Fields& fields) {
 void MobileOptionMenuSoundUI::processAwake() {
     FwUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuSoundUI::onButton});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &MobileOptionMenuSoundUI::onButton});
 }
 
 bool MobileOptionMenuSoundUI::processLoadWait() {

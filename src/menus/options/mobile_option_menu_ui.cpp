@@ -72,12 +72,7 @@ void MobileOptionMenuUI::processAwake() {
     setScriptKind(ScriptKind::UI);
     _stateCtrl.registerState(State::In, {this, &MobileOptionMenuUI::stateIn});
     _stateCtrl.registerState(State::Out, {this, &MobileOptionMenuUI::stateOut});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuUI::onButton});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &MobileOptionMenuUI::onButton});
     if (!_buttons.empty() && _buttons[toIndex(ButtonId::Close)])
         _buttons[toIndex(ButtonId::Close)]->setPressSE(SoundSe::se_system_window0_close);
 }

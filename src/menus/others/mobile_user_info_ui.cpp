@@ -73,10 +73,7 @@ void MobileUserInfoUI::processAwake() {
     _stateCtrl.registerState(State::NameChange, {this, &MobileUserInfoUI::stateNameChange},
                              {this, &MobileUserInfoUI::enterNameChange});
     _stateCtrl.registerState(State::Out, {this, &MobileUserInfoUI::stateOut});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileUserInfoUI::onButton});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &MobileUserInfoUI::onButton});
 }
 
 bool MobileUserInfoUI::processLoadWait() {
