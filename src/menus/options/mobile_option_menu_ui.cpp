@@ -196,13 +196,7 @@ void MobileOptionMenuUI::stateOut() {
         return;
     _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
-    // Taken out first: the opener destroys the menu from inside.
-    const CloseCallback callback = std::exchange(_callback, {});
-    const Action onClosed = std::exchange(_onClosed, {});
-    if (callback)
-        callback(_pressButton);
-    if (onClosed)
-        onClosed();
+    tellClosed(_callback, _onClosed, _pressButton);
 }
 
 }  // namespace tide

@@ -104,18 +104,8 @@ void MobileMenuPanelUI::stateOut() {
         return;
     _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
-    finish();
+    tellClosed(_callback, _onClosed, _pressButton);
     onClosed();
-}
-
-void MobileMenuPanelUI::finish() {
-    // Taken out first: the opener destroys the panel from inside.
-    const PressCallback callback = std::exchange(_callback, {});
-    const Action onClosed = std::exchange(_onClosed, {});
-    if (callback)
-        callback(_pressButton);
-    if (onClosed)
-        onClosed();
 }
 
 }  // namespace tide

@@ -94,7 +94,7 @@ void MobileUserInfoUI::processUpdate() {
 void MobileUserInfoUI::processOnDestroy() {
     // Taken away before it has gone out, it still answers its opener; not while the game quits.
     if ((_callback || _onClosed) && FwAppManager::Instance() && FwUIInstManager::Instance())
-        finish();
+        tellClosed(_callback, _onClosed, _pressButton);
     LauncherMenuUI::processOnDestroy();
 }
 
@@ -226,16 +226,7 @@ void MobileUserInfoUI::stateOut() {
         return;
     _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
-    finish();
-}
-
-void MobileUserInfoUI::finish() {
-    const PressCallback callback = std::exchange(_callback, {});
-    const Action onClosed = std::exchange(_onClosed, {});
-    if (callback)
-        callback(_pressButton);
-    if (onClosed)
-        onClosed();
+    tellClosed(_callback, _onClosed, _pressButton);
 }
 
 }  // namespace tide

@@ -56,7 +56,6 @@ private:
     void onBackKey();
     void onNameTyped(const std::string& name, Ref<SceneObject> dialog);
     void onNameKept(const std::string& name);
-    void finish();
 
     std::vector<Ref<ButtonUI>> _buttons;
     Ref<FwRichTextUI> _playerInfoTitle;
