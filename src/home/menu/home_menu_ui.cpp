@@ -5,6 +5,7 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/home/home_layout_messages.h"
 #include "ui/buttons/button_ui.h"
 
@@ -43,7 +44,7 @@ void HomeMenuUI::describe(Fields& fields) {
 void HomeMenuUI::processAwake() {
     LauncherMenuUI::processAwake();
     _stateCtrl.registerState(State::In, {this, &HomeMenuUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &HomeMenuUI::stateOut});
+    registerStateAfterClipThenHideAndTell(*this, _stateCtrl, State::Out, State::End, _callback);
     listenButtonClicksByIndex(_buttons, {this, &HomeMenuUI::pushButton});
     if (const Ref<ButtonUI>& close = _buttons[static_cast<size_t>(ButtonId::Close)])
         close->setPressSE(SoundSe::se_system_window0_close);
@@ -98,17 +99,6 @@ void HomeMenuUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
-}
-
-void HomeMenuUI::stateOut(int /*step*/) {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-    // Copied first: the launcher destroys the menu in it.
-    const Action callback = _callback;
-    if (callback)
-        callback();
 }
 
 void HomeMenuUI::pushButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
