@@ -386,6 +386,21 @@ bool FishGetWidgetBase::arePartsReady() {
            (!congratulationUI || congratulationUI->isScriptReady());
 }
 
+void FishGetWidgetBase::initScript(Callback<void(bool)> nameStart, UIDef::GettingMode mode, int playerIndex) {
+    callbackNameStart = std::move(nameStart);
+    gettingMode = mode;
+    selfPlayerIndex = playerIndex;
+    commonUI->checkStageId();
+}
+
+void FishGetWidgetBase::forceEnd() {
+    commonUI->forceEnd();
+    if (congratulationUI)
+        congratulationUI->forceEnd();
+    forceEndParts();
+    stateCtrl.changeState(State::End);
+}
+
 void FishGetWidgetBase::begin(const FishGetParam& param) {
     timeWaiter.setWaitTime(UIDef::getFishStorageStayTime(param.fishClassId, gettingMode));
 }
@@ -437,13 +452,6 @@ void FishGetWidgetBase::endParts() {
 void FishGetGenericUI::describe(Fields& fields) {
     FishGetWidgetBase::describe(fields);
     fields.required("prefabs", prefabs).required("posObjects", posObjects);
-}
-
-void FishGetGenericUI::initScript(Callback<void(bool)> nameStart, UIDef::GettingMode mode, int playerIndex) {
-    callbackNameStart = std::move(nameStart);
-    gettingMode = mode;
-    selfPlayerIndex = playerIndex;
-    commonUI->checkStageId();
 }
 
 void FishGetGenericUI::processLoad() {
@@ -499,13 +507,9 @@ void FishGetGenericUI::playPartsOut() {
         kappaItemUI->startOut();
 }
 
-void FishGetGenericUI::forceEnd() {
-    commonUI->forceEnd();
-    if (congratulationUI)
-        congratulationUI->forceEnd();
+void FishGetGenericUI::forceEndParts() {
     if (kappaItemUI && kappaItemUI->isStay())
         kappaItemUI->forceEnd();
-    stateCtrl.changeState(State::End);
 }
 
 // The monster.
@@ -517,11 +521,8 @@ void FishGetMonsterUI::describe(Fields& fields) {
 
 void FishGetMonsterUI::initScript(Callback<void(bool)> nameStart, Action nameStartTime, UIDef::GettingMode mode,
                                   int playerIndex) {
-    callbackNameStart = std::move(nameStart);
     callbackNameStartTime = std::move(nameStartTime);
-    gettingMode = mode;
-    selfPlayerIndex = playerIndex;
-    commonUI->checkStageId();
+    FishGetWidgetBase::initScript(std::move(nameStart), mode, playerIndex);
 }
 
 void FishGetMonsterUI::processLoad() {
@@ -576,13 +577,6 @@ void FishGetMonsterUI::end() {
     hide();
     if (congratulationUI)
         congratulationUI->setSceneObjectActive(false);
-}
-
-void FishGetMonsterUI::forceEnd() {
-    commonUI->forceEnd();
-    if (congratulationUI)
-        congratulationUI->forceEnd();
-    stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide
