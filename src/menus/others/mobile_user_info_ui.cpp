@@ -19,24 +19,6 @@ TIDE_TYPE(MobileUserInfoUI);
 
 using MobileText = TextGameMobile;
 
-std::string groupedNumber(int64_t value) {
-    const bool isNegative = value < 0;
-    // Spelt from the unsigned magnitude, so the lowest value has one too.
-    uint64_t magnitude = isNegative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string digits;
-    int count = 0;
-    do {
-        if (count > 0 && count % 3 == 0)
-            digits.push_back(',');
-        digits.push_back(static_cast<char>('0' + magnitude % 10));
-        magnitude /= 10;
-        ++count;
-    } while (magnitude > 0);
-    if (isNegative)
-        digits.push_back('-');
-    return {digits.rbegin(), digits.rend()};
-}
-
 namespace {
 
 /// Names are kept without the spaces around them; one of nothing but spaces is no name.

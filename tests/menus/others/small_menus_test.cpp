@@ -9,22 +9,14 @@
 #include "menus/others/mobile_fishing_lesson_menu_ui.h"
 #include "menus/others/mobile_tutorial_menu_ui.h"
 #include "menus/others/mobile_user_info_ui.h"
+#include "support/grouped_counts.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
 namespace {
 
 TEST(PlayerInformation, GroupsDigitsByThousands) {
-    const struct {
-        int64_t value;
-        const char* expected;
-    } cases[] = {{0, "0"},
-                 {999, "999"},
-                 {1000, "1,000"},
-                 {1234567, "1,234,567"},
-                 {-45210, "-45,210"},
-                 {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
-    for (const auto& c : cases)
+    for (const GroupedCount& c : GroupedCounts)
         EXPECT_EQ(groupedNumber(c.value), c.expected) << c.value;
 }
 
