@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/mission_messages.h"
@@ -70,9 +71,9 @@ void FishGetCommonUI::describe(Fields& fields) {
 void FishGetCommonUI::processAwake() {
     FishGetUIBase::processAwake();
     stateCtrl.registerState(State::In, {this, &FishGetCommonUI::stateIn});
-    stateCtrl.registerState(State::Name, {this, &FishGetCommonUI::stateName});
+    registerStateAfterClip(*this, stateCtrl, State::Name, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &FishGetCommonUI::stateStay});
-    stateCtrl.registerState(State::EndWait, {this, &FishGetCommonUI::stateEndWait});
+    registerStateAfterClip(*this, stateCtrl, State::EndWait, State::End);
     stateCtrl.registerState(State::End, {this, &FishGetCommonUI::stateEnd});
 }
 
@@ -150,16 +151,6 @@ void FishGetCommonUI::stateIn() {
         callbackNameStart();
 }
 
-void FishGetCommonUI::stateName() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
-}
-
-void FishGetCommonUI::stateEndWait() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::End);
-}
-
 // The trophy.
 
 void FishGetCongratulationUI::describe(Fields& fields) {
@@ -169,7 +160,7 @@ void FishGetCongratulationUI::describe(Fields& fields) {
 
 void FishGetCongratulationUI::processAwake() {
     FishGetUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FishGetCongratulationUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &FishGetCongratulationUI::stateStay});
     stateCtrl.registerState(State::End, {this, &FishGetCongratulationUI::stateEnd});
 }
@@ -201,18 +192,13 @@ void FishGetCongratulationUI::playOutAnime() {
             sparkle->stopParticle(true);
 }
 
-void FishGetCongratulationUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
-}
-
 // The special item's banner.
 
 void FishGetKappaItemUI::processAwake() {
     FwAnimUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FishGetKappaItemUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &FishGetKappaItemUI::stateStay});
-    stateCtrl.registerState(State::Out, {this, &FishGetKappaItemUI::stateOut});
+    registerStateAfterClipThenHide(*this, stateCtrl, State::Out, State::End);
     stateCtrl.registerState(State::End, {this, &FishGetKappaItemUI::stateEnd});
 }
 
@@ -235,18 +221,6 @@ void FishGetKappaItemUI::startOut() {
 void FishGetKappaItemUI::forceEnd() {
     setSceneObjectActive(false);
     stateCtrl.changeState(State::End);
-}
-
-void FishGetKappaItemUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
-}
-
-void FishGetKappaItemUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // The seat's own card.
@@ -320,7 +294,7 @@ void FishGetWidgetBase::describe(Fields& fields) {
 
 void FishGetWidgetBase::processAwake() {
     FishGetUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FishGetWidgetBase::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, [this] { stateStay(); }});
     stateCtrl.registerState(State::Out, {this, &FishGetWidgetBase::stateOut});
     stateCtrl.registerState(State::End, {this, &FishGetWidgetBase::stateEnd});
@@ -411,11 +385,6 @@ void FishGetWidgetBase::callbackAppOpenGameEndPopupMessage(AppOpenGameEndPopupMe
     for (const auto& banner : classNameUIs)
         if (banner)
             banner->setSceneObjectActive(false);
-}
-
-void FishGetWidgetBase::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
 }
 
 void FishGetWidgetBase::stateStay() {

@@ -70,9 +70,7 @@ private:
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
     void stateIn();
-    void stateName();
     void stateStay() {}
-    void stateEndWait();
     void stateEnd() {}
 
     Ref<FwRichTextUI> medalScoreUI;
@@ -113,7 +111,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
-    void stateIn();
     void stateStay() {}
     void stateEnd() {}
 
@@ -139,9 +136,7 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
-    void stateIn();
     void stateStay() {}
-    void stateOut();
     void stateEnd() {}
 
     FwStateSimpleController<State> stateCtrl{State::End};
@@ -208,7 +203,6 @@ protected:
     /// The parts of the widget's own, when a catch is cut short.
     virtual void forceEndParts() {}
 
-    void stateIn();
     void stateOut();
     void stateEnd();
 

@@ -5,6 +5,7 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "menus/options/mobile_option_menu_graphic_ui.h"
 #include "menus/options/mobile_option_menu_language_ui.h"
@@ -70,7 +71,7 @@ void MobileOptionMenuUI::describe(Fields& fields) {
 void MobileOptionMenuUI::processAwake() {
     LauncherMenuUI::processAwake();
     setScriptKind(ScriptKind::UI);
-    _stateCtrl.registerState(State::In, {this, &MobileOptionMenuUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Out, {this, &MobileOptionMenuUI::stateOut});
     listenButtonClicksByIndex(_buttons, {this, &MobileOptionMenuUI::onButton});
     if (!_buttons.empty() && _buttons[toIndex(ButtonId::Close)])
@@ -184,11 +185,6 @@ void MobileOptionMenuUI::onCtrl(AppMobileOptionMenuUICtrlMessage& message) {
         case CtrlType::MessageWindow: setOpenWindow(true); break;
         case CtrlType::End: stateOut(); break;
     }
-}
-
-void MobileOptionMenuUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void MobileOptionMenuUI::stateOut() {

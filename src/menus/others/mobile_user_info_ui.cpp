@@ -9,6 +9,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "messages/popup/popup_messages.h"
 #include "player_data/save_data.h"
@@ -50,7 +51,7 @@ void MobileUserInfoUI::describe(Fields& fields) {
 void MobileUserInfoUI::processAwake() {
     LauncherMenuUI::processAwake();
     setScriptKind(ScriptKind::UI);
-    _stateCtrl.registerState(State::In, {this, &MobileUserInfoUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {}, {this, &MobileUserInfoUI::enterStay});
     _stateCtrl.registerState(State::NameChange, {this, &MobileUserInfoUI::stateNameChange},
                              {this, &MobileUserInfoUI::enterNameChange});
@@ -129,11 +130,6 @@ void MobileUserInfoUI::copyPlayerId() {
         .msgText = localText(MobileText::Mobile_PlayerInfo_CopyPlayerID_Text),
         .mode = PopupParam::Mode::Normal,
     });
-}
-
-void MobileUserInfoUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void MobileUserInfoUI::enterStay(State /*previous*/) {

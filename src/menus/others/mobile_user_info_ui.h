@@ -51,7 +51,6 @@ private:
     void processUpdate() override;
     void processOnDestroy() override;
 
-    void stateIn();
     void enterStay(State previous);
     void enterNameChange(State previous);
     void stateNameChange();
