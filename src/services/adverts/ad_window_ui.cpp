@@ -242,10 +242,7 @@ void AdWindowUI::processAwake() {
 void AdWindowUI::processLoad() {
     FwAnimUIBase::processLoad();
     const std::array<Ref<ButtonUI>, 3> buttons{_buttonEnd, _buttonGet, _buttonGetGauge};
-    for (size_t id = 0; id < buttons.size(); ++id) {
-        buttons[id]->setButtonId(static_cast<uint32_t>(id));
-        buttons[id]->addButtonEventClickListner({this, &AdWindowUI::onButton});
-    }
+    listenButtonClicksByIndex(buttons, {this, &AdWindowUI::onButton});
     _buttonSkip->setButton({this, &AdWindowUI::onSkip}, static_cast<uint32_t>(ButtonId::Skip));
     SoundAcc::loadVoice(AdWindowVoices);
     SoundAcc::loadSE(SoundSe::se_arcademenu_roulette_get002);
