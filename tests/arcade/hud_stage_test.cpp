@@ -148,6 +148,13 @@ protected:
         return panel;
     }
 
+    /// The countdown of a phase's last seconds, with its text.
+    Ref<CountLimitUI> showCountdown() {
+        return show(R"({rect: {}, components: [{type: "CountLimitUI", _countText: "Count"}],
+            children: [{name: "Count", rect: {size: [600, 200]}, components: [{type: "Text"}, {type: "FwRichTextUI"}]}]})")
+            ->getComponentInChildren<CountLimitUI>(true);
+    }
+
     /// Every message of a class from now on, by the value that `field` reads.
     template <class Message, class Field>
     std::shared_ptr<std::vector<Field>> record(Field Message::*field) {
@@ -183,12 +190,8 @@ TEST_F(StageOverlays, TheTimePillTakesTheRecordOfEachNewStart) {
 }
 
 TEST_F(StageOverlays, TheCountdownReportsItsEndOnlyAfterZero) {
-    const auto countdown = show(R"({rect: {}, components: [{type: "CountLimitUI", _countText: "Count"}],
-        children: [{name: "Count", rect: {size: [600, 200]}, components: [{type: "Text"}, {type: "FwRichTextUI"}]}]})")
-                               ->getComponentInChildren<CountLimitUI>(true);
-    std::vector<AppCountLimitUIEndMessage::MsgType> reports;
-    FwMessagingSystemManager::attachListener<AppCountLimitUIEndMessage>(
-        {countdown, [&](AppCountLimitUIEndMessage& message) { reports.push_back(message.msgType); }});
+    const auto countdown = showCountdown();
+    const auto reports = record(&AppCountLimitUIEndMessage::msgType);
     auto timer = std::make_shared<StageTimerParam>(StageTimerParam{31});
     countdown->setLimitTime(timer);
     countdown->startIn();
@@ -199,21 +202,17 @@ TEST_F(StageOverlays, TheCountdownReportsItsEndOnlyAfterZero) {
         runFrames(1);
         EXPECT_THAT(text->getText(), testing::HasSubstr(std::to_string(seconds == 29 ? 30 : seconds))) << seconds;
     }
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports->size(), 1u);
     timer->timeSecond = 0;
     runFrames(3);
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports.back(), AppCountLimitUIEndMessage::MsgType::End);
+    ASSERT_EQ(reports->size(), 2u);
+    EXPECT_EQ(reports->back(), AppCountLimitUIEndMessage::MsgType::End);
     EXPECT_FALSE(countdown->isSceneObjectActive());
 }
 
 TEST_F(StageOverlays, TheCountdownEndsAPhaseWhoseTimeRanOutDuringAPause) {
-    const auto countdown = show(R"({rect: {}, components: [{type: "CountLimitUI", _countText: "Count"}],
-        children: [{name: "Count", rect: {size: [600, 200]}, components: [{type: "Text"}, {type: "FwRichTextUI"}]}]})")
-                               ->getComponentInChildren<CountLimitUI>(true);
-    std::vector<AppCountLimitUIEndMessage::MsgType> reports;
-    FwMessagingSystemManager::attachListener<AppCountLimitUIEndMessage>(
-        {countdown, [&](AppCountLimitUIEndMessage& message) { reports.push_back(message.msgType); }});
+    const auto countdown = showCountdown();
+    const auto reports = record(&AppCountLimitUIEndMessage::msgType);
     auto timer = std::make_shared<StageTimerParam>(StageTimerParam{0});
     countdown->setLimitTime(timer);
     // As a new phase begins: its timer is set a moment after the countdown starts again, and a page of tips pauses
@@ -227,7 +226,7 @@ TEST_F(StageOverlays, TheCountdownEndsAPhaseWhoseTimeRanOutDuringAPause) {
         }
         FwGameTime::resumeGame();
         runFrames(3);
-        EXPECT_EQ(reports.back(), AppCountLimitUIEndMessage::MsgType::End) << isFirstPhase;
+        EXPECT_EQ(reports->back(), AppCountLimitUIEndMessage::MsgType::End) << isFirstPhase;
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <limits>
 #include <ranges>
 
 #include "data/tables/home/shop_tables.h"
@@ -13,22 +12,14 @@
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "support/driver_lines.h"
+#include "support/grouped_counts.h"
 #include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 namespace {
 
 TEST(HomeUIUtility, GroupsDigitsByThousands) {
-    const struct {
-        int64_t value;
-        const char* expected;
-    } cases[] = {{0, "0"},
-                 {999, "999"},
-                 {1000, "1,000"},
-                 {1234567, "1,234,567"},
-                 {-45210, "-45,210"},
-                 {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
-    for (const auto& c : cases)
+    for (const GroupedCount& c : GroupedCounts)
         EXPECT_EQ(HomeUIUtility::getCommaText(c.value), c.expected) << c.value;
 }
 

@@ -13,11 +13,7 @@ namespace {
 class CommonPopup : public UiTest {
 protected:
     CommonPopup() {
-        DataTableCatalogue::loadNow();
-        SceneObject::create("Input")->addComponent<FwInputManager>();
-        const auto layout = Assets::load<Template>("layouts/menus/common_popups/Pf_Mobile_CmnPopup_AB_Common");
-        popup = ui().instantiate<MobileCommonPopupUI>(layout->root(), CanvasType::FrontMost);
-        EXPECT_TRUE(runUntil([this] { return popup->isScriptReady(); }));
+        popup = loadPopup<MobileCommonPopupUI>("layouts/menus/common_popups/Pf_Mobile_CmnPopup_AB_Common");
     }
 
     void open(PopupParam::ButtonType kind, std::string yes = "", std::string no = "") {
@@ -26,19 +22,6 @@ protected:
                                  .cancelAction = {popup, [this] { outcome += "cancel "; }},
                                  .buttonTextOK = std::move(yes),
                                  .buttonTextCancel = std::move(no)});
-    }
-    std::vector<std::string> buttonTexts() const {
-        std::vector<std::string> texts;
-        for (const ReachableButton& button : reachableButtons())
-            texts.push_back(button.text);
-        return texts;
-    }
-    void tapButton(std::string_view text) {
-        for (const ReachableButton& button : reachableButtons()) {
-            if (button.text == text)
-                return tap(button.center);
-        }
-        ADD_FAILURE() << "no button " << text;
     }
 
     Ref<MobileCommonPopupUI> popup;

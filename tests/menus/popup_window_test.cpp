@@ -46,32 +46,13 @@ TEST(PopupContentParam, SelectsFirstTheButtonOfItsTypeAmongThoseShown) {
 
 class PopupWindow : public UiTest {
 protected:
-    PopupWindow() {
-        DataTableCatalogue::loadNow();
-        SceneObject::create("Input")->addComponent<FwInputManager>();
-        const auto layout = Assets::load<Template>("layouts/menus/popup_window");
-        popup = ui().instantiate<PopupWindowUI>(layout->root(), CanvasType::FrontMost);
-        EXPECT_TRUE(runUntil([this] { return popup->isScriptReady(); }));
-    }
+    PopupWindow() { popup = loadPopup<PopupWindowUI>("layouts/menus/popup_window"); }
 
     std::shared_ptr<PopupResult> open(PopupContentParam& param) {
         param.setButtonDecidedCallbackMethod({popup, [this](ButtonType type) { heard.push_back(type); }});
         auto result = popup->startPopupWindow(param);
         runSeconds(1);
         return result;
-    }
-    std::vector<std::string> buttonTexts() const {
-        std::vector<std::string> texts;
-        for (const ReachableButton& button : reachableButtons())
-            texts.push_back(button.text);
-        return texts;
-    }
-    void tapButton(std::string_view text) {
-        for (const ReachableButton& button : reachableButtons()) {
-            if (button.text == text)
-                return tap(button.center);
-        }
-        ADD_FAILURE() << "no button " << text;
     }
 
     Ref<PopupWindowUI> popup;
@@ -145,13 +126,7 @@ TEST_F(PopupWindow, AFollowingPopupKeepsTheWindowUpAndTheBackKeyChoosesTheLastBu
 
 class MaintenancePopup : public UiTest {
 protected:
-    MaintenancePopup() {
-        DataTableCatalogue::loadNow();
-        SceneObject::create("Input")->addComponent<FwInputManager>();
-        const auto layout = Assets::load<Template>("layouts/flow/title/Pf_Mobile_Mainte_ScreenD");
-        popup = ui().instantiate<MobileMaintenancePopupUI>(layout->root(), CanvasType::FrontMost);
-        EXPECT_TRUE(runUntil([this] { return popup->isScriptReady(); }));
-    }
+    MaintenancePopup() { popup = loadPopup<MobileMaintenancePopupUI>("layouts/flow/title/Pf_Mobile_Mainte_ScreenD"); }
 
     void open(PopupParam::ButtonType kind) {
         popup->setupStartPopup({.buttontype = kind,
@@ -159,12 +134,6 @@ protected:
                                 .msgText = "We are mending the nets.",
                                 .action = {popup, [this] { heard.push_back(popup->getButtonResult()); }}});
         runSeconds(1);
-    }
-    std::vector<std::string> buttonTexts() const {
-        std::vector<std::string> texts;
-        for (const ReachableButton& button : reachableButtons())
-            texts.push_back(button.text);
-        return texts;
     }
 
     Ref<MobileMaintenancePopupUI> popup;

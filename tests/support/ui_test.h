@@ -1,9 +1,11 @@
 #pragma once
 
 #include "bake/core/relaxed_json.h"
+#include "data/catalogue.h"
 #include "engine/scene/template.h"
 #include "engine/serial/json.h"
 #include "engine/ui/ui_queries.h"
+#include "framework/input/fw_input_manager.h"
 #include "framework/media/archive/fw_mw_bind_request.h"
 #include "framework/media/assets/fw_instantiate_manager.h"
 #include "framework/media/assets/fw_resource_loader.h"
@@ -42,6 +44,32 @@ protected:
         const Ref<SceneObject> shown = ui().instantiate(Template::build(value.value(), "test").get(), canvas);
         runFrames(2);
         return shown;
+    }
+
+    /// A popup made from its layout on the front canvas, over the game's tables and a keyboard, once it has loaded.
+    template <class Popup>
+    Ref<Popup> loadPopup(std::string_view layout) {
+        DataTableCatalogue::loadNow();
+        SceneObject::create("Input")->addComponent<FwInputManager>();
+        const Ref<Popup> popup = ui().instantiate<Popup>(Assets::load<Template>(layout)->root(), CanvasType::FrontMost);
+        EXPECT_TRUE(runUntil([&] { return popup->isScriptReady(); }));
+        return popup;
+    }
+
+    /// The words of the buttons in reach, in drawing order.
+    static std::vector<std::string> buttonTexts() {
+        std::vector<std::string> texts;
+        for (const ReachableButton& button : reachableButtons())
+            texts.push_back(button.text);
+        return texts;
+    }
+    /// Taps the first button in reach that shows these words.
+    void tapButton(std::string_view text) {
+        for (const ReachableButton& button : reachableButtons()) {
+            if (button.text == text)
+                return tap(button.center);
+        }
+        ADD_FAILURE() << "no button " << text;
     }
 
     /// Drags a finger in ten even steps, and leaves it down.

@@ -11,6 +11,7 @@
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/button_messages.h"
 #include "messages/hud/flow_messages.h"
@@ -41,7 +42,7 @@ void GameEndPopupOpenBtn::processAwake() {
     stateCtrl.registerState(State::In, {this, &GameEndPopupOpenBtn::stateIn});
     stateCtrl.registerState(State::Wait, {this, &GameEndPopupOpenBtn::stateNone});
     stateCtrl.registerState(State::PopupWait, {this, &GameEndPopupOpenBtn::stateNone});
-    stateCtrl.registerState(State::Out, {this, &GameEndPopupOpenBtn::stateOut});
+    registerStateAfterClipThenHide(*this, stateCtrl, State::Out, State::End);
     stateCtrl.registerState(State::End, {this, &GameEndPopupOpenBtn::stateNone});
     stateCtrl.registerState(State::PopupOutWait, {this, &GameEndPopupOpenBtn::statePopupOutWait});
     button->addButtonEventClickListner({this, &GameEndPopupOpenBtn::callbackMenuButton});
@@ -99,13 +100,6 @@ void GameEndPopupOpenBtn::stateIn() {
         return;
     stateCtrl.changeState(State::Wait);
     takeBackKey();
-}
-
-void GameEndPopupOpenBtn::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void GameEndPopupOpenBtn::statePopupOutWait() {

@@ -50,7 +50,6 @@ private:
     void pause();
 
     void stateIn();
-    void stateOut();
     void statePopupOutWait();
     void stateNone() {}
 

@@ -12,6 +12,7 @@
 #include "framework/media/assets/fw_aas_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/rules/app_game_open_data.h"
@@ -270,7 +271,7 @@ void MobileFishingMenuUI::describe(Fields& fields) {
 void MobileFishingMenuUI::processAwake() {
     FwAnimUIBase::processAwake();
     stateCtrl.registerState(State::Load, {this, &MobileFishingMenuUI::stateLoad});
-    stateCtrl.registerState(State::In, {this, &MobileFishingMenuUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &MobileFishingMenuUI::stateNone});
     stateCtrl.registerState(State::Out, {this, &MobileFishingMenuUI::stateOut});
     stateCtrl.registerState(State::End, {this, &MobileFishingMenuUI::stateNone});
@@ -390,11 +391,6 @@ void MobileFishingMenuUI::stateLoad() {
         if (button)
             button->startIn();
     stateCtrl.changeState(State::In);
-}
-
-void MobileFishingMenuUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
 }
 
 void MobileFishingMenuUI::stateOut() {

@@ -135,7 +135,6 @@ private:
     void processUpdate() override { stateCtrl.update(); }
     void callbackBackKey();
     void stateLoad();
-    void stateIn();
     void stateOut();
     void stateNone() {}
 

@@ -4,6 +4,7 @@
 #include "data/sound/voice_priority_player.h"
 #include "engine/ui/image.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "services/mobile_vibration_utility.h"
 
@@ -96,7 +97,7 @@ void AlertGoldAppearUI::describe(Fields& fields) {
 
 void AlertGoldAppearUI::processAwake() {
     AlertUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &AlertGoldAppearUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &AlertGoldAppearUI::stateStay});
     stateCtrl.registerState(State::Out, {this, &AlertGoldAppearUI::stateOut});
     stateCtrl.registerState(State::End, {this, &AlertGoldAppearUI::stateEnd});
@@ -143,11 +144,6 @@ void AlertGoldAppearUI::processUpdate() {
 void AlertGoldAppearUI::forceEndAlert() {
     stateCtrl.changeState(State::End);
     hide();
-}
-
-void AlertGoldAppearUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
 }
 
 void AlertGoldAppearUI::stateStay() {

@@ -89,7 +89,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateStay();
     void stateOut();
     void stateEnd() {}

@@ -2,6 +2,7 @@
 
 #include "data/particles/particle_acc.h"
 #include "engine/ui/image.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -103,7 +104,7 @@ void SPGaugeEffectUI::processUpdate() {
 
 void FishGetChargeEffUI::processAwake() {
     FwAnimUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FishGetChargeEffUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::End);
     stateCtrl.registerState(State::End, {this, &FishGetChargeEffUI::stateEnd});
 }
 
@@ -116,11 +117,6 @@ void FishGetChargeEffUI::startIn() {
     setSceneObjectActive(true);
     playAnimation(AnimId::In);
     stateCtrl.changeState(State::In);
-}
-
-void FishGetChargeEffUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

@@ -76,7 +76,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
-    void stateIn();
     void stateEnd() {}
 
     FwStateSimpleController<State> stateCtrl{State::End};

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/util/fw_random.h"
 #include "messages/hud/seat_messages.h"
 
@@ -30,7 +31,7 @@ void FangGetUI::describe(Fields& fields) {
 
 void FangGetUI::processAwake() {
     FwAnimUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FangGetUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Move);
     stateCtrl.registerState(State::Move, {this, &FangGetUI::stateMove});
     stateCtrl.registerState(State::MoveAfter, {this, &FangGetUI::stateMoveAfter});
     stateCtrl.registerState(State::Out, {this, &FangGetUI::stateOut});
@@ -68,11 +69,6 @@ void FangGetUI::startIn(int medal, Vec3 startPosition, Vec3 endPosition) {
         lightAnimator->play(0, 0);
     ParticleAcc::playParticleByParticleId(ParticleId::FangGet, Ref<SceneObject>(&object()), true, true);
     SoundAcc::playSE(SoundSe::arc_st_se_00_045);
-}
-
-void FangGetUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Move);
 }
 
 void FangGetUI::stateMove() {

@@ -37,7 +37,6 @@ private:
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
     void processLateUpdate() override;
-    void stateIn();
     void stateMove();
     void stateMoveAfter();
     void stateOut();

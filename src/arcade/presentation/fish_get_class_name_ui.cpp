@@ -3,6 +3,7 @@
 #include "data/text/fish_class_text.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -63,7 +64,7 @@ void FishGetGenericClassNameUI::describe(Fields& fields) {
 
 void FishGetGenericClassNameUI::processAwake() {
     FishGetClassNameUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FishGetGenericClassNameUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &FishGetGenericClassNameUI::stateStay});
     stateCtrl.registerState(State::Out, {this, &FishGetGenericClassNameUI::stateOut});
     stateCtrl.registerState(State::End, {this, &FishGetGenericClassNameUI::stateEnd});
@@ -93,11 +94,6 @@ void FishGetGenericClassNameUI::changeSprite(TexType texType) {
     setImage(ImageType::DesignText0Eff, spriteAt(classEffSprites, index));
     setImage(ImageType::DesignText1, spriteAt(getSprites, index));
     setImage(ImageType::DesignText1Eff, spriteAt(getEffSprites, index));
-}
-
-void FishGetGenericClassNameUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
 }
 
 void FishGetGenericClassNameUI::stateStay() {
@@ -137,7 +133,7 @@ void FishGetMonsterClassNameUI::describe(Fields& fields) {
 void FishGetMonsterClassNameUI::processAwake() {
     FishGetClassNameUIBase::processAwake();
     stateCtrl.registerState(State::In, {this, &FishGetMonsterClassNameUI::stateIn});
-    stateCtrl.registerState(State::Name, {this, &FishGetMonsterClassNameUI::stateName});
+    registerStateAfterClip(*this, stateCtrl, State::Name, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &FishGetMonsterClassNameUI::stateStay});
     stateCtrl.registerState(State::End, {this, &FishGetMonsterClassNameUI::stateEnd});
 }
@@ -171,11 +167,6 @@ void FishGetMonsterClassNameUI::stateIn() {
         return;
     playAnimation(AnimId::GetName);
     stateCtrl.changeState(State::Name);
-}
-
-void FishGetMonsterClassNameUI::stateName() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
 }
 
 }  // namespace tide

@@ -63,7 +63,6 @@ public:
 private:
     void processAwake() override;
     void processUpdate() override { stateCtrl.update(); }
-    void stateIn();
     void stateStay();
     void stateOut();
     void stateEnd() {}
@@ -102,7 +101,6 @@ private:
     void processAwake() override;
     void processUpdate() override { stateCtrl.update(); }
     void stateIn();
-    void stateName();
     void stateStay() {}
     void stateEnd() {}
 

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/mission_messages.h"
@@ -70,9 +71,9 @@ void FishGetCommonUI::describe(Fields& fields) {
 void FishGetCommonUI::processAwake() {
     FishGetUIBase::processAwake();
     stateCtrl.registerState(State::In, {this, &FishGetCommonUI::stateIn});
-    stateCtrl.registerState(State::Name, {this, &FishGetCommonUI::stateName});
+    registerStateAfterClip(*this, stateCtrl, State::Name, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &FishGetCommonUI::stateStay});
-    stateCtrl.registerState(State::EndWait, {this, &FishGetCommonUI::stateEndWait});
+    registerStateAfterClip(*this, stateCtrl, State::EndWait, State::End);
     stateCtrl.registerState(State::End, {this, &FishGetCommonUI::stateEnd});
 }
 
@@ -150,16 +151,6 @@ void FishGetCommonUI::stateIn() {
         callbackNameStart();
 }
 
-void FishGetCommonUI::stateName() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
-}
-
-void FishGetCommonUI::stateEndWait() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::End);
-}
-
 // The trophy.
 
 void FishGetCongratulationUI::describe(Fields& fields) {
@@ -169,7 +160,7 @@ void FishGetCongratulationUI::describe(Fields& fields) {
 
 void FishGetCongratulationUI::processAwake() {
     FishGetUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FishGetCongratulationUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &FishGetCongratulationUI::stateStay});
     stateCtrl.registerState(State::End, {this, &FishGetCongratulationUI::stateEnd});
 }
@@ -201,18 +192,13 @@ void FishGetCongratulationUI::playOutAnime() {
             sparkle->stopParticle(true);
 }
 
-void FishGetCongratulationUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
-}
-
 // The special item's banner.
 
 void FishGetKappaItemUI::processAwake() {
     FwAnimUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FishGetKappaItemUI::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, &FishGetKappaItemUI::stateStay});
-    stateCtrl.registerState(State::Out, {this, &FishGetKappaItemUI::stateOut});
+    registerStateAfterClipThenHide(*this, stateCtrl, State::Out, State::End);
     stateCtrl.registerState(State::End, {this, &FishGetKappaItemUI::stateEnd});
 }
 
@@ -235,18 +221,6 @@ void FishGetKappaItemUI::startOut() {
 void FishGetKappaItemUI::forceEnd() {
     setSceneObjectActive(false);
     stateCtrl.changeState(State::End);
-}
-
-void FishGetKappaItemUI::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
-}
-
-void FishGetKappaItemUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // The seat's own card.
@@ -320,7 +294,7 @@ void FishGetWidgetBase::describe(Fields& fields) {
 
 void FishGetWidgetBase::processAwake() {
     FishGetUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &FishGetWidgetBase::stateIn});
+    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
     stateCtrl.registerState(State::Stay, {this, [this] { stateStay(); }});
     stateCtrl.registerState(State::Out, {this, &FishGetWidgetBase::stateOut});
     stateCtrl.registerState(State::End, {this, &FishGetWidgetBase::stateEnd});
@@ -386,6 +360,21 @@ bool FishGetWidgetBase::arePartsReady() {
            (!congratulationUI || congratulationUI->isScriptReady());
 }
 
+void FishGetWidgetBase::initScript(Callback<void(bool)> nameStart, UIDef::GettingMode mode, int playerIndex) {
+    callbackNameStart = std::move(nameStart);
+    gettingMode = mode;
+    selfPlayerIndex = playerIndex;
+    commonUI->checkStageId();
+}
+
+void FishGetWidgetBase::forceEnd() {
+    commonUI->forceEnd();
+    if (congratulationUI)
+        congratulationUI->forceEnd();
+    forceEndParts();
+    stateCtrl.changeState(State::End);
+}
+
 void FishGetWidgetBase::begin(const FishGetParam& param) {
     timeWaiter.setWaitTime(UIDef::getFishStorageStayTime(param.fishClassId, gettingMode));
 }
@@ -396,11 +385,6 @@ void FishGetWidgetBase::callbackAppOpenGameEndPopupMessage(AppOpenGameEndPopupMe
     for (const auto& banner : classNameUIs)
         if (banner)
             banner->setSceneObjectActive(false);
-}
-
-void FishGetWidgetBase::stateIn() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::Stay);
 }
 
 void FishGetWidgetBase::stateStay() {
@@ -437,13 +421,6 @@ void FishGetWidgetBase::endParts() {
 void FishGetGenericUI::describe(Fields& fields) {
     FishGetWidgetBase::describe(fields);
     fields.required("prefabs", prefabs).required("posObjects", posObjects);
-}
-
-void FishGetGenericUI::initScript(Callback<void(bool)> nameStart, UIDef::GettingMode mode, int playerIndex) {
-    callbackNameStart = std::move(nameStart);
-    gettingMode = mode;
-    selfPlayerIndex = playerIndex;
-    commonUI->checkStageId();
 }
 
 void FishGetGenericUI::processLoad() {
@@ -499,13 +476,9 @@ void FishGetGenericUI::playPartsOut() {
         kappaItemUI->startOut();
 }
 
-void FishGetGenericUI::forceEnd() {
-    commonUI->forceEnd();
-    if (congratulationUI)
-        congratulationUI->forceEnd();
+void FishGetGenericUI::forceEndParts() {
     if (kappaItemUI && kappaItemUI->isStay())
         kappaItemUI->forceEnd();
-    stateCtrl.changeState(State::End);
 }
 
 // The monster.
@@ -517,11 +490,8 @@ void FishGetMonsterUI::describe(Fields& fields) {
 
 void FishGetMonsterUI::initScript(Callback<void(bool)> nameStart, Action nameStartTime, UIDef::GettingMode mode,
                                   int playerIndex) {
-    callbackNameStart = std::move(nameStart);
     callbackNameStartTime = std::move(nameStartTime);
-    gettingMode = mode;
-    selfPlayerIndex = playerIndex;
-    commonUI->checkStageId();
+    FishGetWidgetBase::initScript(std::move(nameStart), mode, playerIndex);
 }
 
 void FishGetMonsterUI::processLoad() {
@@ -576,13 +546,6 @@ void FishGetMonsterUI::end() {
     hide();
     if (congratulationUI)
         congratulationUI->setSceneObjectActive(false);
-}
-
-void FishGetMonsterUI::forceEnd() {
-    commonUI->forceEnd();
-    if (congratulationUI)
-        congratulationUI->forceEnd();
-    stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

@@ -70,9 +70,7 @@ private:
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
     void stateIn();
-    void stateName();
     void stateStay() {}
-    void stateEndWait();
     void stateEnd() {}
 
     Ref<FwRichTextUI> medalScoreUI;
@@ -113,7 +111,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
-    void stateIn();
     void stateStay() {}
     void stateEnd() {}
 
@@ -139,9 +136,7 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
-    void stateIn();
     void stateStay() {}
-    void stateOut();
     void stateEnd() {}
 
     FwStateSimpleController<State> stateCtrl{State::End};
@@ -178,6 +173,9 @@ public:
     enum class State { In, Stay, Out, End };
     enum class AnimId { In, Out };
 
+    /// `nameStart` hears when the class's name comes up, with the kind of medal burst that goes with it.
+    void initScript(Callback<void(bool)> nameStart, UIDef::GettingMode mode, int playerIndex);
+    void forceEnd() override;
     bool isEnd() const override { return stateCtrl.checkCurrentState(State::End); }
     /// What of the catch is on the screen now, the card and the class's banner: none once it has ended.
     std::vector<Ref<SceneObject>> getShowingParts() const;
@@ -202,8 +200,9 @@ protected:
     void endParts();
     virtual void stateStay();
     virtual void playPartsOut() {}
+    /// The parts of the widget's own, when a catch is cut short.
+    virtual void forceEndParts() {}
 
-    void stateIn();
     void stateOut();
     void stateEnd();
 
@@ -225,10 +224,8 @@ public:
     enum class PosObjType { ClassName, Congratulation, Count };
     enum class ClassNameType { Normal, Count };
 
-    void initScript(Callback<void(bool)> nameStart, UIDef::GettingMode mode, int playerIndex);
     using FishGetUIBase::startIn;
     void startIn(const FishGetParam& param) override;
-    void forceEnd() override;
 
     void describe(Fields& fields) override;
 
@@ -236,6 +233,7 @@ private:
     void processLoad() override;
     bool processLoadWait() override;
     void playPartsOut() override;
+    void forceEndParts() override;
 
     std::array<Ref<FwAnimUIBase>, toIndex(PrefabType::Count)> prefabs;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> posObjects;
@@ -253,7 +251,6 @@ public:
     void initScript(Callback<void(bool)> nameStart, Action nameStartTime, UIDef::GettingMode mode, int playerIndex);
     using FishGetUIBase::startIn;
     void startIn(const FishGetParam& param) override;
-    void forceEnd() override;
     void startClassNameUI(const FishGetParam& param);
     bool isClassNameEnd() const;
     void end();

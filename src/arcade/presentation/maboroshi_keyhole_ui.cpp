@@ -3,6 +3,7 @@
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/hud/stage_overlay_messages.h"
 
 namespace tide {
@@ -116,7 +117,7 @@ void MaboroshiTitleUI::describe(Fields& fields) {
 
 void MaboroshiTitleUI::processAwake() {
     FwAnimUIBase::processAwake();
-    stateCtrl.registerState(State::In, {this, &MaboroshiTitleUI::stateIn});
+    registerStateAfterClipThenHide(*this, stateCtrl, State::In, State::End);
     stateCtrl.registerState(State::End, {this, &MaboroshiTitleUI::stateEnd});
 }
 
@@ -145,13 +146,6 @@ void MaboroshiTitleUI::startIn(MaboroshiIndex index) {
         titleImages->sprite = titleSprites[toIndex(index)];
     SoundAcc::playSE(SoundSe::arc_se_03_007);
     ParticleAcc::playParticleByParticleId(ParticleId::MabStageTitle, Ref<SceneObject>(&object()), true, true);
-}
-
-void MaboroshiTitleUI::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 }  // namespace tide

@@ -72,7 +72,6 @@ private:
     void processLoad() override;
     void processInitialize() override;
     void processUpdate() override { stateCtrl.update(); }
-    void stateIn();
     void stateEnd() {}
 
     Ref<Image> titleImages;

@@ -84,10 +84,7 @@ bool HomeBookBookLayoutUI::processLoadWait() {
 
 void HomeBookBookLayoutUI::processInitialize() {
     FwAnimUIBase::processInitialize();
-    for (size_t id = 0; id < _buttons.size(); ++id) {
-        _buttons[id]->setButtonId(static_cast<uint32_t>(id));
-        _buttons[id]->addButtonEventClickListner({this, &HomeBookBookLayoutUI::callbackButtonClick});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &HomeBookBookLayoutUI::callbackButtonClick});
     // A page turn has its own sound.
     _buttons[toIndex(ButtonId::ArrowL)]->setPressSE(SoundSe::Invalid);
     _buttons[toIndex(ButtonId::ArrowR)]->setPressSE(SoundSe::Invalid);

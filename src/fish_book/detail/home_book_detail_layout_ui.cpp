@@ -9,6 +9,7 @@
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/home/home_book_messages.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "ui/buttons/button_ui.h"
@@ -74,7 +75,7 @@ void HomeBookDetailLayoutUI::describe(Fields& fields) {
 
 void HomeBookDetailLayoutUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeBookDetailLayoutUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Change, {this, &HomeBookDetailLayoutUI::stateChange});
     _stateCtrl.registerState(State::ViewerIn, {this, &HomeBookDetailLayoutUI::stateViewerIn});
     _stateCtrl.registerState(State::ViewerOut, {this, &HomeBookDetailLayoutUI::stateViewerOut});
@@ -88,10 +89,7 @@ bool HomeBookDetailLayoutUI::processLoadWait() {
 
 void HomeBookDetailLayoutUI::processInitialize() {
     FwAnimUIBase::processInitialize();
-    for (size_t id = 0; id < _buttons.size(); ++id) {
-        _buttons[id]->setButtonId(static_cast<uint32_t>(id));
-        _buttons[id]->addButtonEventClickListner({this, &HomeBookDetailLayoutUI::callbackButtonClick});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &HomeBookDetailLayoutUI::callbackButtonClick});
     setSceneObjectActive(false);
 }
 
@@ -122,11 +120,6 @@ void HomeBookDetailLayoutUI::startIn(FishBookUIParam::FishBookPageData& pageData
     setDetailBackKey();
     _stateCtrl.changeState(State::In);
     AppHomeBookCtrlMessage::sendMsg_DetailStartIn();
-}
-
-void HomeBookDetailLayoutUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void HomeBookDetailLayoutUI::startChange(FishBookUIParam::FishBookPageData& pageData, int slot) {

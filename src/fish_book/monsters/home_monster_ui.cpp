@@ -3,6 +3,7 @@
 #include "data/sound/sound_acc.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/particles/fw_particle.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -24,7 +25,7 @@ void HomeMonsterUI::describe(Fields& fields) {
 
 void HomeMonsterUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeMonsterUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
 }
 
 void HomeMonsterUI::processLoad() {
@@ -62,11 +63,6 @@ void HomeMonsterUI::playAnimationLastFrame() {
     _stateCtrl.changeState(State::Stay);
 }
 
-void HomeMonsterUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 // The celebration.
 
 void HomeMonsterCompleteUI::describe(Fields& fields) {
@@ -76,7 +72,7 @@ void HomeMonsterCompleteUI::describe(Fields& fields) {
 
 void HomeMonsterCompleteUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeMonsterCompleteUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Out);
     _stateCtrl.registerState(State::Out, {this, &HomeMonsterCompleteUI::stateOut});
 }
 
@@ -102,11 +98,6 @@ void HomeMonsterCompleteUI::startIn() {
         character->play(static_cast<int>(CharaAnimId::In));
     }
     _stateCtrl.changeState(State::In);
-}
-
-void HomeMonsterCompleteUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Out);
 }
 
 void HomeMonsterCompleteUI::stateOut() {

@@ -29,7 +29,6 @@ private:
     void processLoad() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void show();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
@@ -54,7 +53,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};

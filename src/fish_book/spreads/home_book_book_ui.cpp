@@ -6,6 +6,7 @@
 #include "fish_book/spreads/home_book_spread_info_ui.h"
 #include "fish_book/units/home_book_crown_complete_ui.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "player_data/rules/app_game_open_data.h"
 
@@ -22,7 +23,7 @@ void HomeBookBookUI::describe(Fields& fields) {
 
 void HomeBookBookUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeBookBookUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Out, {this, &HomeBookBookUI::stateOut});
 }
 
@@ -74,11 +75,6 @@ void HomeBookBookUI::startOut() {
     _contentUI->startOut();
     _infoUI->startOut();
     _stateCtrl.changeState(State::Out);
-}
-
-void HomeBookBookUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void HomeBookBookUI::stateOut() {

@@ -49,7 +49,6 @@ private:
     bool processLoadWait() override;
     void processUpdate() override;
     void processInitialize() override;
-    void stateIn();
     void stateOut();
     void callbackButtonClick(uint32_t id, Ref<ButtonUIBase> button);
     void setText(TextType type, const std::string& text);

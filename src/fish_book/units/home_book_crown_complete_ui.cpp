@@ -7,6 +7,7 @@
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/system/fw_sys_def.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -58,7 +59,7 @@ void HomeBookCrownCompleteUI::setText(CompleteTextType type, const std::string& 
 
 void HomeBookCrownCompleteUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeBookCrownCompleteUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, &HomeBookCrownCompleteUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &HomeBookCrownCompleteUI::stateOut});
 }
@@ -107,11 +108,6 @@ void HomeBookCrownCompleteUI::startOut() {
 void HomeBookCrownCompleteUI::forceEnd() {
     setSceneObjectActive(false);
     _stateCtrl.changeState(State::End);
-}
-
-void HomeBookCrownCompleteUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void HomeBookCrownCompleteUI::stateStay() {

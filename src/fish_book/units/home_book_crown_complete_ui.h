@@ -59,7 +59,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateStay();
     void stateOut();
 

@@ -1,6 +1,7 @@
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
 
 #include "arcade/hud/scene/fishing_arcade_ui_scene_controller.h"
+#include "framework/ui/fw_ui_manager.h"
 #include "menus/popups/common_ui_scene_controller.h"
 #include "messages/ui/overlay_messages.h"
 #include "play/stage/fishing_arcade_scene_controller.h"
@@ -64,6 +65,7 @@ void AppFishingArcadeSceneDirector::processAwake() {
     AppSceneDirectorBase::processAwake();
     listen(&AppFishingArcadeSceneDirector::callbackGameMainEndMessage);
     listen(&AppFishingArcadeSceneDirector::callbackAppGameCommunicationMessage);
+    listen(&AppFishingArcadeSceneDirector::callbackAdWindowMessage);
     if (ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData()) {
         for (const ArcadeRodId rod : GrantedRods)
             arcade->supplyRod(rod, true);
@@ -149,13 +151,27 @@ void AppFishingArcadeSceneDirector::callbackAppGameCommunicationMessage(AppGameC
     }
 }
 
+void AppFishingArcadeSceneDirector::callbackAdWindowMessage(AppAdWindowUIMessage& message) {
+    // The advert that follows a play says it is over only after the play has ended in its answer.
+    if (message.msgType == AppAdWindowUIMessage::MsgType::FinishPlayAd && resultParam._gameEndType != ResultType::None)
+        _isEndedUnderAdvert = true;
+}
+
+void AppFishingArcadeSceneDirector::leaveFor(FwSceneDirectorInitParam::Ptr next) {
+    // Once the advert is gone, the water would show again, dimmed, until the loading card had faded in over it. The
+    // card takes the advert's place whole instead, in the frame the advert closes.
+    if (std::exchange(_isEndedUnderAdvert, false))
+        FwUIManager::Instance()->startMaskIn(next->getSceneMask(), true);
+    endSceneDirector(std::move(next));
+}
+
 void AppFishingArcadeSceneDirector::processUpdate() {
     AppSceneDirectorBase::processUpdate();
     switch (resultParam._gameEndType) {
         case ResultType::GameEnd:
         case ResultType::GamePlayEnd:
-        case ResultType::TutorialPhase1_4End: endSceneDirector(AppHomeSceneDirectorInitParam()); break;
-        case ResultType::GameEndStarthing: endSceneDirector(AppStartingSceneDirectorInitParam()); break;
+        case ResultType::TutorialPhase1_4End: leaveFor(std::make_shared<AppHomeSceneDirectorInitParam>()); break;
+        case ResultType::GameEndStarthing: leaveFor(std::make_shared<AppStartingSceneDirectorInitParam>()); break;
         case ResultType::None: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "messages/play/game_end_messages.h"
 #include "messages/screens/app_scene_director_base.h"
+#include "messages/system/advert_messages.h"
 
 namespace tide {
 
@@ -39,12 +40,16 @@ private:
     void ResultParamInit() { resultParam = {}; }
     void callbackGameMainEndMessage(AppGameMainEndMessage& message);
     void callbackAppGameCommunicationMessage(AppGameCommunicationMessage& message);
+    void callbackAdWindowMessage(AppAdWindowUIMessage& message);
+    void leaveFor(FwSceneDirectorInitParam::Ptr next);
 
     std::shared_ptr<AppFishingArcadeSceneDirectorInitParam> initParam;
     Ref<FishingArcadeSceneController> _fishingArcadeSceneController;
     Ref<CommonUISceneController> _commonUISceneController;
     Ref<FishingArcadeUISceneController> _fishingArcadeUISceneController;
     ResultParam resultParam;
+    /// The play ended as an advert closed over it: nothing but the dimmed water lies under the advert.
+    bool _isEndedUnderAdvert = false;
 };
 
 }  // namespace tide

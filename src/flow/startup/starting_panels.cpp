@@ -4,6 +4,7 @@
 #include "data/text/labels/text_game_starting.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "player_data/save_data.h"
 #include "ui/loading/loading_parts.h"
@@ -54,8 +55,8 @@ void StartingPurchaseCautionUI::describe(Fields& fields) {
 
 void StartingPurchaseCautionUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &StartingPurchaseCautionUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &StartingPurchaseCautionUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 bool StartingPurchaseCautionUI::processLoadWait() {
@@ -82,18 +83,6 @@ void StartingPurchaseCautionUI::startIn() {
 void StartingPurchaseCautionUI::startOut() {
     _stateCtrl.changeState(State::Out);
     playAnimation(AnimId::Out);
-}
-
-void StartingPurchaseCautionUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void StartingPurchaseCautionUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void StartingLogoUI::describe(Fields& fields) {

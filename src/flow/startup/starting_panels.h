@@ -51,8 +51,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
-    void stateOut();
 
     std::array<Ref<FwRichTextUI>, toIndex(TextType::Count)> _textUIs;
     FwStateSimpleController<State> _stateCtrl{State::End};

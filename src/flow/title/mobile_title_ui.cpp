@@ -6,6 +6,7 @@
 #include "data/text/labels/text_game_title.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/menus/title_messages.h"
 #include "messages/popup/popup_launcher_request.h"
@@ -33,10 +34,7 @@ void MobileTitleLogoUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &MobileTitleLogoUI::stateIn});
     _stateCtrl.registerState(State::Stay, {});
-    for (size_t index = 0; index < buttons.size(); ++index) {
-        buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        buttons[index]->addButtonEventClickListner({this, &MobileTitleLogoUI::onButtonClick});
-    }
+    listenButtonClicksByIndex(buttons, {this, &MobileTitleLogoUI::onButtonClick});
     buttons[toIndex(ButtonId::Cloud)]->setButtonName(localText(TextGameTitle::Title_CloudSaveButton));
     listen(&MobileTitleLogoUI::onLogoMessage);
     listen(&MobileTitleLogoUI::onInputLock);
@@ -147,7 +145,7 @@ void MobileTitleUI::describe(Fields& fields) {
 void MobileTitleUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &MobileTitleUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &MobileTitleUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void MobileTitleUI::processUpdate() {
@@ -169,13 +167,6 @@ void MobileTitleUI::startOut() {
 void MobileTitleUI::stateIn() {
     if (_logoUI->isStay())
         _stateCtrl.changeState(State::Stay);
-}
-
-void MobileTitleUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 }  // namespace tide

@@ -69,7 +69,6 @@ private:
     void processAwake() override;
     void processUpdate() override;
     void stateIn();
-    void stateOut();
 
     Ref<MobileTitleLogoUI> _logoUI;
     FwStateSimpleController<State> _stateCtrl{State::End};

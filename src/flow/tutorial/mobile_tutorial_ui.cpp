@@ -556,7 +556,7 @@ void MobileTutorialSetHandUI::processAwake() {
     listen(&MobileTutorialSetHandUI::onReelHand);
     _stateCtrl.registerState(State::In, {this, &MobileTutorialSetHandUI::stateIn});
     _stateCtrl.registerState(State::Stay, {this, &MobileTutorialSetHandUI::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &MobileTutorialSetHandUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::Out, State::End);
 }
 
 void MobileTutorialSetHandUI::processLoad() {
@@ -666,11 +666,6 @@ void MobileTutorialSetHandUI::stateStay() {
     reachForTarget();
     if (!isPlayingAnimation() && loopClip() >= 0)
         playAnimation(loopClip());
-}
-
-void MobileTutorialSetHandUI::stateOut() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::End);
 }
 
 void MobileTutorialSetHandUI::revertParent() {

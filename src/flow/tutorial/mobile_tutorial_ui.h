@@ -239,7 +239,6 @@ private:
     void processLoad() override;
     void stateIn();
     void stateStay();
-    void stateOut();
     int loopClip() const;
     Ref<SceneObject> pointedAt() const;
     /// Draws the picture back so that the finger tip rests at the edge of what the hand points at.

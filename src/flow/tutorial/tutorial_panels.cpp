@@ -4,6 +4,7 @@
 #include "flow/tutorial/help_window_ui.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/tutorial/help_messages.h"
 #include "messages/ui/overlay_messages.h"
@@ -35,7 +36,7 @@ void TutorialHelpUI::describe(Fields& fields) {
 
 void TutorialHelpUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &TutorialHelpUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, &TutorialHelpUI::stateStay});
     _stateCtrl.registerState(State::Out, {this, &TutorialHelpUI::stateOut});
     _stateCtrl.registerState(State::End, {});
@@ -99,11 +100,6 @@ void TutorialHelpUI::stateWait() {
         end();
 }
 
-void TutorialHelpUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void TutorialHelpUI::stateStay() {
     if (_helpWindowUI->isHelpEnd())
         startOut();
@@ -141,10 +137,10 @@ void TutorialTextUI::processAwake() {
     if (const Ref<FwPlayableAnimator> animator = getPlayableAnimator())
         animator->changeScriptKindExtraAnimation();
     _textChangePlayableAnimator->changeScriptKindExtraAnimation();
-    _stateCtrl.registerState(State::In, {this, &TutorialTextUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {});
     _stateCtrl.registerState(State::TextChange, {this, &TutorialTextUI::stateTextChange});
-    _stateCtrl.registerState(State::Out, {this, &TutorialTextUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::End, {});
     SoundAcc::loadSE(TextSounds);
 }
@@ -202,11 +198,6 @@ bool TutorialTextUI::isTextChangeOver() const {
     return !_textChangePlayableAnimator->isPlayingAnimation();
 }
 
-void TutorialTextUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void TutorialTextUI::stateTextChange() {
     if (!isTextChangeOver())
         return;
@@ -218,13 +209,6 @@ void TutorialTextUI::stateTextChange() {
         return;
     }
     _stateCtrl.changeState(State::Stay);
-}
-
-void TutorialTextUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 bool TutorialTextUI::forceResumePause() {

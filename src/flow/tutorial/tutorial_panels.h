@@ -41,7 +41,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateStay();
     void stateOut();
     void stateWait();
@@ -79,9 +78,7 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateTextChange();
-    void stateOut();
     bool isTextChangeOver() const;
 
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;

@@ -1,4 +1,5 @@
 #include "engine/platform/application.h"
+#include "engine/platform/memory.h"
 #include "engine/render/graphics.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/archive/fw_aas_file_loader.h"
@@ -135,6 +136,9 @@ void FwAppManager::stateTransitionOut(int step) {
                 _stateCtrl.nextStep();
             return;
         case StartMask:
+            // What the new screen's loading read and made for a moment (files, layouts being parsed) has been freed
+            // below what it keeps: given back before the screen shows, it is not held for as long as the screen lasts.
+            returnFreedMemory();
             FwUIManager::Instance()->startMaskOut(isImmediateTransitionSceneMask(), 0, false);
             FwSceneDirectorMessage(MaskOutStarted, _sceneDirectorInitParam).send();
             return _stateCtrl.nextStep();

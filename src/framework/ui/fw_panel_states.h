@@ -38,6 +38,22 @@ void registerStateAfterClipThenHide(FwAnimUIBase& panel, FwStateSimpleController
                                  }});
 }
 
+/// The usual way out of a panel whose owner hears that it has gone: `onGone` is called after the panel has been hidden,
+/// and may destroy it. For either kind of state controller; the step of one with steps is not looked at.
+template <class States, class State>
+void registerStateAfterClipThenHideAndTell(FwAnimUIBase& panel, States& states, State state, State next,
+                                           const Action& onGone) {
+    states.registerState(state, {&panel, [&panel, &states, next, &onGone](auto... /*step*/) {
+                                     if (panel.isPlayingAnimation())
+                                         return;
+                                     states.changeState(next);
+                                     panel.setSceneObjectActive(false);
+                                     // Copied first: the owner destroys the panel, and `onGone` with it, in the call.
+                                     const Action tell = onGone;
+                                     tell();
+                                 }});
+}
+
 /// Moves the panel on to `next` once its clip has ended, and holds it there for `holdSeconds`: the way in of a banner.
 template <class State>
 void registerStateAfterClipThenHold(FwAnimUIBase& panel, FwStateSimpleController<State>& states, State state,

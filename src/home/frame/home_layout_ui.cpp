@@ -5,6 +5,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/medal_messages.h"
@@ -36,7 +37,7 @@ void HomeLayoutUI::describe(Fields& fields) {
 
 void HomeLayoutUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeLayoutUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     listen(&HomeLayoutUI::onLayoutMessage);
     listen(&HomeLayoutUI::onButtonsMessage);
     listen(&HomeLayoutUI::onUserMedalMessage);
@@ -95,11 +96,6 @@ void HomeLayoutUI::setMedalUITutorialCanvas() {
 
 void HomeLayoutUI::setRevertMedalUITutorialCanvas() {
     _medalUI->revertParent();
-}
-
-void HomeLayoutUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void HomeLayoutUI::transitionScreenIn(HomeScreenType screen) {

@@ -54,7 +54,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void onLayoutMessage(AppHomeLayoutCtrlMessage& message);
     void onButtonsMessage(AppHomeLayoutButtonsMessage& message);
     void onUserMedalMessage(AppUserMedalUICtrlMessage& message);

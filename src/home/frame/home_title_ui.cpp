@@ -3,6 +3,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -29,8 +30,8 @@ void HomeTitleUI::describe(Fields& fields) {
 
 void HomeTitleUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeTitleUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &HomeTitleUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 bool HomeTitleUI::processLoadWait() {
@@ -69,18 +70,6 @@ void HomeTitleUI::startOut() {
         return;
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
-}
-
-void HomeTitleUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void HomeTitleUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void HomeTitleUI::setTitleText(HomeScreenType screen) {

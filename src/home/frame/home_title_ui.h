@@ -36,8 +36,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
-    void stateOut();
     void comeIn();
 
     std::array<Ref<FwRichTextUI>, static_cast<size_t>(TextType::Count)> _textUIs;

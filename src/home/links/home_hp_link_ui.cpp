@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/settings.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/home/home_layout_messages.h"
 #include "ui/buttons/button_ui.h"
 
@@ -35,7 +36,7 @@ void HomeHPLinkUI::describe(Fields& fields) {
 
 void HomeHPLinkUI::processAwake() {
     HomeScreenBaseUI::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeHPLinkUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Out, {this, &HomeHPLinkUI::stateOut});
     if (_descriptionText)
         _descriptionText->setText(localText(TextGameMobile::Mobile_HPLinkScreen_Description));
@@ -78,11 +79,6 @@ void HomeHPLinkUI::startOut() {
     for (const Ref<ButtonUI>& button : _buttons)
         button->startOut();
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
-}
-
-void HomeHPLinkUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void HomeHPLinkUI::stateOut() {

@@ -5,6 +5,7 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/home/home_layout_messages.h"
 #include "ui/buttons/button_ui.h"
 
@@ -43,13 +44,8 @@ void HomeMenuUI::describe(Fields& fields) {
 void HomeMenuUI::processAwake() {
     LauncherMenuUI::processAwake();
     _stateCtrl.registerState(State::In, {this, &HomeMenuUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &HomeMenuUI::stateOut});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &HomeMenuUI::pushButton});
-    }
+    registerStateAfterClipThenHideAndTell(*this, _stateCtrl, State::Out, State::End, _callback);
+    listenButtonClicksByIndex(_buttons, {this, &HomeMenuUI::pushButton});
     if (const Ref<ButtonUI>& close = _buttons[static_cast<size_t>(ButtonId::Close)])
         close->setPressSE(SoundSe::se_system_window0_close);
 }
@@ -103,17 +99,6 @@ void HomeMenuUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
-}
-
-void HomeMenuUI::stateOut(int /*step*/) {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-    // Copied first: the launcher destroys the menu in it.
-    const Action callback = _callback;
-    if (callback)
-        callback();
 }
 
 void HomeMenuUI::pushButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {

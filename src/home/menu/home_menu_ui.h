@@ -39,7 +39,6 @@ private:
     void processInitialize() override;
     void processUpdate() override;
     void stateIn(int step);
-    void stateOut(int step);
     void onBackKey();
 
     std::array<Ref<FwRichTextUI>, static_cast<size_t>(TextType::Count)> _textUIs;

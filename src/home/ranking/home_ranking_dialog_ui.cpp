@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/home/home_layout_messages.h"
 #include "player_data/packs/arcade_com_save_data.h"
@@ -121,7 +122,7 @@ void HomeRankingDialogUI::describe(Fields& fields) {
 
 void HomeRankingDialogUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeRankingDialogUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Out, {this, &HomeRankingDialogUI::stateOut});
 }
 
@@ -203,11 +204,6 @@ void HomeRankingDialogUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
-}
-
-void HomeRankingDialogUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void HomeRankingDialogUI::stateOut() {

@@ -112,7 +112,6 @@ private:
     void processUpdate() override;
     void processOnDestroy() override;
     void init();
-    void stateIn();
     void stateOut();
     void onClick(uint32_t id, Ref<ButtonUIBase> button);
     void onBackKey();

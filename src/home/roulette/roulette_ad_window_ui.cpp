@@ -9,6 +9,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_button.h"
 #include "messages/home/roulette_messages.h"
 #include "messages/system/application_messages.h"
@@ -45,7 +46,7 @@ void RouletteAdWindowUI::processAwake() {
     _stateCtrl.registerState(State::InButtons, {this, &RouletteAdWindowUI::stateInButtons});
     _stateCtrl.registerState(State::Stay, {this, [] {}});
     _stateCtrl.registerState(State::PlayAd, {this, [] {}});
-    _stateCtrl.registerState(State::Out, {this, &RouletteAdWindowUI::stateOut});
+    registerStateAfterClipThenHideAndTell(*this, _stateCtrl, State::Out, State::End, _callback);
     _playAdButton->addButtonEventClickListner({this, &RouletteAdWindowUI::onPlayAd});
     _skipButton->setButton({this,
                             [this](FwUIButtonEvent event, uint32_t) {
@@ -163,17 +164,6 @@ void RouletteAdWindowUI::startOut() {
         _fade->startOut();
 }
 
-void RouletteAdWindowUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-    // Copied first: the tab destroys the window in it.
-    const Action callback = _callback;
-    if (callback)
-        callback();
-}
-
 void RouletteAdWindowUI::onPlayAd(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/) {
     if (!isStay() || !_playAdButton->isSceneObjectActive() || !_playAdButton->isEnable())
         return;
@@ -239,20 +229,8 @@ void RouletteAnnounceUI::describe(Fields& fields) {
 
 void RouletteAnnounceUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Out);
-                                         }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                              // Copied first: the tab destroys the announcement in it.
-                                              const Action callback = _callback;
-                                              if (callback)
-                                                  callback();
-                                          }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Out);
+    registerStateAfterClipThenHideAndTell(*this, _stateCtrl, State::Out, State::End, _callback);
 }
 
 void RouletteAnnounceUI::processPreLoad() {

@@ -60,7 +60,6 @@ private:
     void processOnDestroy() override;
     void stateIn();
     void stateInButtons();
-    void stateOut();
     void showSkip(bool isShown);
     void armTimers();
     void showLeftTime(int count);

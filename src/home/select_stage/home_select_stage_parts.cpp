@@ -1,6 +1,7 @@
 #include "home/select_stage/home_select_stage_parts.h"
 
 #include "engine/ui/image.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "services/platform_bridges.h"
 #include "ui/buttons/button_ui.h"
@@ -20,16 +21,8 @@ void HomeSelectStageBannerUI::describe(Fields& fields) {
 
 void HomeSelectStageBannerUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void HomeSelectStageBannerUI::processInitialize() {
@@ -74,18 +67,11 @@ void HomeSelectStageBannerUI::startOut() {
 
 void HomeSelectStageNewFishIconUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (isPlayingAnimation())
-                                                 return;
-                                             playAnimation(AnimId::Loop);
-                                             _stateCtrl.changeState(State::Stay);
-                                         }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              _stateCtrl.changeState(State::End);
-                                              setSceneObjectActive(false);
-                                          }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] {
+                                                                  playAnimation(AnimId::Loop);
+                                                                  _stateCtrl.changeState(State::Stay);
+                                                              }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void HomeSelectStageNewFishIconUI::processInitialize() {

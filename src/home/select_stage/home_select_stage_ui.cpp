@@ -108,12 +108,7 @@ void HomeSelectStageUI::processAwake() {
                                                  _stageButtonUI = button;
                                              }}});
 
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &HomeSelectStageUI::callbackButtonClick});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &HomeSelectStageUI::callbackButtonClick});
     if (_banner && _banner->Button()) {
         _banner->Button()->setButtonId(static_cast<uint32_t>(Button::Banner));
         _banner->Button()->addButtonEventClickListner({this, &HomeSelectStageUI::callbackButtonClick});

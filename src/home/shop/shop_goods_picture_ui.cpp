@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "framework/input/fw_touch_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/tabs/home_ui_utility.h"
@@ -66,7 +67,7 @@ void ShopGoodsPictureUI::describe(Fields& fields) {
 
 void ShopGoodsPictureUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &ShopGoodsPictureUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::LevelUp, {this, &ShopGoodsPictureUI::stateLevelUp});
     _stateCtrl.registerState(State::Out, {this, &ShopGoodsPictureUI::stateOut});
     SoundAcc::loadVoice({SoundVoice::vo_arc_devend_notice_rod, SoundVoice::vo_arc_devend_notice_stage,
@@ -142,11 +143,6 @@ void ShopGoodsPictureUI::startOut() {
         case ImageType::StageLevel: SoundAcc::playVoice(SoundVoice::vo_arc_devend_notice_fish); break;
         case ImageType::Count: break;
     }
-}
-
-void ShopGoodsPictureUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void ShopGoodsPictureUI::stateLevelUp() {

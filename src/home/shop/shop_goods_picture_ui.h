@@ -61,7 +61,6 @@ private:
     void processAwake() override;
     void processUpdate() override;
     void setup();
-    void stateIn();
     void stateLevelUp();
     void stateOut();
     void SkipAnimation();

@@ -6,6 +6,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "home/shop/shop_buy_effect_ui.h"
 #include "home/shop/shop_category_ui.h"
@@ -33,10 +34,10 @@ void ShopUIController::describe(Fields& fields) {
 
 void ShopUIController::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Start, {this, &ShopUIController::stateStart});
+    registerStateAfterClip(*this, _stateCtrl, State::Start, State::Tips);
     _stateCtrl.registerState(State::Tips, {this, &ShopUIController::stateTips});
     _stateCtrl.registerState(State::Stay, {this, &ShopUIController::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &ShopUIController::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::Out, State::End);
     listen(&ShopUIController::onButtons);
 }
 
@@ -85,11 +86,6 @@ void ShopUIController::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void ShopUIController::stateStart() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Tips);
-}
-
 void ShopUIController::stateTips() {
     if (_stateCtrl.getStateStep() == 0) {
         AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_012_ScreenO, false, false);
@@ -102,11 +98,6 @@ void ShopUIController::stateTips() {
 void ShopUIController::stateStay() {
     if (_shopBuyEffectUI->isEnd() && !canBuyMedal())
         guideShopToFishing();
-}
-
-void ShopUIController::stateOut() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::End);
 }
 
 void ShopUIController::setShopGoodsData() {

@@ -46,8 +46,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateStart();
-    void stateOut();
     void stateTips();
     void stateStay();
     void setShopGoodsData();

@@ -2,6 +2,7 @@
 
 #include "data/sound/sound_acc.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -17,9 +18,9 @@ void MobileHomeTutorialMedalUI::describe(Fields& fields) {
 
 void MobileHomeTutorialMedalUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &MobileHomeTutorialMedalUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::Out, {this, &MobileHomeTutorialMedalUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::End, {});
 }
 
@@ -66,18 +67,6 @@ bool MobileHomeTutorialMedalUI::isTextUIReady() const {
     return isScriptsReady(_textUIs);
 }
 
-void MobileHomeTutorialMedalUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void MobileHomeTutorialMedalUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 // The burst.
 
 void MobileHomeTutorialMedalEffect::describe(Fields& fields) {
@@ -86,7 +75,7 @@ void MobileHomeTutorialMedalEffect::describe(Fields& fields) {
 
 void MobileHomeTutorialMedalEffect::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &MobileHomeTutorialMedalEffect::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::End);
     _stateCtrl.registerState(State::End, {});
     _stateCtrl.registerState(State::Stay, {});
 }
@@ -109,11 +98,6 @@ void MobileHomeTutorialMedalEffect::processUpdate() {
 void MobileHomeTutorialMedalEffect::startIn() {
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
-}
-
-void MobileHomeTutorialMedalEffect::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

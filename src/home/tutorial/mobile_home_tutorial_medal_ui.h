@@ -35,8 +35,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
-    void stateOut();
 
     std::array<Ref<FwRichTextUI>, static_cast<size_t>(TextType::Count)> _textUIs;
     FwStateSimpleController<State> _stateCtrl{State::End};
@@ -60,7 +58,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
 
     FwStateSimpleController<State> _stateCtrl{State::Stay};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/callback.h"
 #include "ui/panels/app_anim_ui_base.h"
 
@@ -12,6 +14,17 @@ public:
     virtual void startIn(Action onClosed) = 0;
     /// The button that closed it, by the menu's own numbering; -1 for none.
     virtual int getAnswer() const { return -1; }
+
+protected:
+    /// Tells the opener that the menu has gone: the button that closed it to `onPress`, then `onClosed`. Both are taken
+    /// out of the menu first, since the opener destroys the menu from inside either.
+    template <class Answer>
+    static void tellClosed(Callback<void(Answer)>& onPress, Action& onClosed, Answer answer) {
+        const Callback<void(Answer)> press = std::exchange(onPress, {});
+        const Action closed = std::exchange(onClosed, {});
+        press(answer);
+        closed();
+    }
 };
 
 }  // namespace tide

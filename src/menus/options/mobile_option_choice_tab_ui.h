@@ -2,26 +2,17 @@
 
 #include <vector>
 
-#include "framework/script/fw_state_controller.h"
-#include "framework/ui/fw_ui_base.h"
+#include "menus/options/mobile_option_tab_ui.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
 
-class CmnMessageHost;
 class FwRichTextUI;
 
 /// A tab of the option menu that offers a row of choices, one of them lit. Tapping the lit one again only shows a
-/// notice, during which the menu's buttons rest.
-class MobileOptionChoiceTabUI : public FwUIBase {
+/// notice.
+class MobileOptionChoiceTabUI : public MobileOptionTabUI {
 public:
-    enum class State { In, Stay, MessageWindow, Out, End };
-
-    void startOut();
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
-    /// Shows a notice; the menu's buttons rest until it has gone.
-    void setCommonMessage(const std::string& text);
-
     void describe(Fields& fields) override;
 
 protected:
@@ -30,15 +21,10 @@ protected:
 
     Ref<FwRichTextUI> _titleText;
     std::vector<Ref<ButtonUI>> _buttons;
-    FwStateSimpleController<State> _stateCtrl{State::End};
-    Ref<CmnMessageHost> _messageHost;
 
 private:
     void processAwake() override;
     bool processLoadWait() override;
-    void processInitialize() override;
-    void processUpdate() override;
-    void onNoticeClosed();
 };
 
 }  // namespace tide

@@ -5,8 +5,6 @@
 #include "engine/core/problems.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/scene/fw_scene_director_message.h"
-#include "menus/options/option_notice.h"
-#include "menus/popups/cmn_message_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/menus/menu_messages.h"
@@ -35,40 +33,23 @@ std::string MobileOptionMenuLanguageUI::getVoiceLangText(uint32_t buttonId) {
 }
 
 void MobileOptionMenuLanguageUI::describe(Fields& fields) {
-    FwUIBase::describe(fields);
+    MobileOptionTabUI::describe(fields);
     fields.required("_titleLangText", _titleLangText).required("_langButtons", _langButtons);
     fields.required("_titleVoiceText", _titleVoiceText).required("_voiceButtons", _voiceButtons);
-    fields("_languageList", _languageList)("_voiceLanguageList", _voiceLanguageList)("_messageHost", _messageHost);
+    fields("_languageList", _languageList)("_voiceLanguageList", _voiceLanguageList);
 }
 
 void MobileOptionMenuLanguageUI::processAwake() {
-    FwUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
-    for (size_t index = 0; index < _langButtons.size(); ++index) {
-        _langButtons[index]->setButtonId(static_cast<uint32_t>(index));
-        _langButtons[index]->addButtonEventClickListner({this, &MobileOptionMenuLanguageUI::onLangButton});
-    }
-    for (size_t index = 0; index < _voiceButtons.size(); ++index) {
-        _voiceButtons[index]->setButtonId(static_cast<uint32_t>(index));
-        _voiceButtons[index]->addButtonEventClickListner({this, &MobileOptionMenuLanguageUI::onVoiceButton});
-    }
+    MobileOptionTabUI::processAwake();
+    listenButtonClicksByIndex(_langButtons, {this, &MobileOptionMenuLanguageUI::onLangButton});
+    listenButtonClicksByIndex(_voiceButtons, {this, &MobileOptionMenuLanguageUI::onVoiceButton});
     if (_languageList.size() != _langButtons.size() || _voiceLanguageList.size() != _voiceButtons.size())
         Problems::report("options: the language tab has {} and {} buttons for {} and {} languages", _langButtons.size(),
                          _voiceButtons.size(), _languageList.size(), _voiceLanguageList.size());
 }
 
 bool MobileOptionMenuLanguageUI::processLoadWait() {
-    return FwUIBase::processLoadWait() && isScriptsReady(_langButtons) && isScriptsReady(_voiceButtons);
-}
-
-void MobileOptionMenuLanguageUI::processInitialize() {
-    FwUIBase::processInitialize();
-    setUpdateFlag(UpdateType::Update, true);
-}
-
-void MobileOptionMenuLanguageUI::processUpdate() {
-    FwUIBase::processUpdate();
-    _stateCtrl.update();
+    return MobileOptionTabUI::processLoadWait() && isScriptsReady(_langButtons) && isScriptsReady(_voiceButtons);
 }
 
 void MobileOptionMenuLanguageUI::light(std::vector<Ref<ButtonUI>>& buttons, const std::vector<FwLang::Lang>& languages,
@@ -92,11 +73,6 @@ void MobileOptionMenuLanguageUI::startIn(bool isInGame) {
     light(_voiceButtons, _voiceLanguageList, options ? options->getVoiceLang() : FwLang::Lang::Count);
     _titleLangText->setText(localText(MobileText::Mobile_Option_Language_Text));
     _titleVoiceText->setText(localText(MobileText::Mobile_Option_SoundVoice_Text));
-}
-
-void MobileOptionMenuLanguageUI::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void MobileOptionMenuLanguageUI::langButtonsReset() {
@@ -162,18 +138,6 @@ void MobileOptionMenuLanguageUI::restart() {
         FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppStartingSceneDirectorInitParam());
     AppMobileOptionMenuUICtrlMessage::startOut();
     AppHomeScreenUICtrlMessage::sendMsg_AddProhibitInputCount();
-}
-
-void MobileOptionMenuLanguageUI::setCommonMessage(const std::string& text) {
-    _stateCtrl.changeState(State::MessageWindow);
-    openOptionNotice(_messageHost, text, {this, &MobileOptionMenuLanguageUI::onNoticeClosed});
-}
-
-void MobileOptionMenuLanguageUI::onNoticeClosed() {
-    if (!_stateCtrl.checkCurrentState(State::MessageWindow))
-        return;
-    AppMobileOptionMenuUICtrlMessage::changeStateStay();
-    _stateCtrl.changeState(State::Stay);
 }
 
 }  // namespace tide

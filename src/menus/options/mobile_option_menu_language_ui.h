@@ -4,29 +4,23 @@
 #include <vector>
 
 #include "data/text/labels/text_game_mobile.h"
-#include "framework/script/fw_state_controller.h"
 #include "framework/system/fw_lang.h"
-#include "framework/ui/fw_ui_base.h"
+#include "menus/options/mobile_option_tab_ui.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
 
-class CmnMessageHost;
 class FwRichTextUI;
 
 /// The Language tab: the language of the words (five) and, apart, of the voices (two). A change is asked about first
 /// and then starts the game again from its first screen, which loads the new language; during a play, the play ends
 /// first, as quitting it would. From then on the game keeps the chosen languages and no longer follows the device's.
-class MobileOptionMenuLanguageUI final : public FwUIBase {
+class MobileOptionMenuLanguageUI final : public MobileOptionTabUI {
 public:
-    enum class State { In, Stay, MessageWindow, Out, End };
     enum class LanguageType { Ja, En, Ko, Zhs, Zht };
     enum class VoiceType { Ja, En };
 
     void startIn(bool isInGame);
-    void startOut();
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
-    void setCommonMessage(const std::string& text);
     /// Dims every text-language button.
     void langButtonsReset();
 
@@ -39,8 +33,6 @@ public:
 private:
     void processAwake() override;
     bool processLoadWait() override;
-    void processInitialize() override;
-    void processUpdate() override;
 
     void onLangButton(uint32_t id, Ref<ButtonUIBase>);
     void onVoiceButton(uint32_t id, Ref<ButtonUIBase>);
@@ -50,7 +42,6 @@ private:
     void confirmLang();
     void confirmVoice();
     void restart();
-    void onNoticeClosed();
     static void light(std::vector<Ref<ButtonUI>>& buttons, const std::vector<FwLang::Lang>& languages,
                       FwLang::Lang current);
 
@@ -60,9 +51,7 @@ private:
     std::vector<Ref<ButtonUI>> _voiceButtons;
     std::vector<FwLang::Lang> _languageList;
     std::vector<FwLang::Lang> _voiceLanguageList;
-    FwStateSimpleController<State> _stateCtrl{State::End};
     bool _isInGame = false;
-    Ref<CmnMessageHost> _messageHost;
     uint32_t _askedButton = 0;  ///< The button whose language the open question is about.
 };
 

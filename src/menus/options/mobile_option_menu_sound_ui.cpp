@@ -57,12 +57,7 @@ void MobileOptionMenuSoundParamUI::describe(Fields& fields) {
 void MobileOptionMenuSoundParamUI::processAwake() {
     FwUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &MobileOptionMenuSoundParamUI::stateIn});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuSoundParamUI::onStep});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &MobileOptionMenuSoundParamUI::onStep});
     _sliderObj->onValueChanged.add({this, [this](float position) {
                                         if (_touchFlag)
                                             onSlider(position);
@@ -188,33 +183,17 @@ void MobileOptionMenuSoundParamUI::playValueChangeSound() {
 // The tab.
 
 void MobileOptionMenuSoundUI::describe(Fields& fields) {
-    FwUIBase::describe(fields);
+    MobileOptionTabUI::describe(fields);
     fields.required("_soundParams", _soundParams).required("_buttons", _buttons);
 }
 
 void MobileOptionMenuSoundUI::processAwake() {
-    FwUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] { _stateCtrl.changeState(State::Stay); }});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuSoundUI::onButton});
-    }
+    MobileOptionTabUI::processAwake();
+    listenButtonClicksByIndex(_buttons, {this, &MobileOptionMenuSoundUI::onButton});
 }
 
 bool MobileOptionMenuSoundUI::processLoadWait() {
-    return FwUIBase::processLoadWait() && isScriptsReady(_buttons) && isScriptsReady(_soundParams);
-}
-
-void MobileOptionMenuSoundUI::processInitialize() {
-    FwUIBase::processInitialize();
-    setUpdateFlag(UpdateType::Update, true);
-}
-
-void MobileOptionMenuSoundUI::processUpdate() {
-    FwUIBase::processUpdate();
-    _stateCtrl.update();
+    return MobileOptionTabUI::processLoadWait() && isScriptsReady(_buttons) && isScriptsReady(_soundParams);
 }
 
 void MobileOptionMenuSoundUI::startIn() {
@@ -229,11 +208,6 @@ void MobileOptionMenuSoundUI::startIn() {
     for (size_t index = 0; index < _soundParams.size(); ++index)
         if (_soundParams[index])
             _soundParams[index]->startIn(static_cast<SoundType>(index));
-}
-
-void MobileOptionMenuSoundUI::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void MobileOptionMenuSoundUI::onButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {

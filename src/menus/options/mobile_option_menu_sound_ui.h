@@ -11,6 +11,7 @@
 #include "framework/media/sound/fw_mw_def.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_ui_base.h"
+#include "menus/options/mobile_option_tab_ui.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -81,22 +82,17 @@ private:
 };
 
 /// The Sound tab: music, effects and voices, and a button that puts all three back to full after a question.
-class MobileOptionMenuSoundUI final : public FwUIBase {
+class MobileOptionMenuSoundUI final : public MobileOptionTabUI {
 public:
-    enum class State { In, Stay, Out, End };
     enum class ButtonId { FirstSet };
 
     void startIn();
-    void startOut();
-    bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
 
     void describe(Fields& fields) override;
 
 private:
     void processAwake() override;
     bool processLoadWait() override;
-    void processInitialize() override;
-    void processUpdate() override;
 
     void onButton(uint32_t id, Ref<ButtonUIBase>);
     void onResetYes();
@@ -104,7 +100,6 @@ private:
 
     std::vector<Ref<MobileOptionMenuSoundParamUI>> _soundParams;
     std::vector<Ref<ButtonUI>> _buttons;
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 }  // namespace tide

@@ -5,6 +5,7 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "menus/options/mobile_option_menu_graphic_ui.h"
 #include "menus/options/mobile_option_menu_language_ui.h"
@@ -70,14 +71,9 @@ void MobileOptionMenuUI::describe(Fields& fields) {
 void MobileOptionMenuUI::processAwake() {
     LauncherMenuUI::processAwake();
     setScriptKind(ScriptKind::UI);
-    _stateCtrl.registerState(State::In, {this, &MobileOptionMenuUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Out, {this, &MobileOptionMenuUI::stateOut});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileOptionMenuUI::onButton});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &MobileOptionMenuUI::onButton});
     if (!_buttons.empty() && _buttons[toIndex(ButtonId::Close)])
         _buttons[toIndex(ButtonId::Close)]->setPressSE(SoundSe::se_system_window0_close);
 }
@@ -191,23 +187,12 @@ void MobileOptionMenuUI::onCtrl(AppMobileOptionMenuUICtrlMessage& message) {
     }
 }
 
-void MobileOptionMenuUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void MobileOptionMenuUI::stateOut() {
     if (isPlayingAnimation())
         return;
     _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
-    // Taken out first: the opener destroys the menu from inside.
-    const CloseCallback callback = std::exchange(_callback, {});
-    const Action onClosed = std::exchange(_onClosed, {});
-    if (callback)
-        callback(_pressButton);
-    if (onClosed)
-        onClosed();
+    tellClosed(_callback, _onClosed, _pressButton);
 }
 
 }  // namespace tide

@@ -72,7 +72,6 @@ private:
     void processInitialize() override;
     void processUpdate() override;
 
-    void stateIn();
     void stateOut();
     void onButton(uint32_t id, Ref<ButtonUIBase>);
     void onTab(uint32_t id, Ref<ButtonUIBase>);

@@ -15,12 +15,7 @@ void MobileMenuPanelUI::processAwake() {
     setScriptKind(ScriptKind::UI);
     _stateCtrl.registerState(State::In, {this, &MobileMenuPanelUI::stateIn});
     _stateCtrl.registerState(State::Out, {this, &MobileMenuPanelUI::stateOut});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        if (!_buttons[index])
-            continue;
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileMenuPanelUI::onButton});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &MobileMenuPanelUI::onButton});
 }
 
 bool MobileMenuPanelUI::processLoadWait() {
@@ -109,18 +104,8 @@ void MobileMenuPanelUI::stateOut() {
         return;
     _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
-    finish();
+    tellClosed(_callback, _onClosed, _pressButton);
     onClosed();
-}
-
-void MobileMenuPanelUI::finish() {
-    // Taken out first: the opener destroys the panel from inside.
-    const PressCallback callback = std::exchange(_callback, {});
-    const Action onClosed = std::exchange(_onClosed, {});
-    if (callback)
-        callback(_pressButton);
-    if (onClosed)
-        onClosed();
 }
 
 }  // namespace tide

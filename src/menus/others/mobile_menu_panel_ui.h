@@ -66,7 +66,6 @@ private:
     void onButton(uint32_t id, Ref<ButtonUIBase> button);
     void stateIn();
     void stateOut();
-    void finish();
 
     PressCallback _callback;
     Action _onClosed;

@@ -9,6 +9,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "messages/popup/popup_messages.h"
 #include "player_data/save_data.h"
@@ -18,24 +19,6 @@ namespace tide {
 TIDE_TYPE(MobileUserInfoUI);
 
 using MobileText = TextGameMobile;
-
-std::string groupedNumber(int64_t value) {
-    const bool isNegative = value < 0;
-    // Spelt from the unsigned magnitude, so the lowest value has one too.
-    uint64_t magnitude = isNegative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string digits;
-    int count = 0;
-    do {
-        if (count > 0 && count % 3 == 0)
-            digits.push_back(',');
-        digits.push_back(static_cast<char>('0' + magnitude % 10));
-        magnitude /= 10;
-        ++count;
-    } while (magnitude > 0);
-    if (isNegative)
-        digits.push_back('-');
-    return {digits.rbegin(), digits.rend()};
-}
 
 namespace {
 
@@ -68,15 +51,12 @@ void MobileUserInfoUI::describe(Fields& fields) {
 void MobileUserInfoUI::processAwake() {
     LauncherMenuUI::processAwake();
     setScriptKind(ScriptKind::UI);
-    _stateCtrl.registerState(State::In, {this, &MobileUserInfoUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {}, {this, &MobileUserInfoUI::enterStay});
     _stateCtrl.registerState(State::NameChange, {this, &MobileUserInfoUI::stateNameChange},
                              {this, &MobileUserInfoUI::enterNameChange});
     _stateCtrl.registerState(State::Out, {this, &MobileUserInfoUI::stateOut});
-    for (size_t index = 0; index < _buttons.size(); ++index) {
-        _buttons[index]->setButtonId(static_cast<uint32_t>(index));
-        _buttons[index]->addButtonEventClickListner({this, &MobileUserInfoUI::onButton});
-    }
+    listenButtonClicksByIndex(_buttons, {this, &MobileUserInfoUI::onButton});
 }
 
 bool MobileUserInfoUI::processLoadWait() {
@@ -97,7 +77,7 @@ void MobileUserInfoUI::processUpdate() {
 void MobileUserInfoUI::processOnDestroy() {
     // Taken away before it has gone out, it still answers its opener; not while the game quits.
     if ((_callback || _onClosed) && FwAppManager::Instance() && FwUIInstManager::Instance())
-        finish();
+        tellClosed(_callback, _onClosed, _pressButton);
     LauncherMenuUI::processOnDestroy();
 }
 
@@ -150,11 +130,6 @@ void MobileUserInfoUI::copyPlayerId() {
         .msgText = localText(MobileText::Mobile_PlayerInfo_CopyPlayerID_Text),
         .mode = PopupParam::Mode::Normal,
     });
-}
-
-void MobileUserInfoUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void MobileUserInfoUI::enterStay(State /*previous*/) {
@@ -229,16 +204,7 @@ void MobileUserInfoUI::stateOut() {
         return;
     _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
-    finish();
-}
-
-void MobileUserInfoUI::finish() {
-    const PressCallback callback = std::exchange(_callback, {});
-    const Action onClosed = std::exchange(_onClosed, {});
-    if (callback)
-        callback(_pressButton);
-    if (onClosed)
-        onClosed();
+    tellClosed(_callback, _onClosed, _pressButton);
 }
 
 }  // namespace tide

@@ -7,14 +7,18 @@
 #include "framework/script/fw_state_controller.h"
 #include "menus/launcher/launcher_menu_ui.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 
 class FwRichTextUI;
 class MobileUserMedalUI;
 
-/// A count as the player information shows it: whole, with a comma between each three digits.
-std::string groupedNumber(int64_t value);
+/// A count as the player information shows it: as every count of the home screens, whole, with a comma between each
+/// three digits.
+inline std::string groupedNumber(int64_t value) {
+    return HomeUIUtility::getCommaText(value);
+}
 
 /// The player information: the name, which can be changed here, and the lifetime counts of fish, medals, plays and
 /// days. The name is typed in the launcher's name input; a new one is kept in the save at once and reaches the file at
@@ -47,7 +51,6 @@ private:
     void processUpdate() override;
     void processOnDestroy() override;
 
-    void stateIn();
     void enterStay(State previous);
     void enterNameChange(State previous);
     void stateNameChange();
@@ -56,7 +59,6 @@ private:
     void onBackKey();
     void onNameTyped(const std::string& name, Ref<SceneObject> dialog);
     void onNameKept(const std::string& name);
-    void finish();
 
     std::vector<Ref<ButtonUI>> _buttons;
     Ref<FwRichTextUI> _playerInfoTitle;

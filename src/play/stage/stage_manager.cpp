@@ -226,6 +226,20 @@ bool StageManager::waitFrames() {
     return false;
 }
 
+bool StageManager::isPlayerCtrlGivenBack(int givePhase, bool (StageManager::*isWaitOver)()) {
+    if (_phase == givePhase) {
+        if ((this->*isWaitOver)()) {
+            setPlayerCtrl(true);
+            ++_phase;
+        }
+        return false;
+    }
+    if (!isAllPlayerCtrl(true))
+        return false;
+    initDispStageTimer();
+    return true;
+}
+
 void StageManager::setGameCommunication(ResultType type) {
     _endType = type;
     AppGameCommunicationMessage(type).send();
@@ -286,15 +300,9 @@ void StageManager::driveInit() {
             ++_phase;
             break;
         case 3:
-            if (!countDown())
-                return;
-            setPlayerCtrl(true);
-            ++_phase;
-            break;
         case 4:
-            if (!isAllPlayerCtrl(true))
+            if (!isPlayerCtrlGivenBack(3, &StageManager::countDown))
                 return;
-            initDispStageTimer();
             stageStart();
             AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(
                 {HelpId::TipsMobile_007_ScreenO, HelpId::TipsMobile_001_ScreenO}, false, true);
@@ -427,14 +435,16 @@ void StageManager::driveGameEnd() {
                     return;
                 }
             }
+            // No advert: the play ends in this same step, so that the harbour's loading card starts to come in at
+            // once and the bare play never stands alone between the result and the card.
             _phase = 2;
-            break;
+            [[fallthrough]];
         }
-        case 1: break;
         case 2:
             gameEnd();
             ++_phase;
             break;
+        case 1:
         default: break;
     }
 }

@@ -131,6 +131,9 @@ private:
     bool countDown();
     /// True once `_waitTimer` has run below one.
     bool waitFrames();
+    /// The end of a way into play, over two phases from `givePhase`: once `isWaitOver` the seats get their controls,
+    /// and once every seat has them the stage clock shows. True in that frame.
+    bool isPlayerCtrlGivenBack(int givePhase, bool (StageManager::*isWaitOver)());
     void setGameCommunication(ResultType type);
     void pauseGame() override;
     void resumeGame() override;

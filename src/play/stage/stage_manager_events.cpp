@@ -172,15 +172,9 @@ void StageManager::driveEveMonster() {
             ++_phase;
             break;
         case 8:
-            if (!waitFrames())
-                return;
-            setPlayerCtrl(true);
-            ++_phase;
-            break;
         case 9:
-            if (!isAllPlayerCtrl(true))
+            if (!isPlayerCtrlGivenBack(8, &StageManager::waitFrames))
                 return;
-            initDispStageTimer();
             changeState(State::normal);
             _isEndUltraStoneGetEffect = true;
             _nextState = State::eveMonster;

@@ -144,6 +144,10 @@ void StageManager::adInterstitialStart() {
 void StageManager::onAdInterstitialEnded(AdResult /*result*/) {
     resumeGame();
     ++_phase;
+    // At the end of a play the advert's answer ends the play at once, inside it: the screen hears of the end before
+    // the advert tells that it is over, and can put the next screen's loading card where the advert was.
+    if (_state == State::gameEnd)
+        driveGameEnd();
 }
 
 void StageManager::PopupResultUpdate() {

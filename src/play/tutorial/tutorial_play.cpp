@@ -265,6 +265,23 @@ void TutorialPlay::closeTalk() {
     endHalfFade();
 }
 
+void TutorialPlay::closeTalkToPlay() {
+    closeTalk();
+    _host.setPlayerCtrl(true);
+}
+
+void TutorialPlay::playChapterTalk(std::initializer_list<GuideLine> lines, std::function<void()> exit) {
+    if (playTalk({.lines = lines,
+                  .enter =
+                      [this] {
+                          showSeatUI();
+                          startHalfFade(true);
+                      },
+                  .exit = std::move(exit),
+                  .first = 1}) == 0)
+        _tutorialStartUIStep = 0;  // the chapter card's end moves the small step on
+}
+
 void TutorialPlay::messageIn(Window windowType, Text text) {
     showGuideLine({windowType, text});
 }
@@ -419,21 +436,11 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
             return;
         case Phase1_1_1_msg:
             // The words of which rod to tap come with the rods and the hand, in the next step.
-            if (playTalk({.lines = {{Window::captain_r, Text::Phase1_1_1_1}},
-                          .enter =
-                              [this] {
-                                  showSeatUI();
-                                  startHalfFade(true);
-                              },
-                          .exit =
-                              [this] {
-                                  AppFishingPlayerRodSelectUIMessage::sendMsg_setupSetTutorialCanvas(
-                                      AppDef::RodType::Normal);
-                                  endTalk();
-                                  _host.setPlayerCtrl(true);
-                              },
-                          .first = 1}) == 0)
-                _tutorialStartUIStep = 0;  // the chapter card's end moves the small step on
+            playChapterTalk({{Window::captain_r, Text::Phase1_1_1_1}}, [this] {
+                AppFishingPlayerRodSelectUIMessage::sendMsg_setupSetTutorialCanvas(AppDef::RodType::Normal);
+                endTalk();
+                _host.setPlayerCtrl(true);
+            });
             return;
         case Phase1_2_1_msg:
             switch (takeSmallStep()) {
@@ -602,8 +609,7 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
                               .enter = [this] { startHalfFade(true); },
                               .exit =
                                   [this] {
-                                      closeTalk();
-                                      _host.setPlayerCtrl(true);
+                                      closeTalkToPlay();
                                       showSeatUI();
                                       playerUI(AppPlayerUICtrlMessage::CtrlType::HideSkillUI);
                                   },
@@ -761,15 +767,8 @@ void TutorialPlay::updateTutorial_Phase3_Step(Step current) {
                           }});
             return;
         case Phase3_1_1_msg:
-            if (playTalk({.lines = {{Window::sage_l, Text::Phase3_1_1_1}, {Window::sage_l, Text::Phase3_1_1_3}},
-                          .enter =
-                              [this] {
-                                  showSeatUI();
-                                  startHalfFade(true);
-                              },
-                          .exit = [this] { closeTalk(); },
-                          .first = 1}) == 0)
-                _tutorialStartUIStep = 0;
+            playChapterTalk({{Window::sage_l, Text::Phase3_1_1_1}, {Window::sage_l, Text::Phase3_1_1_3}},
+                            [this] { closeTalk(); });
             return;
         case Phase3_2_1_msg:
             playTalk({.lines = {{Window::scout_r, Text::Phase3_2_1_1},
@@ -780,11 +779,7 @@ void TutorialPlay::updateTutorial_Phase3_Step(Step current) {
                               startHalfFade(true);
                               playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeTutorialCanvas);
                           },
-                      .exit =
-                          [this] {
-                              closeTalk();
-                              _host.setPlayerCtrl(true);
-                          }});
+                      .exit = [this] { closeTalkToPlay(); }});
             return;
         case Phase3_3_2_msg:
             showThenTalk([] { playerUI(AppPlayerUICtrlMessage::CtrlType::SetSpGaugeMaxTutorialCanvas); },
@@ -880,21 +875,10 @@ void TutorialPlay::updateTutorial_Phase4_Step(Step current) {
                       .exit = [this] { closeTalk(); }});
             return;
         case Phase4_1_1_msg:
-            if (playTalk({.lines = {{Window::elder_l, Text::Phase4_1_1_3},
-                                    {Window::elder_l, Text::Phase4_1_1_4},
-                                    {Window::elder_l, Text::Phase4_1_1_5}},
-                          .enter =
-                              [this] {
-                                  showSeatUI();
-                                  startHalfFade(true);
-                              },
-                          .exit =
-                              [this] {
-                                  closeTalk();
-                                  _host.setPlayerCtrl(true);
-                              },
-                          .first = 1}) == 0)
-                _tutorialStartUIStep = 0;
+            playChapterTalk({{Window::elder_l, Text::Phase4_1_1_3},
+                             {Window::elder_l, Text::Phase4_1_1_4},
+                             {Window::elder_l, Text::Phase4_1_1_5}},
+                            [this] { closeTalkToPlay(); });
             return;
         case Phase4_2_2_msg:
             if (_smallStep == 1 && _host.takeUltraStoneGetEffectEnd())
@@ -925,21 +909,13 @@ void TutorialPlay::updateTutorial_Phase4_Step(Step current) {
                            {Window::captain_r, Text::Phase4_3_2_2},
                            {Window::elder_l, Text::Phase4_3_2_3}},
                  .enter = [] { playerUI(AppPlayerUICtrlMessage::CtrlType::RevartUltraStoneBoardTutorialCanvas); },
-                 .exit =
-                     [this] {
-                         closeTalk();
-                         _host.setPlayerCtrl(true);
-                     },
+                 .exit = [this] { closeTalkToPlay(); },
                  .first = phase3CheckSmallStep + 1});
             return;
         case Phase4_5_1_msg:
             playTalk({.lines = {{Window::elder_l, Text::Phase4_5_1_1}, {Window::elder_l, Text::Phase4_5_1_2}},
                       .enter = [this] { startHalfFade(true); },
-                      .exit =
-                          [this] {
-                              closeTalk();
-                              _host.setPlayerCtrl(true);
-                          }});
+                      .exit = [this] { closeTalkToPlay(); }});
             return;
         default: return;
     }

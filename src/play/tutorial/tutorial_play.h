@@ -131,6 +131,11 @@ private:
     void endTalk();
     /// The end of a talk over a half fade: `endTalk`, then the fade lifts.
     void closeTalk();
+    /// The end of a talk after which the seat plays: `closeTalk`, then the seat's controls come back.
+    void closeTalkToPlay();
+    /// The first words of a lesson, over the seat and a half fade. Small step 0 starts the lesson's opening, its
+    /// chapter card and its fish; the card's end moves on to the words, from small step 1.
+    void playChapterTalk(std::initializer_list<GuideLine> lines, std::function<void()> exit);
     void startHalfFade(bool isPause);
     void endHalfFade();
     void dimWithCounter();

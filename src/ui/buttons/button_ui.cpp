@@ -325,4 +325,13 @@ void ButtonUI::toneUp() {
     _isToneDown = false;
 }
 
+void listenButtonClicksByIndex(std::span<const Ref<ButtonUI>> buttons, const ButtonUI::ClickListener& listener) {
+    for (size_t index = 0; index < buttons.size(); ++index) {
+        if (!buttons[index])
+            continue;
+        buttons[index]->setButtonId(static_cast<uint32_t>(index));
+        buttons[index]->addButtonEventClickListner(listener);
+    }
+}
+
 }  // namespace tide

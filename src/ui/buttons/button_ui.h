@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "data/sound/sound_ids.h"
 #include "framework/script/fw_state_controller.h"
 #include "ui/buttons/button_parts.h"
@@ -146,5 +148,9 @@ private:
     bool _isPress = false;
     bool _enable = true;
 };
+
+/// Gives each button its place in the list as its id and sends its clicks to `listener`; an empty place is passed
+/// over. The usual way for a panel to hear a row of buttons by its ButtonId.
+void listenButtonClicksByIndex(std::span<const Ref<ButtonUI>> buttons, const ButtonUI::ClickListener& listener);
 
 }  // namespace tide

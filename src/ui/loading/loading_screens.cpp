@@ -37,6 +37,13 @@ public:
         return _isWhole;
     }
 
+    /// Hands the screen, hidden until it is called, to the UI manager as the mask that covers a change of screens.
+    Ref<SceneObject> registerAsMask(FwSysDef::SceneMask mask) const {
+        screen->setSceneObjectActive(false);
+        FwUIManager::Instance()->registerMaskObject(mask, screen);
+        return screen->getSceneObject();
+    }
+
     const Ref<Screen> screen;
 
 private:
@@ -75,9 +82,7 @@ Ref<SceneObject> MobileLoadingAUI::create(const FwAssetRequestPack& pack) {
         return nullptr;
     ui->_iconUI->SetDispType(DispType::Loading);
     AppAdviceWindowUICtrlMessage::sendMsg_setupLoadStart();
-    ui->setSceneObjectActive(false);
-    FwUIManager::Instance()->registerMaskObject(FwSysDef::SceneMask::Loading, ui);
-    return ui->getSceneObject();
+    return assembly.registerAsMask(FwSysDef::SceneMask::Loading);
 }
 
 void MobileLoadingAUI::describe(Fields& fields) {
@@ -193,9 +198,7 @@ Ref<SceneObject> MobileLoadingCUI::create(const FwAssetRequestPack& pack) {
     if (!assembly.isWhole())
         return nullptr;
     ui->_iconUI->SetDispType(DispType::Loading);
-    ui->setSceneObjectActive(false);
-    FwUIManager::Instance()->registerMaskObject(FwSysDef::SceneMask::StageLoading, ui);
-    return ui->getSceneObject();
+    return assembly.registerAsMask(FwSysDef::SceneMask::StageLoading);
 }
 
 Event<>& MobileLoadingCUI::onUncovered() {

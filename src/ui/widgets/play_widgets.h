@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/menus/guide_messages.h"
 #include "ui/panels/app_panel_ui.h"
 
 // Small pieces that a play's or a result's layout may hold.
@@ -17,19 +18,8 @@ public:
 /// Shows a gesture of the pad, mirrored for the right hand.
 class FishingGuideUI final : public AppPanelUI {
 public:
-    enum class FishingGuideType {
-        LR_Gyro,
-        LR_Stick,
-        UD_Gyro,
-        UD_HandheldGyro,
-        Button4,
-        SwingU,
-        SwingUD_0,
-        SwingUD_1,
-        SwingUDLR,
-        Count
-    };
-    enum class GuideDir { Left, Right };
+    using FishingGuideType = tide::FishingGuideType;
+    using GuideDir = FishingGuideParam::GuideDir;
 
     void setGuideDir(GuideDir guideDir);
     void startIn(FishingGuideType guideType);

@@ -34,10 +34,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/web/web_view.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_system_mask_object_ui.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "services/adverts/ad_manager.h"
@@ -728,46 +730,101 @@ TEST(HudLayout, AReeledFishComesIntoTheNet) {
     }
 }
 
-// A play that ends in an advert goes from its result straight to the advert's loading screen: in every frame from the
-// tap on the result until the advert plays, the whole result or the whole loading screen covers the play's water.
-TEST(PlayEnd, TheResultGivesWayToTheAdvertsScreenWithNoFrameOfThePlayBetween) {
-    drive::Driver driver(HeadlessOptions{});
-    ASSERT_TRUE(startThePlay(driver));
-    // Nothing is fished: the tips and the monster's tip are closed, and the clock runs out.
+/// Plays the coral reef to its result without fishing: the tips and the monster's tip are closed, and the clock runs
+/// out. True once the result waits for its tap.
+bool playToTheResult(drive::Driver& driver) {
+    if (!startThePlay(driver))
+        return false;
     for (const char* line :
          {"until button Close 300", "wait 30", "tap Close", "wait 60", "tap Next", "until button Close 300", "wait 20",
           "tap Close", "until text \"monster\" 20000", "until button Close 6000", "wait 30", "tap Close"})
         driver.run(line);
-    ASSERT_TRUE(driver.run("until text \"Tap to go on\" 20000")["ok"].asBool());
-    driver.run("wait 10");
+    return driver.run("until text \"Tap to go on\" 20000")["ok"].asBool() && driver.run("wait 10")["ok"].asBool();
+}
 
-    const auto alphaOf = [](const SceneObject& object) {
-        const Ref<CanvasGroup> group = object.getComponent<CanvasGroup>();
-        return group ? group->alpha : 1.f;
-    };
+float alphaOf(const SceneObject& object) {
+    const Ref<CanvasGroup> group = object.getComponent<CanvasGroup>();
+    return group ? group->alpha : 1.f;
+}
+
+/// The advert's loading screen, whole and over the whole screen.
+bool advertLoadingCovers() {
+    const auto screens = World::get().findComponents<LoadingAdUI>(false);
+    if (screens.size() != 1 || alphaOf(*screens[0]->getSceneObject()) < 1)
+        return false;
+    const Ref<SceneObject> backdrop = screens[0]->getSceneObject()->find("Backdrop");
+    return backdrop && backdrop->isActiveInHierarchy() &&
+           inside(Rect{1, 1, float(Screen::size().x) - 2, float(Screen::size().y) - 2}, screenPlaceOf(*backdrop));
+}
+
+/// The loading card of a change of screens, whole.
+bool loadingCardCovers() {
+    return std::ranges::any_of(World::get().findComponents<FwSystemMaskObjectUI>(false), [](const auto& card) {
+        return card->isActiveInHierarchy() && alphaOf(*card->getSceneObject()) == 1;
+    });
+}
+
+// A play that ends in an advert goes from its result straight to the advert's loading screen: in every frame from the
+// tap on the result until the advert plays, the whole result or the whole loading screen covers the play's water.
+TEST(PlayEnd, TheResultGivesWayToTheAdvertsScreenWithNoFrameOfThePlayBetween) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(playToTheResult(driver));
+
     const auto resultCovers = [&] {
         const Ref<SceneObject> result = onlyOne<ResultUI>();
         return result && result->isActiveInHierarchy() && alphaOf(*result) == 1 && alphaOf(*result->find("Bg")) == 1;
-    };
-    const auto loadingCovers = [&] {
-        const auto screens = World::get().findComponents<LoadingAdUI>(false);
-        if (screens.size() != 1 || alphaOf(*screens[0]->getSceneObject()) < 1)
-            return false;
-        const Ref<SceneObject> backdrop = screens[0]->getSceneObject()->find("Backdrop");
-        return backdrop && backdrop->isActiveInHierarchy() &&
-               inside(Rect{1, 1, float(Screen::size().x) - 2, float(Screen::size().y) - 2}, screenPlaceOf(*backdrop));
     };
     ASSERT_TRUE(resultCovers());
     driver.run("tap 640 400");
     bool sawTheLoadingScreen = false;
     int frame = 0;
     for (; frame < 600 && AdManager::Instance()->getState() != AdManager::State::AdPlaying; ++frame) {
-        sawTheLoadingScreen = sawTheLoadingScreen || loadingCovers();
-        ASSERT_TRUE(resultCovers() || loadingCovers()) << "the play shows " << frame << " frames after the tap";
+        sawTheLoadingScreen = sawTheLoadingScreen || advertLoadingCovers();
+        ASSERT_TRUE(resultCovers() || advertLoadingCovers()) << "the play shows " << frame << " frames after the tap";
         driver.run("wait 1");
     }
     EXPECT_TRUE(sawTheLoadingScreen);
     EXPECT_LT(frame, 600) << "no advert played";
+}
+
+// Once the advert after a play is closed, or the player has read that there is none to show, the harbour's loading
+// card takes its place whole: from the frame the finger lifts until the harbour is up, the advert, its loading screen
+// or the loading card covers the whole screen, and neither the dimmed water nor an empty frame comes between.
+TEST(PlayEnd, TheAdvertGivesWayToTheHarboursLoadingCardWithNoFrameOfThePlayBetween) {
+    const struct {
+        const char* what;
+        bool failing;
+        const char* button;
+    } ends[] = {{"an advert watched to its end", false, "AdvertClose"}, {"no advert to show", true, "Button1"}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        drive::Driver driver(HeadlessOptions{});
+        ASSERT_TRUE(playToTheResult(driver));
+        if (end.failing)
+            driver.run("fail adverts on");
+        driver.run("tap 640 400");
+        ASSERT_TRUE(driver.run(fmt::format("until button {} 3000", end.button))["ok"].asBool());
+        driver.run("wait 10");
+        const std::optional<drive::SeenButton> button = drive::findButton(end.button);
+        ASSERT_TRUE(button);
+
+        driver.session().down(button->position);
+        driver.session().up();
+        bool sawTheCard = false;
+        int frame = 0;
+        for (; frame < 900; ++frame) {
+            const Value state = driver.run("state");
+            if (state["screen"].asString() == "Home" && !state["covered"].asBool())
+                break;
+            sawTheCard = sawTheCard || loadingCardCovers();
+            ASSERT_TRUE(WebViews::coversScreen() || advertLoadingCovers() || loadingCardCovers() ||
+                        state["screen"].asString() == "Home")
+                << "the screen is not covered " << frame << " frames after the finger lifts";
+            driver.run("wait 1");
+        }
+        EXPECT_TRUE(sawTheCard);
+        EXPECT_LT(frame, 900) << "the harbour did not come";
+    }
 }
 
 // Each rod of the strip says its name on the plate under its badge, where the names of its neighbours do not run

@@ -225,6 +225,16 @@ protected:
         return uki;
     }
 
+    /// A stage of the blue hole whose fish time has begun, and a float cast on it that one of its fish has bitten.
+    void hookAtBluehole(Ref<TestFishManager>& manager, Ref<UkiUnit>& uki) {
+        manager = startStage(Bluehole);
+        manager->startNormalFishTime();
+        runFrames(2);
+        uki = castFloat();
+        runFrames(60);
+        ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    }
+
     std::vector<std::string> reports;
     std::vector<int> alerts;
 };
@@ -251,12 +261,9 @@ TEST_F(ArcadeFishManagerTest, LoadsAndKeepsOneFishForEachActiveLine) {
 }
 
 TEST_F(ArcadeFishManagerTest, AFloatNearAShadowIsBittenAndTheCatchIsPaid) {
-    auto manager = startStage(Bluehole);
-    manager->startNormalFishTime();
-    runFrames(2);
-    auto uki = castFloat();
-    runFrames(60);
-    ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    Ref<TestFishManager> manager;
+    Ref<UkiUnit> uki;
+    ASSERT_NO_FATAL_FAILURE(hookAtBluehole(manager, uki));
     ASSERT_GE(reports.size(), 2u);
     EXPECT_EQ(reports[0], "Pick kakr00 0");
     EXPECT_THAT(reports[1], testing::StartsWith("Hit kakr00"));
@@ -276,12 +283,9 @@ TEST_F(ArcadeFishManagerTest, AFloatNearAShadowIsBittenAndTheCatchIsPaid) {
 }
 
 TEST_F(ArcadeFishManagerTest, AnEscapeIsReportedOnce) {
-    auto manager = startStage(Bluehole);
-    manager->startNormalFishTime();
-    runFrames(2);
-    castFloat();
-    runFrames(60);
-    ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    Ref<TestFishManager> manager;
+    Ref<UkiUnit> uki;
+    ASSERT_NO_FATAL_FAILURE(hookAtBluehole(manager, uki));
     reports.clear();
     manager->getHitFishes().front()->escaped = true;
     runFrames(5);
@@ -374,12 +378,9 @@ TEST_F(ArcadeFishManagerTest, AppearPointsStayBookedAndBigFishKeepTheirNeighbour
 }
 
 TEST_F(ArcadeFishManagerTest, AnAttackDrawsItsEffectAndTakesTheLengthOfItsBlow) {
-    auto manager = startStage(Bluehole);
-    manager->startNormalFishTime();
-    runFrames(2);
-    auto uki = castFloat();
-    runFrames(60);
-    ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    Ref<TestFishManager> manager;
+    Ref<UkiUnit> uki;
+    ASSERT_NO_FATAL_FAILURE(hookAtBluehole(manager, uki));
     auto* hooked = manager->getHitFishes().front();
     hooked->_catchFlag = true;  // Granted already: the attack draws no catch, only its effect among the landings.
     AppUkiFightMessage attack(0, uki, 1, AppDef::SkillType::Normal, AppUkiFightMessage::StateType::Skill, false);
@@ -432,12 +433,9 @@ TEST_F(ArcadeFishManagerTest, WithoutAPerformanceTheMonsterEventNeverWaits) {
 
 TEST_F(ArcadeFishManagerTest, ALessonsFishPaysTheTopOfItsRange) {
     TutorialManager::Instance()->setTutorialMode(true);
-    auto manager = startStage(Bluehole);
-    manager->startNormalFishTime();
-    runFrames(2);
-    castFloat();
-    runFrames(60);
-    ASSERT_EQ(manager->getHitFishes().size(), 1u);
+    Ref<TestFishManager> manager;
+    Ref<UkiUnit> uki;
+    ASSERT_NO_FATAL_FAILURE(hookAtBluehole(manager, uki));
     EXPECT_EQ(manager->getHitFishes().front()->_storageMedal, 6);
     TutorialManager::Instance()->setTutorialMode(false);
 }

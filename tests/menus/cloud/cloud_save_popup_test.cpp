@@ -57,12 +57,6 @@ protected:
         runSeconds(0.5f);
     }
 
-    std::vector<std::string> buttons() const {
-        std::vector<std::string> texts;
-        for (const ReachableButton& button : reachableButtons())
-            texts.push_back(button.text);
-        return texts;
-    }
     void press(std::string_view text) {
         for (const ReachableButton& button : reachableButtons()) {
             if (button.text == text || button.name == text) {
@@ -95,14 +89,14 @@ TEST_F(CloudSavePopup, UploadsChangesAndDownloadsBackTheFirstSave) {
     open();
     EXPECT_EQ(popup->getSaveDataEnum(), CloudSaveComparison::NoExistCloudSaveLoad);
     press("Save");
-    EXPECT_THAT(buttons(), testing::IsSupersetOf({"Yes", "No"}));
+    EXPECT_THAT(buttonTexts(), testing::IsSupersetOf({"Yes", "No"}));
     press("Yes");
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].msgText, "Your data is saved in the cloud.");
     answerPopup();
     // Both sides are read again and are now the same: only Cancel is left.
     EXPECT_EQ(popup->getState(), State::NotLoadStay);
-    EXPECT_THAT(buttons(), testing::Not(testing::Contains("Save")));
+    EXPECT_THAT(buttonTexts(), testing::Not(testing::Contains("Save")));
 
     press("Close");
     EXPECT_TRUE(closed);
@@ -161,8 +155,8 @@ TEST_F(CloudSavePopup, NoAndAStrayYesStartNothing) {
     press("Save");
     press("No");
     EXPECT_EQ(popup->getButtonResult(), CloudSavePopupUI::ButtonResult::No);
-    EXPECT_THAT(buttons(), testing::IsSupersetOf({"Save", "Load"}));
-    EXPECT_THAT(buttons(), testing::Not(testing::Contains("Yes")));
+    EXPECT_THAT(buttonTexts(), testing::IsSupersetOf({"Save", "Load"}));
+    EXPECT_THAT(buttonTexts(), testing::Not(testing::Contains("Yes")));
     popup->callbackButtonClicked(CloudSavePopupUI::Yes, nullptr);
     runSeconds(0.5f);
     EXPECT_FALSE(popup->isLoadData());

@@ -9,22 +9,14 @@
 #include "menus/others/mobile_fishing_lesson_menu_ui.h"
 #include "menus/others/mobile_tutorial_menu_ui.h"
 #include "menus/others/mobile_user_info_ui.h"
+#include "support/grouped_counts.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
 namespace {
 
 TEST(PlayerInformation, GroupsDigitsByThousands) {
-    const struct {
-        int64_t value;
-        const char* expected;
-    } cases[] = {{0, "0"},
-                 {999, "999"},
-                 {1000, "1,000"},
-                 {1234567, "1,234,567"},
-                 {-45210, "-45,210"},
-                 {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
-    for (const auto& c : cases)
+    for (const GroupedCount& c : GroupedCounts)
         EXPECT_EQ(groupedNumber(c.value), c.expected) << c.value;
 }
 
@@ -51,6 +43,17 @@ protected:
     Action counted() {
         return {&_counter, [this] { ++closes; }};
     }
+    /// Opens the list of fishing lessons once it has loaded.
+    void openLessons(Ref<LauncherMenuUI>& menu) {
+        FwUIInstManager::Instance()->startRequest<LauncherMenuUI>(
+            {{"builtin/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishingLesson_ScreenM"},
+             CanvasType::FrontMost,
+             {&_counter, [&menu](Ref<LauncherMenuUI> made) { menu = made; }}});
+        ASSERT_TRUE(play({"wait 30"}));
+        ASSERT_TRUE(menu);
+        menu->startIn(counted());
+    }
+
     struct Counter : Object {
     } _counter;
 };
@@ -139,13 +142,7 @@ TEST(FishingLessons, FollowTheMenusOrderAndNameOnlyItsLessons) {
 TEST_F(SmallMenus, TheLessonsListMetLessonsByNameAndHideTheRest) {
     UISDDef::sd_supplyHelp(HelpId::TipsMobile_002_ScreenO);
     Ref<LauncherMenuUI> menu;
-    FwUIInstManager::Instance()->startRequest<LauncherMenuUI>(
-        {{"builtin/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishingLesson_ScreenM"},
-         CanvasType::FrontMost,
-         {&_counter, [&menu](Ref<LauncherMenuUI> made) { menu = made; }}});
-    ASSERT_TRUE(play({"wait 30"}));
-    ASSERT_TRUE(menu);
-    menu->startIn(counted());
+    ASSERT_NO_FATAL_FAILURE(openLessons(menu));
     ASSERT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Great fish\"",
                       "expect texts lacks \"Casting\"", "expect texts has \"???\"", "back", "wait 40"}));
     EXPECT_EQ(closes, 1);
@@ -155,13 +152,7 @@ TEST_F(SmallMenus, TheLessonsListMetLessonsByNameAndHideTheRest) {
 // The list stands in the menu's own order, not in the order of the help table.
 TEST_F(SmallMenus, TheLessonsStandInTheMenusOrder) {
     Ref<LauncherMenuUI> menu;
-    FwUIInstManager::Instance()->startRequest<LauncherMenuUI>(
-        {{"builtin/_res_/ui/mobile/screenm/m_000/prefabs/Pf_Mobile_Menu_FishingLesson_ScreenM"},
-         CanvasType::FrontMost,
-         {&_counter, [&menu](Ref<LauncherMenuUI> made) { menu = made; }}});
-    ASSERT_TRUE(play({"wait 30"}));
-    ASSERT_TRUE(menu);
-    menu->startIn(counted());
+    ASSERT_NO_FATAL_FAILURE(openLessons(menu));
     ASSERT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30"}));
     std::vector<std::string> shown;
     for (const ReachableButton& button : reachableButtons()) {

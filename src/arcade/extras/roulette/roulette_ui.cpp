@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/util/fw_date_timer.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/menus/guide_messages.h"
@@ -59,7 +60,7 @@ void RouletteUI::processAwake() {
     _stateCtrl.registerState(State::SpinDecelerating, {this, &RouletteUI::stateSpinDecelerating});
     _stateCtrl.registerState(State::Result, {this, &RouletteUI::stateResult});
     _stateCtrl.registerState(State::ResultAfter, {this, &RouletteUI::stateResultAfter});
-    _stateCtrl.registerState(State::Out, {this, &RouletteUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::End, {});
     _stateCtrl.registerState(State::Stay, {});
     _stateCtrl.registerState(State::WaitGauge, {this, &RouletteUI::stateWaitGauge});
@@ -265,13 +266,6 @@ void RouletteUI::stateResult() {
 void RouletteUI::stateResultAfter() {
     if (_timeWaiter.update())
         startOut();
-}
-
-void RouletteUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void RouletteUI::applyRotation() {

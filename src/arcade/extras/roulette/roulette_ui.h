@@ -116,7 +116,6 @@ private:
     void stateSpinDecelerating();
     void stateResult();
     void stateResultAfter();
-    void stateOut();
     void applyRotation();
 
     void startSpinning();

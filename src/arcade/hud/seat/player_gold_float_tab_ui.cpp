@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 
 namespace tide {
@@ -83,8 +84,8 @@ void PlayerGoldFloatTabUI::describe(Fields& fields) {
 
 void PlayerGoldFloatTabUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &PlayerGoldFloatTabUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &PlayerGoldFloatTabUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateAfterClip(*this, _stateCtrl, State::Out, State::End);
 }
 
 void PlayerGoldFloatTabUI::processLoad() {
@@ -107,16 +108,6 @@ void PlayerGoldFloatTabUI::processInitialize() {
 void PlayerGoldFloatTabUI::processUpdate() {
     FwAnimUIBase::processUpdate();
     _stateCtrl.update();
-}
-
-void PlayerGoldFloatTabUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void PlayerGoldFloatTabUI::stateOut() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::End);
 }
 
 // The tag.

@@ -47,8 +47,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
-    void stateOut();
     void showCount();
 
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;

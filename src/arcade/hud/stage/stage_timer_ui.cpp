@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/stage_overlay_messages.h"
 
@@ -243,9 +244,9 @@ void StageTimerUI::describe(Fields& fields) {
 
 void StageTimerUI::processAwake() {
     StageTimerUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &StageTimerUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::ColorChange, {this, &StageTimerUI::stateColorChange});
-    _stateCtrl.registerState(State::Out, {this, &StageTimerUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void StageTimerUI::processInitialize() {
@@ -295,11 +296,6 @@ void StageTimerUI::startOut() {
     _stageTimerParam.reset();
 }
 
-void StageTimerUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void StageTimerUI::stateColorChange() {
     if (isPlayingAnimation())
         return;
@@ -310,16 +306,9 @@ void StageTimerUI::stateColorChange() {
     _stateCtrl.changeState(State::Stay);
 }
 
-void StageTimerUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 void StageTimerSignalUI::processAwake() {
     StageTimerUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &StageTimerSignalUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::End);
 }
 
 void StageTimerSignalUI::processInitialize() {
@@ -336,11 +325,6 @@ void StageTimerSignalUI::startIn(int seconds, AnimType animType, ColorType color
     const auto& size = seconds >= 11 && seconds <= 14 ? SMALL_SIZE : NORMAL_SIZE;
     _scoreUI->changeNumberSize(size[0], size[1]);
     _stateCtrl.changeState(State::In);
-}
-
-void StageTimerSignalUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

@@ -131,9 +131,7 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateColorChange();
-    void stateOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<FwPlayableAnimator> _stayAnimator;
@@ -160,7 +158,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
 };

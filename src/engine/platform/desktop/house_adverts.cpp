@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/house_adverts.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/async.h"
 #include "engine/core/time.h"
@@ -30,6 +31,7 @@ public:
             tell(_listener.onPlayFailed);
             return;
         }
+        _isClosing = false;
         _card = std::make_unique<AdvertCard>();
         tell(_listener.onStarted);
         if (_kind == AdvertKind::Native || _kind == AdvertKind::Banner || _kind == AdvertKind::Rectangle)
@@ -69,15 +71,23 @@ private:
         _card->showCloseButton({this, &HouseAdvert::close});
     }
 
+    /// The card stays over the game until the game hears that it closed: taken away at the tap, it would leave a
+    /// frame of the game's screen as it stood under the advert, with the game's cameras still off.
     void close() {
-        hide();
-        tell(_listener.onClosed);
+        if (std::exchange(_isClosing, true))
+            return;
+        Routine::stopAll(*this);
+        Async::post({this, [this] {
+                         hide();
+                         _listener.onClosed();
+                     }});
     }
 
     AdvertKind _kind;
     AdvertListener _listener;
     const FailureSwitches& _failures;
     bool _isPrepared = false;
+    bool _isClosing = false;
     Rect _frame;
     std::unique_ptr<AdvertCard> _card;
 };
