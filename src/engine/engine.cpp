@@ -42,6 +42,7 @@ Engine::~Engine() {
 void Engine::runFrame() {
     if (!_isRunning)
         return;
+    _pictureOfLastChange.reset();
     const int fixedSteps = Time::advance(_platform.clock().beginFrame(Time::targetFrameRate()));
 
     takeInput();
@@ -63,6 +64,8 @@ void Engine::runFrame() {
     UISystem::layout();
 
     render();
+    if (_isKeepingPictures && world.isScreenGoing() && _platform.window().openGraphics())
+        _pictureOfLastChange = Graphics::capture(draw);
     world.destroyDoomed();
 
     if (Application::isQuitRequested())

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/render/bitmap.h"
+
 namespace tide {
 
 class Platform;
@@ -27,12 +31,22 @@ public:
     /// Draws the game as it stands. The window's graphics must be open.
     static void draw();
 
+    /// Whether to keep a picture of each frame in which a screen goes, drawn where the frame is drawn: after that
+    /// frame its objects are gone, and what is left was never shown, laid out for them. Drawing costs; logic never
+    /// depends on it.
+    void setKeepingPicturesOfChanges(bool keeping) { _isKeepingPictures = keeping; }
+    bool isKeepingPicturesOfChanges() const { return _isKeepingPictures; }
+    /// The picture of the last frame run, when a screen went in it and pictures of changes are kept.
+    const std::optional<Bitmap>& pictureOfLastChange() const { return _pictureOfLastChange; }
+
 private:
     void takeInput();
     void render();
 
     Platform& _platform;
     bool _isRendering = false;
+    bool _isKeepingPictures = false;
+    std::optional<Bitmap> _pictureOfLastChange;
     bool _isRunning = true;
 };
 

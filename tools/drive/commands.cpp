@@ -271,7 +271,12 @@ Answer shot(Session& session, Arguments arguments) {
         return {};
     if (!session.platform().window().openGraphics())
         return failure("OpenGL ES is not available");
-    return Graphics::capture(Engine::draw).savePng(arguments[0]) ? success() : failure("cannot write " + arguments[0]);
+    // From the first picture on, a frame in which a screen goes is pictured as it was drawn, before its objects went.
+    Engine& engine = session.engine();
+    engine.setKeepingPicturesOfChanges(true);
+    const std::optional<Bitmap>& kept = engine.pictureOfLastChange();
+    const bool isSaved = kept ? kept->savePng(arguments[0]) : Graphics::capture(Engine::draw).savePng(arguments[0]);
+    return isSaved ? success() : failure("cannot write " + arguments[0]);
 }
 
 /// A whole play takes some minutes of the game's time.

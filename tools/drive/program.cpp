@@ -68,6 +68,18 @@ std::vector<std::string> optionsOfScript(const std::string& path) {
     return splitCommand(line.substr(OptionsLine.size())).value_or(Words());
 }
 
+/// Whether a line of the script takes a picture: then the frames in which screens go are kept from the start, so that
+/// even its first picture shows such a frame as it was drawn.
+bool takesPictures(const std::string& path) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        const std::optional<Words> words = splitCommand(line);
+        if (words && !words->empty() && words->front() == "shot")
+            return true;
+    }
+    return false;
+}
+
 int refuse(const std::string& reason) {
     std::cerr << "tidecast-drive: " << reason << '\n';
     return EXIT_FAILURE;
@@ -105,6 +117,8 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
     if (!isScreenKnown)
         return refuse("there is no screen called " + arguments.screen);
     driver.session().engine().setRendering(arguments.render);
+    if (!arguments.script.empty() && takesPictures(arguments.script))
+        driver.session().engine().setKeepingPicturesOfChanges(true);
     if (!arguments.fps.empty()) {
         const std::string reason =
             setFrameRate(driver.session(), static_cast<int>(parseInteger(arguments.fps).value_or(0)));

@@ -43,6 +43,7 @@ void Session::launch() {
 
 void Session::relaunch() {
     const bool isRendering = _engine->isRendering();
+    const bool isKeepingPictures = _engine->isKeepingPicturesOfChanges();
     _options.date = _platform->clock().utcNow();
     // Another launch is another run, with chances of its own.
     ++_options.seed;
@@ -52,6 +53,7 @@ void Session::relaunch() {
     resetGlobals();
     launch();
     _engine->setRendering(isRendering);
+    _engine->setKeepingPicturesOfChanges(isKeepingPictures);
 }
 
 void Session::relaunchOnAnotherDevice() {

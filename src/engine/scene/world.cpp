@@ -68,6 +68,7 @@ World::SceneId World::loadScene(const SceneObject& scene, LoadMode mode) {
 }
 
 void World::unloadScene(SceneId scene) {
+    _isScreenGoing = true;
     for (const auto& root : getRoots(scene))
         root->destroy();
     std::erase(_scenes, scene);
@@ -128,6 +129,7 @@ void World::lateUpdate() {
 }
 
 void World::destroyDoomed() {
+    _isScreenGoing = false;
     while (!_doomedComponents.empty() || !_doomedObjects.empty()) {
         for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
             if (component)

@@ -51,6 +51,9 @@ public:
     void update();
     void lateUpdate();
     void destroyDoomed();
+    /// Whether a screen's scene has been unloaded since the last destroyDoomed(): its objects are still there, and
+    /// still drawn, until then.
+    bool isScreenGoing() const { return _isScreenGoing; }
 
     void notifyFocus(bool hasFocus);
     void notifyPause(bool isPaused);
@@ -72,6 +75,7 @@ private:
     SceneId _activeScene = 0;
     SceneId _lastScene = 0;
     uint64_t _wakeCount = 0;
+    bool _isScreenGoing = false;
     std::vector<Ref<Component>> _frameCallers;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<Ref<SceneObject>> _doomedObjects;

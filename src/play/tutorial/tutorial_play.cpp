@@ -319,8 +319,19 @@ void TutorialPlay::showSeatUI() {
 bool TutorialPlay::replayTutorialEnd() {
     if (!isTutorialReplay())
         return false;
-    _host.endTutorialPlay();
+    endLessonPlay();
     return true;
+}
+
+void TutorialPlay::endLessonPlay() {
+    hideRodsForTheEnd();
+    _host.endTutorialPlay();
+}
+
+void TutorialPlay::hideRodsForTheEnd() {
+    // The seat has gone back to its strip of rods under the lesson's last words. With the words gone, the strip would
+    // stand alone on the water until the loading card came over it: the lesson is over, and no rod is to be chosen.
+    _host.showSeatUI(false);
 }
 
 void TutorialPlay::tutorialSkip() {
@@ -668,6 +679,7 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
                           },
                       .exit =
                           [this] {
+                              hideRodsForTheEnd();
                               endHalfFade();
                               endTalk();
                           }});
@@ -854,7 +866,7 @@ void TutorialPlay::startTutorial_Phase4_Step(Step current) {
         case Phase4_end_tips: startEndTips(); break;
         case Phase4_end:
             nextTutorialStep();
-            _host.endTutorialPlay();
+            endLessonPlay();
             break;
         default: break;
     }

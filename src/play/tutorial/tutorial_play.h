@@ -140,6 +140,9 @@ private:
     void endHalfFade();
     void dimWithCounter();
     bool replayTutorialEnd();
+    /// The play ends with the lesson, its seat's panels already gone.
+    void endLessonPlay();
+    void hideRodsForTheEnd();
     void showSeatUI();
 
     void callbackTutorialMessage(AppMobileTutorialMessage& message);

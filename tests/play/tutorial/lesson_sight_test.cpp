@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "arcade/hud/seat/player_rod_select_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/presentation/alert_ui.h"
@@ -14,12 +15,14 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "fish/manager/fish_manager.h"
 #include "fish/model/fish_model.h"
 #include "fish/tutorial/fish_tutorial_manager.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_system_mask_object_ui.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "support/driver_lines.h"
@@ -440,6 +443,33 @@ TEST(LessonSight, TheHookedFishsSplashesAndFloatKeepToItWhileAGuideSpeaks) {
                                       "wait 20"}));
         checkTheHookedFishsMarksKeepToIt(driver);
     }
+}
+
+// The last words of the lesson stand over the seat, which has gone back to its strip of rods. From then until the
+// play's screen goes, the strip is never in sight: not as the words leave, nor under the loading card as it comes in.
+TEST(LessonSight, TheRodStripStaysOutOfSightFromTheLessonsLastWordsToItsEnd) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(runLines(driver, {"autoplay until step Phase2_end_msg 12000"}));
+    const auto wordsStand = [] {
+        return std::ranges::any_of(World::get().findComponents<MobileTutorialUI>(),
+                                   [](const auto& words) { return words->isStay(); });
+    };
+    const auto cardCovers = [] {
+        return std::ranges::any_of(World::get().findComponents<FwSystemMaskObjectUI>(), [](const auto& card) {
+            const Ref<CanvasGroup> group = card->getSceneObject()->template getComponent<CanvasGroup>();
+            return !group || group->alpha == 1;
+        });
+    };
+    int framesUncovered = 0;
+    for (int frame = 0; frame < 300 && driver.run("state")["screen"].asString() == "FishingArcade"; ++frame) {
+        const bool isCovered = wordsStand() || cardCovers();
+        framesUncovered += !isCovered;
+        EXPECT_TRUE(isCovered || World::get().findComponents<PlayerRodSelectUI>().empty())
+            << "the strip of rods shows " << frame << " frames after the last words began";
+        ASSERT_TRUE(runLines(driver, {"wait 1"}));
+    }
+    EXPECT_GT(framesUncovered, 2) << "the water stood bare a moment between the words and the card";
+    EXPECT_NE(driver.run("state")["screen"].asString(), "FishingArcade") << "the lesson's screen went";
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "drive/driver.h"
+#include "drive/session.h"
+#include "drive/stage_start.h"
+#include "engine/platform/headless/temporary_folder.h"
+#include "engine/render/bitmap.h"
+#include "support/driver_lines.h"
+
+namespace tide::drive {
+namespace {
+
+Bitmap pictureIn(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::optional<Bitmap> picture = Bitmap::decode(bytes);
+    return picture ? std::move(*picture) : Bitmap();
+}
+
+size_t coloursOf(const Bitmap& picture) {
+    std::set<uint32_t> colours;
+    for (const Rgba8& pixel : picture.pixels)
+        colours.insert(uint32_t(pixel.r) << 16 | uint32_t(pixel.g) << 8 | pixel.b);
+    return colours.size();
+}
+
+/// The share of pixels that two pictures of one size show alike, to a little.
+double likeness(const Bitmap& a, const Bitmap& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty())
+        return 0;
+    size_t alike = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Rgba8 p = a.pixels[i];
+        const Rgba8 q = b.pixels[i];
+        alike += std::abs(p.r - q.r) <= 16 && std::abs(p.g - q.g) <= 16 && std::abs(p.b - q.b) <= 16;
+    }
+    return double(alike) / double(a.pixels.size());
+}
+
+// The picture of the frame in which a screen goes is what that frame drew: the loading card over the screen that
+// goes, as in the frame after it, and not the bare background of what is left once the screen's objects are gone,
+// which no frame showed.
+TEST(DriverShot, TheFrameInWhichAScreenGoesIsPicturedAsItWasDrawn) {
+    struct Case {
+        const char* what;
+        std::function<testing::AssertionResult(Driver&)> upToTheChange;
+    };
+    const Case cases[] = {
+        {"a lesson's end, into the harbour",
+         [](Driver& driver) { return runLines(driver, {"autoplay until step Phase2_end_msg 8000"}); }},
+        {"the first screen, into a play",
+         [](Driver& driver) {
+             const std::string reason = startInStage(driver.session(), "Sango");
+             return reason.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << reason;
+         }},
+    };
+    for (const Case& c : cases) {
+        const TemporaryFolder folder;
+        Driver driver({});
+        ASSERT_TRUE(c.upToTheChange(driver)) << c.what;
+        // A picture is drawn only in the frame of the change and in the one after it.
+        driver.session().engine().setKeepingPicturesOfChanges(true);
+        int frame = 0;
+        while (frame < 600 && !driver.session().engine().pictureOfLastChange()) {
+            ASSERT_TRUE(runLines(driver, {"wait 1"})) << c.what;
+            ++frame;
+        }
+        ASSERT_LT(frame, 600) << c.what << ": no screen went";
+        const std::string change = (folder.path() / "change.png").string();
+        const std::string after = (folder.path() / "after.png").string();
+        ASSERT_TRUE(runLines(driver, {"shot " + change, "wait 1", "shot " + after})) << c.what;
+        const Bitmap shown = pictureIn(change);
+        EXPECT_GT(coloursOf(shown), 100u) << c.what << ": the picture is flat";
+        EXPECT_GT(likeness(shown, pictureIn(after)), 0.9) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tide::drive
