@@ -45,6 +45,7 @@ void PlayerUnit::driveRodNotSelect() {
                 return;
             break;
         case Phase::Wait:
+            putAwayStaleRodPick();
             if (!MsgStartRod()) {
                 // Without the strip of rods there is nothing to choose from: the seat waits, but lets the stage take
                 // control, so that the play still runs to its end.
@@ -63,6 +64,19 @@ void PlayerUnit::driveRodNotSelect() {
         case Phase::Select: return changeState(State::RodSelect);
     }
     ++_phase;
+}
+
+void PlayerUnit::putAwayStaleRodPick() {
+    // The strip is put away at every swing, and opens with no rod picked. One that stayed up (a cast called off before
+    // the swing, control taken while a rod was held) still shows the last rod picked. When the seat holds no rod, a tap
+    // on that rod would only click, and the seat would wait for a pick that never comes while the water took no
+    // cast: such a strip is put away here, so that it opens afresh.
+    if (_buyRodCost != 0)
+        return;
+    AppRodSelectUICtrlMessage question(_playerNumber, RodCtrl::SelectedRodTypeGet);
+    question.currentSelectedRodType = RodType::Invalid;
+    if (FwMessage::ask(question).currentSelectedRodType != RodType::Invalid)
+        AppRodSelectUICtrlMessage(_playerNumber, RodCtrl::HideUI).send();
 }
 
 void PlayerUnit::driveRodSelect() {
