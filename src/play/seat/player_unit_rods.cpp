@@ -68,15 +68,18 @@ void PlayerUnit::driveRodNotSelect() {
 
 void PlayerUnit::putAwayStaleRodPick() {
     // The strip is put away at every swing, and opens with no rod picked. One that stayed up (a cast called off before
-    // the swing, control taken while a rod was held) still shows the last rod picked. When the seat holds no rod, a tap
-    // on that rod would only click, and the seat would wait for a pick that never comes while the water took no
-    // cast: such a strip is put away here, so that it opens afresh.
-    if (_buyRodCost != 0)
+    // the swing, control taken while a rod was held) can still show the last rod picked while the seat holds none. A
+    // tap on that rod would only click, the seat would wait for a pick that never comes, and the water would take no
+    // cast: such a strip is put away and opened afresh.
+    const bool isTouchPending = _touchedRodType != RodType::NotSelect && _touchedRodType != RodType::Invalid;
+    if (_buyRodCost != 0 || isTouchPending)
         return;
     AppRodSelectUICtrlMessage question(_playerNumber, RodCtrl::SelectedRodTypeGet);
     question.currentSelectedRodType = RodType::Invalid;
-    if (FwMessage::ask(question).currentSelectedRodType != RodType::Invalid)
-        AppRodSelectUICtrlMessage(_playerNumber, RodCtrl::HideUI).send();
+    if (FwMessage::ask(question).currentSelectedRodType == RodType::Invalid)
+        return;
+    AppRodSelectUICtrlMessage(_playerNumber, RodCtrl::HideUI).send();
+    MsgStartRod();
 }
 
 void PlayerUnit::driveRodSelect() {
@@ -86,6 +89,7 @@ void PlayerUnit::driveRodSelect() {
     driveTutorialSpecial();
     if (!isChoosing)
         return takeUpRod(State::RodConfirmThrow);
+    putAwayStaleRodPick();
     if (!selectRodUI())
         return;
     // A rod that is still paid for is taken up again. After a refusal or a refund there is none.
