@@ -168,6 +168,7 @@ private:
     // Choosing a rod (player_unit_rods.cpp).
     void driveRodNotSelect();
     void driveRodSelect();
+    void putAwayStaleRodPick();
     void driveRodConfirmThrow();
     void takeUpRod(State next);
     bool selectRodUI();

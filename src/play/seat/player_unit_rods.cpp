@@ -45,6 +45,7 @@ void PlayerUnit::driveRodNotSelect() {
                 return;
             break;
         case Phase::Wait:
+            putAwayStaleRodPick();
             if (!MsgStartRod()) {
                 // Without the strip of rods there is nothing to choose from: the seat waits, but lets the stage take
                 // control, so that the play still runs to its end.
@@ -65,6 +66,22 @@ void PlayerUnit::driveRodNotSelect() {
     ++_phase;
 }
 
+void PlayerUnit::putAwayStaleRodPick() {
+    // The strip is put away at every swing, and opens with no rod picked. One that stayed up (a cast called off before
+    // the swing, control taken while a rod was held) can still show the last rod picked while the seat holds none. A
+    // tap on that rod would only click, the seat would wait for a pick that never comes, and the water would take no
+    // cast: such a strip is put away and opened afresh.
+    const bool isTouchPending = _touchedRodType != RodType::NotSelect && _touchedRodType != RodType::Invalid;
+    if (_buyRodCost != 0 || isTouchPending)
+        return;
+    AppRodSelectUICtrlMessage question(_playerNumber, RodCtrl::SelectedRodTypeGet);
+    question.currentSelectedRodType = RodType::Invalid;
+    if (FwMessage::ask(question).currentSelectedRodType == RodType::Invalid)
+        return;
+    AppRodSelectUICtrlMessage(_playerNumber, RodCtrl::HideUI).send();
+    MsgStartRod();
+}
+
 void PlayerUnit::driveRodSelect() {
     const bool isChoosing = phase<TakeUpPhase>() == TakeUpPhase::Confirm;
     if (isChoosing && _ukiNotThrow)
@@ -72,6 +89,7 @@ void PlayerUnit::driveRodSelect() {
     driveTutorialSpecial();
     if (!isChoosing)
         return takeUpRod(State::RodConfirmThrow);
+    putAwayStaleRodPick();
     if (!selectRodUI())
         return;
     // A rod that is still paid for is taken up again. After a refusal or a refund there is none.

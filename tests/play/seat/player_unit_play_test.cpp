@@ -69,6 +69,9 @@ protected:
         return runUntil([] { return seat()->getState() == SeatState::RodConfirmThrow; });
     }
 
+    static constexpr Vec2 Water{640, 250};
+    /// The cheapest rod, first on the strip of the reef's four.
+    static constexpr Vec2 NormalRodIcon{379, 600};
     drive::Driver driver;
 };
 
@@ -114,6 +117,30 @@ TEST_F(PlayerUnitPlayTest, ACancelledCastRefundsTheSeatAndTheSave) {
     EXPECT_EQ(seat()->getCoinCount(), seatStart);
     EXPECT_EQ(saved(), savedStart);
     EXPECT_EQ(seat()->getPaymentMedal(), seatStart) << "the play's end pays back no charge twice";
+}
+
+// The rod given back by a cancel is no longer lit on the strip: the player who taps it again, as the lesson taught, and
+// then the water, pays for it once and casts. A strip left showing it picked would only click at that tap, and the
+// seat, holding no rod, would wait for a pick that never comes while the water took no cast.
+TEST_F(PlayerUnitPlayTest, ARodTappedAgainAfterACancelCastsWithOneCharge) {
+    const int seatStart = seat()->getCoinCount();
+    const int savedStart = saved();
+    const int normal = AppDef::getRodCost(RodType::Normal);
+    ASSERT_TRUE(takeRod(RodType::Normal));
+    AppRodSelectUIStateMessage(0).setupCancelButtonTouched().send();
+    driver.session().tap(Water);
+    ASSERT_TRUE(runUntil([] { return seat()->getState() == SeatState::RodSelect; }));
+    ASSERT_EQ(seat()->getCoinCount(), seatStart);
+    AppRodSelectUICtrlMessage lit(0, AppRodSelectUICtrlMessage::CtrlType::SelectedRodTypeGet);
+    lit.currentSelectedRodType = RodType::Normal;
+    EXPECT_EQ(FwMessage::ask(lit).currentSelectedRodType, RodType::Invalid) << "the strip shows no rod picked";
+
+    driver.session().tap(NormalRodIcon);
+    driver.session().wait(10);
+    driver.session().tap(Water);
+    ASSERT_TRUE(runUntil([] { return seat()->getState() == SeatState::Reel; }, 120)) << "the float went out";
+    EXPECT_EQ(seat()->getCoinCount(), seatStart - normal);
+    EXPECT_EQ(saved(), savedStart - normal);
 }
 
 }  // namespace
@@ -347,7 +374,6 @@ protected:
         return {pixel.x, float(Screen::height()) - pixel.y};
     }
 
-    static constexpr Vec2 Water{640, 250};
     Vec2 reelPlace;
 };
 
@@ -365,6 +391,19 @@ TEST_F(PlayerUnitMouseTest, ATouchOnTheHiddenReelButtonsPlaceNeitherCastsNorAims
     ASSERT_TRUE(seatReaches(SeatState::Reel, 120));
     EXPECT_LT(glm::distance(floatOnScreen(), Water), 40.0f) << "the float lies where the water was tapped";
     driver.session().up();
+}
+
+// Nothing bit, so the rod is kept and stays lit. Tapped again, as the lesson taught, it stays picked: the water then
+// casts it, and it is not paid for a second time.
+TEST_F(PlayerUnitMouseTest, TheKeptRodTappedAgainStaysPickedAndTheWaterCastsItFree) {
+    const int medals = seat()->getCoinCount();
+    driver.session().tap(NormalRodIcon);
+    driver.session().wait(10);
+    EXPECT_EQ(seat()->getState(), SeatState::RodConfirmThrow);
+    driver.session().tap(Water);
+    ASSERT_TRUE(seatReaches(SeatState::Reel, 120)) << "the float went out";
+    EXPECT_EQ(seat()->getRodType(), RodType::Normal);
+    EXPECT_EQ(seat()->getCoinCount(), medals);
 }
 
 TEST_F(PlayerUnitMouseTest, AFingerAlreadyOnTheReelButtonsPlaceWhenTheButtonComesUpPressesItUntilLifted) {
