@@ -225,7 +225,9 @@ TEST(HomeTutorialShapes, TheGuideLeavesTheListsBubblesInSight) {
                 const Rect guide = screenPlaceOf(*picture);
                 for (const auto& [what, place] : sights)
                     EXPECT_FALSE(overlap(guide, place))
-                        << shape << ": " << picture->getObjectName() << " over " << what;
+                        << shape << ": " << picture->getObjectName() << " over " << what << ", " << guide.x << "-"
+                        << guide.max().x << " " << guide.y << "-" << guide.max().y << " against " << place.x << "-"
+                        << place.max().x << " " << place.y << "-" << place.max().y;
             }
         }
         EXPECT_EQ(guides, 1) << shape;
