@@ -45,6 +45,16 @@ bool isScreenCovered() {
     return !root || !ui || root->getAppState() != FwAppManager::AppState::Update || !ui->isEndMask();
 }
 
+bool isScreenUncovering() {
+    const Ref<FwAppManager> root = FwAppManager::Instance();
+    const Ref<FwUIManager> ui = FwUIManager::Instance();
+    if (!root || !ui)
+        return false;
+    const FwAppManager::AppState state = root->getAppState();
+    return (state == FwAppManager::AppState::TransitionOut || state == FwAppManager::AppState::Update) &&
+           ui->isMaskLifting();
+}
+
 int playerMedals() {
     const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
     return player ? player->getMedalNum() : 0;

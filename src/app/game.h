@@ -17,6 +17,8 @@ bool startOnScreen(std::string_view name);
 std::string currentScreen();
 /// Whether the screen is hidden by a mask, or is still being changed.
 bool isScreenCovered();
+/// Whether the mask over the screen has begun to lift, or is gone.
+bool isScreenUncovering();
 int playerMedals();
 bool isTutorialDone();
 /// Whatever has not finished loading, each with the step that it is in.

@@ -141,9 +141,19 @@ void HomeUiSceneController::processInitialize() {
     initializeTutorial();
 }
 
+bool HomeUiSceneController::isReadyToUncover() const {
+    // The first tab has come in, or is coming in behind what it shows first.
+    return !_stateCtrl.checkCurrentState(State::Transition_new) ||
+           (_stateCtrl.getStateStep() > 0 && _nextScreen && _nextScreen->isReadyToBeSeen());
+}
+
 void HomeUiSceneController::callbackMaskOutEnded() {
     FwSceneControllerBase::callbackMaskOutEnded();
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
+    _isInFullView = true;
+    // The first tab came in behind the curtain: the menu that a replayed lesson comes back to opens now.
+    if (!_stateCtrl.checkCurrentState(State::Transition_new))
+        openTutorialMenuAfterReplay();
 }
 
 void HomeUiSceneController::processUpdate() {
@@ -234,6 +244,9 @@ void HomeUiSceneController::endTransition() {
     if (_layoutUI)
         _layoutUI->transitionScreenIn(getNowScreenType());
     _stateCtrl.changeState(State::Home);
+    // A menu opens over home only once home is in full view.
+    if (_isOpenTutorialMenu && !_isInFullView)
+        return;
     if (!openTutorialMenuAfterReplay())
         AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
 }

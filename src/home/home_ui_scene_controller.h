@@ -57,6 +57,8 @@ public:
 
     HomeScreenType getNowScreenType() const;
     Ref<HomeLayoutUI> getLayoutUI() const { return _layoutUI; }
+    /// Home is uncovered once its first tab has come in, or shows what comes before it.
+    bool isReadyToUncover() const override;
 
     // The home lesson (home_ui_scene_controller_tutorial.cpp).
     /// The medals that the lesson gives: what the player starts out with at home.
@@ -175,6 +177,7 @@ private:
     Ref<HomeScreenBaseUI> _nowScreen;
     Ref<HomeScreenBaseUI> _nextScreen;
     bool _isOpenTutorialMenu = false;
+    bool _isInFullView = false;  ///< The loading curtain has lifted.
     bool _isOpenNews = false;
     bool _isOpenGameInfo = false;
     LoginDayCounterState _loginDayCounterState = LoginDayCounterState::News;

@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
+#include "engine/render/graphics.h"
 #include "home/frame/home_footer_buttons_ui.h"
 #include "home/links/home_hp_link_ui.h"
 #include "player_data/rules/app_game_open_data.h"
@@ -175,6 +176,40 @@ TEST_F(HomeScreen, TheBackKeyClosesTheMenuReturnsToTheBoardAndAsksBeforeQuitting
 TEST_F(HomeScreen, TheMenuLeadsBackToTheTitle) {
     EXPECT_TRUE(runLines(_driver, {"tap Menu", "until button Title 60", "wait 30", "tap Title",
                                    "until button Button2 60", "wait 30", "tap Button2", "until screen Title 600"}));
+}
+
+/// Runs the frames in which the curtain lifts over home, from the first that it lets through: what home shows first
+/// is there from that frame, and no frame sends a picture, as all were sent behind the curtain; but for those of a card
+/// that comes in over home once the curtain has begun to lift, as its words show.
+testing::AssertionResult liftsOverAWholeHarbour(drive::Driver& driver, const std::vector<std::string>& shownFirst,
+                                                const std::string& cardComing = "") {
+    std::vector<std::string> lines{"until uncovering Home 3000"};
+    for (const std::string& words : shownFirst)
+        lines.push_back("expect texts has \"" + words + "\"");
+    if (testing::AssertionResult lifting = runLines(driver, lines); !lifting)
+        return lifting;
+    for (int frame = 0; frame < 120 && driver.run("state")["covered"].asBool(); ++frame) {
+        driver.run("wait 1");
+        if (!cardComing.empty() && showsExactly(driver, cardComing))
+            break;
+        if (const int sent = Graphics::statistics().texturesSent; sent > 0)
+            return testing::AssertionFailure() << sent << " pictures sent in frame " << frame << " of the lift";
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(HomeArrival, IsWholeInTheFirstFrameThatTheCurtainLetsThroughAfterAPlayAndAtALaunch) {
+    drive::Driver driver;
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(runLines(driver, {"autoplay until result 20000"}));
+    // Drawn from the play's end: through the advert card and the harbour's loading card, home shows its harbour, over
+    // which the stamp that the play earned comes in on its card, and the stage board once the card has closed.
+    driver.session().engine().setRendering(true);
+    EXPECT_TRUE(liftsOverAWholeHarbour(driver, {"Harbour", "Fish Book"}, "Treasure Chart"));
+    ASSERT_TRUE(runLines(driver, {"until button StageButton 900"}));
+    EXPECT_TRUE(runLines(driver, {"relaunch", "until button Start", "tap Start", "until button Agree 600", "tap Agree",
+                                  "until button Button2 600", "tap Button2"}));
+    EXPECT_TRUE(liftsOverAWholeHarbour(driver, {"Coral Garden", "Best score", "Uncharted Sea 2"}));
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "framework/input/fw_input_manager.h"
+#include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/system/advert_messages.h"
 #include "services/adverts/ad_manager.h"
+#include "services/adverts/ad_window_ui.h"
 #include "services/adverts/app_open_ad.h"
 #include "services/adverts/loading_ad_ui.h"
 #include "support/game_test.h"
@@ -66,6 +68,36 @@ TEST(AppOpenAdUI, StaysHiddenUnderTheLoadingCurtainWhileItIsMade) {
         driver.run("wait 1");
     }
     EXPECT_GT(framesSeen, 0) << "the window was made under the curtain";
+}
+
+// The offer of more time was watched, and its medals are being paid, when a catch's prize lands on the medal counter
+// and the counter reports the end of that count-up of its own: the window still pays, gives the play its time and
+// closes once the counter has counted the advert's medals, so that the play goes on instead of standing at "Time 0".
+TEST(AdWindowUI, GivesTheTimeWatchedForThoughACatchsPrizeEndsACountFirst) {
+    using Kind = AppAdWindowUIMessage::MsgType;
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+    const auto windows = World::get().findComponents<AdWindowUI>(true);
+    ASSERT_EQ(windows.size(), 1u);
+    const Ref<AdWindowUI> window = windows[0];
+    const Ref<SceneObject> ear = SceneObject::create("Ear");
+    std::vector<Kind> heard;
+    FwMessagingSystemManager::attachListener<AppAdWindowUIMessage>(
+        {ear.get(), [&heard](AppAdWindowUIMessage& m) {
+             if (m.msgType == Kind::Extend || m.msgType == Kind::AdEnd || m.msgType == Kind::EndMedalEffectExtend)
+                 heard.push_back(m.msgType);
+         }});
+    // As after a watched advert: the loading card hands the window its medals while the window is still going.
+    window->extendStartIn(false);
+    window->startAddMedal();
+    driver.run("wait 2");
+    ASSERT_TRUE(window->isPlayingAnimation());
+    AppHomeLayoutCtrlMessage::sendMsg_EndAddMedal();
+    EXPECT_TRUE(driver.session().waitUntil([&] { return heard.size() == 3; }, 600));
+    EXPECT_EQ(heard, (std::vector<Kind>{Kind::Extend, Kind::AdEnd, Kind::EndMedalEffectExtend}));
+    driver.run("wait 2");
+    EXPECT_FALSE(window->object().isActive());
 }
 
 /// The real game, with its advert layer, and a hand that answers popups.

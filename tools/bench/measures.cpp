@@ -112,7 +112,8 @@ public:
     struct Record {
         std::string phase;
         double seconds = 0;
-        double cpuSeconds = 0;  ///< Of the main thread alone.
+        double waitSeconds = 0;  ///< For the graphics device to finish the frame's drawing, after the frame itself.
+        double cpuSeconds = 0;   ///< Of the main thread alone.
         double processCpuSeconds = 0;
         uint64_t allocations = 0;
         Graphics::Statistics work;
@@ -131,11 +132,13 @@ public:
 private:
     /// The frame alone, without what the driver does to see the screen between frames.
     void tick() {
+        const Clock::time_point drawn = Clock::now();
         if (_session.engine().isRendering()) {
             Graphics::finish();
             _drawCalls.push_back(Graphics::statistics().drawCalls);
         }
-        const double seconds = secondsOf(Clock::now() - _start);
+        const Clock::time_point end = Clock::now();
+        const double seconds = secondsOf(end - _start);
         const double threadCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - _startCpu;
         const double processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - _startProcessCpu;
         const uint64_t allocations = allocationCount() - _startAllocations;
@@ -147,8 +150,8 @@ private:
             _phases[phase].push_back(seconds);
         }
         if (_isRecording)
-            _records.push_back({phase, seconds, threadCpu, processCpu, allocations, Graphics::statistics(),
-                                World::get().countObjects()});
+            _records.push_back({phase, seconds, secondsOf(end - drawn), threadCpu, processCpu, allocations,
+                                Graphics::statistics(), World::get().countObjects()});
     }
 
     Session& _session;
@@ -309,13 +312,13 @@ int printPlayFrames() {
     timer.restart();
     timer.keepRecords();
     const bool isHomeAgain = playToHome(session);
-    fmt::print("frame phase ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects\n");
+    fmt::print("frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects\n");
     int frame = 0;
     for (const FrameTimer::Record& record : timer.records()) {
-        fmt::print("{} {} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {}\n", frame++, record.phase.empty() ? "-" : record.phase,
-                   record.seconds * 1000, record.cpuSeconds * 1000, record.processCpuSeconds * 1000, record.allocations,
-                   record.work.drawCalls, record.work.texturesSent, record.work.meshesSent, record.work.programsMade,
-                   record.objects);
+        fmt::print("{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {}\n", frame++,
+                   record.phase.empty() ? "-" : record.phase, record.seconds * 1000, record.waitSeconds * 1000,
+                   record.cpuSeconds * 1000, record.processCpuSeconds * 1000, record.allocations, record.work.drawCalls,
+                   record.work.texturesSent, record.work.meshesSent, record.work.programsMade, record.objects);
     }
     return isHomeAgain ? EXIT_SUCCESS : EXIT_FAILURE;
 }

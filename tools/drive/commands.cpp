@@ -80,6 +80,7 @@ Answer until(Session& session, Arguments arguments) {
     const auto isMet = choose<bool (*)(const std::string&)>(
         arguments[0],
         {{"screen", [](const std::string& name) { return currentScreen() == name && !isScreenCovered(); }},
+         {"uncovering", [](const std::string& name) { return currentScreen() == name && isScreenUncovering(); }},
          {"button", [](const std::string& name) { return findButton(name).has_value(); }},
          {"text", seesText}});
     const auto patience = arguments.size() == 3 ? toCount(arguments[2]) : DefaultPatience;

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/audio/sound_file.h"
+#include "engine/core/async.h"
 #include "engine/core/problems.h"
 
 namespace tide {
@@ -28,18 +29,32 @@ int AudioClip::sampleRate() const {
 }
 
 std::unique_ptr<SoundReader> AudioClip::openReader() const {
+    if (_isRead && _length <= 0)
+        return nullptr;
+    // Held here, the file is read once for both; then the reader holds it for as long as it decodes.
+    const std::shared_ptr<const Bytes> held = file();
     readOnce();
-    return _file ? SoundReader::open(_file) : nullptr;
+    return _length > 0 ? SoundReader::open(held) : nullptr;
+}
+
+std::shared_ptr<const Bytes> AudioClip::file() const {
+    std::shared_ptr<const Bytes> held = _file.lock();
+    if (!held && _source) {
+        held = std::make_shared<const Bytes>(_source().value_or(Bytes{}));
+        _file = held;
+    }
+    return held;
 }
 
 void AudioClip::readOnce() const {
-    if (!_source)
+    if (std::exchange(_isRead, true))
         return;
-    const auto file = std::make_shared<const Bytes>(std::exchange(_source, nullptr)().value_or(Bytes{}));
-    const auto reader = SoundReader::open(file);
+    // Held to the next frame: the mixer learns the length of a new playback just before it makes its voice.
+    const std::shared_ptr<const Bytes> held = file();
+    Async::post(Action::unowned([held] {}));
+    const auto reader = SoundReader::open(held);
     if (!reader)
         return Problems::report("sound \"{}\": the file is missing or damaged", getName());
-    _file = file;
     _sampleRate = reader->sampleRate();
     _length = static_cast<float>(reader->frameCount()) / static_cast<float>(_sampleRate);
 }

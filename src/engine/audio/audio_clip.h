@@ -10,7 +10,9 @@ namespace tide {
 
 class SoundReader;
 
-/// A sound file. It is read when it is first played, and decoded only if a device is open.
+/// A sound file. It is read when it is first played, and decoded only if a device is open. The file is held only while
+/// something decodes it, a voice that streams it or the decoding of a whole clip: a sound that has been played once is
+/// not kept in memory for the rest of the game, and is read again when it is next played.
 class AudioClip final : public Asset {
 public:
     using FileSource = std::function<std::optional<Bytes>()>;
@@ -33,8 +35,12 @@ public:
 private:
     void readOnce() const;
 
-    mutable FileSource _source;
-    mutable std::shared_ptr<const Bytes> _file;
+    /// Reads the file again, or holds it while something decodes it.
+    std::shared_ptr<const Bytes> file() const;
+
+    FileSource _source;
+    mutable std::weak_ptr<const Bytes> _file;
+    mutable bool _isRead = false;
     mutable float _length = 0;
     mutable int _sampleRate = 0;
     bool _isStreamed;

@@ -9,7 +9,9 @@
 #include "engine/render/drawable.h"
 #include "engine/render/enabled_list.h"
 #include "engine/render/gl/gl_painter.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
 namespace tide {
@@ -126,27 +128,51 @@ private:
     bool _covers = false;
 };
 
-/// Passes on only the meshes that a drawable draws: under a cover on the same camera, their colours are hidden but
-/// what they leave in the depth buffer may still hide some of what is drawn after the cover.
-class MeshesOnly final : public Painter {
+/// What a drawable draws while a cover hides it: its colours go nowhere, but the screen under a curtain is seen as soon
+/// as the curtain lifts, so the pictures that it draws with are made ready meanwhile: those from files that are not in
+/// the graphics memory are decoded on the decoder's threads and sent between frames, and those that are count as drawn.
+/// With `meshes`, meshes are passed on to it: under a cover on the same camera, their colours are hidden but what they
+/// leave in the depth buffer may still hide some of what is drawn after the cover.
+class BehindCover final : public Painter {
 public:
-    explicit MeshesOnly(Painter& target) : _target(target) {}
+    BehindCover(gl::Device& device, const Camera& camera, Painter* meshes = nullptr)
+        : _device(device), _camera(camera), _meshes(meshes) {}
 
-    const Camera& camera() const override { return _target.camera(); }
-    void drawQuads(const BatchState&, std::span<const BatchVertex>) override {}
-    void drawTriangles(const BatchState&, std::span<const BatchVertex>, std::span<const uint16_t>) override {}
-    void drawMesh(const MeshDraw& draw) override { _target.drawMesh(draw); }
+    const Camera& camera() const override { return _camera; }
+    void drawQuads(const BatchState& state, std::span<const BatchVertex>) override { keep(state); }
+    void drawTriangles(const BatchState& state, std::span<const BatchVertex>, std::span<const uint16_t>) override {
+        keep(state);
+    }
+    void drawMesh(const MeshDraw& draw) override {
+        if (_meshes)
+            return _meshes->drawMesh(draw);
+        // As a painter finds them: a renderer's own block before its material.
+        for (const PropertyId id : {Property::MainTex, Property::EmissionMap}) {
+            const Ref<Texture> own = draw.overrides ? draw.overrides->getTexture(id) : nullptr;
+            if (const Ref<Texture> texture = own ? own : draw.material ? draw.material->getTexture(id) : nullptr)
+                _device.keepAhead(*texture);
+        }
+    }
 
 private:
-    Painter& _target;
+    void keep(const BatchState& state) {
+        const Texture* texture = state.texture;
+        const Ref<Texture> own = !texture && state.material ? state.material->mainTexture() : nullptr;
+        if (const Texture* seen = texture ? texture : own.get())
+            _device.keepAhead(*seen);
+    }
+
+    gl::Device& _device;
+    const Camera& _camera;
+    Painter* _meshes;
 };
 
 /// Whether the drawable that hid the screen in the last frame still does, drawn by the camera at `last`. Everything
 /// drawn before it goes through its drawing to nowhere first: texts ask for their glyphs in the order of a whole
-/// frame, so the glyph pages are laid out as if all had been drawn.
+/// frame, so the glyph pages are laid out as if all had been drawn, and pictures are made ready as BehindCover says.
 bool stillCovers(const Drawable& cover, const Snapshot<Camera*>& cameras, size_t last) {
     for (size_t index = 0; index <= last; ++index) {
-        CoverWatch nowhere(nullptr, *cameras[index]);
+        BehindCover nowhere(device(), *cameras[index]);
         for (const SeenDrawable& seen : drawOrder(*cameras[index])) {
             if (seen.drawable == &cover && index == last) {
                 CoverWatch probe(nullptr, *cameras[index]);
@@ -180,7 +206,7 @@ Drawable* drawCamera(const Camera& camera, const Drawable* hiddenBy = nullptr) {
     for (const SeenDrawable& seen : order) {
         isHidden = isHidden && seen.drawable != hiddenBy;
         if (isHidden) {
-            MeshesOnly meshes(painter);
+            BehindCover meshes(device(), camera, &painter);
             seen.drawable->draw(meshes);
             continue;
         }
@@ -320,6 +346,16 @@ void Graphics::sendAhead(const SceneObject& tree) {
                     device->sendAhead(*texture);
         }
     }
+}
+
+bool Graphics::isSendingAhead() {
+    const auto& device = global<GraphicsState>().device;
+    return device && device->isSendingAhead();
+}
+
+int64_t Graphics::framesBegun() {
+    const auto& device = global<GraphicsState>().device;
+    return device ? device->framesBegun() : 0;
 }
 
 bool Graphics::isSent(const Texture& texture) {

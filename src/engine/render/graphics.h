@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/math.h"
@@ -48,6 +49,11 @@ public:
     /// between frames, a few a frame, so that the frame that first shows them need not. Each counts as drawn for a
     /// while once sent, as one coming back with its screen does. Needs no context.
     static void sendAhead(const SceneObject& tree);
+    /// Whether pictures sent ahead, or coming back with their screen, are still on their way to the graphics memory. A
+    /// screen behind a curtain has its pictures sent ahead as well, so that it is whole when the curtain lifts.
+    static bool isSendingAhead();
+    /// The frames begun since the context was made: for one who waits on the drawing to know whether it goes on.
+    static int64_t framesBegun();
     /// Whether the texture's pixels are in the graphics memory now.
     static bool isSent(const Texture& texture);
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.

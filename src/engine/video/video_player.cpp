@@ -1,6 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include <array>
+#include <chrono>
 
 #include "engine/assets/archive_set.h"
 #include "engine/core/problems.h"
@@ -118,9 +119,21 @@ void VideoPlayer::showCurrentFrame() {
     if (!_movie)
         return;
     const MovieFile::Info& movie = _movie->info();
-    const int frame = std::min(static_cast<int>(_time * movie.frameRate() + FrameSlack), movie.frameCount - 1);
-    if (std::exchange(_shownFrame, frame) == frame)
+    int frame = std::min(static_cast<int>(_time * movie.frameRate() + FrameSlack), movie.frameCount - 1);
+    if (frame == _shownFrame)
         return;
+    // Playing on, the time asks for the picture after the one shown, or for the one after that when the frames are
+    // slow: the picture decoded ahead is the next to show. Until its thread has decoded it, the shown picture stays,
+    // for a frame or two, rather than the frame waiting on the thread; when it has, it is shown even if the time has
+    // gone one picture further, and that one is decoded ahead in its turn.
+    const bool isPlayingOn = _shownFrame >= 0 && _ahead.frame == pictureAfter(_shownFrame) &&
+                             (frame == _ahead.frame || frame == pictureAfter(_ahead.frame));
+    if (isPlayingOn) {
+        if (isDecodingAhead())
+            return;
+        frame = _ahead.frame;
+    }
+    _shownFrame = frame;
     const size_t size = static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize;
     const bool isAhead = finishDecodingAhead() && _ahead.frame == frame && _ahead.pixels.size() == size;
     // The picture decoded ahead becomes the texture's, and the one shown before is where the next is decoded.
@@ -132,10 +145,18 @@ void VideoPlayer::showCurrentFrame() {
     if (_target)
         scaleInto(*_target, picture, static_cast<size_t>(movie.width), static_cast<size_t>(movie.height));
     // The picture after is the one most likely asked for next.
-    if (frame + 1 < movie.frameCount)
-        decodeAhead(frame + 1);
-    else if (isLooping)
-        decodeAhead(0);
+    if (const int next = pictureAfter(frame); next >= 0)
+        decodeAhead(next);
+}
+
+int VideoPlayer::pictureAfter(int frame) const {
+    if (frame + 1 < _movie->info().frameCount)
+        return frame + 1;
+    return isLooping ? 0 : -1;
+}
+
+bool VideoPlayer::isDecodingAhead() const {
+    return _ahead.isDecoded.valid() && _ahead.isDecoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 bool VideoPlayer::finishDecodingAhead() {

@@ -17,7 +17,8 @@ enum class VideoRenderMode { CameraFarPlane, CameraNearPlane, RenderTexture };
 enum class VideoAspectRatio { Stretch, FitInside, FitOutside };
 
 /// Plays a silent movie into a texture. It keeps time by the engine's clock, hidden or not, and decodes a picture only
-/// when the texture is about to be drawn. While one picture is drawn, the next is decoded on a thread of its own.
+/// when the texture is about to be drawn. While one picture is drawn, the next is decoded on a thread of its own; a
+/// frame never waits for that thread while the movie plays on: the picture shown stays until the next is decoded.
 class VideoPlayer final : public Drawable {
 public:
     enum class Status { Stop, Preparing, Ready, Playing, PlayEnd, Error, StopProcessing };
@@ -70,6 +71,10 @@ private:
     /// Waits for the picture being decoded ahead, which leaves the movie to this thread alone.
     bool finishDecodingAhead();
     void decodeAhead(int frame);
+    /// The picture that follows `frame` as the movie plays: -1 after the last of one that does not loop.
+    int pictureAfter(int frame) const;
+    /// A picture is being decoded ahead and is not done yet.
+    bool isDecodingAhead() const;
 
     Status _status = Status::Stop;
     uint32_t _request = 0;

@@ -126,6 +126,8 @@ private:
     void stateCleanup(int step);
     void stateSceneDirectorBuild(int step);
     void stateTransitionOut(int step);
+    /// Whether the screen that is ready behind the mask may be uncovered, asked once a frame.
+    bool isComingScreenWhole();
     void stateUpdate();
     void tearDownScreen();
 
@@ -136,6 +138,9 @@ private:
     Ref<FwSceneDirectorBase> _currentSceneDirector;
     FwSceneDirectorInitParam::Ptr _sceneDirectorInitParam;
     FwTimer _soundStopTimer;
+    int _framesBehindMask = 0;           ///< Since the coming screen was ready behind the mask...
+    int _framesWholeBehindMask = 0;      ///< ...and since it has been whole, in a row.
+    int64_t _framesDrawnBehindMask = 0;  ///< The frames that the graphics had begun at the last look.
 
     Ref<SceneObject> _appMask;  ///< An optional cover, shown until the boot is over.
     FwAndroidAppBundle _androidAppBundle;

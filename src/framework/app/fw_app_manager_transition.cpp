@@ -1,4 +1,6 @@
 #include "engine/platform/application.h"
+#include "engine/platform/memory.h"
+#include "engine/render/graphics.h"
 #include "framework/app/fw_app_manager.h"
 #include "framework/media/archive/fw_aas_file_loader.h"
 #include "framework/media/assets/fw_aas_manager.h"
@@ -18,6 +20,15 @@
 namespace tide {
 
 using enum FwSceneDirectorMessage::MsgType;
+
+namespace {
+
+/// The longest that a ready screen waits behind its mask to be whole: three seconds at 60 frames a second.
+constexpr int MostFramesBehindMask = 180;
+/// The frames in a row that it is whole before the mask lifts: a panel that has just come in is drawn once first.
+constexpr int WholeFramesBehindMask = 2;
+
+}  // namespace
 
 FwSceneDirectorType FwAppManager::getCurrentSceneDirectorType() const {
     return _currentSceneDirector ? _currentSceneDirector->getSceneDirectorType() : _sceneDirectorTypeForGameStart;
@@ -97,14 +108,37 @@ void FwAppManager::stateSceneDirectorBuild(int step) {
             if (_currentSceneDirector && _currentSceneDirector->isScriptReady())
                 _stateCtrl.nextStep();
             return;
-        case Finish: _stateCtrl.changeState(AppState::TransitionOut);
+        case Finish:
+            _currentSceneDirector->callbackReadyBehindMask();
+            _framesBehindMask = 0;
+            _framesWholeBehindMask = 0;
+            _framesDrawnBehindMask = Graphics::framesBegun();
+            _stateCtrl.changeState(AppState::TransitionOut);
     }
 }
 
+bool FwAppManager::isComingScreenWhole() {
+    // Its pictures are sent ahead only while frames are drawn.
+    const int64_t drawn = Graphics::framesBegun();
+    const bool isDrawing = std::exchange(_framesDrawnBehindMask, drawn) != drawn;
+    const bool isWhole = _currentSceneDirector->isReadyToUncover() && !(isDrawing && Graphics::isSendingAhead());
+    _framesWholeBehindMask = isWhole ? _framesWholeBehindMask + 1 : 0;
+    return isImmediateTransitionSceneMask() || _framesWholeBehindMask >= WholeFramesBehindMask ||
+           ++_framesBehindMask >= MostFramesBehindMask;
+}
+
 void FwAppManager::stateTransitionOut(int step) {
-    enum { StartMask, WaitForMask, Finish };
+    enum { WaitUntilWhole, StartMask, WaitForMask, Finish };
     switch (step) {
+        case WaitUntilWhole:
+            // The screen is uncovered whole: its panels in, its pictures in the graphics memory.
+            if (isComingScreenWhole())
+                _stateCtrl.nextStep();
+            return;
         case StartMask:
+            // What the new screen's loading read and made for a moment (files, layouts being parsed) has been freed
+            // below what it keeps: given back before the screen shows, it is not held for as long as the screen lasts.
+            returnFreedMemory();
             FwUIManager::Instance()->startMaskOut(isImmediateTransitionSceneMask(), 0, false);
             FwSceneDirectorMessage(MaskOutStarted, _sceneDirectorInitParam).send();
             return _stateCtrl.nextStep();

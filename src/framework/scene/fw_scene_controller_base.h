@@ -15,6 +15,9 @@ public:
     void initializable() { _isInitializable = true; }
     /// The screen is now in full view.
     virtual void callbackMaskOutEnded() {}
+    /// Whether what it shows is whole, so that the mask over its coming screen may lift: asked once a frame once the
+    /// screen is ready, until the mask begins to lift. The mask waits for it a few seconds at most.
+    virtual bool isReadyToUncover() const { return true; }
 
 protected:
     void processAwake() override { setScriptKind(ScriptKind::Scene); }

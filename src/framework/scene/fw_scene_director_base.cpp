@@ -80,6 +80,16 @@ bool FwSceneDirectorBase::isSceneControllerReady() const {
     return isScriptsReady(_sceneControllerList);
 }
 
+void FwSceneDirectorBase::callbackReadyBehindMask() {
+    // What the mask hides is drawn to nowhere, which sends its pictures ahead and makes its glyphs.
+    switchCameras({CameraType::Front, CameraType::UI}, true);
+}
+
+bool FwSceneDirectorBase::isReadyToUncover() const {
+    return std::ranges::all_of(_sceneControllerList,
+                               [](const auto& controller) { return !controller || controller->isReadyToUncover(); });
+}
+
 void FwSceneDirectorBase::callbackMaskOutStarted() {
     FwSysDef::Log("--- SceneMask Out Started ---");
     switchCameras({CameraType::Front, CameraType::UI}, true);

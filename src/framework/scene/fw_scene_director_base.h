@@ -54,6 +54,11 @@ public:
     bool isSceneControllerLoaded() const;
     bool isSceneControllerReady() const;
 
+    /// The screen is ready behind the mask: its cameras come on, so that what they see is made ready before it shows.
+    virtual void callbackReadyBehindMask();
+    /// Whether the screen is whole, for the mask to lift: by default, whether every controller is.
+    virtual bool isReadyToUncover() const;
+
 protected:
     /// Loaded before the scenes are requested, and waited for with them.
     virtual std::vector<FwResourceLoadData> getPreLoadResourceList() const { return {}; }

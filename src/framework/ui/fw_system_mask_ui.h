@@ -19,6 +19,7 @@ public:
 
     bool isDuringMask() const;
     bool isEndMask() const { return _stateCtrl.checkCurrentState(State::End); }
+    bool isMaskLifting() const { return _stateCtrl.checkCurrentState(State::MaskOut) || isEndMask(); }
 
     void describe(Fields& fields) override;
 

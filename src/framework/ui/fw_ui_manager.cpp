@@ -131,6 +131,10 @@ bool FwUIManager::isEndMask() const {
     return !_systemMaskUI || _systemMaskUI->isEndMask();
 }
 
+bool FwUIManager::isMaskLifting() const {
+    return !_systemMaskUI || _systemMaskUI->isMaskLifting();
+}
+
 void FwUIManager::registerCmnPopupSystemUI(Ref<FwScriptBase> popupUI) {
     _cmnPopupSystemUI = popupUI;
     if (popupUI) {

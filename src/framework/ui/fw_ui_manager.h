@@ -88,6 +88,8 @@ public:
     void startMaskOut(bool isImmediate = false, float outTime = 0, bool force = false);
     bool isDuringMask() const;
     bool isEndMask() const;
+    /// Whether the mask is lifting, or gone.
+    bool isMaskLifting() const;
 
     /// The popup that survives changes of screen. The manager is not ready until it has one.
     void registerCmnPopupSystemUI(Ref<FwScriptBase> popupUI);

@@ -6,6 +6,7 @@
 #include "fish_book/monsters/home_monster_collect_ui.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
+#include "framework/ui/fw_ui_manager.h"
 #include "home/select_stage/home_select_stage_panel_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_parts.h"
@@ -346,10 +347,13 @@ void HomeSelectStageUI::startTreasureStampCard2() {
 void HomeSelectStageUI::stateMonsterCollect(Step step) {
     switch (step) {
         case 0:
-            if (isTutorialEnd() && _isDisplayMonsterCollect)
+            if (isTutorialEnd() && _isDisplayMonsterCollect) {
+                if (isCardWaitingForView())
+                    return;
                 _stateCtrl.setStep(1);
-            else
+            } else {
                 changeState(State::TreasureStamp);
+            }
             break;
         case 1:
             FwUIInstManager::Instance()->startRequest<HomeMonsterCollectUI>(
@@ -361,6 +365,13 @@ void HomeSelectStageUI::stateMonsterCollect(Step step) {
             break;
         default: break;
     }
+}
+
+bool HomeSelectStageUI::isCardWaitingForView() {
+    // A card opens over home in full view: one that a player is to see come in, and to answer.
+    const Ref<FwUIManager> ui = FwUIManager::Instance();
+    _isCardWaitingForView = ui && !ui->isMaskLifting();
+    return _isCardWaitingForView;
 }
 
 void HomeSelectStageUI::onMonsterCollectReady(Ref<HomeMonsterCollectUI> collection) {
@@ -432,6 +443,8 @@ void HomeSelectStageUI::stateTreasureStamp(Step step) {
     switch (static_cast<Steps>(step)) {
         case Steps::StampCradStart:
             if (isTutorialEnd() && _isDisplayTreasureStampCard) {
+                if (isCardWaitingForView())
+                    return;
                 requestStampCard();
                 _stateCtrl.setStep(toIndex(Steps::StampCradOutWiat));
             } else {

@@ -74,6 +74,9 @@ public:
     void startIn() override;
     void startOut() override;
     bool isStay() const override { return _stateCtrl.checkCurrentState(State::Stay); }
+    /// Once the board stays, or while a card that comes before it, the monsters' or the stamps', waits for home to be
+    /// in full view.
+    bool isReadyToBeSeen() const override { return isStay() || _isCardWaitingForView; }
     bool isEnd() const override { return _stateCtrl.checkCurrentState(State::End); }
     State getState() const { return _stateCtrl.getCurrentState(); }
 
@@ -135,6 +138,8 @@ private:
     void startCarouselIn(ArcadeStageId stage);
     void startArrows(bool isIn);
     void advanceTutorialOnArrival(bool isNormalIn);
+    /// Whether a card that is due waits for the loading curtain over home to lift; remembered for isReadyToBeSeen.
+    bool isCardWaitingForView();
     void onMonsterCollectReady(Ref<HomeMonsterCollectUI> collection);
     void onMonsterCollectClosed();
     void requestStampCard();
@@ -172,6 +177,7 @@ private:
     Ref<HomeMonsterCollectUI> _monsterCollectUI;
     bool _isDisplayMonsterCollect = false;
     bool _isDisplayTreasureStampCard = false;
+    bool _isCardWaitingForView = false;  ///< A card is due, and the loading curtain over home is still there.
     ArcadeStageId _selectArcadeStage = ArcadeStageId::Sango;
     Action _doorLoadEnd;
     Action _textLoadEnd;

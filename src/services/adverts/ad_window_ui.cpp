@@ -497,13 +497,13 @@ void AdWindowUI::stateLoadingAdUIOutWait() {
 void AdWindowUI::stateAddMedal(int step) {
     const int medals = _mode == Mode::Extend ? _extendMedalNum : _reliefMedalNum;
     switch (step) {
-        case 0:
+        case AddMedalResume:
             resumeAfterAdvert();
             if (!isInPlay())
                 AppHalfFadeMessage::sendMsg_setupRequestOut(CanvasType::FrontMost);
             _stateCtrl.nextStep();
             break;
-        case 1:
+        case AddMedalPay:
             if (isPlayingAnimation())
                 return;
             if (_mode == Mode::Extend)
@@ -514,7 +514,7 @@ void AdWindowUI::stateAddMedal(int step) {
             SoundAcc::playSE(SoundSe::se_arcademenu_roulette_get002);
             _stateCtrl.nextStep();
             break;
-        case 2: break;  // The medal counter's EndAddMedal moves on.
+        case AddMedalCounting: break;  // The medal counter's EndAddMedal moves on.
         default:
             _medalUI->startOut();
             _stateCtrl.changeState(State::End);
@@ -634,7 +634,12 @@ void AdWindowUI::onAdWindowMessage(AppAdWindowUIMessage& message) {
 }
 
 void AdWindowUI::onHomeLayout(AppHomeLayoutCtrlMessage& message) {
-    if (message.msgType == AppHomeLayoutCtrlMessage::MsgType::EndAddMedal)
+    // The counter reports the end of each of its count-ups, a catch's prize landing on it among them. Only the count
+    // of the advert's own medals, in the step that waits for it, moves the window on: a prize that lands while the
+    // window is still going would otherwise pass over the step that pays the medals and gives the play its time, and
+    // leave the play waiting at "Time 0" for an answer that never comes.
+    if (message.msgType == AppHomeLayoutCtrlMessage::MsgType::EndAddMedal &&
+        _stateCtrl.checkCurrentState(State::AddMedal) && _stateCtrl.getStateStep() == AddMedalCounting)
         _stateCtrl.nextStep();
 }
 

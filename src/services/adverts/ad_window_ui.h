@@ -168,6 +168,9 @@ private:
     void stateOut();
     void statePlayAd();
     void stateLoadingAdUIOutWait();
+    /// The steps of `AddMedal`: the game resumes, the medals are paid once the window has gone, the counter counts
+    /// them up, the window closes.
+    enum AddMedalStep { AddMedalResume, AddMedalPay, AddMedalCounting, AddMedalClose };
     void stateAddMedal(int step);
     void stateEnd();
 

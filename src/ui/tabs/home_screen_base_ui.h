@@ -17,6 +17,9 @@ public:
     virtual void startOut() { setSceneObjectActive(false); }
     virtual bool isEnd() const { return true; }
     virtual bool isStay() const { return true; }
+    /// Whether it shows, coming in, what the player is to see first as the loading curtain over home lifts: by
+    /// default, once it stays.
+    virtual bool isReadyToBeSeen() const { return isStay(); }
 
     HomeScreenType getScreenType() const { return _screenType; }
     bool isInputLocked() const { return _prohibitInputCounter > 0; }

@@ -12,11 +12,15 @@ constexpr int Rate = AudioDevice::LoopbackRate;
 constexpr float Step = 0.05f;
 
 /// Half a second of a steady tone that fits its length exactly.
-AudioClip toneClip(bool isStreamed) {
+Bytes toneFile() {
     std::vector<float> samples(Rate / 2);
     for (size_t index = 0; index < samples.size(); ++index)
         samples[index] = 0.5f * std::sin(glm::two_pi<float>() * 440 * static_cast<float>(index) / Rate);
-    return {"tone", [file = encodeVorbis(samples, 1, Rate)] { return file; }, isStreamed};
+    return encodeVorbis(samples, 1, Rate);
+}
+
+AudioClip toneClip(bool isStreamed) {
+    return {"tone", [file = toneFile()] { return file; }, isStreamed};
 }
 
 class MixerTest : public EngineTest {
@@ -73,6 +77,47 @@ TEST_F(MixerTest, TheDeviceLoopsWithoutAGapAndFollowsBusPauseAndStop) {
         const std::vector<float> once = listen(1);
         EXPECT_GT(once[8], 0.2f);
         EXPECT_LT(once[12], 0.001f);
+    }
+}
+
+// Each read of the file is counted: one that is read again was not held.
+TEST_F(MixerTest, ASoundHoldsItsFileOnlyWhileAVoiceStreamsIt) {
+    const struct {
+        bool hasDevice;
+        bool isStreamed;
+        int readsOnceEnded;  ///< After a first playback and a second one that overlapped it, when played again.
+    } cases[] = {
+        {false, false, 1},  // the length is all that the clock needs
+        {false, true, 1},
+        {true, false, 1},  // decoded once, and the samples kept
+        {true, true, 2},
+    };
+    const Bytes tone = toneFile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "device " << c.hasDevice << ", streamed " << c.isStreamed);
+        if (c.hasDevice)
+            ASSERT_TRUE(_mixer.openDevice(AudioDevice::Kind::Loopback));
+        int reads = 0;
+        const AudioClip clip(
+            "tone", [&] { return ++reads, tone; }, c.isStreamed);
+        // A loopback voice ends once what it played has been heard.
+        const auto wait = [&](float seconds) {
+            if (c.hasDevice)
+                listen(seconds);
+            runSeconds(seconds);
+        };
+        const PlaybackId looping = _mixer.play({.clip = &clip, .loops = true});
+        wait(0.2f);
+        EXPECT_EQ(reads, 1);
+        _mixer.play({.clip = &clip});
+        wait(0.2f);
+        EXPECT_EQ(reads, 1) << "played again while it plays";
+        _mixer.stop(looping);
+        wait(1);
+        _mixer.play({.clip = &clip});
+        wait(0.2f);
+        EXPECT_EQ(reads, c.readsOnceEnded) << "played again once it had ended";
+        EXPECT_EQ(clip.length(), 0.5f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/desktop/system_clock.h"
+#include "engine/platform/headless/headless_device.h"
 #include "engine/serial/message_pack.h"
 #include "support/engine_test.h"
 
@@ -111,6 +112,23 @@ TEST(Device, ReadsLocalesAndOpensOnlyWebAddresses) {
     EXPECT_TRUE(isBrowserAddress("https://example.org/"));
     for (const char* address : {"", "file:///etc/passwd", "--help", "/bin/sh"})
         EXPECT_FALSE(isBrowserAddress(address)) << address;
+}
+
+// A reel shakes the phone in each frame that it turns: a long game notes the latest vibrations, not all of them.
+TEST(HeadlessDevice, NotesTheLatestVibrationsInOrderAndNoMore) {
+    constexpr int Most = static_cast<int>(HeadlessDevice::MostVibrationsNoted);
+    HeadlessDevice device("en");
+    int made = 0;
+    for (const int upTo : {Most - 1, 2 * Most, 2 * Most + 1, 7 * Most + 3}) {
+        while (made < upTo)
+            device.vibrate(made++);
+        const std::vector<int>& noted = device.vibrations();
+        ASSERT_FALSE(noted.empty());
+        EXPECT_EQ(noted.back(), made - 1) << made;
+        EXPECT_EQ(noted.front(), made - std::ssize(noted)) << made << ": the latest, in order";
+        EXPECT_GE(std::ssize(noted), std::min(made, Most)) << made;
+        EXPECT_LE(std::ssize(noted), 2 * Most) << made;
+    }
 }
 
 TEST(SystemClock, NeverRunsFasterThanAsked) {

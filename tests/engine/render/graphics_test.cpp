@@ -29,8 +29,9 @@ constexpr Rgba8 Blue{0, 0, 255, 255};
 /// Draws whatever a test tells it to.
 struct Sketch final : Drawable {
     std::function<void(Painter&)> paint;
+    SortKey key;
 
-    SortKey sortKey(const Camera&) const override { return {}; }
+    SortKey sortKey(const Camera&) const override { return key; }
     void draw(Painter& painter) override { paint(painter); }
 };
 
@@ -274,38 +275,61 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
 }
 
-TEST_F(GraphicsTest, WhatACurtainHidesOnItsOwnCameraNeedsNoPictureUntilItLifts) {
-    // A screen with a picture of its own comes on the camera of a curtain that already hides everything, below it.
-    const std::unique_ptr<Texture> screen = Texture::fromFile(Bitmap(4, 4, Red).encodePng());
+TEST_F(GraphicsTest, WhatACurtainHidesHasItsPicturesSentAheadAndIsWholeInItsFirstFrameUncovered) {
+    // A curtain over everything on an overlay camera; a screen comes below it once it has found itself there: a model
+    // on the first camera, and a panel under the curtain on the curtain's own camera, each with a picture of its own.
     const auto square = [](float half, Rgba8 colour) {
         return std::array<BatchVertex, 4>{{{{-half, -half, 0}, {0, 1}, colour},
                                            {{half, -half, 0}, {1, 1}, colour},
                                            {{half, half, 0}, {1, 0}, colour},
                                            {{-half, half, 0}, {0, 0}, colour}}};
     };
-    int screenPaints = 0;
-    const auto below = SceneObject::create("Screen")->addComponent<Sketch>();
-    below->paint = [&](Painter& painter) {
-        ++screenPaints;
-        painter.drawQuads({.texture = screen.get()}, square(3, {255, 255, 255, 255}));
-    };
+    const auto front = addCamera();
+    front->renderType = CameraRenderType::Overlay;
+    front->depth = 1;
+    front->cullingMask = 1 << 15;
+    _camera->cullingMask = 1;
     const auto curtain = SceneObject::create("Curtain");
+    curtain->setLayer(15);
     curtain->addComponent<Sketch>()->paint = [&](Painter& painter) { painter.drawQuads({}, square(6, Green)); };
+    Graphics::capture();
+    Graphics::capture();
 
-    const Bitmap first = Graphics::capture();
-    EXPECT_EQ(first.at(50, 50), Green);
-    Graphics::releaseUnseenPictures();
-    for (int frame = 0; frame < 6; ++frame)
-        EXPECT_EQ(Graphics::capture().pixels, first.pixels);
-    // Once the curtain has found itself over the screen, only it is drawn; the screen below still goes through its
-    // drawing each frame, and its picture may leave the graphics memory.
+    const std::unique_ptr<Texture> globe = Texture::fromFile(Bitmap(4, 4, Blue).encodePng());
+    const std::unique_ptr<Texture> board = Texture::fromFile(Bitmap(4, 4, Red).encodePng());
+    addQuad(R"({"properties": {"_Cull": 2}})")->material()->setMainTexture(globe.get());
+    int boardPaints = 0;
+    const auto panel = SceneObject::create("Board");
+    panel->setLayer(15);
+    const auto sketch = panel->addComponent<Sketch>();
+    sketch->key.order = -1;
+    sketch->paint = [&](Painter& painter) {
+        ++boardPaints;
+        painter.drawQuads({.texture = board.get()}, square(1, {255, 255, 255, 255}));
+    };
+    const Bitmap covered = Graphics::capture();
+    for (int frame = 0; frame < 1000 && Graphics::isSendingAhead(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(Graphics::capture().pixels, covered.pixels);
+    }
+    // Only the curtain is drawn; what it hides goes through its drawing each frame, and has its pictures sent.
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
-    EXPECT_GE(screenPaints, 7);
-    EXPECT_FALSE(Graphics::isSent(*screen));
+    EXPECT_GE(boardPaints, 2);
+    EXPECT_TRUE(Graphics::isSent(*globe) && Graphics::isSent(*board));
+
+    // A long wait behind the curtain, then a change of screens: what it hides counts as drawn, and stays.
+    for (int frame = 0; frame < 100; ++frame)
+        Graphics::drawFrame();
+    Graphics::releaseUnseenPictures();
+    for (int frame = 0; frame < 31; ++frame)
+        Graphics::drawFrame();
+    EXPECT_TRUE(Graphics::isSent(*globe) && Graphics::isSent(*board));
 
     curtain->destroyImmediate();
-    EXPECT_EQ(centre(), Red);
-    EXPECT_TRUE(Graphics::isSent(*screen));
+    const Bitmap uncovered = Graphics::capture();
+    EXPECT_EQ(Graphics::statistics().texturesSent, 0);
+    EXPECT_EQ(uncovered.at(50, 50), Red);
+    EXPECT_EQ(uncovered.at(35, 50), Blue);
 }
 
 TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "bake/movie/theora_writer.h"
 #include "engine/platform/headless/temporary_folder.h"
@@ -32,33 +34,73 @@ Bytes changingMovie() {
         });
 }
 
-using VideoPlayerTest = EngineTest;
-
-TEST_F(VideoPlayerTest, EachPictureShownIsTheMoviesPictureOfThatTimeWhetherDecodedAheadOrNot) {
-    const TemporaryFolder baked;
-    Assets::setRoot(baked.path());
-    const Bytes file = changingMovie();
-    std::ofstream(baked.path() / "sea.movie", std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), std::ssize(file));
-    const auto movie = MovieFile::open(file);
-    ASSERT_TRUE(movie);
-
-    const Ref<VideoPlayer> player = SceneObject::create("Sea")->addComponent<VideoPlayer>();
-    player->prepare("sea.movie");
-    ASSERT_TRUE(runUntil([&] { return player->isPrepared(); }));
-    player->play();
-    // In order, where the next picture is decoded ahead; then a jump past it, and back to the start.
-    for (const int frame : {0, 1, 2, 3, 7, 8, 9, 0, 1}) {
-        player->setTime((static_cast<float>(frame) + 0.5f) / Rate);
-        player->showCurrentFrame();
-        Bytes shown;
-        player->texture()->sendChangedRows([&](int, int rowCount, const uint8_t* pixels) {
+/// The next new picture in the player's texture, as the frames that draw it see it: each drawing brings the texture up
+/// to the time, and a picture still being decoded ahead on its thread comes in a later frame.
+Bytes nextPicture(VideoPlayer& player) {
+    Bytes shown;
+    for (int frame = 0; shown.empty() && frame < 5000; ++frame) {
+        player.texture()->sendChangedRows([&](int, int rowCount, const uint8_t* pixels) {
             shown.assign(pixels, pixels + size_t(rowCount) * Side * 4);
         });
-        Bytes expected(Side * Side * 4);
-        ASSERT_TRUE(movie->decode(frame, expected));
-        EXPECT_EQ(shown, expected) << "frame " << frame;
+        if (shown.empty())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+    return shown;
+}
+
+class VideoPlayerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Assets::setRoot(_baked.path());
+        std::ofstream(_baked.path() / "sea.movie", std::ios::binary)
+            .write(reinterpret_cast<const char*>(_file.data()), std::ssize(_file));
+        _movie = MovieFile::open(_file);
+        ASSERT_TRUE(_movie);
+        _player = SceneObject::create("Sea")->addComponent<VideoPlayer>();
+        _player->prepare("sea.movie");
+        ASSERT_TRUE(runUntil([&] { return _player->isPrepared(); }));
+        _player->play();
+    }
+
+    Bytes picture(int frame) const {
+        Bytes expected(Side * Side * 4);
+        EXPECT_TRUE(_movie->decode(frame, expected));
+        return expected;
+    }
+    static float timeOf(int frame) { return (static_cast<float>(frame) + 0.5f) / Rate; }
+
+    const TemporaryFolder _baked;
+    const Bytes _file = changingMovie();
+    std::unique_ptr<MovieFile> _movie;
+    Ref<VideoPlayer> _player;
+};
+
+TEST_F(VideoPlayerTest, EachPictureShownIsTheMoviesPictureOfThatTimeWhetherDecodedAheadOrNot) {
+    // In order, where the next picture is decoded ahead; then a jump past it, and back to the start.
+    for (const int frame : {0, 1, 2, 3, 7, 8, 9, 0, 1}) {
+        _player->setTime(timeOf(frame));
+        EXPECT_EQ(nextPicture(*_player), picture(frame)) << "frame " << frame;
+    }
+}
+
+TEST_F(VideoPlayerTest, SlowFramesShowThePictureDecodedAheadBeforeTheOneOfTheirTime) {
+    // Frames that fall a picture behind the movie: none is skipped, and the player catches up.
+    _player->setTime(timeOf(0));
+    ASSERT_EQ(nextPicture(*_player), picture(0));
+    for (const int frame : {2, 4}) {
+        _player->setTime(timeOf(frame));
+        EXPECT_EQ(nextPicture(*_player), picture(frame - 1)) << "frame " << frame;
+        EXPECT_EQ(nextPicture(*_player), picture(frame)) << "frame " << frame;
+    }
+    // A looping movie plays on over its end the same way.
+    _player->isLooping = true;
+    _player->setTime(timeOf(8));
+    ASSERT_EQ(nextPicture(*_player), picture(8));
+    _player->setTime(timeOf(9));
+    EXPECT_EQ(nextPicture(*_player), picture(9));
+    _player->setTime(timeOf(0));
+    EXPECT_EQ(nextPicture(*_player), picture(0));
 }
 
 }  // namespace

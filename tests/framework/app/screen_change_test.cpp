@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "app/game.h"
@@ -18,7 +20,7 @@ namespace {
 using FwSysDef::SceneMask;
 using testing::ElementsAre;
 
-TIDE_ENUM(TestScreen, int32_t, TwoScenes = 100, MissingScene, WithoutDirector);
+TIDE_ENUM(TestScreen, int32_t, TwoScenes = 100, MissingScene, WithoutDirector, Late);
 
 /// What has happened, each with the state that the mask was in.
 struct Diary : Object {
@@ -55,11 +57,27 @@ class MissingSceneDirector final : public FwSceneDirectorBase {
     void processLoad() override { loadScenes({"BuildScn_Nowhere", "BuildScn_FwPlain"}); }
 };
 
+/// A screen whose panels come in only when the test says so.
+class LateDirector final : public FwSceneDirectorBase {
+public:
+    struct Whole {
+        bool is = false;
+    };
+
+private:
+    void callbackReadyBehindMask() override {
+        FwSceneDirectorBase::callbackReadyBehindMask();
+        global<Diary>().note("ready");
+    }
+    bool isReadyToUncover() const override { return global<Whole>().is; }
+};
+
 class ScreenChangeTest : public GameTest {
 protected:
     ScreenChangeTest() {
         root().getSceneDirectorDef().add<TwoScenesDirector>(TestScreen::TwoScenes);
         root().getSceneDirectorDef().add<MissingSceneDirector>(TestScreen::MissingScene);
+        root().getSceneDirectorDef().add<LateDirector>(TestScreen::Late);
         FwMessagingSystemManager::attachListener(&global<Diary>(), &Diary::hear);
     }
 
@@ -84,6 +102,28 @@ TEST_F(ScreenChangeTest, TheOldScreenGoesAndTheNewOneComesBehindTheMask) {
     change.insert(change.end(), arrival.begin(), arrival.end());
     EXPECT_EQ(takeDiary(), change);
     EXPECT_EQ(currentScreen(), "TwoScenes");
+}
+
+TEST_F(ScreenChangeTest, TheMaskLiftsOnceTheScreenBehindItIsWholeOrAfterAFewSeconds) {
+    ASSERT_TRUE(bootInto(TestScreen::TwoScenes));
+    const auto has = [](std::string_view line) { return std::ranges::count(global<Diary>().lines, line) > 0; };
+    const auto hasLifted = [&] { return has("MaskOutStarted moving"); };
+    for (const bool comesWhole : {true, false}) {
+        global<LateDirector::Whole>().is = false;
+        takeDiary();
+        FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(screen(TestScreen::Late));
+        ASSERT_TRUE(runUntil([&] { return has("ready closed"); }));
+        runFrames(120);
+        EXPECT_FALSE(hasLifted()) << comesWhole;
+        global<LateDirector::Whole>().is = comesWhole;
+        // Whole, it is uncovered at once; else after three seconds behind the mask, with what it has.
+        runFrames(comesWhole ? 3 : 40);
+        EXPECT_EQ(hasLifted(), comesWhole);
+        runFrames(comesWhole ? 0 : 30);
+        EXPECT_TRUE(hasLifted()) << comesWhole;
+        ASSERT_TRUE(runUntilUncovered());
+        ASSERT_TRUE(changeScreen(screen(TestScreen::TwoScenes)));
+    }
 }
 
 TEST_F(ScreenChangeTest, TheStartingFadeNeverMoves) {

@@ -21,4 +21,11 @@ void HeadlessDevice::showAlert(const std::string& title, const std::string& mess
         Async::post(std::move(onPressed));
 }
 
+void HeadlessDevice::vibrate(int milliseconds) {
+    // The oldest half goes at once, so that a vibration costs no more than a copy now and then.
+    if (_vibrations.size() == 2 * MostVibrationsNoted)
+        _vibrations.erase(_vibrations.begin(), _vibrations.begin() + MostVibrationsNoted);
+    _vibrations.push_back(milliseconds);
+}
+
 }  // namespace tide

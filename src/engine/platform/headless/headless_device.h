@@ -19,7 +19,9 @@ public:
     void setLanguage(const std::string& language) { _language = language; }
     const std::vector<std::string>& openedAddresses() const { return _openedAddresses; }
     const std::vector<Alert>& alerts() const { return _alerts; }
-    /// The length of each, in milliseconds.
+    /// The length of each, in milliseconds, oldest first: the latest MostVibrationsNoted or more. A reel can shake the
+    /// phone in every frame that it turns, so a long game would otherwise note without end.
+    static constexpr size_t MostVibrationsNoted = 4096;
     const std::vector<int>& vibrations() const { return _vibrations; }
 
     std::string language() const override { return _language; }
@@ -27,7 +29,7 @@ public:
     void showAlert(const std::string& title, const std::string& message, const std::string& button,
                    Action onPressed) override;
     bool canVibrate() const override { return true; }
-    void vibrate(int milliseconds) override { _vibrations.push_back(milliseconds); }
+    void vibrate(int milliseconds) override;
 
 private:
     std::string _language;

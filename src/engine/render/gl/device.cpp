@@ -228,10 +228,32 @@ void Device::sendAhead(const Texture& texture) {
     prepareComingBack();
 }
 
+void Device::keepAhead(const Texture& texture) {
+    if (!texture.isFromFile())
+        return;
+    if (auto* known = texture.gpu().get<GpuTexture>(); known && !known->isAsleep())
+        known->lastDrawn = std::max(known->lastDrawn, _frame);
+    else
+        sendAhead(texture);
+}
+
+bool Device::isSendingAhead() const {
+    return std::ranges::any_of(_comingBack,
+                               [](const auto& coming) { return !coming->isAbandoned && coming->isAsleep(); });
+}
+
 void Device::prepareComingBack() {
-    // Only a few are decoded ahead of being sent, so that their pixels do not pile up in main memory.
-    for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming)
-        _comingBack[coming]->texture->prepare();
+    // Only a few are decoded ahead of being sent, and while what they hold whole stays within the room ahead, so that
+    // their pixels do not pile up in main memory: a screen behind a curtain may bring several large atlases at once.
+    // The first always begins.
+    for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming) {
+        const Texture& texture = *_comingBack[coming]->texture;
+        if (coming > 0 && !texture.isPrepared() &&
+            PictureDecoder::get().heldSize() + size_t(texture.width()) * size_t(texture.height()) * sizeof(Rgba8) >
+                RoomAhead)
+            break;
+        texture.prepare();
+    }
 }
 
 void Device::forgetGoneComingBack() {

@@ -49,6 +49,11 @@ public:
     /// Begins decoding a picture from a file that is not in the graphics memory, and sends it as it is ready, as one
     /// coming back with its screen.
     void sendAhead(const Texture& texture);
+    /// For a picture that a cover hides now and that is seen when it lifts: one in the graphics memory counts as drawn,
+    /// and one from a file that is not is sent ahead.
+    void keepAhead(const Texture& texture);
+    bool isSendingAhead() const;
+    int64_t framesBegun() const { return _frame; }
     bool isSent(const Texture& texture) const;
 
     const Program& useProgram(unsigned features);
