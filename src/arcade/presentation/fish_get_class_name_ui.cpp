@@ -3,6 +3,7 @@
 #include "data/text/fish_class_text.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/media/text/fw_text_labels.h"
 #include "framework/ui/fw_panel_states.h"
 
 namespace tide {
@@ -21,14 +22,18 @@ const Ref<Sprite>& spriteAt(const std::vector<Ref<Sprite>>& sprites, size_t inde
 
 void FishGetClassNameUIBase::describe(Fields& fields) {
     FishGetUIBase::describe(fields);
-    fields("images", images)("classNameText", classNameText);
+    fields("images", images)("classNameText", classNameText)("caughtText", caughtText);
 }
 
 void FishGetClassNameUIBase::writeClassName(const FishGetParam& param) {
     // An everyday fish is simply caught; the others are named.
+    const bool named = param.fishGetClassId != FishGetClassId::NORMAL;
     if (classNameText)
-        classNameText->setText(param.fishGetClassId == FishGetClassId::NORMAL ? ""
-                                                                              : getFishClassText(param.fishClassId));
+        classNameText->setText(named ? getFishClassText(param.fishClassId) : "");
+    // The line under a name reads on from it, so it is worded for that.
+    if (caughtText)
+        if (const auto words = FwTextLabels::find(named ? "Ui_FishGet_ClassCatch" : "Ui_FishGet_Caught"))
+            caughtText->setText(*words);
 }
 
 void FishGetClassNameUIBase::processInitialize() {

@@ -34,6 +34,8 @@ protected:
     UIDef::GettingMode gettingMode = UIDef::GettingMode::Arcade;
     std::array<Ref<Image>, toIndex(ImageType::Count)> images;
     Ref<FwRichTextUI> classNameText;
+    /// The line under the name: "Caught!" alone, or "catch!" after a class ("Super catch!").
+    Ref<FwRichTextUI> caughtText;
 };
 
 /// The banner of an ordinary catch. It comes in, stays as long as the fish rests in the net, and goes.

@@ -157,7 +157,11 @@ void HomeBookBookLayoutUI::onRewardAllClosed() {
 }
 
 std::string HomeBookBookLayoutUI::rewardAllMessage() const {
-    std::string text = localText(TextGameMobile::Mobile_Book_GetRewardAll_Text1, _results.size()) + "\n";
+    // One fish pays "its" medals, more pay "their".
+    std::string text =
+        (_results.size() == 1 ? localText(TextGameMobile::Mobile_Book_GetRewardAll_Text1One)
+                              : localText(TextGameMobile::Mobile_Book_GetRewardAll_Text1, _results.size())) +
+        "\n";
     for (const GetRewardResult& result : _results) {
         const auto* fish = DataTableFish::find(result._fishId);
         text += "\n" + localText(TextGameMobile::Mobile_Book_GetRewardAll_Text2,

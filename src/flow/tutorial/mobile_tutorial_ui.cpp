@@ -300,7 +300,8 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields("_guideObjs", _guideObjs)("_guideScaleOverCatch", _guideScaleOverCatch);
     fields("_guideBehindBox", _guideBehindBox)("_guideSinkOnBox", _guideSinkOnBox);
     fields("_guideInsetOnBox", _guideInsetOnBox)("_nameAsideOfGuide", _nameAsideOfGuide);
-    fields("_sizeOverFooter", _sizeOverFooter);
+    fields("_sizeOverFooter", _sizeOverFooter)("_guideInsetOverFooter", _guideInsetOverFooter);
+    fields("_isGuideOnBoxAtFoot", _isGuideOnBoxAtFoot);
     fields("_guideScaleOverFooter", _guideScaleOverFooter)("_hintRaiseOverFooter", _hintRaiseOverFooter);
     fields("_hintAboveMiddle", _hintAboveMiddle)("_hintHeight", _hintHeight);
 }
@@ -420,16 +421,19 @@ void MobileTutorialUI::placeWords(WordsPlace place, bool isGuideOnWords) {
     // Either way it keeps to the box, not to the screen's edge, which lies far off on a wide screen.
     const float boxFoot = _messagePlace.y + raise.y + _messageUI->getSceneObject()->rect()->getAnchoredPosition().y;
     const float boxTop = boxFoot + size.y;
-    const bool isOnBox = isRaised || isGuideOnWords || _isOverFooter;
+    const bool isOnBox = isRaised || isGuideOnWords || _isOverFooter || _isGuideOnBoxAtFoot;
     _isGuideOnBox = isOnBox;
-    const float scale = !isOnBox ? 1 : _isOverFooter && !isRaised ? _guideScaleOverFooter : _guideScaleOverCatch;
+    const bool isOnFooterBox = isOnBox && _isOverFooter && !isRaised;
+    const float scale = !isOnBox ? 1 : isOnFooterBox ? _guideScaleOverFooter : _guideScaleOverCatch;
     for (size_t i = 0; i < _guideObjs.size(); ++i) {
         if (!_guideObjs[i])
             continue;
         RectTransform& place = *_guideObjs[i]->rect();
         const float edge = place.getAnchorMin().x;  // 0 for the left guide, 1 for the right
         const float half = place.getSizeDelta().x / 2 * scale;
-        const float fromMiddle = isOnBox ? size.x / 2 - half - _guideInsetOnBox : size.x / 2 + half - _guideBehindBox;
+        const float inset =
+            _guideInsetOnBox + (isOnFooterBox ? (edge < 0.5f ? _guideInsetOverFooter.x : _guideInsetOverFooter.y) : 0);
+        const float fromMiddle = isOnBox ? size.x / 2 - half - inset : size.x / 2 + half - _guideBehindBox;
         const float screenWidth = _guideObjs[i]->getParent()->rect()->getSize().x;
         const float x = (edge < 0.5f ? -fromMiddle : fromMiddle) - (edge - 0.5f) * screenWidth;
         const float sink = _guideSinkOnBox * place.getSizeDelta().y * scale;

@@ -188,9 +188,15 @@ private:
     /// and how far in from the box's end it stands.
     float _guideSinkOnBox = 0;
     float _guideInsetOnBox = 0;
+    /// Over a footer, how much further in each guide stands, left and right: home's list of stages, and the bubbles
+    /// that hang from its left side, stand close to the box's right-hand end.
+    Vec2 _guideInsetOverFooter{0};
     /// How far the name plate moves along the box's top, to stand beside a guide who stands on the box's left end.
     float _nameAsideOfGuide = 0;
     bool _isGuideOnBox = false;
+    /// Whether the guides stand on the box at the foot of the screen too. Full size beside the box's ends they would
+    /// cover whatever stands in the screen's lower corners, as a play's skill and reel buttons do.
+    bool _isGuideOnBoxAtFoot = false;
     /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};

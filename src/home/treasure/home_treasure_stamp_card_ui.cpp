@@ -5,6 +5,7 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
@@ -492,8 +493,15 @@ void HomeTreasureStampCardUI::callbackHalfFadeCtrlMessage(AppHalfFadeMessage& me
 void HomeTreasureStampCardUI::callbackTutorialStateMessage(AppTutorialStateMessage& message) {
     // The help says when its pages are over, or that it showed none: either way the card goes on.
     if (message.state == AppTutorialStateMessage::State::TutorialHelpEnded ||
-        message.state == AppTutorialStateMessage::State::TutorialHelpCancel)
+        message.state == AppTutorialStateMessage::State::TutorialHelpCancel) {
         endTipsView(false);
+        showBehindTips(true);
+    }
+}
+
+void HomeTreasureStampCardUI::showBehindTips(bool isShown) {
+    if (const Ref<CanvasGroup> group = getComponent<CanvasGroup>())
+        group->alpha = isShown ? 1.f : 0.f;
 }
 
 void HomeTreasureStampCardUI::requestTips() {
@@ -505,6 +513,8 @@ void HomeTreasureStampCardUI::requestTips() {
         endTipsView(false);
         return;
     }
+    // The help answers once its page has gone, or at once when it shows none; the card comes back then.
+    showBehindTips(false);
     AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::TipsMobile_021_ScreenO, false, true);
 }
 

@@ -113,6 +113,9 @@ private:
     void requestTips();
     /// The tips are over: the countdowns go on and the skip button shows.
     void endTipsView(bool isDimAgain);
+    /// While the tips page is up the card is not drawn, so that the page never shows through it, nor it through the
+    /// page, as either fades.
+    void showBehindTips(bool isShown);
     void bindBackKey();
     void onBackKey();
 

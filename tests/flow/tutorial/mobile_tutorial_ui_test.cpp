@@ -193,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialWindowOnScreensTest,
                          testing::Values(std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)));
 
 // Each guide is a bust, cut off at its foot, and sits on its box with the cut hidden, on either side and on screens of
-// every shape: with the words at the foot of the screen it stands beside the box's end, partly behind it, its cut at
-// the screen's foot; with the words raised over a catch, or over a bar of buttons at the foot, it stands behind the
-// box's end and shows over its top, clear of the name plate. It never floats off by itself, nor leaves the screen.
+// every shape: with the words at the foot of the screen, raised over a catch, or over a bar of buttons at the foot, it
+// stands behind the box's end and shows over its top, clear of the name plate and of the screen's lower corners. It
+// never floats off by itself, nor leaves the screen.
 TEST_P(TutorialWindowOnScreensTest, EachGuideSitsOnItsBox) {
     const auto [width, height] = GetParam();
     const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
@@ -203,16 +203,15 @@ TEST_P(TutorialWindowOnScreensTest, EachGuideSitsOnItsBox) {
     const float slack = 6;  // the guides bob a little as they wait
     const struct {
         const char* name;
-        bool isAtFoot;
         std::function<void(bool)> set;
     } places[] = {
-        {"at the foot", true, [](bool) {}},
-        {"over a catch", false,
+        {"at the foot", [](bool) {}},
+        {"over a catch",
          [](bool isOn) {
              using State = AppNetStateMessage::NetState;
              AppNetStateMessage(0, isOn ? State::StorageInEnd : State::StorageOutFinish).send();
          }},
-        {"over a footer", false, [&](bool isOn) { window->setOverFooter(isOn); }},
+        {"over a footer", [&](bool isOn) { window->setOverFooter(isOn); }},
     };
     for (const auto& place : places) {
         place.set(true);
@@ -226,19 +225,13 @@ TEST_P(TutorialWindowOnScreensTest, EachGuideSitsOnItsBox) {
             EXPECT_TRUE(guide->x >= -slack && guide->max().x <= float(width) + slack &&
                         guide->max().y <= float(height) + slack)
                 << name << ": on the screen";
-            if (place.isAtFoot) {
-                EXPECT_LE(guide->y, slack) << name << ": its cut at the screen's foot";
-                EXPECT_TRUE(overlap(*guide, box)) << name << ": partly behind the box";
-                EXPECT_FALSE(box.contains(guide->center())) << name << ": its face beside the box";
-            } else {
-                EXPECT_TRUE(guide->x >= box.x - slack && guide->max().x <= box.max().x + slack)
-                    << name << ": within the box's width, " << guide->x << "-" << guide->max().x << " over " << box.x
-                    << "-" << box.max().x;
-                EXPECT_TRUE(guide->y > box.y + slack && guide->y < box.max().y - slack)
-                    << name << ": its cut behind the box, at " << guide->y << " over " << box.y << "-" << box.max().y;
-                EXPECT_GT(guide->max().y, box.max().y + guide->height / 2) << name << ": its head over the box";
-                EXPECT_FALSE(overlap(*guide, screenPlaceOf(*plate))) << name << ": the name plate over the guide";
-            }
+            EXPECT_TRUE(guide->x >= box.x - slack && guide->max().x <= box.max().x + slack)
+                << name << ": within the box's width, " << guide->x << "-" << guide->max().x << " over " << box.x << "-"
+                << box.max().x;
+            EXPECT_TRUE(guide->y > box.y + slack && guide->y < box.max().y - slack)
+                << name << ": its cut behind the box, at " << guide->y << " over " << box.y << "-" << box.max().y;
+            EXPECT_GT(guide->max().y, box.max().y + guide->height / 2) << name << ": its head over the box";
+            EXPECT_FALSE(overlap(*guide, screenPlaceOf(*plate))) << name << ": the name plate over the guide";
             AppTapScreenUIMessage::sendMsg_setupTapped();
             ASSERT_TRUE(runUntil([&] { return window->isEnd(); }, 60)) << name;
         }

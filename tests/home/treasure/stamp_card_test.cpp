@@ -98,12 +98,27 @@ TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 1);
 }
 
+// The card and its tips page are never drawn through each other: the card is out of sight while the page is up, and
+// comes back, its countdown where it stopped, once the page has gone.
 TEST_F(StampCard, WaitsBehindItsTipsTheFirstTimeAndGoesOnWhenTheyClose) {
     playToHome([](MobileComSaveData&) { UISDDef::sd_resetHelp(HelpId::TipsMobile_021_ScreenO); });
     ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300", "until button Close 300", "wait 400"}));
-    EXPECT_EQ(shownSeconds(), 5) << "the countdown waits behind the tips";
+    EXPECT_EQ(shownSeconds(), -1) << "the card is out of sight behind the tips";
     EXPECT_TRUE(card()->isStay());
-    ASSERT_TRUE(runLines(_driver, {"tap Close", "until button Button 120", "until button StageButton 600"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Close"}));
+    const auto isTipsInSight = [&] {
+        const Value texts = _driver.run("state")["texts"];
+        return std::ranges::any_of(texts.items(), [](const Value& text) { return text.asString() == "Angler's tips"; });
+    };
+    int seconds = -1;
+    for (int frame = 0; frame < 120 && seconds < 0; ++frame) {
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+        seconds = shownSeconds();
+        if (seconds >= 0)
+            EXPECT_FALSE(isTipsInSight()) << "the card comes back only once the tips page has gone";
+    }
+    EXPECT_EQ(seconds, 5) << "the countdown waited behind the tips";
+    ASSERT_TRUE(runLines(_driver, {"until button Button 120", "until button StageButton 600"}));
     EXPECT_TRUE(UISDDef::sd_isVisitedHelp(HelpId::TipsMobile_021_ScreenO));
     EXPECT_TRUE(AppHomeScreenUICtrlMessage::sendMsg_IsInputable());
 }

@@ -6,6 +6,7 @@
 #include "flow/tutorial/tutorial_panels.h"
 #include "flow/tutorial/tutorial_scene_controller.h"
 #include "home/frame/home_footer_buttons_ui.h"
+#include "home/select_stage/home_select_stage_panel_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_stage_button_ui.h"
 #include "messages/tutorial/help_messages.h"
@@ -190,6 +191,47 @@ TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {
     }
     EXPECT_EQ(guides, 1) << "the Captain speaks";
     EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
+}
+
+// The guide who welcomes the player home stands clear of the stage card, of the list of stages and of the bubbles
+// that hang from its side, such as the stamps still wanted for the treasure stage, on screens of every shape.
+TEST(HomeTutorialShapes, TheGuideLeavesTheListsBubblesInSight) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) && runLines(driver, {"autoplay until step Phase5_start 20000",
+                                                                              "until button TapScreen 300", "wait 30"}))
+            << shape;
+        std::vector<std::pair<std::string, Rect>> sights;
+        for (const auto& card : World::get().findComponents<HomeSelectStageStageButtonUI>())
+            sights.emplace_back("the stage card", screenPlaceOf(*card->getSceneObject()));
+        for (const auto& list : World::get().findComponents<HomeSelectStagePanelsUI>())
+            sights.emplace_back("the list", screenPlaceOf(*list->getSceneObject()));
+        int bubbles = 0;
+        for (const auto& panel : World::get().findComponents<HomeSelectStagePanelUI>()) {
+            const Ref<SceneObject> bubble = panel->getSceneObject()->find("Plaque/Bubble");
+            if (bubble && bubble->isActiveInHierarchy()) {
+                sights.emplace_back("a bubble", screenPlaceOf(*bubble));
+                ++bubbles;
+            }
+        }
+        ASSERT_GT(bubbles, 0) << shape << ": the treasure stage's bubble is up";
+        int guides = 0;
+        for (const auto& side : World::get().findComponents<MobileTutorialSetCharaUI>()) {
+            for (const Ref<SceneObject>& picture : side->getSceneObject()->getChildren()) {
+                if (!picture->isActiveInHierarchy())
+                    continue;
+                ++guides;
+                const Rect guide = screenPlaceOf(*picture);
+                for (const auto& [what, place] : sights)
+                    EXPECT_FALSE(overlap(guide, place))
+                        << shape << ": " << picture->getObjectName() << " over " << what << ", " << guide.x << "-"
+                        << guide.max().x << " " << guide.y << "-" << guide.max().y << " against " << place.x << "-"
+                        << place.max().x << " " << place.y << "-" << place.max().y;
+            }
+        }
+        EXPECT_EQ(guides, 1) << shape;
+    }
 }
 
 }  // namespace

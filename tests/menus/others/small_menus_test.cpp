@@ -92,7 +92,7 @@ TEST_F(SmallMenus, EachOpensAndClosesByTouchAndByTheBackKey) {
 
 TEST_F(SmallMenus, TheTradeNoticeIsOfferedOnlyInJapanese) {
     MobilePopupUtility::OpenOthersMenu(counted());
-    ASSERT_TRUE(play({"until text \"Other pages\" 120", "wait 30", "expect texts has \"Privacy choices\"",
+    ASSERT_TRUE(play({"until text \"Other pages\" 120", "wait 30", "expect texts has \"Advert choices\"",
                       "expect texts lacks \"Trade notice\"", "tap Close", "wait 40"}));
     AppSaveDataManager::GetOptionComSaveData()->setLang(FwLang::Lang::Japanese);
     MobilePopupUtility::OpenOthersMenu(counted());

@@ -113,6 +113,41 @@ TEST(LessonSight, TheGuidesLeaveTheHookedFishAndTheControlsInSight) {
     }
 }
 
+// Before any fish is on the line, while the guides speak of the rod picked, the shadows and the float, neither the
+// words nor the guide stand over the picked rod's skill button or the reel in the corners, on screens of every shape.
+TEST(LessonSight, TheGuidesStandOffTheCornersButtonsBeforeABite) {
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson)) << width;
+        size_t checked = 0;
+        for (const char* step : {"Phase1_2_1_msg", "Phase1_3_1_msg", "Phase1_3_3_msg", "Phase1_4_1_msg"}) {
+            const std::string name = fmt::format("{} wide, {}", width, step);
+            ASSERT_TRUE(runLines(driver, {fmt::format("autoplay until step {} 20000", step), "wait 40"})) << name;
+            const auto windows = World::get().findComponents<MobileTutorialUI>();
+            ASSERT_TRUE(!windows.empty() && windows[0]->isStay()) << name << ": a guide speaks";
+            std::vector<std::pair<const char*, Rect>> covers{
+                {"words", screenPlaceOf(*windows[0]->getSceneObject()->find("Talk/Message"))}};
+            for (const auto& guide : World::get().findComponents<MobileTutorialSetCharaUI>())
+                if (guide->getSceneObject()->isActiveInHierarchy())
+                    covers.emplace_back("guide", screenPlaceOf(*guide->getSceneObject()));
+            ASSERT_EQ(covers.size(), 2u) << name << ": one guide";
+            std::vector<Rect> controls;
+            for (const auto& control : World::get().findComponents<SkillButtonUI>())
+                if (control->getSceneObject()->isActiveInHierarchy())
+                    controls.push_back(screenPlaceOf(*control->getSceneObject()));
+            for (const auto& control : World::get().findComponents<ReelButtonUI>())
+                if (control->getSceneObject()->isActiveInHierarchy())
+                    controls.push_back(screenPlaceOf(*control->getSceneObject()));
+            checked += controls.size();
+            for (const auto& [what, cover] : covers)
+                for (const Rect& control : controls)
+                    EXPECT_FALSE(overlap(cover, control))
+                        << name << ": the " << what << " over a button at " << control.x << " " << control.y;
+        }
+        EXPECT_GT(checked, 0u) << width << ": the buttons in the corners are up while the guides speak";
+    }
+}
+
 // The words that ask for the first cast stand with the ring on the water, whole and clear of it and of the medal
 // counter at the top, on screens of every shape.
 TEST(LessonSight, TheWordsOfTheRingLeaveItInSight) {
