@@ -50,7 +50,7 @@ protected:
 // them. Home goes whole, and the next screen comes.
 TEST_F(HomeTabSwitch, AHeldSwitchGoesWithHome) {
     FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppTitleSceneDirectorInitParam());
-    ASSERT_TRUE(runLines(_driver, {"tap Tab0", "wait 10"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Tab0", "until text \"Angler's tips\" 60"}));
     ASSERT_TRUE(wheelTab()) << "the switch began";
     EXPECT_TRUE(runLines(_driver, {"until screen Title 3000", "wait 30", "expect problems == 0"}));
 }
@@ -63,6 +63,7 @@ TEST_F(HomeTabSwitch, ASwitchWhoseTabIsLetGoBringsTheShownTabBack) {
     FwUIInstManager::Instance()->destroyRequest(wheelTab()->getSceneObject());
     ASSERT_TRUE(runLines(_driver, {"until button Close 120", "tap Close", "until button StageButton 300"}));
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"Best score\"", "expect texts lacks \"Spin!\""}));
+    EXPECT_FALSE(wheelTab());
     const std::vector<std::string>& problems = Problems::all();
     EXPECT_TRUE(std::ranges::any_of(problems, [](const std::string& problem) {
         return problem.find("home: the tab Roulette went before it came in") != std::string::npos;
