@@ -14,6 +14,7 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "support/driver_lines.h"
+#include "support/screen_place.h"
 
 namespace tide {
 namespace {
@@ -107,6 +108,31 @@ TEST_F(RouletteTab, AnAdvertThatFailsCountsNothingAndOneWatchedGrantsASpin) {
     ASSERT_TRUE(spin());
     ASSERT_TRUE(decline());
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"2/3 left\""}));
+}
+
+// The wheel and the hub that a tap presses stand still from the first Spin through the Stop to the prize: only the
+// disc turns, and the hub's Spin, Wait and Stop take turns in one place.
+TEST_F(RouletteTab, TheWheelAndItsHubStandStillThroughASpin) {
+    const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
+    ASSERT_TRUE(wheel);
+    const Ref<SceneObject> root = wheel->getSceneObject();
+    const char* const parts[] = {"Wheel/Disc", "Wheel/Wait", "Signal/Hub"};
+    const auto centres = [&] {
+        std::vector<Vec2> found;
+        for (const char* part : parts)
+            found.push_back(screenPlaceOf(*root->find(part)).center());
+        return found;
+    };
+    const std::vector<Vec2> resting = centres();
+    const char* const moments[] = {"tap TapScreen", "wait 20", "wait 100", "wait 150", "tap TapScreen", "wait 30"};
+    for (const char* moment : moments) {
+        ASSERT_TRUE(runLines(_driver, {moment}));
+        const std::vector<Vec2> now = centres();
+        for (size_t i = 0; i < now.size(); ++i) {
+            EXPECT_NEAR(now[i].x, resting[i].x, 1) << parts[i] << " after " << moment;
+            EXPECT_NEAR(now[i].y, resting[i].y, 1) << parts[i] << " after " << moment;
+        }
+    }
 }
 
 // The frame stands in front of the tab, so its balloons keep out of sight from the spin until the prize has been
