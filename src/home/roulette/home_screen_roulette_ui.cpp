@@ -359,6 +359,9 @@ void HomeScreenRouletteUI::onRoulette(AppHomeRouletteCtrlMessage& message) {
                 _getMedal->setGetMedalEnd(message.isPlayMedalEffect);
             break;
         case MsgType::FinishGetMedal:
+            // Once a multiplied prize has been counted, the wheel shows its medal prizes again.
+            if (_roulette)
+                _roulette->setDoubleUp(false);
             if (_areaRank == 0)
                 requestReview();
             startDispNextRoulette();

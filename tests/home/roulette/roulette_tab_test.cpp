@@ -164,7 +164,8 @@ TEST_F(RouletteTab, EachSectorOfTheDoubleUpWheelSaysTheRateItPays) {
 }
 
 // A watched offer turns the prize into the prize times the rate that the multiplier wheel comes to rest on: the
-// player ends that many medals up on the spin, and the sector under the pointer says that rate.
+// player ends that many medals up on the spin, and the sector under the pointer says that rate. Once that prize has
+// been counted, the wheel shows its medal prizes again.
 TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
     ASSERT_TRUE(spin());
     const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
@@ -174,7 +175,6 @@ TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
     ASSERT_TRUE(runLines(_driver, {"tap PlayAd", "until button AdvertClose 900", "tap AdvertClose",
                                    "until text \"Multiplier spin!\" 200", "until button TapScreen 600", "wait 2",
                                    "tap TapScreen", "until text \"Next free spin\" 900", "wait 60"}));
-    ASSERT_TRUE(wheel->isDoubleUp());
     const std::optional<float> rate =
         RouletteRules::loadRankBonusRates()[static_cast<size_t>(wheel->getTargetAreaRankBonus())];
     ASSERT_TRUE(rate);
@@ -185,6 +185,13 @@ TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
     const Ref<SceneObject> face = wheel->getSceneObject()->find("Wheel/Disc/Double" + std::to_string(atPointer));
     ASSERT_TRUE(face && face->getComponent<Text>());
     EXPECT_EQ(face->getComponent<Text>()->getPlainText(), fmt::format("×{}", *rate)) << "sector " << atPointer;
+
+    EXPECT_FALSE(wheel->isDoubleUp());
+    for (int sector = 0; sector < 8; ++sector) {
+        const std::string index = std::to_string(sector);
+        EXPECT_TRUE(wheel->getSceneObject()->find("Wheel/Disc/Medal" + index)->isActiveInHierarchy()) << sector;
+        EXPECT_FALSE(wheel->getSceneObject()->find("Wheel/Disc/Double" + index)->isActiveInHierarchy()) << sector;
+    }
 }
 
 TEST(RouletteAdWindow, CountsFiveFourThreeTwoOneAndNoughtOnceTimeIsUp) {
