@@ -148,10 +148,12 @@ TEST(StartingLanguage, TheLastLanguagePickedBeforeOkIsTheOneThatLoads) {
                           "wait 2", "tap Button1", "until screen Title 900", "expect texts has \"클라우드\""}));
 }
 
+// It says that it goes on by itself as well as at a tap, and does both.
 TEST(StartingCaution, LeavesAtTheFirstTouchOnceInOrByItselfAfterFourSeconds) {
     const auto frameOfTitle = [](bool isTouched) {
         drive::Driver driver;
-        EXPECT_TRUE(runLines(driver, {"until text \"Tap to continue\" 900", "wait 20"}));
+        EXPECT_TRUE(runLines(driver, {"until text \"Moves on in a moment, or tap\" 900", "wait 20",
+                                      "expect texts lacks \"Tap to continue\""}));
         if (isTouched)
             EXPECT_TRUE(runLines(driver, {"tap 640 360"}));
         EXPECT_TRUE(runLines(driver, {"until screen Title 900"}));

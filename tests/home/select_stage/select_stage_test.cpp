@@ -8,6 +8,7 @@
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/ui/fw_system_mask_ui.h"
+#include "home/select_stage/home_select_stage_panel_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_stage_button_ui.h"
 #include "home/select_stage/home_select_stage_ui.h"
@@ -287,22 +288,33 @@ TEST_F(SelectStageScreen, TheTreasureStageOpensBehindItsDoorOnceAndIsCentredAndP
 }
 
 // Once the treasure stage has opened, every other plaque wears the padlock until its play, though the stages the
-// player has opened can still be played. A tap on one of those says why in its bubble; a stage that is truly locked
-// says nothing of the kind.
-TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsATapOnAPadlockedStageSaysWhyAndItStaysPlayable) {
+// player has opened can still be played. Those say why in their bubbles from the start, wherever the carousel turns
+// them; a stage that is truly locked says nothing of the kind.
+TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsThePadlockedStagesThatCanBePlayedSayWhyWithoutATap) {
     MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
     player->setTreasureStageEnable();
     player->setTreasureOpenDirection(true);
     ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 900", "wait 20"}));
     findParts();
     ASSERT_TRUE(agreeOn(6));
+    const auto sayingWhy = [] {
+        std::vector<ArcadeStageId> stages;
+        for (const Ref<HomeSelectStagePanelUI>& panel : World::get().findComponents<HomeSelectStagePanelUI>(true)) {
+            if (panel->saysTreasureFirst())
+                stages.push_back(panel->getArcadeStage());
+        }
+        return stages;
+    };
+    EXPECT_THAT(sayingWhy(), testing::ElementsAre(ArcadeStageId::Sango));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Treasure Cove first!\""}));
     // The plaque above the centre is the last uncharted sea, the one below it the first stage.
-    EXPECT_TRUE(runLines(_driver, {"expect texts lacks \"Treasure Cove first!\"", "tap 1113 274", "wait 60",
-                                   "expect texts lacks \"Treasure Cove first!\""}))
-        << "an uncharted sea is locked for its own reasons";
+    ASSERT_TRUE(runLines(_driver, {"tap 1113 274", "wait 60"}));
     EXPECT_TRUE(agreeOn(5));
+    EXPECT_THAT(sayingWhy(), testing::ElementsAre(ArcadeStageId::Sango))
+        << "an uncharted sea is locked for its own reasons";
     ASSERT_TRUE(runLines(_driver, {"tap 1113 404", "wait 60", "tap 1113 404", "wait 60"}));
     EXPECT_TRUE(agreeOn(0));
+    EXPECT_THAT(sayingWhy(), testing::ElementsAre(ArcadeStageId::Sango));
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"Treasure Cove first!\""}));
     EXPECT_TRUE(_button->isEnableButton());
 }
