@@ -20,7 +20,7 @@ constexpr double FrameSlack = 0.01;
 void scaleInto(Texture& target, ByteView picture, size_t width, size_t height) {
     const auto columns = static_cast<size_t>(target.width());
     const auto rows = static_cast<size_t>(target.height());
-    const std::span<uint8_t> pixels = target.editPixels();
+    const std::span<uint8_t> pixels = target.editPixels(true);
     for (size_t y = 0; y < rows; ++y) {
         for (size_t x = 0; x < columns; ++x) {
             const size_t from = y * height / rows * width + x * width / columns;

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/assets/assets.h"
 #include "engine/core/problems.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/temporary_folder.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_painter.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -167,6 +170,56 @@ TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopi
     EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
 }
 
+TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOneWouldBe) {
+    // A picture of 64 x 64 texels on a square, in a view of 100 x 100 pixels whose world is its pixels.
+    const Mat4 flat = glm::ortho(0.f, 100.f, 0.f, 100.f);
+    const Mat4 perspective = glm::perspective(1.f, 1.f, 1.f, 100.f);
+    // Two units across, five or eight away from an eye that looks down the z axis: some 70 pixels.
+    const auto ahead = [](float lowZ, float highZ) {
+        return std::array<BatchVertex, 4>{
+            {{{-2, -2, lowZ}, {0, 1}}, {{2, -2, lowZ}, {1, 1}}, {{2, 2, highZ}, {1, 0}}, {{-2, 2, highZ}, {0, 0}}}};
+    };
+    const auto square = [](float side, float turn = 0, Vec2 stretch = Vec2(1)) {
+        std::array<BatchVertex, 4> corners;
+        const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 offset = (uvs[i] - 0.5f) * side * stretch;
+            const Vec2 turned(offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                              offset.x * std::sin(turn) + offset.y * std::cos(turn));
+            corners[i] = {Vec3(Vec2(50) + turned, 0), uvs[i]};
+        }
+        return corners;
+    };
+    const std::array<uint32_t, 6> twoTriangles{0, 1, 2, 0, 2, 3};
+    const struct {
+        const char* what;
+        std::array<BatchVertex, 4> corners;
+        Mat4 viewProjection;
+        Vec2 texels;
+        bool isLargestOnly;
+    } cases[] = {
+        {"at its own size", square(64), flat, Vec2(64), true},
+        {"four times its size", square(256), flat, Vec2(64), true},
+        {"a little over half its size", square(36), flat, Vec2(64), true},
+        {"half its size", square(32), flat, Vec2(64), false},
+        {"a quarter of its size", square(16), flat, Vec2(64), false},
+        {"turned at its own size", square(64, 0.7f), flat, Vec2(64), true},
+        {"turned and shrunk", square(30, 0.7f), flat, Vec2(64), false},
+        {"squeezed on one side", square(64, 0, {1, 0.4f}), flat, Vec2(64), false},
+        {"repeated three times over", square(64), flat, Vec2(192), false},
+        {"square to an eye in perspective", ahead(-5, -5), perspective, Vec2(64), true},
+        {"leaning away in perspective", ahead(-5, -8), perspective, Vec2(64), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gl::readsOnlyLargestCopy(c.corners, twoTriangles, c.viewProjection, Vec2(100), c.texels),
+                  c.isLargestOnly)
+            << c.what;
+
+    // A triangle with no area covers no pixel, however much of the picture its corners span.
+    const std::array<BatchVertex, 3> line{{{{0, 0, 0}, {0, 0}}, {{50, 50, 0}, {1, 1}}, {{100, 100, 0}, {0, 1}}}};
+    EXPECT_TRUE(gl::readsOnlyLargestCopy(line, std::array<uint32_t, 3>{0, 1, 2}, flat, Vec2(100), Vec2(4096)));
+}
+
 TEST_F(GraphicsTest, APictureOfAnySizeHasAllItsSmallerCopies) {
     // A copy missing, or one too many asked for, leaves the picture unusable, and it draws black.
     const struct { int width, height; } sizes[] = {{1, 1}, {3, 1}, {1, 7}, {63, 33}, {100, 6}, {9, 128}};
@@ -233,6 +286,16 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
     Bitmap holed(4, 4, Green);
     holed.at(1, 1) = {};
     const std::unique_ptr<Texture> seeThrough = Texture::fromFile(holed.encodePng());
+    // Pixels written by code, as a movie's picture is: opaque only when the writer says so.
+    const auto written = [](bool isOpaque) {
+        auto texture = std::make_unique<Texture>(4, 4);
+        std::ranges::fill(texture->editPixels(isOpaque), UINT8_MAX);
+        return texture;
+    };
+    const std::unique_ptr<Texture> writtenOpaque = written(true);
+    const std::unique_ptr<Texture> writtenPlain = written(false);
+    const std::unique_ptr<Texture> updatedSince = written(true);
+    updatedSince->update(0, 0, 1, 1, std::array<uint8_t, 4>{0, 255, 0, 0});
     const struct {
         const char* what;
         BatchState state;
@@ -243,6 +306,9 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
         {"a plain colour", {}, 6, 255, true},
         {"an opaque picture", {.texture = opaque.get()}, 5, 255, true},
         {"drawn without blending", {.texture = seeThrough.get(), .blend = BlendMode::Opaque}, 5, 255, true},
+        {"pixels written opaque", {.texture = writtenOpaque.get()}, 5, 255, true},
+        {"pixels written with no word of opacity", {.texture = writtenPlain.get()}, 6, 255, false},
+        {"opaque pixels changed since", {.texture = updatedSince.get()}, 6, 255, false},
         {"faded", {}, 6, 200, false},
         {"a picture with a hole", {.texture = seeThrough.get()}, 6, 255, false},
         {"added on", {.blend = BlendMode::Additive}, 6, 255, false},

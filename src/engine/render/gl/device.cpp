@@ -351,10 +351,10 @@ Device::GpuMesh& Device::send(const Mesh& mesh) {
     return *sent;
 }
 
-void Device::bindTexture(GLuint unit, const Texture& texture, bool repeats) {
+void Device::bindTexture(GLuint unit, const Texture& texture, bool repeats, bool readsLargestOnly) {
     glActiveTexture(GL_TEXTURE0 + unit);
     send(texture);
-    glBindSampler(unit, _samplers[texture.isFromFile()][repeats]);
+    glBindSampler(unit, _samplers[texture.isFromFile() && !readsLargestOnly][repeats]);
 }
 
 GLuint Device::framebufferOf(const Texture& target) {

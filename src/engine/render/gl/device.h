@@ -57,7 +57,8 @@ public:
     bool isSent(const Texture& texture) const;
 
     const Program& useProgram(unsigned features);
-    void bindTexture(GLuint unit, const Texture& texture, bool repeats);
+    /// With `readsLargestOnly`, a picture is read without its smaller copies: see readsOnlyLargestCopy.
+    void bindTexture(GLuint unit, const Texture& texture, bool repeats, bool readsLargestOnly = false);
     GLuint framebufferOf(const Texture& target);
     static void setBlend(BlendMode mode);
 

@@ -1,5 +1,9 @@
 #include "engine/render/gl/gl_painter.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/global.h"
@@ -22,6 +26,10 @@ glm::ivec4 toPixels(const Rect& rect, int flipHeight) {
     return {low.x, flipHeight ? flipHeight - high.y : low.y, high - low};
 }
 
+/// Texels per pixel below which a picture is read from its largest copy alone: with the shader's lean to the larger
+/// copy, the next is first read at two, and the margin is for how a device rounds.
+constexpr float LargestCopyShrinking = 1.9f;
+
 void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
     (tests ? glEnable : glDisable)(GL_DEPTH_TEST);
     glDepthMask(writes);
@@ -29,6 +37,39 @@ void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
 }
 
 }  // namespace
+
+bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                          const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
+    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        std::array<Vec2, 3> pixel;
+        std::array<Vec2, 3> texel;
+        float depth = 0;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const BatchVertex& vertex = vertices[indices[first + corner]];
+            const Vec4 clip = viewProjection * Vec4(vertex.position, 1);
+            // Drawn in perspective, a triangle's texels per pixel change across it.
+            if (clip.w <= 0 || (corner > 0 && std::abs(clip.w - depth) > 1e-5f * depth))
+                return false;
+            depth = clip.w;
+            pixel[corner] = (Vec2(clip) / clip.w + 1.f) * 0.5f * viewSize;
+            texel[corner] = vertex.uv * texels;
+        }
+        const Vec2 across1 = pixel[1] - pixel[0];
+        const Vec2 across2 = pixel[2] - pixel[0];
+        const float area = across1.x * across2.y - across1.y * across2.x;
+        if (area == 0)
+            continue;  // It covers no pixel.
+        const Vec2 moved1 = texel[1] - texel[0];
+        const Vec2 moved2 = texel[2] - texel[0];
+        // How the texture coordinates move for a pixel to the right, and for one up.
+        const Vec2 alongX = (moved1 * across2.y - moved2 * across1.y) / area;
+        const Vec2 alongY = (moved2 * across1.x - moved1 * across2.x) / area;
+        // As the graphics specification measures it, which drawing by the CPU takes or undercuts.
+        if (!(std::max(glm::length(alongX), glm::length(alongY)) < LargestCopyShrinking))
+            return false;
+    }
+    return true;
+}
 
 /// A material as one draw sees it: under its renderer's property block.
 class GlPainter::Surface {
@@ -94,11 +135,13 @@ GlPainter::GlPainter(Device& device, const Camera& camera)
     }
     const glm::ivec4 pixels = toPixels(camera.pixelRect(), _targetHeight);
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+    _viewSize = Vec2(pixels.z, pixels.w);
 }
 
 GlPainter::GlPainter(Device& device, Vec2 screenSize)
     : _device(device),
       _viewProjection(glm::ortho(0.f, screenSize.x, 0.f, screenSize.y)),
+      _viewSize(screenSize),
       _batch(std::exchange(device.spareBatchStorage, {})) {
     glViewport(0, 0, GLsizei(screenSize.x), GLsizei(screenSize.y));
 }
@@ -173,7 +216,14 @@ void GlPainter::flush() {
     unsigned features = Batched;
     if (texture) {
         features |= _state.isDistanceField ? Textured | DistanceField : Textured;
-        _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform);
+        // Drawn by the CPU, reading a picture through its smaller copies costs more, though for a picture drawn at its
+        // own size or larger, as the large glows and lights over the screen are, they play no part.
+        const bool readsLargestOnly =
+            texture->isFromFile() &&
+            readsOnlyLargestCopy(_vertices, _indices, _viewProjection, _viewSize,
+                                 Vec2(texture->width(), texture->height()) * Vec2(uvTransform));
+        _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform,
+                            readsLargestOnly);
     }
     // Drawn by the CPU, blending costs a read of every pixel covered; a picture that hides all under it needs none.
     if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !_state.isDistanceField && tint.a >= 1 &&
