@@ -142,6 +142,8 @@ void VideoPlayer::showCurrentFrame() {
     const std::span<uint8_t> picture = _ownTexture.editPixels();
     if (!isAhead && !_movie->decode(frame, picture))
         return Problems::report("movie \"{}\": the picture is damaged", _path);
+    // Whole, a movie's picture has no transparency: drawn over the whole screen, it hides what is under it unblended.
+    _ownTexture.editPixels(true);
     if (_target)
         scaleInto(*_target, picture, static_cast<size_t>(movie.width), static_cast<size_t>(movie.height));
     // The picture after is the one most likely asked for next.
