@@ -170,6 +170,91 @@ TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopi
     EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
 }
 
+TEST_F(GraphicsTest, APictureAtOneTexelAPixelIsSeenTexelForTexel) {
+    // Noise, so that any blend of neighbours, or a shift of a texel, shows.
+    Bitmap noise(64, 64);
+    uint32_t seed = 12345;
+    for (Rgba8& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), 255};
+    }
+    const Texture picture(noise);
+    // A pixel is a tenth of a unit; the picture's top left corner is at the screen's, moved by `shift` pixels.
+    Vec2 shift(0);
+    Rgba8 colour{255, 255, 255, 255};
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        const Vec2 low = Vec2(-5, 5 - 6.4f) + shift * Vec2(0.1f, -0.1f);
+        const Vec2 high = low + 6.4f;
+        painter.drawQuads({.texture = &picture}, std::array<BatchVertex, 4>{{{{low.x, low.y, 0}, {0, 1}, colour},
+                                                                             {{high.x, low.y, 0}, {1, 1}, colour},
+                                                                             {{high.x, high.y, 0}, {1, 0}, colour},
+                                                                             {{low.x, high.y, 0}, {0, 0}, colour}}});
+    };
+    const auto seenAsIs = [&](Vec2 moved) {
+        const Bitmap seen = Graphics::capture();
+        // Inside its edges, which a shift of part of a pixel leaves partly covered.
+        for (int y = 1; y < 60; ++y)
+            for (int x = 1; x < 60; ++x)
+                if (seen.at(x + int(moved.x), y + int(moved.y)) != noise.at(x, y))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(seenAsIs(shift));
+    shift = {3, 2};
+    EXPECT_TRUE(seenAsIs(shift));
+    // A quarter of a pixel off, each pixel is a blend of texels, not the nearest.
+    shift = {0.25f, 0};
+    EXPECT_FALSE(seenAsIs({0, 0}));
+    // Coloured, each texel is coloured alike.
+    shift = {0, 0};
+    colour = {255, 0, 255, 255};
+    const Bitmap seen = Graphics::capture();
+    EXPECT_EQ(seen.at(10, 20), (Rgba8{noise.at(10, 20).r, 0, noise.at(10, 20).b, 255}));
+}
+
+TEST(TexelForPixelTest, OnlyADrawOfOneTexelOnEachPixelCentreReadsTexelForPixel) {
+    // A picture of 64 x 64 texels, in a view of 100 x 100 pixels whose world is its pixels.
+    const Mat4 flat = glm::ortho(0.f, 100.f, 0.f, 100.f);
+    const auto square = [](Vec2 low, Vec2 size, bool isMirrored = false, float turn = 0) {
+        std::array<BatchVertex, 4> corners;
+        const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 offset = (uvs[i] - 0.5f) * size;
+            const Vec2 turned(offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                              offset.x * std::sin(turn) + offset.y * std::cos(turn));
+            const Vec2 uv = isMirrored ? Vec2(1 - uvs[i].x, uvs[i].y) : uvs[i];
+            corners[i] = {Vec3(low + size * 0.5f + turned, 0), uv};
+        }
+        return corners;
+    };
+    const std::array<uint32_t, 6> twoTriangles{0, 1, 2, 0, 2, 3};
+    const struct {
+        const char* what;
+        std::array<BatchVertex, 4> corners;
+        Vec2 texels;
+        bool isTexelForPixel;
+    } cases[] = {
+        {"at its own size, on whole pixels", square({18, 18}, Vec2(64)), Vec2(64), true},
+        {"moved by whole pixels", square({3, 30}, Vec2(64)), Vec2(64), true},
+        {"mirrored", square({18, 18}, Vec2(64), true), Vec2(64), true},
+        {"half a pixel off", square({18.5f, 18}, Vec2(64)), Vec2(64), false},
+        {"a hundredth of a pixel off", square({18, 18.01f}, Vec2(64)), Vec2(64), false},
+        {"a pixel wider", square({18, 18}, {65, 64}), Vec2(64), false},
+        {"twice its size", square({18, 18}, Vec2(64)), Vec2(32), false},
+        {"half its size", square({18, 18}, Vec2(64)), Vec2(128), false},
+        {"turned a little", square({18, 18}, Vec2(64), false, 0.01f), Vec2(64), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gl::readsTexelForPixel(c.corners, twoTriangles, flat, Vec2(100), c.texels), c.isTexelForPixel)
+            << c.what;
+
+    // Drawn in perspective, it is not, even square to the eye.
+    const Mat4 perspective = glm::perspective(1.f, 1.f, 1.f, 100.f);
+    const std::array<BatchVertex, 4> ahead{
+        {{{-2, -2, -5}, {0, 1}}, {{2, -2, -5}, {1, 1}}, {{2, 2, -5}, {1, 0}}, {{-2, 2, -5}, {0, 0}}}};
+    EXPECT_FALSE(gl::readsTexelForPixel(ahead, twoTriangles, perspective, Vec2(100), Vec2(64)));
+}
+
 TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOneWouldBe) {
     // A picture of 64 x 64 texels on a square, in a view of 100 x 100 pixels whose world is its pixels.
     const Mat4 flat = glm::ortho(0.f, 100.f, 0.f, 100.f);

@@ -18,6 +18,7 @@ namespace tide::gl {
 namespace {
 
 constexpr Vec4 NoUvTransform{1, 1, 0, 0};
+constexpr Rgba8 White{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
 
 /// x, y, width and height in whole pixels, counted from the other edge when `flipHeight` is not 0.
 glm::ivec4 toPixels(const Rect& rect, int flipHeight) {
@@ -29,6 +30,8 @@ glm::ivec4 toPixels(const Rect& rect, int flipHeight) {
 /// Texels per pixel below which a picture is read from its largest copy alone: with the shader's lean to the larger
 /// copy, the next is first read at two, and the margin is for how a device rounds.
 constexpr float LargestCopyShrinking = 1.9f;
+/// How far, in texels, a draw may be from one texel a pixel at the pixels' centres and still read the same as at them.
+constexpr float TexelForPixelMargin = 1e-3f;
 
 void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
     (tests ? glEnable : glDisable)(GL_DEPTH_TEST);
@@ -36,10 +39,20 @@ void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
     glDepthFunc(comparison);
 }
 
-}  // namespace
+/// A triangle of a batch as a view draws it: where its first corner falls, in pixels and in texels, and how the texture
+/// coordinates move for a pixel to the right and for one up.
+struct TexelSlope {
+    Vec2 pixel;
+    Vec2 texel;
+    Vec2 alongX;
+    Vec2 alongY;
+};
 
-bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
-                          const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
+/// Whether `holds` is true of every triangle of a batch that covers a pixel. A triangle drawn in perspective, whose
+/// texels per pixel change across it, holds nothing.
+template <class Test>
+bool holdsForEachTriangle(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                          const Mat4& viewProjection, Vec2 viewSize, Vec2 texels, const Test& holds) {
     for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
         std::array<Vec2, 3> pixel;
         std::array<Vec2, 3> texel;
@@ -47,7 +60,6 @@ bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const
         for (size_t corner = 0; corner < 3; ++corner) {
             const BatchVertex& vertex = vertices[indices[first + corner]];
             const Vec4 clip = viewProjection * Vec4(vertex.position, 1);
-            // Drawn in perspective, a triangle's texels per pixel change across it.
             if (clip.w <= 0 || (corner > 0 && std::abs(clip.w - depth) > 1e-5f * depth))
                 return false;
             depth = clip.w;
@@ -61,14 +73,39 @@ bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const
             continue;  // It covers no pixel.
         const Vec2 moved1 = texel[1] - texel[0];
         const Vec2 moved2 = texel[2] - texel[0];
-        // How the texture coordinates move for a pixel to the right, and for one up.
-        const Vec2 alongX = (moved1 * across2.y - moved2 * across1.y) / area;
-        const Vec2 alongY = (moved2 * across1.x - moved1 * across2.x) / area;
-        // As the graphics specification measures it, which drawing by the CPU takes or undercuts.
-        if (!(std::max(glm::length(alongX), glm::length(alongY)) < LargestCopyShrinking))
+        const TexelSlope slope{pixel[0], texel[0], (moved1 * across2.y - moved2 * across1.y) / area,
+                               (moved2 * across1.x - moved1 * across2.x) / area};
+        if (!holds(slope))
             return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                          const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
+    return holdsForEachTriangle(vertices, indices, viewProjection, viewSize, texels, [](const TexelSlope& slope) {
+        // As the graphics specification measures it, which drawing by the CPU takes or undercuts.
+        return std::max(glm::length(slope.alongX), glm::length(slope.alongY)) < LargestCopyShrinking;
+    });
+}
+
+bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                        const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
+    return holdsForEachTriangle(vertices, indices, viewProjection, viewSize, texels, [](const TexelSlope& slope) {
+        const auto isNear = [](Vec2 value, Vec2 wanted) {
+            return glm::all(glm::lessThan(glm::abs(value - wanted), Vec2(TexelForPixelMargin)));
+        };
+        // A texel a pixel along the rows and the columns, mirrored or not.
+        if (!isNear(glm::abs(slope.alongX), {1, 0}) || !isNear(glm::abs(slope.alongY), {0, 1}))
+            return false;
+        // At any pixel's centre, a texel's centre.
+        const Vec2 centre = glm::floor(slope.pixel) + 0.5f;
+        const Vec2 texel =
+            slope.texel + slope.alongX * (centre.x - slope.pixel.x) + slope.alongY * (centre.y - slope.pixel.y) - 0.5f;
+        return isNear(texel, glm::round(texel));
+    });
 }
 
 /// A material as one draw sees it: under its renderer's property block.
@@ -217,13 +254,20 @@ void GlPainter::flush() {
     if (texture) {
         features |= _state.isDistanceField ? Textured | DistanceField : Textured;
         // Drawn by the CPU, reading a picture through its smaller copies costs more, though for a picture drawn at its
-        // own size or larger, as the large glows and lights over the screen are, they play no part.
-        const bool readsLargestOnly =
-            texture->isFromFile() &&
-            readsOnlyLargestCopy(_vertices, _indices, _viewProjection, _viewSize,
-                                 Vec2(texture->width(), texture->height()) * Vec2(uvTransform));
-        _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform,
-                            readsLargestOnly);
+        // own size or larger, as the large glows and lights over the screen are, they play no part; and where each
+        // pixel is one texel, as the sea's movie is, the nearest texel is read for less than four blended.
+        const Vec2 texels = Vec2(texture->width(), texture->height()) * Vec2(uvTransform);
+        Device::Reading reading = Device::Reading::AsItIs;
+        if (!_state.isDistanceField && uvTransform == NoUvTransform &&
+            readsTexelForPixel(_vertices, _indices, _viewProjection, _viewSize, texels))
+            reading = Device::Reading::TexelForPixel;
+        else if (texture->isFromFile() && readsOnlyLargestCopy(_vertices, _indices, _viewProjection, _viewSize, texels))
+            reading = Device::Reading::LargestCopy;
+        _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform, reading);
+        // White on white leaves a picture as it is.
+        if (!_state.isDistanceField && tint == Vec4(1) &&
+            std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color == White; }))
+            features |= Untinted;
     }
     // Drawn by the CPU, blending costs a read of every pixel covered; a picture that hides all under it needs none.
     if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !_state.isDistanceField && tint.a >= 1 &&

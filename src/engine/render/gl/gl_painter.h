@@ -15,6 +15,12 @@ namespace tide::gl {
 bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
                           const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
 
+/// Whether triangles of a batch, drawn as readsOnlyLargestCopy says, put one texel on each pixel, with a texel's centre
+/// at each pixel's centre, along the rows and the columns: reading the nearest texel then gives what blending the four
+/// nearest does.
+bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                        const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
+
 /// Draws one view into the bound framebuffer, gathering batched geometry until its state changes.
 class GlPainter final : public Painter {
 public:
