@@ -209,10 +209,9 @@ TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCent
     EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
 }
 
-// The camera's flight down to the globe whitens the screen, and the stage's loading card comes up out of the white. The
-// white is whole by the time the flight ends and the camera goes back to its place, which it hides, and the screen
-// stands plain white only for the few frames that the hand-over to the play takes.
-TEST_F(SelectStageScreen, TheFlightToAStageWhitensTheScreenJustAsItEndsAndTheLoadingCardTakesOver) {
+// The camera's flight down to the globe goes straight into the stage's loading card: the card fades in over the dive,
+// no plain cover stands between them, and the camera stays down, never back in sight, until the card covers the screen.
+TEST_F(SelectStageScreen, TheFlightToAStageGoesStraightIntoTheLoadingCard) {
     const auto maskLayers = World::get().findComponents<FwSystemMaskUI>(true);
     ASSERT_EQ(maskLayers.size(), 1u);
     const Ref<FwSystemMaskUI> masks = maskLayers[0];
@@ -220,29 +219,34 @@ TEST_F(SelectStageScreen, TheFlightToAStageWhitensTheScreenJustAsItEndsAndTheLoa
     ASSERT_TRUE(white && white->getComponent<CanvasGroup>());
     const Ref<FwCamera> camera = FwCameraManager::Instance()->getFwCamera(CameraType::Main);
     ASSERT_TRUE(camera);
-    const auto card = [] {
+    const auto cardCover = [] {
         const auto cards = World::get().findComponents<MobileLoadingCUI>(false);
-        return !cards.empty() && cards[0]->getSceneObject()->isActiveInHierarchy();
+        if (cards.empty() || !cards[0]->getSceneObject()->isActiveInHierarchy())
+            return 0.f;
+        const Ref<CanvasGroup> group = cards[0]->getSceneObject()->getComponent<CanvasGroup>();
+        return group ? group->alpha : 1.f;
     };
 
     ASSERT_TRUE(runLines(_driver, {"tap StageButton"}));
     float nearest = camera->getSceneObject()->getPosition().z;
-    int plainWhite = 0;
+    int coming = 0;
     bool covered = false;
     for (int frame = 0; frame < 300 && !covered; ++frame) {
         ASSERT_TRUE(runLines(_driver, {"wait 1"}));
-        if ((covered = card()))
+        const float cover = cardCover();
+        if ((covered = cover >= 0.99f))
             break;
         const float whiteness = white->isActiveInHierarchy() ? white->getComponent<CanvasGroup>()->alpha : 0;
+        EXPECT_EQ(whiteness, 0) << "frame " << frame << ": a plain white goes before the card";
         const float z = camera->getSceneObject()->getPosition().z;
         nearest = std::min(nearest, z);
-        EXPECT_FALSE(z > nearest + 1 && whiteness < 0.99f)
-            << "frame " << frame << ": the camera goes back in sight, under a white of " << whiteness;
-        plainWhite += whiteness >= 0.99f;
+        EXPECT_FALSE(z > nearest + 1) << "frame " << frame << ": the camera goes back in sight, under a card of "
+                                      << cover;
+        coming += cover > 0;
     }
     ASSERT_TRUE(covered) << "the loading card came up";
     EXPECT_LT(nearest, 2.f) << "the flight went down to the globe";
-    EXPECT_LE(plainWhite, 4) << "plain white frames";
+    EXPECT_GE(coming, 3) << "the card fades in over the dive, not at once after it";
 }
 
 TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUsualWayInDoes) {
