@@ -249,6 +249,32 @@ TEST_F(SelectStageScreen, TheFlightToAStageGoesStraightIntoTheLoadingCard) {
     EXPECT_GE(coming, 3) << "the card fades in over the dive, not at once after it";
 }
 
+/// Runs frames until the Treasure Chart has gone from sight, and says what the harbour shows in that first frame.
+testing::AssertionResult harbourAfterTheChart(drive::Driver& driver, const std::vector<std::string>& shown) {
+    for (int frame = 0; frame < 900 && showsExactly(driver, "Treasure Chart"); ++frame)
+        driver.run("wait 1");
+    if (showsExactly(driver, "Treasure Chart"))
+        return testing::AssertionFailure() << "the chart never went";
+    std::vector<std::string> lines;
+    for (const std::string& words : shown)
+        lines.push_back("expect texts has \"" + words + "\"");
+    return runLines(driver, lines);
+}
+
+// The board stands behind the Treasure Chart, whether a play's stamp brings the chart or the Treasure Cove opens it:
+// when the chart has gone, the harbour is whole in the first frame, with the stamps still to go counted anew.
+TEST(SelectStageChart, TheHarbourIsWholeInTheFirstFrameAfterTheChartHasGone) {
+    drive::Driver driver;
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(runLines(driver, {"autoplay until result 20000", "until screen Home 3000",
+                                  "until text \"Treasure Chart\" 600", "expect texts has \"Best score\""}));
+    const std::vector<std::string> board{"Coral Garden", "Best score", "Uncharted Sea 2", "Stamps to go: 6"};
+    EXPECT_TRUE(harbourAfterTheChart(driver, board)) << "after a play";
+    ASSERT_TRUE(runLines(driver, {"until button StageButton 300", "wait 30", "tap Plaque2",
+                                  "until text \"Watch for a stamp\" 300", "until button Skip 600", "tap Skip"}));
+    EXPECT_TRUE(harbourAfterTheChart(driver, board)) << "opened from the Treasure Cove";
+}
+
 TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUsualWayInDoes) {
     const ShopId goods = AppGameOpenData::getStageIdListByLevel(ArcadeStageId::Bluehole, 1);
     ASSERT_TRUE(isValidId(goods));
@@ -261,10 +287,15 @@ TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUs
     // The lesson that sends the player back to fish waits for the screen to stand.
     open->SetIsTutorialEnd(false);
     TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase6_6_fishBook_play);
-    ASSERT_TRUE(runLines(_driver, {"tap Tab2", "wait 45"}));
+    // The board comes in as things stand, from its first frame: the new stage open and centred, not padlocked.
+    ASSERT_TRUE(runLines(_driver, {"tap Tab2", "until text \"Blue Hole\" 300"}));
     findParts();
     EXPECT_EQ(_screen->getStartType(), SelectStageStartType::UnlockNewStageIn);
-    ASSERT_TRUE(runLines(_driver, {"until button StageButton 600", "wait 10"}));
+    EXPECT_FALSE(_screen->getStageInfo(ArcadeStageId::Bluehole)->newOpen) << "padlocked as it comes in";
+    EXPECT_TRUE(agreeOn(1)) << "as it comes in";
+    for (int frame = 0; frame < 600 && !_screen->isStay(); ++frame)
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+    ASSERT_TRUE(runLines(_driver, {"wait 10"}));
     EXPECT_TRUE(_screen->isStay());
     EXPECT_TRUE(agreeOn(1));
     EXPECT_TRUE(_button->isEnableButton());
