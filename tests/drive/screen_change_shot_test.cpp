@@ -107,6 +107,10 @@ TEST(DriverShot, NoFrameOfAChangeOfScreenIsPlain) {
          {"relaunch", "until button Start 900", "tap Start", "until button Agree 600", "tap Agree",
           "until button Button2 600", "tap Button2"},
          "Home"},
+        {"the harbour, into the title",
+         {"until button Menu 300", "wait 30", "tap Menu", "until button Title 60", "wait 30", "tap Title",
+          "until button Button2 60", "wait 30", "tap Button2"},
+         "Title"},
     };
     // Small pictures, for every frame is drawn: the layout is the same at any size of the same shape.
     Driver driver({.width = 320, .height = 180});
