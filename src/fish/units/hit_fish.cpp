@@ -390,8 +390,12 @@ bool HitFish::calcForceWakeUp() const {
 
 void HitFish::enterStateCatch() {
     HitFishBase::enterStateCatch();
-    if (!isChild())
+    // A fish in the net fights no more: its timer stops, so that the reel standing still as the net is emptied never
+    // marks a landed fish as gone.
+    if (!isChild()) {
         setTask(BattleForcePull, false);
+        setTask(BattleTimer, false);
+    }
     stopBattleSplashSounds();
 }
 

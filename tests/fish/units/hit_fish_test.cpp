@@ -281,6 +281,8 @@ TEST_F(HitFishTest, ALandedFishMovesIntoTheNetAndLeavesItsOwnHeightWhenReset) {
     EXPECT_TRUE(isNear(fish.getPosition(), Vec3{3, -20 + 2 * 20, -6}));
     step(fish, 120);
     EXPECT_EQ(fish.getCurrentState(), State::Catch) << "it lies in the net until the net is emptied";
+    EXPECT_FALSE(fish.getEscapeFlag()) << "a landed fish fights no more, and is never marked as gone, unreeled or not";
+    EXPECT_EQ(fish.getEscapeReason(), FishEscapeReason::None);
     fish.reset();
     EXPECT_FLOAT_EQ(fish.getPosition().y, -150);
 }
