@@ -159,6 +159,15 @@ TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
     const Ref<SceneObject> face = wheel->getSceneObject()->find("Wheel/Disc/Double" + std::to_string(atPointer));
     ASSERT_TRUE(face && face->getComponent<Text>());
     EXPECT_EQ(face->getComponent<Text>()->getPlainText(), fmt::format("×{}", *rate)) << "sector " << atPointer;
+
+    // The multiplier has been used: once its prize is counted the wheel shows the medals that it holds again.
+    ASSERT_TRUE(runLines(_driver, {"expect texts has \"Next free spin\""}));
+    for (int sector = 0; sector < 8; ++sector) {
+        const Ref<SceneObject> disc = wheel->getSceneObject()->find("Wheel/Disc");
+        ASSERT_TRUE(disc);
+        EXPECT_TRUE(disc->find("Medal" + std::to_string(sector))->isActiveInHierarchy()) << sector;
+        EXPECT_FALSE(disc->find("Double" + std::to_string(sector))->isActiveInHierarchy()) << sector;
+    }
 }
 
 TEST(RouletteAdWindow, CountsFiveFourThreeTwoOneAndNoughtOnceTimeIsUp) {
