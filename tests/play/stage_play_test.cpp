@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/ids/help_id.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -166,17 +168,24 @@ TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
     ASSERT_FALSE(driver.session().isDown());
     const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
     EXPECT_FALSE(drive::seesText("Got away!"));
-    bool isWordSeen = false;
+    bool isWordSeen = false, isWarned = false;
+    const auto seesWhy = [] {
+        return drive::seesText("Got away!") && drive::seesText("The line went slack. Keep reeling!");
+    };
+    const auto seesTheCall = [] { return std::ranges::count(drive::seeTexts(), "Keep reeling!") > 0; };
     ASSERT_TRUE(driver.session().waitUntil(
         [&] {
-            isWordSeen |= drive::seesText("Got away!");
+            isWordSeen |= seesWhy();
+            isWarned |= seesTheCall() && !drive::seesText("Got away!");
             return !stage()->getPlayerUnit(0)->isHooking();
         },
         600));
+    EXPECT_TRUE(isWarned) << "the slack line is called out while the fish is still on";
     EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
         << "the fish got away rather than being landed";
-    EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= drive::seesText("Got away!"); }, 30))
-        << "the lost fish is named where the float was";
+    EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= seesWhy(); }, 30))
+        << "the lost fish is named where the float was, and the line under it says why";
+    EXPECT_FALSE(seesTheCall()) << "the call ends with the fight";
 }
 
 TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {

@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/media/text/fw_text_labels.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -17,6 +18,7 @@ TIDE_TYPE(FishHit0UI);
 TIDE_TYPE(FishHit1UI);
 TIDE_TYPE(FishHitFailedUI);
 TIDE_TYPE(FishHitVorsyaUI);
+TIDE_TYPE(FishHitWarningUI);
 TIDE_TYPE(FishHitUIController);
 
 Vec2 SafeAreaClamp::clamp(Vec2 position, Vec2 size) const {
@@ -71,9 +73,14 @@ void FishHitUIBase::setResetupPos(float x, float y) {
     setPosY = clamped.y;
 }
 
-void FishHitUIBase::placeInsideScreen(Ref<SceneObject> first, Ref<SceneObject> second) {
+void FishHitUIBase::placeInsideScreen(Ref<SceneObject> first, Ref<SceneObject> second, Ref<SceneObject> below) {
     if (first && second && first->rect() && second->rect())
         setUISize(*first->rect(), *second->rect());
+    if (below && below->rect()) {
+        const Vec2 size = below->rect()->getSizeDelta();
+        height += size.y;
+        width = std::max(width, size.x);
+    }
     const Vec3 local = getLocalPosition();
     setResetupPos(local.x, local.y);
     setLocalPosition(Vec3(setPosX, setPosY, 0));
@@ -174,16 +181,111 @@ void FishHit1UI::describe(Fields& fields) {
 
 // The cut line.
 
+std::string_view FishHitFailedUI::reasonLabelOf(FishEscapeReason reason) {
+    switch (reason) {
+        case FishEscapeReason::Slack: return "Ui_FishHit_Failed_Slack";
+        case FishEscapeReason::Unhooked: return "Ui_FishHit_Failed_Unhooked";
+        case FishEscapeReason::Outlasted: return "Ui_FishHit_Failed_Outlasted";
+        case FishEscapeReason::CalledAway: return "Ui_FishHit_Failed_CalledAway";
+        case FishEscapeReason::None: break;
+    }
+    return {};
+}
+
 void FishHitFailedUI::describe(Fields& fields) {
     FishHitUIBase::describe(fields);
-    fields.required("icon", icon).required("text", text);
+    fields.required("icon", icon).required("text", text).required("reasonText", reasonText);
 }
 
 void FishHitFailedUI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
     FishHitUIBase::startIn(fishClass, target);
-    placeInsideScreen(icon, text);
+    if (reasonText) {
+        const std::string_view label = reasonLabelOf(std::exchange(_reason, FishEscapeReason::None));
+        const auto words = label.empty() ? std::nullopt : FwTextLabels::find(label);
+        reasonText->setText(words ? *words : "");
+    }
+    // The line that says why is always room kept under the word, so that the cut-in stands alike with or without it.
+    placeInsideScreen(icon, text, reasonText ? reasonText->getSceneObject() : nullptr);
     if (fishClass == FishClassId::Invalid)
         playAnimation(AnimId::Failed);
+}
+
+// The call while a fish slips.
+
+std::string_view FishHitWarningUI::labelOf(FishEscapeReason reason) {
+    switch (reason) {
+        case FishEscapeReason::Slack: return "Ui_FishHit_Warning_Slack";
+        case FishEscapeReason::Unhooked:
+        case FishEscapeReason::Outlasted: return "Ui_FishHit_Warning_Slipping";
+        // The sea's change is no fight of the player's: there is nothing to call out.
+        case FishEscapeReason::CalledAway:
+        case FishEscapeReason::None: break;
+    }
+    return {};
+}
+
+void FishHitWarningUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("text", text);
+}
+
+void FishHitWarningUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    setSceneObjectActive(false);
+}
+
+void FishHitWarningUI::show(FishEscapeReason reason, Ref<SceneObject> target) {
+    if (labelOf(reason).empty())
+        reason = FishEscapeReason::None;
+    const bool isNew = reason != _reason;
+    _reason = reason;
+    _target = reason == FishEscapeReason::None ? nullptr : target;
+    if (isNew && text && reason != FishEscapeReason::None) {
+        const auto words = FwTextLabels::find(labelOf(reason));
+        text->setText(words ? *words : "");
+    }
+    refresh();
+}
+
+void FishHitWarningUI::setGivingWay(bool isGivingWay) {
+    if (std::exchange(_isGivingWay, isGivingWay) != isGivingWay)
+        refresh();
+}
+
+void FishHitWarningUI::refresh() {
+    const bool isShown = _reason != FishEscapeReason::None && _target && !_isGivingWay;
+    if (isShown == isSceneObjectActive())
+        return;
+    setSceneObjectActive(isShown);
+    if (!isShown)
+        return;
+    follow();
+    playAnimation(AnimId::Pulse);
+}
+
+void FishHitWarningUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    if (!_target) {
+        _reason = FishEscapeReason::None;
+        refresh();
+        return;
+    }
+    follow();
+}
+
+void FishHitWarningUI::follow() {
+    if (!_target)
+        return;
+    setPosition(_target->getPosition());
+    const Vec3 local = getLocalPosition();
+    const Ref<RectTransform> canvas = FwUIManager::Instance()->getCanvasRect(CanvasType::Front);
+    const Rect safe = Screen::safeArea();
+    const SafeAreaClamp area{canvas ? canvas->getSize() : Vec2(1600, 900), safe.min(), safe.size(), Screen::size()};
+    const Vec2 size = getRectTransform() ? getRectTransform()->getSizeDelta() : Vec2(0);
+    const float highest = area.reference.y / 2 - COUNTER_BAND - size.y / 2;
+    const float y = local.y + RISE <= highest ? local.y + RISE : std::min(local.y - RISE, highest);
+    const Vec2 place = area.clamp({local.x, y}, size);
+    setLocalPosition(Vec3(place.x, place.y, 0));
 }
 
 // The cut-in that follows the float.
@@ -216,7 +318,7 @@ void FishHitVorsyaUI::updateTargetPos(bool isFirst) {
 
 void FishHitUIController::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("prefabs", prefabs);
+    fields.required("prefabs", prefabs).required("warning", warningPrefab);
 }
 
 void FishHitUIController::processAwake() {
@@ -229,10 +331,23 @@ void FishHitUIController::processLoad() {
     FwAnimUIBase::processLoad();
     for (size_t i = 0; i < prefabs.size(); ++i)
         fishHitUIs[i] = FwUIManager::Instance()->instantiate<FishHitUIBase>(prefabs[i], this);
+    // Made after the cut-ins, so that it is drawn over them when both are up for a frame.
+    warningUI = FwUIManager::Instance()->instantiate<FishHitWarningUI>(warningPrefab, this);
 }
 
 bool FishHitUIController::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(fishHitUIs);
+    return FwAnimUIBase::processLoadWait() && isScriptsReady(fishHitUIs) && (!warningUI || warningUI->isScriptReady());
+}
+
+void FishHitUIController::processUpdate() {
+    stateCtrl.update();
+    if (warningUI)
+        warningUI->setGivingWay(getShowingHitUI() != nullptr);
+}
+
+void FishHitUIController::warn(FishEscapeReason reason, Ref<SceneObject> attachTarget) {
+    if (warningUI)
+        warningUI->show(reason, attachTarget);
 }
 
 void FishHitUIController::processInitialize() {
@@ -249,8 +364,14 @@ Ref<FishHitUIBase> FishHitUIController::getFishHitUI(FishClassId fishClass) cons
     return fishHitUIs[toIndex(row->is_monster ? HitType::Monster : HitType::Normal)];
 }
 
-void FishHitUIController::start(FishClassId fishClass, Ref<SceneObject> attachTarget) {
+void FishHitUIController::start(FishClassId fishClass, Ref<SceneObject> attachTarget, FishEscapeReason escapeReason) {
     currentHitUI = getFishHitUI(fishClass);
+    if (fishClass == FishClassId::Invalid)
+        if (const Ref<FishHitFailedUI> failed = currentHitUI.as<FishHitFailedUI>())
+            failed->setReason(escapeReason);
+    // Whatever was called out is over once the fight is.
+    if (fishClass == FishClassId::Invalid && warningUI)
+        warningUI->show(FishEscapeReason::None, nullptr);
     if (currentHitUI)
         currentHitUI->startIn(fishClass, attachTarget);
     else

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/ids/fish_class_ids.h"
+#include "data/ids/fish_escape_ids.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 
@@ -46,8 +48,8 @@ protected:
     void processUpdate() override { stateCtrl.update(); }
     virtual void stateIn();
     virtual void stateEnd() {}
-    /// Measures, then keeps the cut-in inside the safe area.
-    void placeInsideScreen(Ref<SceneObject> first, Ref<SceneObject> second);
+    /// Measures, then keeps the cut-in inside the safe area. A line `below` the two adds its height.
+    void placeInsideScreen(Ref<SceneObject> first, Ref<SceneObject> second, Ref<SceneObject> below = nullptr);
 
     FwStateSimpleController<State> stateCtrl{State::End};
     Ref<SceneObject> attachTarget;
@@ -131,17 +133,57 @@ private:
     std::optional<Lettering> findLettering(FishHitClassId hitClass) const override;
 };
 
-/// "Got away!": the fish is lost, its line cut.
+/// "Got away!": the fish is lost, its line cut, and a line under it says why and what would have kept it.
 class FishHitFailedUI final : public FishHitUIBase {
 public:
     enum class AnimId { Failed };
 
+    /// The label of the line that says why, empty for no reason.
+    static std::string_view reasonLabelOf(FishEscapeReason reason);
+    /// For the next startIn.
+    void setReason(FishEscapeReason reason) { _reason = reason; }
     void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
     void describe(Fields& fields) override;
 
 private:
     Ref<SceneObject> icon;
     Ref<SceneObject> text;
+    Ref<FwRichTextUI> reasonText;
+    FishEscapeReason _reason = FishEscapeReason::None;
+};
+
+/// The call over the float while a hooked fish is slipping, in the moments when the player can still keep it: "Keep
+/// reeling!" or "It's slipping! Use SKILL!". It pulses inside the screen above the float until it is taken away, and
+/// steps aside while a cut-in stands there.
+class FishHitWarningUI final : public FwAnimUIBase {
+public:
+    enum class AnimId { Pulse };
+    /// How far above the float it stands, in canvas units: over the fish's mouth and the float's ring.
+    static constexpr float RISE = 130;
+    /// The band under the top of the canvas that the medal counter holds: a float too near it has its call below it.
+    static constexpr float COUNTER_BAND = 150;
+
+    /// The label of the call, empty for no reason.
+    static std::string_view labelOf(FishEscapeReason reason);
+    /// None takes the call away.
+    void show(FishEscapeReason reason, Ref<SceneObject> target);
+    /// While a cut-in is up, the call waits out of sight.
+    void setGivingWay(bool isGivingWay);
+    FishEscapeReason getReason() const { return _reason; }
+    bool isShowing() const { return isSceneObjectActive(); }
+
+    void describe(Fields& fields) override;
+
+private:
+    void processInitialize() override;
+    void processUpdate() override;
+    void refresh();
+    void follow();
+
+    Ref<FwRichTextUI> text;
+    Ref<SceneObject> _target;
+    FishEscapeReason _reason = FishEscapeReason::None;
+    bool _isGivingWay = false;
 };
 
 /// A cut-in that follows the float for a moment, a little toward the middle of the screen.
@@ -167,8 +209,12 @@ public:
     enum class HitType { Normal, Monster, Failed, Count };
     enum class State { Producting, End };
 
-    /// FishClassId::Invalid for a cut line.
-    void start(FishClassId fishClass, Ref<SceneObject> attachTarget);
+    /// FishClassId::Invalid for a cut line, with why the fish got away.
+    void start(FishClassId fishClass, Ref<SceneObject> attachTarget,
+               FishEscapeReason escapeReason = FishEscapeReason::None);
+    /// Calls out at the float that the fish is slipping, and why; None takes the call away.
+    void warn(FishEscapeReason reason, Ref<SceneObject> attachTarget);
+    Ref<FishHitWarningUI> getWarningUI() const { return warningUI; }
     Ref<FishHitUIBase> getFishHitUI(FishClassId fishClass) const;
     void forceEnd() {}
     bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }
@@ -182,11 +228,13 @@ private:
     void processLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
-    void processUpdate() override { stateCtrl.update(); }
+    void processUpdate() override;
     void stateProducting();
     void stateEnd() {}
 
     std::array<Ref<FishHitUIBase>, toIndex(PrefabType::Count)> prefabs;
+    Ref<FishHitWarningUI> warningPrefab;
+    Ref<FishHitWarningUI> warningUI;
     FwStateSimpleController<State> stateCtrl{State::End};
     std::array<Ref<FishHitUIBase>, toIndex(HitType::Count)> fishHitUIs;
     Ref<FishHitUIBase> currentHitUI;

@@ -810,6 +810,12 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
             message.result = fish->isSpecialEnabled() ? 1 : 0;
             continue;
         }
+        if (message.stateType == State::EscapeWarning) {
+            // A shoal's children follow their parent and warn of nothing: the fish that leads answers.
+            if (const FishEscapeReason warning = fish->getEscapeWarning(); warning != FishEscapeReason::None)
+                message.result = static_cast<int>(warning);
+            continue;
+        }
         if (message.stateType != State::SummonSkill && message.skill == NoSkill) {
             fish->_inputReelPowerRate = Base::calcReelPowerRate(message.reelPower);
             continue;
@@ -840,8 +846,10 @@ void ArcadeFishManager<S, H>::callbackUkiFightMessage(AppUkiFightMessage& messag
 template <class S, class H>
 void ArcadeFishManager<S, H>::updateHit(H* hitFish, UkiInfo& ukiInfo, float) {
     if (hitFish->isEscape()) {
-        Base::sendFishStateMessage(ukiInfo.playerIndex, AppFishStateMessage::State::Lost, hitFish->getFishIdByUint(),
-                                   1);
+        AppFishStateMessage lost(ukiInfo.playerIndex, AppFishStateMessage::State::Lost, hitFish->getFishIdByUint());
+        lost.setFishery(1);
+        lost.escapeReason = hitFish->getEscapeReason();
+        lost.send();
         hitFish->_battleEndFlag = true;
         return;
     }

@@ -78,8 +78,8 @@ HitFish::HitFish() {
     _taskController.addTask(
         BattleTimer,
         [this] {
-            if (_tutorialFlg.isEscape() && !_tutorialFlg.isNotEscape())
-                _escapeFlag = true;
+            if (_tutorialFlg.isEscape())
+                setEscapeUnlessTutorialForbids(FishEscapeReason::Unhooked);
         },
         nullptr, [this](float dt) { updateBattleTimer(dt); });
 }
@@ -89,6 +89,7 @@ void HitFish::reset() {
     _forceEscapeFlag = false;
     _captureDamaged = false;
     _criticalFlag = false;
+    _escapeReason = FishEscapeReason::None;
     stopBattleSplashSounds();
 }
 
@@ -135,9 +136,44 @@ float HitFish::getEscapeTime() const {
     return _catchAllowed ? _battleDurationTimeMax : _battleEscapeTime;
 }
 
-void HitFish::setEscapeUnlessTutorialForbids() {
-    if (!_tutorialFlg.isNotEscape())
+void HitFish::setEscapeUnlessTutorialForbids(FishEscapeReason reason) {
+    if (!_tutorialFlg.isNotEscape()) {
+        if (!_escapeFlag)
+            _escapeReason = reason;
         _escapeFlag = true;
+    }
+}
+
+FishEscapeReason HitFish::getTimeEscapeReason() const {
+    if (_forceEscapeFlag)
+        return FishEscapeReason::CalledAway;
+    return _catchAllowed ? FishEscapeReason::Outlasted : FishEscapeReason::Unhooked;
+}
+
+FishEscapeReason HitFish::calcEscapeWarning(float elapsed, float escapeTime, float sinceReel,
+                                            FishEscapeReason timeReason) {
+    const float slackLeft = BATTLE_NOT_REEL_ESCAPE_TIME - sinceReel;
+    const float timeLeft = escapeTime - elapsed;
+    const float timeWarning =
+        std::clamp(escapeTime * ESCAPE_WARNING_SHARE, ESCAPE_WARNING_TIME_MIN, ESCAPE_WARNING_TIME_MAX);
+    const bool isSlackDue = slackLeft <= SLACK_WARNING_TIME;
+    const bool isTimeDue = timeLeft <= timeWarning;
+    if (isSlackDue && isTimeDue)
+        return slackLeft <= timeLeft ? FishEscapeReason::Slack : timeReason;
+    if (isSlackDue)
+        return FishEscapeReason::Slack;
+    return isTimeDue ? timeReason : FishEscapeReason::None;
+}
+
+FishEscapeReason HitFish::getEscapeWarning() const {
+    // Only a fight still to be won: a fish already going, a child of a shoal, a lesson that forbids escapes, or a
+    // fish between bite and fight has nothing to warn of.
+    if (_escapeFlag || isChild() || _tutorialFlg.isNotEscape() || isTutorialMode() ||
+        !_taskController.getTaskEnabled(BattleTimer))
+        return FishEscapeReason::None;
+    if (!isState(Battle) && !isState(Damage) && !isState(Stun) && !isState(WakeUp))
+        return FishEscapeReason::None;
+    return calcEscapeWarning(_battleElapsedTime, getEscapeTime(), _battleNotReelInElapsedTime, getTimeEscapeReason());
 }
 
 // The battle timer.
@@ -171,17 +207,18 @@ void HitFish::resetBattleTimer() {
     _battleForceEscapeTime = getBattleTimeMin(BattleTimeType::Escape);
     _battleElapsedTime = 0;
     _battleNotReelInElapsedTime = 0;
+    _escapeReason = FishEscapeReason::None;
 }
 
 void HitFish::updateBattleTimer(float deltaTime) {
     _battleElapsedTime += deltaTime;
     if (_battleNotReelInElapsedTime > BATTLE_NOT_REEL_ESCAPE_TIME) {
-        setEscapeUnlessTutorialForbids();
+        setEscapeUnlessTutorialForbids(FishEscapeReason::Slack);
         return;
     }
     _battleNotReelInElapsedTime += deltaTime;
     if (_battleElapsedTime > getEscapeTime())
-        setEscapeUnlessTutorialForbids();
+        setEscapeUnlessTutorialForbids(getTimeEscapeReason());
 }
 
 float HitFish::getDamageExtendBattleTime() const {
@@ -353,8 +390,12 @@ bool HitFish::calcForceWakeUp() const {
 
 void HitFish::enterStateCatch() {
     HitFishBase::enterStateCatch();
-    if (!isChild())
+    // A fish in the net fights no more: its timer stops, so that the reel standing still as the net is emptied never
+    // marks a landed fish as gone.
+    if (!isChild()) {
         setTask(BattleForcePull, false);
+        setTask(BattleTimer, false);
+    }
     stopBattleSplashSounds();
 }
 

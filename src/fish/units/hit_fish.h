@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/ids/fish_class_ids.h"
+#include "data/ids/fish_escape_ids.h"
 #include "data/sound/sound_acc.h"
 #include "fish/units/hit_fish_base.h"
 
@@ -38,6 +39,13 @@ public:
     static const std::array<FishSeSet, 4> FISH_SE_SET_LIST;
 
     static constexpr float BATTLE_NOT_REEL_ESCAPE_TIME = 2;
+    /// A reel that has stood still this long before the fish gets away is called out: the sign comes after the short
+    /// rests of a rubbing finger, and still leaves a moment to reel again.
+    static constexpr float SLACK_WARNING_TIME = 1.25f;
+    /// How near its end a fight that runs out is called out, as a share of its length, and the least and most.
+    static constexpr float ESCAPE_WARNING_SHARE = 0.3f;
+    static constexpr float ESCAPE_WARNING_TIME_MIN = 1;
+    static constexpr float ESCAPE_WARNING_TIME_MAX = 3;
     static constexpr float DEFAULT_FORCE_PULL_DURATION = 0.5f;
     static constexpr float TUTORIAL_FORCE_PULL_DURATION = 0.1f;
     static constexpr float DIRECTION_RECOVER_START_DELTA_ANGLE = 20;
@@ -72,9 +80,19 @@ public:
     void notForcePull(float battleDurationTimeMin);
     /// The time after which the fight is lost.
     float getEscapeTime() const;
+    /// Why the fish got away, from the frame that its escape was decided; None while it fights on.
+    FishEscapeReason getEscapeReason() const { return _escapeReason; }
+    /// Why the fish is about to get away, while there is still time to stop it; None when it is not slipping.
+    FishEscapeReason getEscapeWarning() const;
     bool isForcePull() const { return _forcePullFlag; }
     float getBattleElapsedTime() const { return _battleElapsedTime; }
     int getForcePullRemainingCount() const { return _forcePullRemainingCount; }
+
+    /// The rule of the sign before an escape, from the battle timer: a fish gets away once the reel has stood still for
+    /// `BATTLE_NOT_REEL_ESCAPE_TIME`, or once the fight has lasted `escapeTime`, for `timeReason`. Each is called out
+    /// over its last stretch; when both are, the sooner is named.
+    static FishEscapeReason calcEscapeWarning(float elapsed, float escapeTime, float sinceReel,
+                                              FishEscapeReason timeReason);
 
     // Drawn for the class of fish from the battle-time rows.
     float randomBattleTime(BattleTimeType type) const;
@@ -119,7 +137,9 @@ private:
     float getCriticalReduceBattleTime() const;
     bool isForcePullFrozen() const;
     void stopBattleSplashSounds();
-    void setEscapeUnlessTutorialForbids();
+    void setEscapeUnlessTutorialForbids(FishEscapeReason reason);
+    /// Why a fight that runs its time out is lost.
+    FishEscapeReason getTimeEscapeReason() const;
 
     BattleSplashSE _battleSplashSE;
     BattleSplashSE _rampageBattleSplashSE;
@@ -138,6 +158,7 @@ private:
     float _battleForceEscapeTime = 0;
     bool _forceEscapeFlag = false;
     bool _captureDamaged = false;
+    FishEscapeReason _escapeReason = FishEscapeReason::None;
 };
 
 }  // namespace tide

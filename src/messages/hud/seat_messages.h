@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/ids/fish_class_ids.h"
+#include "data/ids/fish_escape_ids.h"
 #include "data/ids/fish_id.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -52,14 +53,26 @@ struct AppPlayerUICtrlMessage final : FwMessage {
     AppPlayerUICtrlMessage(int playerIndex, CtrlType ctrlType) : playerIndex(playerIndex), ctrlType(ctrlType) {}
 };
 
-/// Plays the cut-in of a bite.
+/// Plays the cut-in of a bite, or with FishClassId::Invalid that of a fish that got away, saying why.
 struct AppFishHitUICtrlMessage final : FwMessage {
     int playerIndex = 0;
     FishClassId fishClassId = FishClassId::Invalid;
     Ref<SceneObject> attachTarget;
+    FishEscapeReason escapeReason = FishEscapeReason::None;
 
-    AppFishHitUICtrlMessage(int playerIndex, FishClassId fishClassId, Ref<SceneObject> attachTarget)
-        : playerIndex(playerIndex), fishClassId(fishClassId), attachTarget(attachTarget) {}
+    AppFishHitUICtrlMessage(int playerIndex, FishClassId fishClassId, Ref<SceneObject> attachTarget,
+                            FishEscapeReason escapeReason = FishEscapeReason::None)
+        : playerIndex(playerIndex), fishClassId(fishClassId), attachTarget(attachTarget), escapeReason(escapeReason) {}
+};
+
+/// Calls out at the float that the hooked fish is slipping, and why; None takes the call away.
+struct AppHookWarningUICtrlMessage final : FwMessage {
+    int playerIndex = 0;
+    FishEscapeReason reason = FishEscapeReason::None;
+    Ref<SceneObject> attachTarget;
+
+    AppHookWarningUICtrlMessage(int playerIndex, FishEscapeReason reason, Ref<SceneObject> attachTarget)
+        : playerIndex(playerIndex), reason(reason), attachTarget(attachTarget) {}
 };
 
 /// Shows a skill's damage on the hooked fish.

@@ -5,6 +5,7 @@
 
 #include "data/app_def.h"
 #include "data/ids/fish_class_ids.h"
+#include "data/ids/fish_escape_ids.h"
 #include "data/ids/fish_id.h"
 #include "data/ids/tackle_ids.h"
 #include "framework/message/fw_message.h"
@@ -28,6 +29,7 @@ public:
     int rangeMaxFishLength = 0;
     int rangeMinFishWeight = 0;
     int rangeMaxFishWeight = 0;
+    FishEscapeReason escapeReason = FishEscapeReason::None;  ///< For Lost: why the fish got away.
 
     /// Fills in what the fish's record says. For Lost it also draws whether the fish leaves an ultra stone.
     AppFishStateMessage(int playerIndex, State state, FishId fish);

@@ -35,7 +35,9 @@ struct AppUkiFishingMessage final : FwMessage {
 
 /// Reel power or a skill, used on the hooked fish.
 struct AppUkiFightMessage final : FwMessage {
-    enum class StateType { Reel, Skill, CanUseSkill, SummonSkill };
+    /// EscapeWarning asks why the hooked fish is slipping, answered in `result` as a FishEscapeReason (None while it
+    /// is not).
+    enum class StateType { Reel, Skill, CanUseSkill, SummonSkill, EscapeWarning };
 
     int playerIndex = 0;
     Ref<UkiUnit> ukiUnit;

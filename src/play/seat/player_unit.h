@@ -218,7 +218,11 @@ private:
     void setActiveReelButton(bool isShown);
     void setActiveSkillButton(bool isShown);
     void sendUkiFishingMessage(AppUkiFishingMessage::StateType state) const;
-    void MsgUIFishHit(FishClassId fishClass) const;
+    /// With FishClassId::Invalid, the cut-in of a fish that got away says why.
+    void MsgUIFishHit(FishClassId fishClass, FishEscapeReason escapeReason = FishEscapeReason::None) const;
+    /// Asks whether the hooked fish is slipping, and calls it out at the float while it is.
+    void driveHookWarning();
+    void setHookWarning(FishEscapeReason reason);
     void callbackFishingReelButtonMessage(AppFishingReelButtonUIMessage& message);
     void callbackFishingSkillButtonMessage(AppFishingSkillButtonUIMessage& message);
 
@@ -412,6 +416,8 @@ private:
     ArcadeTipsId _lostAdvice =
         ArcadeTipsId::Invalid;   ///< Earned by the last fish that got away, shown with the next rod.
     bool _tipsCtrlFlag = false;  ///< The player has just done something, so the hints start over.
+    FishEscapeReason _hookWarning = FishEscapeReason::None;  ///< Called out at the float now.
+    FishEscapeReason _lostReason = FishEscapeReason::None;   ///< Why the fish on the line got away.
 
     // What each lesson does only once.
     bool _isTutorialSpValueReset = false;

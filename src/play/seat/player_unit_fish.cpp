@@ -96,6 +96,7 @@ void PlayerUnit::onPreGet(const AppFishStateMessage& message) {
 
 void PlayerUnit::onGet(const AppFishStateMessage& message) {
     _skillActive = false;
+    setHookWarning(FishEscapeReason::None);
     _catches.addCatchFishInfo(
         {message.getFishID(), message.getFishLength(), message.getFishWeight(), message.getFishPoint()});
     if (message.getFishClass() == FishClassId::KEY)
@@ -129,6 +130,8 @@ void PlayerUnit::bookCatch(const AppFishStateMessage& message) {
 
 void PlayerUnit::onLost(const AppFishStateMessage& message) {
     playSE(SoundSe::arc_st_se_00_023);
+    _lostReason = message.escapeReason;
+    setHookWarning(FishEscapeReason::None);
     if (_ukiUnit)
         _ukiUnit->setLostUki();
     _resUltraStone = message.isPrizeUltoraStoneType();

@@ -73,6 +73,7 @@ void PlayerUnit::driveOnWater() {
     bool autoReel = _knockOutFishArcade;
     if (_skillActive) {
         AppCountLimitUIMessage::sendMsg_setupPlayVoice();
+        driveHookWarning();
     } else if (_ukiNotThrow && _ukiUnit) {
         _ukiUnit->forceCutEat();
         autoReel = autoReel || !_ukiUnit->canEat();
@@ -83,6 +84,7 @@ void PlayerUnit::driveOnWater() {
 
 void PlayerUnit::endReel() {
     deleteTipsTimer();
+    setHookWarning(FishEscapeReason::None);
     sendUkiFishingMessage(FishingState::PutAway);
     setActiveReelButton(false);
     setActiveSkillButton(false);
@@ -96,7 +98,7 @@ void PlayerUnit::endReel() {
         return;
     if (_ukiUnit->isLost()) {
         _lineCtrl->eventCut();
-        MsgUIFishHit(FishClassId::Invalid);
+        MsgUIFishHit(FishClassId::Invalid, std::exchange(_lostReason, FishEscapeReason::None));
     } else {
         _lineCtrl->reset();
     }
@@ -242,9 +244,23 @@ void PlayerUnit::sendUkiFishingMessage(FishingState state) const {
         .send();
 }
 
-void PlayerUnit::MsgUIFishHit(FishClassId fishClass) const {
+void PlayerUnit::MsgUIFishHit(FishClassId fishClass, FishEscapeReason escapeReason) const {
     if (_ukiUnit)
-        AppFishHitUICtrlMessage(_playerNumber, fishClass, _ukiUnit->getSceneObject()).send();
+        AppFishHitUICtrlMessage(_playerNumber, fishClass, _ukiUnit->getSceneObject(), escapeReason).send();
+}
+
+void PlayerUnit::driveHookWarning() {
+    if (isAIPlayer() || !_ukiUnit || !_ukiUnit->isHit())
+        return setHookWarning(FishEscapeReason::None);
+    AppUkiFightMessage question(_playerNumber, _ukiUnit, 0, NoSkill, AppUkiFightMessage::StateType::EscapeWarning,
+                                false);
+    setHookWarning(static_cast<FishEscapeReason>(FwMessage::ask(question).result));
+}
+
+void PlayerUnit::setHookWarning(FishEscapeReason reason) {
+    if (std::exchange(_hookWarning, reason) == reason)
+        return;
+    AppHookWarningUICtrlMessage(_playerNumber, reason, _ukiUnit ? _ukiUnit->getSceneObject() : nullptr).send();
 }
 
 void PlayerUnit::callbackFishingReelButtonMessage(AppFishingReelButtonUIMessage& message) {

@@ -449,6 +449,59 @@ TEST(HudLayout, TheLostFishsWordAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
     }
 }
 
+// The call over a slipping fish follows its float: above it in open water, below it when the float is up under the
+// medal counter, and inside the screen at the net, on every screen shape; it steps aside while a cut-in stands there.
+TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
+    const struct {
+        const char* where;
+        Vec3 at;
+    } floats[] = {{"in the middle", Vec3(0, 0, 0)},
+                  {"far beyond the top", Vec3(0, 100, 100)},
+                  {"far below the bottom", Vec3(0, -100, -100)}};
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver));
+        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), call = onlyOne<FishHitWarningUI>(),
+                               medals = onlyOne<MobileUserMedalUI>();
+        ASSERT_TRUE(director && call && medals);
+        const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
+        const Rect counter = screenPlaceOf(*medals->find("Box"));
+        for (const auto& spot : floats) {
+            SCOPED_TRACE(spot.where);
+            const Ref<SceneObject> target = SceneObject::create("Float");
+            target->setPosition(spot.at);
+            hits->warn(FishEscapeReason::Unhooked, target);
+            driver.run("wait 3");
+            ASSERT_TRUE(call->isActiveInHierarchy());
+            EXPECT_TRUE(drive::seesText("It's slipping! Use SKILL!"));
+            const Rect place = screenPlaceOf(*call->find("Word"));
+            EXPECT_TRUE(inside(place, Rect{0, 0, float(width), float(height)}))
+                << place.x << "," << place.y << " " << place.width << "x" << place.height;
+            EXPECT_FALSE(overlap(place, counter)) << "the call at " << place.y << ".." << place.max().y;
+            const Vec3 floatOnScreen =
+                FwCameraManager::Instance()->getFwCamera(CameraType::Front)->worldToScreenPoint(spot.at);
+            if (spot.at.z == 0)
+                EXPECT_GT(place.y, floatOnScreen.y) << "above the float, clear of the fish's mouth";
+            target->destroy();
+            driver.run("wait 2");
+            EXPECT_FALSE(call->isActiveInHierarchy()) << "a float that has gone takes its call with it";
+        }
+        // A bite's cut-in is read first: the call waits out of sight, and comes back once it has gone.
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        hits->warn(FishEscapeReason::Slack, target);
+        hits->start(FishClassId::NORMAL, target);
+        driver.run("wait 3");
+        EXPECT_FALSE(call->isActiveInHierarchy());
+        ASSERT_TRUE(driver.session().waitUntil([&] { return call->isActiveInHierarchy(); }, 120));
+        EXPECT_TRUE(drive::seesText("Keep reeling!"));
+        hits->warn(FishEscapeReason::None, target);
+        driver.run("wait 2");
+        EXPECT_FALSE(call->isActiveInHierarchy());
+        target->destroy();
+    }
+}
+
 // A bite's burst flares white: the class's name ("Super", "Rare", ...) is drawn after it, on top, or it is lost in it.
 TEST(HudLayout, ABitesBurstLiesUnderTheClassName) {
     drive::Driver driver(HeadlessOptions{});

@@ -84,6 +84,7 @@ struct FakeHitFish {
     const FishParameter* parameter = nullptr;
     bool escaped = false, ended = false, mustEscape = false;
     float reelPullPower = 0;
+    FishEscapeReason slipping = FishEscapeReason::None, escapeReason = FishEscapeReason::None;
 
     void setBattleArea(const Rect&) {}
     void setSightArea(const std::optional<Rect>&) {}
@@ -117,6 +118,8 @@ struct FakeHitFish {
     void setReelPullPower(float power) { reelPullPower = power; }
     void setForceEscapeFlag(bool flag) { mustEscape = flag; }
     bool getForceEscapeFlag() const { return mustEscape; }
+    FishEscapeReason getEscapeWarning() const { return slipping; }
+    FishEscapeReason getEscapeReason() const { return escapeReason; }
 };
 
 class TestFishManager final : public ArcadeFishManager<FakeSwimFish, FakeHitFish> {
@@ -188,6 +191,8 @@ protected:
         listen<AppFishStateMessage>([this](AppFishStateMessage& message) {
             reports.push_back(
                 fmt::format("{} {} {}", stateName(message.state), enumName(message.getFishID()), message.getMedal()));
+            if (message.escapeReason != FishEscapeReason::None)
+                reports.back() += fmt::format(" {}", enumName(message.escapeReason));
         });
         listen<AppFishManagerDemandMessage>([this](AppFishManagerDemandMessage& message) {
             if (message.demandType == AppFishManagerDemandMessage::DemandType::ShowAlert)
@@ -287,9 +292,17 @@ TEST_F(ArcadeFishManagerTest, AnEscapeIsReportedOnce) {
     Ref<UkiUnit> uki;
     ASSERT_NO_FATAL_FAILURE(hookAtBluehole(manager, uki));
     reports.clear();
-    manager->getHitFishes().front()->escaped = true;
+    auto* hooked = manager->getHitFishes().front();
+    // While it slips, the seat that asks hears why; once gone, the report says why it went.
+    AppUkiFightMessage question(0, uki, 0, NoSkill, AppUkiFightMessage::StateType::EscapeWarning, false);
+    EXPECT_EQ(FwMessage::ask(question).result, 0);
+    hooked->slipping = FishEscapeReason::Slack;
+    EXPECT_EQ(FwMessage::ask(question).result, static_cast<int>(FishEscapeReason::Slack));
+    EXPECT_FLOAT_EQ(hooked->_inputReelPowerRate, 0) << "asking is no turn of the reel";
+    hooked->escapeReason = FishEscapeReason::Slack;
+    hooked->escaped = true;
     runFrames(5);
-    EXPECT_THAT(reports, testing::ElementsAre("Lost kakr00 0"));
+    EXPECT_THAT(reports, testing::ElementsAre("Lost kakr00 0 Slack"));
 }
 
 TEST_F(ArcadeFishManagerTest, AnswersAboutTheKeyFishAndMakesItEscape) {

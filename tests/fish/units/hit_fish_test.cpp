@@ -81,6 +81,31 @@ TEST(HitFishRules, DamageFlickersDarkAtTheEndsOfEachCycleAndGlowsInTheMiddle) {
     }
 }
 
+// A fish slips before it gets away, and is called out over that last stretch: two seconds without reeling lose it, and
+// the last of a fight that runs out (a share of it, within bounds) warns of its time. Both due, the sooner is named.
+TEST(HitFishRules, AnEscapeIsCalledOutOverItsLastStretchNamingTheSooner) {
+    using enum FishEscapeReason;
+    const struct {
+        const char* what;
+        float elapsed, escapeTime, sinceReel;
+        FishEscapeReason expected;
+    } cases[] = {
+        {"a fight in full swing", 1, 9, 0, None},
+        {"a short rest of the reel", 1, 9, 0.7f, None},
+        {"a reel left still a while", 1, 9, 0.8f, Slack},
+        {"a monster's fight with under 2.7 s left", 6.4f, 9, 0, Unhooked},
+        {"a monster's fight with just over 2.7 s left", 6.2f, 9, 0, None},
+        {"a long fight is called out 3 s before its end at most", 56.5f, 60, 0, None},
+        {"a long fight's last 3 s", 57.1f, 60, 0, Unhooked},
+        {"a short fight is called out 1 s before its end at least", 1.1f, 2, 0, Unhooked},
+        {"both due, the slack line comes first", 7, 9, 1.5f, Slack},
+        {"both due, the fight ends first", 8.6f, 9, 1, Unhooked},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HitFish::calcEscapeWarning(c.elapsed, c.escapeTime, c.sinceReel, Unhooked), c.expected) << c.what;
+    EXPECT_EQ(HitFish::calcEscapeWarning(58, 60, 0, Outlasted), Outlasted) << "the fight's own reason is named";
+}
+
 class HitFishTest : public FishUnitsTest {
 protected:
     HitFishTest() {
@@ -162,6 +187,48 @@ TEST_F(HitFishTest, TheReelDrawsTheFishInAndTwoSecondsWithoutReelingLoseIt) {
     EXPECT_TRUE(fish.getEscapeFlag());
 }
 
+// Every way a fight is lost is called out while it can still be stopped, and named once it has happened: a fish not to
+// be landed runs out its time, one that may be landed runs past its longest fight, a reel left still loses either, and
+// a fish told to leave goes at the shortest escape time.
+TEST_F(HitFishTest, AFishThatSlipsIsCalledOutBeforeItGoesAndSaysWhyItWent) {
+    using enum FishEscapeReason;
+    const struct {
+        const char* what;
+        bool catchAllowed, toldToLeave;
+        float reel;
+        FishEscapeReason reason;
+        float warnedAt, goneAt;  // seconds into the fight
+    } cases[] = {
+        {"not to be landed", false, false, 2, Unhooked, 2, 3},
+        {"landable but fought too long", true, false, 2, Outlasted, 4.2f, 6},
+        {"left unreeled", true, false, 0, Slack, 0.75f, 2},
+        {"told to leave", true, true, 2, CalledAway, 2, 3},
+    };
+    for (const auto& c : cases) {
+        HitFish fish;
+        hook(fish, c.catchAllowed);
+        fish.setForceEscapeFlag(c.toldToLeave);
+        fightUntil(fish, State::Battle);
+        EXPECT_EQ(fish.getEscapeWarning(), None) << c.what << ": nothing to call out as the fight starts";
+        int warned = -1, frames = 0;
+        for (; frames < 900 && !fish.getEscapeFlag(); ++frames) {
+            if (warned < 0 && fish.getEscapeWarning() != None) {
+                warned = frames;
+                EXPECT_EQ(fish.getEscapeWarning(), c.reason) << c.what;
+            }
+            EXPECT_EQ(fish.getEscapeReason(), None) << c.what << ": still on at " << frames;
+            fish.setReelPullPower(c.reel);
+            step(fish);
+        }
+        EXPECT_NEAR(warned / 60.f, c.warnedAt, 0.05f) << c.what;
+        EXPECT_NEAR(frames / 60.f, c.goneAt, 0.05f) << c.what;
+        EXPECT_EQ(fish.getEscapeReason(), c.reason) << c.what;
+        EXPECT_EQ(fish.getEscapeWarning(), None) << c.what << ": once going there is nothing left to do";
+        fish.reset();
+        EXPECT_EQ(fish.getEscapeReason(), None) << c.what << ": a pooled fish forgets its last loss";
+    }
+}
+
 TEST_F(HitFishTest, ASkillStunsTheFishOnceAndItWakesToFightOn) {
     HitFish fish;
     hook(fish, true);
@@ -214,6 +281,8 @@ TEST_F(HitFishTest, ALandedFishMovesIntoTheNetAndLeavesItsOwnHeightWhenReset) {
     EXPECT_TRUE(isNear(fish.getPosition(), Vec3{3, -20 + 2 * 20, -6}));
     step(fish, 120);
     EXPECT_EQ(fish.getCurrentState(), State::Catch) << "it lies in the net until the net is emptied";
+    EXPECT_FALSE(fish.getEscapeFlag()) << "a landed fish fights no more, and is never marked as gone, unreeled or not";
+    EXPECT_EQ(fish.getEscapeReason(), FishEscapeReason::None);
     fish.reset();
     EXPECT_FLOAT_EQ(fish.getPosition().y, -150);
 }

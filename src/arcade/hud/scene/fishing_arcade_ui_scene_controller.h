@@ -47,6 +47,7 @@ struct AppFangGetUIStateMessage;
 struct AppSeatMedalsHeldMessage;
 struct AppAlertUIStateMessage;
 struct AppFishHitUICtrlMessage;
+struct AppHookWarningUICtrlMessage;
 struct AppStageFadeUICtrlMessage;
 struct AppStageFadeUIStateMessage;
 struct AppInfoWaitingCtrlMessage;
@@ -202,6 +203,7 @@ private:
     void callbackAlertUICtrl(AppAlertUICtrlMessage& message);
     void callbackAlertUIState(AppAlertUIStateMessage& message);
     void callbackFishHitUICtrl(AppFishHitUICtrlMessage& message);
+    void callbackHookWarningUICtrl(AppHookWarningUICtrlMessage& message);
     void callbackStageFadeUICtrl(AppStageFadeUICtrlMessage& message);
     void callbackStageFadeUIState(AppStageFadeUIStateMessage& message);
     void callbackInfoWaitingCtrl(AppInfoWaitingCtrlMessage& message);

@@ -125,7 +125,12 @@ void Scene::shakeWaitingBoards(bool isShake) {
 
 void Scene::callbackFishHitUICtrl(AppFishHitUICtrlMessage& message) {
     if (hasSeat(message.playerIndex) && _fishHitUICtrls[message.playerIndex])
-        _fishHitUICtrls[message.playerIndex]->start(message.fishClassId, message.attachTarget);
+        _fishHitUICtrls[message.playerIndex]->start(message.fishClassId, message.attachTarget, message.escapeReason);
+}
+
+void Scene::callbackHookWarningUICtrl(AppHookWarningUICtrlMessage& message) {
+    if (hasSeat(message.playerIndex) && _fishHitUICtrls[message.playerIndex])
+        _fishHitUICtrls[message.playerIndex]->warn(message.reason, message.attachTarget);
 }
 
 void Scene::callbackStageFadeUICtrl(AppStageFadeUICtrlMessage& /*message*/) {

@@ -35,6 +35,7 @@ void Scene::attachMessageListener() {
     listen(&Scene::callbackAlertUICtrl);
     listen(&Scene::callbackAlertUIState);
     listen(&Scene::callbackFishHitUICtrl);
+    listen(&Scene::callbackHookWarningUICtrl);
     listen(&Scene::callbackStageFadeUICtrl);
     listen(&Scene::callbackStageFadeUIState);
     listen(&Scene::callbackInfoWaitingCtrl);
@@ -80,6 +81,7 @@ void Scene::detachMessageListener() {
     stopListening(&Scene::callbackAlertUICtrl);
     stopListening(&Scene::callbackAlertUIState);
     stopListening(&Scene::callbackFishHitUICtrl);
+    stopListening(&Scene::callbackHookWarningUICtrl);
     stopListening(&Scene::callbackStageFadeUICtrl);
     stopListening(&Scene::callbackStageFadeUIState);
     stopListening(&Scene::callbackInfoWaitingCtrl);
