@@ -55,6 +55,7 @@ public:
     bool isSendingAhead() const;
     int64_t framesBegun() const { return _frame; }
     bool isSent(const Texture& texture) const;
+    size_t pictureMemory() const { return *_pictureSize; }
 
     const Program& useProgram(unsigned features);
     void bindTexture(GLuint unit, const Texture& texture, bool repeats);
