@@ -1,6 +1,7 @@
 #include "home/home_ui_scene_controller.h"
 
 #include <array>
+#include <utility>
 
 #include "data/sound/sound_acc.h"
 #include "data/tables/home/stage_tables.h"
@@ -177,6 +178,10 @@ void HomeUiSceneController::processOnDestroy() {
 void HomeUiSceneController::release() {
     destroyScreen(_nowScreen);
     destroyScreen(_nextScreen);
+    // The switch that was under way goes with its tabs, and a tab that arrives after them is let go.
+    _requestedScreen = HomeScreenType::Invalid;
+    _isBringingBackShownTab = false;
+    _stateCtrl.changeState(State::Home);
 }
 
 HomeScreenType HomeUiSceneController::getNowScreenType() const {
@@ -211,7 +216,13 @@ void HomeUiSceneController::onInstantiatedNextScreen(Ref<HomeScreenBaseUI> scree
         Problems::report("home: the tab {} could not be made", enumName(_requestedScreen));
         return;
     }
-    _nextScreen = screen;
+    // Only the switch that waits for this tab takes it: one given up, or gone with home, has no place for it.
+    const bool isAwaited = _stateCtrl.checkCurrentState(State::Transition_new) && !_nextScreen &&
+                           screen->getScreenType() == _requestedScreen;
+    if (isAwaited)
+        _nextScreen = screen;
+    else
+        destroyScreen(screen);
 }
 
 void HomeUiSceneController::stateTransitionNew(int step) {
@@ -220,7 +231,7 @@ void HomeUiSceneController::stateTransitionNew(int step) {
         endTutorialReplay();
         if (!_nextScreen && ++_waitFrames > NextScreenWaitFrames) {
             Problems::report("home: the tab {} never came", enumName(_requestedScreen));
-            endTransition();
+            giveUpTransition();
             return;
         }
         if (!_nextScreen || (_nowScreen && !_nowScreen->isEnd()) || !isFrameStay)
@@ -231,6 +242,11 @@ void HomeUiSceneController::stateTransitionNew(int step) {
         _stateCtrl.nextStep();
         return;
     }
+    if (!_nextScreen) {
+        Problems::report("home: the tab {} went before it came in", enumName(_requestedScreen));
+        giveUpTransition();
+        return;
+    }
     if (!_nextScreen->isStay() || !isFrameStay)
         return;
     destroyScreen(_nowScreen);
@@ -239,7 +255,21 @@ void HomeUiSceneController::stateTransitionNew(int step) {
     endTransition();
 }
 
+void HomeUiSceneController::giveUpTransition() {
+    // The tab that showed was sent out for the one given up: a fresh one of it comes in, as when it is pushed again.
+    // Should that one not come either, the switch simply ends.
+    const bool isSecondTry = std::exchange(_isBringingBackShownTab, true);
+    const HomeScreenType shown = isSecondTry ? HomeScreenType::Invalid : getNowScreenType();
+    _requestedScreen = HomeScreenType::Invalid;
+    _stateCtrl.changeState(State::Home);
+    if (shown != HomeScreenType::Invalid)
+        transitionScreenOut(shown);
+    else
+        endTransition();
+}
+
 void HomeUiSceneController::endTransition() {
+    _isBringingBackShownTab = false;
     // The frame lights the tab that shows, which is the old one when the new one never came.
     if (_layoutUI)
         _layoutUI->transitionScreenIn(getNowScreenType());

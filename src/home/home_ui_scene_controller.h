@@ -34,7 +34,8 @@ int homeUserRank(int medalTillNowMaxNum);
 
 /// Runs the UI of home: the frame, the one tab that shows and the one that comes in. A tab is made afresh each time it
 /// is opened; the old one goes only once the new one has come in. A tab that this build does not have is recorded as
-/// a problem, and the one that shows stays.
+/// a problem, and the one that shows stays; so it does, made afresh, when the new one never comes or goes before it has
+/// come in. When home goes, a switch under way goes with it.
 class HomeUiSceneController final : public FwSceneControllerBase {
 public:
     enum class State { Home, Transition_new, Help };
@@ -104,6 +105,8 @@ private:
     void processOnDestroy() override;
     void callbackMaskOutEnded() override;
     void stateTransitionNew(int step);
+    /// Gives up a switch whose tab never came or went before it stayed: the tab that showed comes in afresh.
+    void giveUpTransition();
     void endTransition();
     void onInstantiatedNextScreen(Ref<HomeScreenBaseUI> screen);
     void onStartSelect(AppHomeStartSelectUIMessage& message);
@@ -184,6 +187,7 @@ private:
     HomeScreenType _requestedScreen = HomeScreenType::Invalid;
     bool _isOpenedStage = false;
     int _waitFrames = 0;
+    bool _isBringingBackShownTab = false;  ///< The switch under way brings back the tab of one given up.
 
     FwAssetRequestPack _assetRequestTutorialPack;
     bool _isTutorialLoaded = false;  ///< The lesson's pack was asked for, when home opened.
