@@ -174,7 +174,7 @@ TIDE_ENUM(ArcadeTipsType, int32_t, Basic_RodSelect, Basic_RodDirection, Basic_Ro
           SP_SPTime, SP_SPTimeStart, SP_GoldFloat, Advice_Reel, Advice_Special, Advice_Medal, Advice_SuperRod,
           Advice_LegendRod, Advice_DevilRod, Advice_Jewel, Advice_Ultra, Basic_NoMedal, Basic_MoreMedal,
           Basic_CastCheck, Basic_SpecialButton, Basic_SpecialGauge, Basic_UltraStone, Advice_GoldFloatPlus,
-          Basic_RodSwingHandHeld, Basic_ReelHandHeld, Advice_ReelHandHeld, Count, Invalid);
+          Basic_RodSwingHandHeld, Basic_ReelHandHeld, Advice_ReelHandHeld, Advice_ReelPlace, Count, Invalid);
 
 // The words behind the names of menus, settings and notices, by their enumerations.
 inline constexpr std::array OPTION_MENU_NAME_TEXT_IDS{TextGameTitle::Title_Setting, TextGameTitle::Title_StuffedRoll,

@@ -66,6 +66,32 @@ class BakedFishTest : public testing::Test {
     void SetUp() override { DataTableCatalogue::loadNow(); }
 };
 
+// In the lessons that show ordinary fish and then big shadows that "need a stronger rod", the lightest fish behind a
+// big shadow outweighs the heaviest ordinary one, so that the catch bears out the words.
+TEST_F(BakedFishTest, TheLessonsBigShadowsAreHeavierFishThanTheirOrdinaryOnes) {
+    const auto weights = [](const DataRecordArcadeStageFishEntry& entry) {
+        const DataRecordFish& fish = DataTableFish::require(entry.fish_id);
+        return std::pair(entry.weight_min >= 0 ? entry.weight_min : fish.weight_min,
+                         entry.weight_max >= 0 ? entry.weight_max : fish.weight_max);
+    };
+    for (const ArcadeStageId lesson : {ArcadeStageId::tutorial1, ArcadeStageId::tutorial3, ArcadeStageId::tutorial4}) {
+        int heaviestOrdinary = 0;
+        int lightestBig = std::numeric_limits<int>::max();
+        for (const auto& entry : DataTableArcadeStageFishEntry::getAllRecord()) {
+            if (entry.stage_pattern_id != lesson)
+                continue;
+            const auto [lightest, heaviest] = weights(entry);
+            const FishStageShadowId shadow = DataTableFish::require(entry.fish_id).stage_shadow_id;
+            if (shadow == FishStageShadowId::NML)
+                heaviestOrdinary = std::max(heaviestOrdinary, heaviest);
+            else if (shadow == FishStageShadowId::SUPER)
+                lightestBig = std::min(lightestBig, lightest);
+        }
+        ASSERT_GT(heaviestOrdinary, 0) << enumName(lesson);
+        EXPECT_GT(lightestBig, heaviestOrdinary) << enumName(lesson);
+    }
+}
+
 TEST_F(BakedFishTest, EverySpeciesHasTheBonesTheGameNamesAndSwimsWithoutAJump) {
     for (const auto& fish : DataTableFish::getAllRecord()) {
         SCOPED_TRACE(fish.label);

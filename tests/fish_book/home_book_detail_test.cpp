@@ -83,10 +83,14 @@ TEST_F(HomeBookDetail, TheBackKeyClosesThePageWhileItComesInAndGivesTheCameraBac
 TEST_F(HomeBookDetail, BackInTheViewerReturnsToThePageAndASecondBackClosesIt) {
     page->startIn(spread, 0, "Stage_Sango");
     ASSERT_TRUE(runUntil([&] { return page->isStay() && page->getDetailUI()->getFishUnit()->isStay(); }, 300));
+    const Ref<HomeBookFishUnitUI> fish = page->getDetailUI()->getFishUnit();
+    EXPECT_NEAR(fish->getModelScale(), 1, 1e-4f);
     ASSERT_TRUE(page->startViewer());
     ASSERT_TRUE(runUntil([&] { return page->isViewer(); }, 120));
+    // The viewer has brought the fish closer by the time its guides are up, before any finger has moved.
+    const float opened = fish->getModelScale();
+    EXPECT_NEAR(opened, HomeBookFishUnitUI::VIEWER_ZOOM, 1e-4f);
     // Two fingers spread to twice their distance: half a step of zoom.
-    const Ref<HomeBookFishUnitUI> fish = page->getDetailUI()->getFishUnit();
     touchDown({700, 450}, 0);
     touchDown({900, 450}, 1);
     for (int step = 1; step <= 10; ++step) {
@@ -95,10 +99,11 @@ TEST_F(HomeBookDetail, BackInTheViewerReturnsToThePageAndASecondBackClosesIt) {
     }
     touchUp(0);
     touchUp(1);
-    EXPECT_NEAR(fish->getModelScale(), 1.5f, 1e-4f);
+    EXPECT_NEAR(fish->getModelScale(), opened + 0.5f, 1e-4f);
     pressBack();
     ASSERT_TRUE(runUntil([&] { return page->isStay(); }, 120));
     EXPECT_THAT(heard, testing::ElementsAre(MsgType::DetailStartIn));
+    EXPECT_NEAR(fish->getModelScale(), 1, 1e-4f) << "the page shows the fish at its own size again";
     pressBack();
     EXPECT_THAT(heard, testing::ElementsAre(MsgType::DetailStartIn, MsgType::DetailStartOut, MsgType::SetBackKey));
 }

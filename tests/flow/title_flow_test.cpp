@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "drive/driver.h"
 #include "engine/platform/headless/temporary_folder.h"
 #include "engine/platform/services/adverts.h"
@@ -83,6 +85,31 @@ TEST_F(TitleFlow, TheBackKeyAsksToLeaveAndCanBeAskedAgain) {
                           "back", "until text \"Leave the harbour?\""}));
 }
 
+// Quitting saves the game once there is a game to save: the question to leave says so, and on a first launch, before
+// the first Start, it says that there is nothing to keep rather than promise a catch that was never made.
+TEST_F(TitleFlow, TheQuestionToLeaveSaysWhatQuittingKeeps) {
+    const std::vector<std::string> ask = {"until screen Title 900", "until button Start", "back",
+                                          "until text \"Leave the harbour?\"", "until button Button1"};
+    {
+        drive::Driver first(options());
+        ASSERT_TRUE(runLines(first, ask));
+        EXPECT_TRUE(runLines(first, {"expect texts has \"there is nothing to save\"",
+                                     "expect texts lacks \"saved for next time\"", "quit"}));
+    }
+    EXPECT_FALSE(std::filesystem::exists(_folder.path() / "savedata")) << "nothing was kept, as the words said";
+    {
+        drive::Driver second(options());
+        ASSERT_TRUE(runLines(second, ToTheTerms));
+        ASSERT_TRUE(runLines(
+            second, {"tap Agree", "until button Button2", "tap Button2", "until text \"Now loading…\" 120", "quit"}));
+    }
+    ASSERT_TRUE(std::filesystem::exists(_folder.path() / "savedata"));
+    drive::Driver third(options());
+    ASSERT_TRUE(runLines(third, ask));
+    EXPECT_TRUE(runLines(third, {"expect texts has \"Everything so far is saved for next time.\"",
+                                 "expect texts lacks \"nothing to save\""}));
+}
+
 TEST(StartingLanguage, TakesFiveLanguagesFromTheDeviceAndAsksForAnyOther) {
     using enum FwLang::Lang;
     const struct {
@@ -121,10 +148,12 @@ TEST(StartingLanguage, TheLastLanguagePickedBeforeOkIsTheOneThatLoads) {
                           "wait 2", "tap Button1", "until screen Title 900", "expect texts has \"클라우드\""}));
 }
 
+// It says that it goes on by itself as well as at a tap, and does both.
 TEST(StartingCaution, LeavesAtTheFirstTouchOnceInOrByItselfAfterFourSeconds) {
     const auto frameOfTitle = [](bool isTouched) {
         drive::Driver driver;
-        EXPECT_TRUE(runLines(driver, {"until text \"Tap to continue\" 900", "wait 20"}));
+        EXPECT_TRUE(runLines(driver, {"until text \"Moves on in a moment, or tap\" 900", "wait 20",
+                                      "expect texts lacks \"Tap to continue\""}));
         if (isTouched)
             EXPECT_TRUE(runLines(driver, {"tap 640 360"}));
         EXPECT_TRUE(runLines(driver, {"until screen Title 900"}));

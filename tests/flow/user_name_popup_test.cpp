@@ -80,6 +80,39 @@ TEST_F(UserNamePopup, OpensOnTheDefaultNameAndFiltersWhatIsTyped) {
     EXPECT_THAT(Problems::all(), testing::IsEmpty());
 }
 
+// A full name takes nothing more, wherever the caret stands: what was there stays whole, letter by letter, and the
+// caret stays put. A name that was cut at its tail instead lost its end to letters typed in its middle.
+TEST_F(UserNamePopup, AFullFieldDropsWhatIsTypedAndKeepsItsNameWhole) {
+    const struct {
+        const char* start;
+        std::vector<std::string> steps;  ///< Lines of the driver between the start and the typing.
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"WalkerThirteen", {}, "Eagle", "WalkerThirteenEa"},
+        {"WalkerThirteen", {"key Left"}, "Eagle", "WalkerThirteeEan"},
+        {"WalkerThirteenXY", {"key Home"}, "A", "WalkerThirteenXY"},
+        {"WalkerThirteenXY", {"key Left", "key Left", "key Left"}, "gle", "WalkerThirteenXY"},
+        {"あいうえおかきく", {"key Left", "key Left"}, "aけ", "あいうえおかきく"},
+        {"あいうえおかきa", {"key Home"}, "くb", "bあいうえおかきa"},
+        {"Éloïse", {"key Home"}, "Ça🐟①va ", "Çava Éloïse"},
+        // A character dropped in one frame leaves the caret where it was for the next.
+        {"Walker", {"key Home", "key Right", "type \"🐟\"", "wait 1"}, "ö", "Wöalker"},
+        {"WalkerThirteenX", {"key Home", "type \"Z\"", "wait 1"}, "!", "ZWalkerThirteenX"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(open());
+        std::vector<std::string> lines{"key End"};
+        lines.insert(lines.end(), 6, "key Backspace");  // the default name
+        lines.push_back(fmt::format("type \"{}\"", c.start));
+        lines.insert(lines.end(), c.steps.begin(), c.steps.end());
+        lines.insert(lines.end(), {fmt::format("type \"{}\"", c.typed), "wait 2", "tap Button1", "wait 40"});
+        ASSERT_TRUE(play(lines)) << c.start;
+        ASSERT_FALSE(typed.empty()) << c.start;
+        EXPECT_EQ(std::exchange(typed, {}).back(), c.name) << c.start << " + " << c.typed;
+    }
+}
+
 TEST_F(UserNamePopup, TheBackKeyCancelsOnceItHasGoneOut) {
     ASSERT_TRUE(open());
     ASSERT_TRUE(play({"type \"Zed\"", "back", "wait 2"}));

@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
         ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000",
-                                       "until text \"Coral Garden\"", "wait 30"}));
+                                       "until button StageButton 900", "wait 30"}));
     }
 
     drive::Driver _driver;
@@ -84,7 +84,7 @@ TEST_F(HomeScreen, OpensTheWheelTabAndAMenuOverItAndStaysUsable) {
 TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {
     ASSERT_TRUE(runLines(
         _driver, {"tap StageButton", "until screen FishingArcade 3000", "expect stage == Sango",
-                  "autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"", "wait 30"}));
+                  "autoplay until result 20000", "until screen Home 3000", "until button StageButton 900", "wait 30"}));
     const Value state = _driver.run("state");
     EXPECT_TRUE(
         runLines(_driver, {"expect texts has \"" + HomeUIUtility::getCommaText(state["medals"].asInteger()) + "\""}));
@@ -96,6 +96,20 @@ TEST_F(HomeScreen, TheLinksOpenTheirAddressesInTheBrowser) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_THAT(opened[0], testing::HasSubstr("utm_source=app&utm_medium=banner&utm_campaign="));
     EXPECT_EQ(opened[1], homeLinkAddress(4));
+    EXPECT_TRUE(runLines(_driver, {"wait 30", "expect texts lacks \"Could not open the page.\""}));
+}
+
+// On a machine where no browser takes the address, the tap is answered with a notice, and the failure is recorded.
+TEST_F(HomeScreen, ALinkThatNoBrowserOpensSaysSo) {
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "until text \"Harbour site\" 120", "wait 30", "fail browser on",
+                                   "tap Site", "until text \"Could not open the page.\" 30"}));
+    EXPECT_TRUE(_driver.session().platform().device().openedAddresses().empty());
+    EXPECT_TRUE(hasProblem("browser: " + homeLinkAddress(0) + " did not open"));
+    Problems::take();
+    // The notice goes by itself, and the tab still answers.
+    EXPECT_TRUE(runLines(_driver, {"wait 300", "expect texts lacks \"Could not open the page.\"", "fail browser off",
+                                   "tap Chat", "wait 30", "expect texts lacks \"Could not open the page.\""}));
+    EXPECT_EQ(_driver.session().platform().device().openedAddresses().size(), 1u);
 }
 
 // The footer's balloons stand back while the shop asks and shows what was bought, even when a purchase calls them in

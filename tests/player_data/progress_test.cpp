@@ -245,6 +245,33 @@ TEST_F(Progress, BoardsKeepTheHighScoreAndMergeThePlayersRow) {
     EXPECT_EQ(ranking.GetHighScore(Otakara), 850);
 }
 
+// A play can end below zero: the first score a board records is its best, whatever its sign, and it is kept.
+TEST_F(Progress, ABoardsFirstScoreIsItsBestEvenBelowZero) {
+    const struct {
+        std::vector<int64_t> scores;
+        int64_t best;
+    } cases[] = {{{}, 0}, {{-30}, -30}, {{-30, -50}, -30}, {{-30, -10}, -10}, {{0, -5}, 0}, {{-5, 120, 40}, 120}};
+    for (const auto& c : cases) {
+        RankingSaveData ranking;
+        for (const int64_t score : c.scores)
+            ranking.RenewHighScore(Ruins, score);
+        EXPECT_EQ(ranking.GetHighScore(Ruins), c.best) << testing::PrintToString(c.scores);
+    }
+
+    acceptSave();
+    graph().getRankingData()->RenewHighScore(Ruins, -30);
+    // A file from before scores below zero were kept: a best above zero stands against a lower score.
+    graph().getRankingData()->GetRanking(RankingTypeId::HighScoreSango)->_highScore = 500;
+    graph().getRankingData()->GetRanking(RankingTypeId::HighScoreSango)->_hasHighScore = false;
+    Manager::trySave();
+    relaunch();
+    RankingSaveData& ranking = *graph().getRankingData();
+    EXPECT_EQ(ranking.GetHighScore(Ruins), -30);
+    EXPECT_EQ(ranking.RenewHighScore(Ruins, -50), -30);
+    EXPECT_EQ(ranking.RenewHighScore(Sango, 100), 500);
+    EXPECT_EQ(ranking.RenewHighScore(Ship, -8), -8);
+}
+
 TEST_F(Progress, APlaysBalanceDecidesItsRank) {
     stockTheShop();
     fill<DataTableIngameResult>(

@@ -51,5 +51,32 @@ TEST_F(ExtensionOffer, AFingerOnItInItsLastSecondHoldsTheCountdownAndItsReleaseE
                                    "expect stageState == normal", "expect problems == 0"}));
 }
 
+// A fish on the line when the clock runs out is fought to its end: the play waits at nought for the catch or the
+// escape, and only then is more time offered. This seed hooks one in the last seconds.
+TEST(ExtensionOfferAtTimeUp, WaitsForTheFishOnTheLineAndComesAfterIt) {
+    drive::Driver driver({.seed = 4});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(runLines(driver, {"until screen FishingArcade 3000"}));
+    int framesFoughtAtNought = 0;
+    bool isOffered = false;
+    for (int round = 0; round < 1500; ++round) {
+        driver.run("autoplay until result 20");
+        const Value state = driver.run("state");
+        const std::string stage = state["stageState"].asString();
+        if (stage == "result" || stage == "gameEnd")
+            break;
+        if (state["stagePhase"].asString() != "Finish")
+            continue;
+        if (state["hooked"].asBool()) {
+            EXPECT_FALSE(isOffered) << "an offer while a fish is on the line";
+            framesFoughtAtNought += 20;
+        }
+        for (const Value& text : state["texts"].items())
+            isOffered = isOffered || text.asString() == "Time’s up! Keep fishing?";
+    }
+    ASSERT_GT(framesFoughtAtNought, 60) << "the fish was fought on at nought";
+    EXPECT_TRUE(isOffered) << "more time was offered after the fight";
+}
+
 }  // namespace
 }  // namespace tide

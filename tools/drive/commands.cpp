@@ -205,7 +205,8 @@ Answer fail(Session& session, Arguments arguments) {
                                                         {"cloud", Service::Cloud},
                                                         {"web", Service::Web},
                                                         {"storage", Service::Storage},
-                                                        {"review", Service::Review}});
+                                                        {"review", Service::Review},
+                                                        {"browser", Service::Browser}});
     const auto fails = choose<bool>(arguments[1], {{"on", true}, {"off", false}});
     if (!service || !fails)
         return {};

@@ -47,6 +47,6 @@ TIDE_ENUM(ArcadeTipsId, uint32_t, Basic_RodSelect, Basic_RodDirection, Basic_Rod
           SP_SPTime, SP_SPTimeStart, SP_GoldFloat, Advice_Reel, Advice_Special, Advice_Medal, Advice_SuperRod,
           Advice_LegendRod, Advice_DevilRod, Advice_Jewel, Advice_Ultra, Basic_NoMedal, Basic_MoreMedal,
           Basic_CastCheck, Basic_SpecialButton, Basic_SpecialGauge, Basic_UltraStone, Advice_GoldFloatPlus,
-          Basic_RodSwingHandHeld, Basic_ReelHandHeld, Advice_ReelHandHeld, Invalid = 0xFFFFFFFF);
+          Basic_RodSwingHandHeld, Basic_ReelHandHeld, Advice_ReelHandHeld, Advice_ReelPlace, Invalid = 0xFFFFFFFF);
 
 }  // namespace tide

@@ -1,9 +1,17 @@
 #include "engine/platform/device.h"
 
+#include "engine/core/async.h"
+#include "engine/core/problems.h"
+
 namespace tide {
 
 bool isBrowserAddress(const std::string& url) {
     return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+}
+
+void browserFailed(const std::string& address, const std::string& why, Action onFailed) {
+    Problems::report("browser: {} did not open: {}", address, why);
+    Async::post(std::move(onFailed));
 }
 
 std::string languageOfLocale(const std::string& locale) {

@@ -15,8 +15,9 @@ public:
     virtual std::string language() const = 0;
 
     /// Opens an http, https or mailto address, or a page of the bundled site, in the user's browser; any other
-    /// address is refused.
-    virtual bool openBrowser(const std::string& url) = 0;
+    /// address is refused, and answers false. When the page cannot be shown, because the address was refused or no
+    /// browser took it, `onFailed` runs between frames, perhaps some frames later.
+    virtual bool openBrowser(const std::string& url, Action onFailed = {}) = 0;
 
     /// Shows the system's own dialog with one button. `onPressed` runs between frames.
     virtual void showAlert(const std::string& title, const std::string& message, const std::string& button,
@@ -28,6 +29,9 @@ public:
 
 /// Whether an address is of a kind that may be handed to the browser. Others could start programs or open files.
 bool isBrowserAddress(const std::string& url);
+
+/// What a device does when no browser took an address: records why as a problem and runs `onFailed` between frames.
+void browserFailed(const std::string& address, const std::string& why, Action onFailed);
 
 /// The language of a POSIX locale name, as Device::language() spells it: "zh_TW.UTF-8" gives "zh-Hant".
 std::string languageOfLocale(const std::string& locale);

@@ -5,7 +5,7 @@
 namespace tide {
 
 /// The services that can be told to fail.
-enum class Service { Adverts, Cloud, Web, Storage, Review };
+enum class Service { Adverts, Cloud, Web, Storage, Review, Browser };
 
 /// Lets a test make a service fail the way it would without a network or with a full disk.
 class FailureSwitches {

@@ -42,6 +42,8 @@ void FishTutorialManager::updateAppearSwimFish() {
     // The great fish of the second lesson is its only shadow: none comes while it is on the line, or another shadow
     // would shine where the hooked fish is not.
     const size_t hooked = phase == TutorialPhase::Phase2 ? getHitFishes().size() : 0;
+    if (phase == TutorialPhase::Phase2 && isGreatFishLessonOver(tutorial->getTutorialStep()))
+        return;
     if (static_cast<int>(getSwimFishes().size() + hooked) >= appearLimit(phase))
         return;
     if (_fishShadowIDIndex >= static_cast<int>(_appearShadowClass.size()))

@@ -32,6 +32,12 @@ public:
     static int appearLimit(TutorialPhase phase) {
         return phase == TutorialPhase::Phase2 ? _appearFishIndexTutorial2 : _appearFishIndex;
     }
+    /// The second lesson has one great fish to land: it is on the line from its bite through its last reeling, and
+    /// once it is landed none comes after it, or a fresh shadow would swim where the catch was while the guides speak
+    /// of it.
+    static bool isGreatFishLessonOver(TutorialStep step) {
+        return step >= TutorialStep::Phase2_2_4_play && step <= TutorialStep::Phase2_end;
+    }
     /// While the Sage tells the player to wait for a bite, no fish takes the float: the bite she speaks of comes once
     /// her words are read, not frozen behind them.
     static bool isBiteHeld(TutorialStep step) {

@@ -1,10 +1,13 @@
 #include "fish_book/units/home_book_fish_unit_ui.h"
 
+#include <algorithm>
+
 #include "engine/core/problems.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "fish/model/fish_model.h"
 #include "fish_book/model/view_box_model.h"
+#include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "ui/buttons/button_ui.h"
 
@@ -233,17 +236,26 @@ void HomeBookFishUnitUI::showModelAt(float rate) {
 }
 
 void HomeBookFishUnitUI::stateViewer() {
+    // The zoom is added a step a frame rather than set, so that a pinch or the wheel meanwhile counts too.
+    if (_viewerZoomLeft > 0) {
+        const float step = std::min(_viewerZoomLeft, (VIEWER_ZOOM - 1) * FwGameTime::getDeltaTime() / VIEWER_ZOOM_TIME);
+        _viewBoxModelController.setScale(_viewBoxModelController.getCurrentScale() + step);
+        _viewerZoomLeft -= step;
+    }
     _viewBoxModelController.viewUpdate();
 }
 
 bool HomeBookFishUnitUI::startViewer() {
     if (_resourceType != ResourceType::Model || !isStay())
         return false;
+    const float zoom = std::min(VIEWER_ZOOM, _viewBoxModelController.getScaleMax());
+    _viewerZoomLeft = std::max(zoom - _viewBoxModelController.getCurrentScale(), 0.0f);
     _stateCtrl.changeState(State::Viewer);
     return true;
 }
 
 void HomeBookFishUnitUI::startViewerOut() {
+    _viewerZoomLeft = 0;
     viewReset();
     _waitTimer.initTimer(MODEL_APPEAR_TIME);
     _stateCtrl.changeState(State::Appearing);

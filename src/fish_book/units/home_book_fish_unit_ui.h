@@ -59,6 +59,10 @@ public:
     /// A fish without a view box is drawn at this scale, which is what its box would have given it.
     static constexpr float BARE_MODEL_SCALE = 40;
     static constexpr float ROTATE_DEGREES_PER_INCH = 50;
+    /// The zoom that the viewer brings the fish to as it opens, within the fish's own limits, and the seconds that
+    /// the fish takes to come that close: "Look closer" is seen to bring the fish nearer before a finger has moved.
+    static constexpr float VIEWER_ZOOM = 1.4f;
+    static constexpr float VIEWER_ZOOM_TIME = 0.3f;
 
     /// Shows the fish; the picture follows once the spread hands it over.
     void startIn(ResourceType type, const FishBookUIParam::FishBookFishData& fishData,
@@ -69,7 +73,7 @@ public:
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     // The model, on a detail page.
-    /// Only once the model has grown in.
+    /// Only once the model has grown in; the fish then comes closer, to `VIEWER_ZOOM`.
     bool startViewer();
     /// Resets the turn and zoom, and grows the model in again.
     void startViewerOut();
@@ -134,6 +138,7 @@ private:
     FishBookFishModelLoader _fishModelLoader;
     ViewBoxModelController _viewBoxModelController;
     FwTimer _waitTimer;
+    float _viewerZoomLeft = 0;  ///< The zoom still to add as the viewer opens.
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
 

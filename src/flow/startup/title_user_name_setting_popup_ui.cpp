@@ -67,6 +67,16 @@ bool TitleUserNameSettingPopupUI::isBlankName(std::u32string_view text) {
     return std::ranges::all_of(text, [](char32_t c) { return c == U' ' || c == U'\u3000'; });
 }
 
+bool TitleUserNameSettingPopupUI::isNameThatFits(std::u32string_view text, int maxLength, const Text* measurer) {
+    int width = 0;
+    for (const char32_t c : text) {
+        width += getCharaSize(c);
+        if (width > maxLength || !isValidChar(c, measurer))
+            return false;
+    }
+    return true;
+}
+
 // The panel.
 
 void TitleUserNameSettingPopupUI::describe(Fields& fields) {
@@ -139,6 +149,7 @@ void TitleUserNameSettingPopupUI::startPopup(const UserNamePopupParam& param, Sc
     if (param._mode == UserNameMode::Confirm) {
         setTextActive(TextType::Notes, false);
         setTextActive(TextType::Placeholder, false);
+        _input->accepts = {};
         _input->setText(param._textName);
         _input->interactable = false;
         if (const Ref<ButtonUI> ok = getButton(Button2))
@@ -148,6 +159,9 @@ void TitleUserNameSettingPopupUI::startPopup(const UserNamePopupParam& param, Sc
     } else {
         const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
         _input->interactable = true;
+        _input->accepts = {this, [this](std::u32string_view text) {
+                               return isNameThatFits(text, _maxNameLength, _textGenerator.get());
+                           }};
         _input->setText(player ? player->getUserName() : std::string());
         if (_input->getText().empty()) {
             _userNameParam._textName = localText(TextGameMobile::Mobile_Title_UserName_DefaultName);
@@ -213,6 +227,7 @@ void TitleUserNameSettingPopupUI::end() {
 }
 
 void TitleUserNameSettingPopupUI::filterTyping() {
+    // The field drops what does not fit as it is typed; this only keeps anything else that reaches it a name.
     const std::string typed = _input->getText();
     if (typed == _prevText)
         return;

@@ -14,9 +14,10 @@ class FwTextUIBase;
 class InputField;
 class Text;
 
-/// Where the player gives the name shown in the game. The field opens on the stored name (or the default one); what
-/// is typed loses the characters a name may not hold and is cut to 16 half-width units; OK rests while the field
-/// holds no name. It hands the name to its caller, which keeps it. `Confirm` shows a name with a change button.
+/// Where the player gives the name shown in the game. The field opens on the stored name (or the default one); a
+/// character typed that a name may not hold, or that would take the name past 16 half-width units, is dropped as it
+/// is typed, and the rest stays as it was; OK rests while the field holds no name. It hands the name to its caller,
+/// which keeps it. `Confirm` shows a name with a change button.
 class TitleUserNameSettingPopupUI final : public NameInputPopupUI {
 public:
     enum class State { In, Stay, Out, End };
@@ -44,6 +45,9 @@ public:
     static std::u32string checkTextLength(std::u32string_view text, int maxLength);
     /// A name of nothing but spaces is no name: OK rests for it as for an empty field.
     static bool isBlankName(std::u32string_view text);
+    /// Whether a name may read so: every character one that a name holds, and no wider than `maxLength`. The field
+    /// asks it of each character typed, and drops one that would break it, wherever the caret stands.
+    static bool isNameThatFits(std::u32string_view text, int maxLength, const Text* measurer);
 
     void setText(TextType type, const std::string& text);
     void setTextActive(TextType type, bool isActive);

@@ -191,11 +191,16 @@ void TitleSceneController::setBackKey() {
 }
 
 void TitleSceneController::onBackKey() {
+    // Quitting saves the game, but only once a file was read or the first Start was pressed: before that the words
+    // say that there is nothing to keep, rather than promise a save that never comes.
+    const auto saves = AppSaveDataManager::Instance();
+    const bool isSaved = saves && saves->IsLoadSuccess();
     AppMobileCommonPopupUICtrlMessage::startPopupIn({
         .buttontype = PopupParam::ButtonType::YesNo,
         .isCloseButton = true,
         .titleText = localText(TextGameMobile::Mobile_Title_AppEndTitle),
-        .msgText = localText(TextGameMobile::Mobile_Title_AppEndSubtitle),
+        .msgText = localText(isSaved ? TextGameMobile::Mobile_Title_AppEndSubtitle
+                                     : TextGameMobile::Mobile_Title_AppEndSubtitle_NothingSaved),
         .action = {this, &TitleSceneController::commonPopupDecide},
         .cancelAction = {this, &TitleSceneController::commonPopupCancel},
     });

@@ -9,6 +9,7 @@
 #include "engine/platform/settings.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/ui/fw_panel_states.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "ui/buttons/button_ui.h"
 
@@ -98,7 +99,11 @@ void HomeHPLinkUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> /*button*/
         Problems::report("home: link {} has no address in the settings", id);
         return;
     }
-    platform().device().openBrowser(address);
+    // No browser on the device, or none that took the address: the player hears so rather than nothing.
+    platform().device().openBrowser(address, {this, [] {
+                                                  MobilePopupUtility::OpenCmnMessage(localText("Ui_HomeLink_NotOpened"),
+                                                                                     {}, CanvasType::FrontMost);
+                                              }});
 }
 
 }  // namespace tide

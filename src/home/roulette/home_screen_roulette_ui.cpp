@@ -359,6 +359,8 @@ void HomeScreenRouletteUI::onRoulette(AppHomeRouletteCtrlMessage& message) {
                 _getMedal->setGetMedalEnd(message.isPlayMedalEffect);
             break;
         case MsgType::FinishGetMedal:
+            if (_roulette)
+                _roulette->showPrizeFaces();
             if (_areaRank == 0)
                 requestReview();
             startDispNextRoulette();

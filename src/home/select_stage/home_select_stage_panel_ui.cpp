@@ -157,6 +157,13 @@ void HomeSelectStagePanelUI::init(std::shared_ptr<StageInfo> info) {
         setEventWindow(stage);
     else
         _isTextWindow = true;
+    // While the treasure stage waits for its play, a stage the player has opened wears the padlock too, though it
+    // can still be played: its bubble says why before anyone has to ask.
+    _isTreasureFirst = _mode == Mode::UnlockTreasure && !isTreasure && stage.isEnable && !_isTextWindow;
+    if (_isTreasureFirst) {
+        setText(TextType::TextWindow, localText("Ui_SelectStage_TreasureFirst"));
+        _isTextWindow = true;
+    }
 
     setText(TextType::Name, name);
     const bool showsLevel = !isTreasure && isNamed && stage.stageLevel > 0;
@@ -328,21 +335,11 @@ void HomeSelectStagePanelUI::onPanelClick() {
     SoundAcc::playSE(SoundSe::se_system_decide);
 }
 
-bool HomeSelectStagePanelUI::canSayTreasureFirst() const {
-    return _mode == Mode::UnlockTreasure && _info && !isTreasureStage(*_info) && _info->isEnable && !_isTextWindow &&
-           _animTextWindow;
-}
-
-void HomeSelectStagePanelUI::sayTreasureFirst(bool isPop) {
-    if (!canSayTreasureFirst())
-        return;
-    setText(TextType::TextWindow, localText("Ui_SelectStage_TreasureFirst"));
-    _isTextWindow = true;
-    if (!_isInAnimTextWindow)
+void HomeSelectStagePanelUI::sayTreasureFirst() {
+    if (!_isTreasureFirst || !_isInAnimTextWindow || !_animTextWindow)
         return;
     _animTextWindow->object().setActive(true);
-    if (isPop)
-        _animTextWindow->play(toIndex(TextWindowAnimId::In));
+    _animTextWindow->play(toIndex(TextWindowAnimId::In));
 }
 
 void HomeSelectStagePanelUI::onTextWindowClick() {

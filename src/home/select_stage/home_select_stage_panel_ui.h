@@ -75,10 +75,10 @@ public:
     bool isActiveLook() const { return _bActive; }
     bool hasTextWindow() const { return _isTextWindow; }
     /// While the treasure stage waits for its play, a stage the player has opened wears the padlock too, though it can
-    /// still be played, and its bubble can say why. False for every other plaque and for one whose bubble speaks.
-    bool canSayTreasureFirst() const;
-    /// Says it: with the bubble's pop, or at once when the carousel has only turned the stage onto this plaque.
-    void sayTreasureFirst(bool isPop);
+    /// still be played, and its bubble says why from the start, unless an event's rewards already speak there.
+    bool saysTreasureFirst() const { return _isTreasureFirst; }
+    /// Pops that bubble again, as a tap on the plaque does.
+    void sayTreasureFirst();
     PanelType getPanelType() const { return _panelType; }
 
     /// The panel's touch; raises OnClickEvent.
@@ -125,6 +125,7 @@ private:
     bool _bActive = false;
     Mode _mode = Mode::Normal;
     bool _isTextWindow = false;
+    bool _isTreasureFirst = false;  ///< The bubble says that the treasure stage comes first.
     bool _isInAnimTextWindow = false;
 };
 

@@ -297,8 +297,6 @@ void HomeSelectStagePanelsUI::updatePanelInfo(int add) {
         if (!panel || entry >= std::ssize(_stageInfos))
             continue;
         panel->init(_stageInfos[static_cast<size_t>(entry)]);
-        if (panel->getArcadeStage() == _treasureFirstStage)
-            panel->sayTreasureFirst(false);
     }
     if (first != _firstIndex) {
         const int center = carousel::centerIndex(first, count);
@@ -313,10 +311,8 @@ void HomeSelectStagePanelsUI::updatePanelInfo(int add) {
 
 void HomeSelectStagePanelsUI::sayTreasureFirst(ArcadeStageId stage) {
     for (const Ref<HomeSelectStagePanelUI>& panel : _panels) {
-        if (panel && panel->getArcadeStage() == stage && panel->canSayTreasureFirst()) {
-            _treasureFirstStage = stage;
-            panel->sayTreasureFirst(true);
-        }
+        if (panel && panel->getArcadeStage() == stage)
+            panel->sayTreasureFirst();
     }
 }
 

@@ -75,8 +75,8 @@ public:
     /// Turns until the panel that shows the stage is in the centre; nothing when none shows it.
     void setMove(ArcadeStageId stage);
     void pushPanel(const StageInfo& info) { setMove(info.arcadeStage); }
-    /// A tap on a stage's plaque. A stage that wears the padlock only while the treasure stage waits says so, and
-    /// goes on saying it as the carousel turns.
+    /// A tap on a stage's plaque. A stage that wears the padlock only while the treasure stage waits pops the bubble
+    /// that says so.
     void sayTreasureFirst(ArcadeStageId stage);
     /// The stage has been chosen: the carousel stops and takes no more drags.
     void PushStageButton();
@@ -162,7 +162,6 @@ private:
     int _setDefaultPosCount = 0;
     int _forceSetDefaultPosCounter = 0;
     bool _isDisplayedStampCard = false;
-    ArcadeStageId _treasureFirstStage = ArcadeStageId::Invalid;  ///< The padlocked stage whose plaque says why.
 };
 
 }  // namespace tide

@@ -134,15 +134,9 @@ std::string getOpenConditionText(const StageInfo& info) {
     const auto levels = AppGameOpenData::getStageLevelType(goods->arrival_notice_condition);
     if (levels.empty())
         return {};
-    // The stage to play towards is named once it is open, as the shop names it.
-    const ArcadeStageId before = levels.front()->stage_id;
-    const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
-    std::string name = HomeUIUtility::getUnknownStageName(HomeUIUtility::getSelectIndex(before));
-    if (open && open->isStageOpen(before)) {
-        name = AppArcadeElement::getArcadeStageName(before);
-        if (const size_t dot = name.find('.'); dot != std::string::npos)
-            name = name.substr(dot + 1);
-    }
+    // The stage to play towards is named as its own panel and the shop name it.
+    const std::string name =
+        HomeUIUtility::getShownStageName(levels.front()->stage_id, AppSaveDataManager::getAppGameOpenData());
     return localText("Mobile_ShopGoods_OpenCondition", name);
 }
 

@@ -75,13 +75,6 @@ void setStageDataSet(ShopCardLook& look, const ShopCardEntry& card, const AppGam
     }
 }
 
-/// A stage's name without the number before its first full stop.
-std::string bareStageName(ArcadeStageId stageId) {
-    std::string name = AppArcadeElement::getArcadeStageName(stageId);
-    const size_t dot = name.find('.');
-    return dot == std::string::npos ? name : name.substr(dot + 1);
-}
-
 void setLockedLayout(ShopCardLook& look, const ShopCardEntry& card, const AppGameOpenData& open,
                      const ShopTextColors& colors) {
     const DataRecordShop& goods = *card.goods;
@@ -94,11 +87,10 @@ void setLockedLayout(ShopCardLook& look, const ShopCardEntry& card, const AppGam
     const DataRecordShopStageLevelType* notice = goods.arrival_notice_condition == ShopStageLevelTypeId::Invalid
                                                      ? nullptr
                                                      : firstLevel(goods.arrival_notice_condition);
-    // Without a notice row there is no stage to name but the one before, which is what the player plays towards.
-    const bool named =
-        notice && (open.isStageOpen(notice->stage_id) || open.isShopItemActive(goods.open_condition_item0));
-    const std::string name =
-        named ? bareStageName(notice->stage_id) : HomeUIUtility::getUnknownStageName(card.stageId - 1);
+    // The stage to raise is named as its own card beside this one names it. Without a notice row there is no stage
+    // to name but the one before, which is what the player plays towards.
+    const std::string name = notice ? HomeUIUtility::getShownStageName(notice->stage_id, &open)
+                                    : HomeUIUtility::getUnknownStageName(card.stageId - 1);
     look.conditionShown = true;
     look.condition = localText("Mobile_ShopGoods_OpenCondition", name);
     look.info = localText("Mobile_ShopGoods_Stage");

@@ -38,8 +38,9 @@ private:
 };
 
 /// The treasure stamp card. It shows the stamps that the player has earned, stamps the new ones, offers an advert for
-/// one stamp more, and closes by itself, with its skip button or with the back key. The seventh stamp opens the
-/// treasure stage.
+/// one stamp more, and closes by itself, with its skip button or with the back key. The skip button stands from the
+/// moment the card has come in (out of the way only while the card's tips or an advert are up), so that the card can
+/// always be closed; on a full card it reads OK. The seventh stamp opens the treasure stage.
 ///
 /// Whoever opens it raises the tab's input lock first; the card lowers it once it has come in. `startIn` takes the
 /// action to call when the card has gone out; the opener destroys the card there.
@@ -53,7 +54,6 @@ public:
     enum class State { In, Stay, InAdButtonsWithGauge, InAdButtons, InStampStatusText, PlayAd, Out, End };
     enum class TextType { Title, Goal, StampStatus, Count };
 
-    static constexpr float SKIP_TIME = 1.0f;
     static constexpr float GAUGE_TIME = 5.0f;
     /// How long a full card stays up before it closes by itself.
     static constexpr int StampStatusFrames = 60;
@@ -138,7 +138,6 @@ private:
     std::vector<Ref<HomeTreasureStampUI>> _redStamps;
     Ref<ButtonUI> _playAdButton;
     Ref<FwPlayableAnimator> _playAdAnim;
-    FwTimer _skipTimer;
     FwTimer _gaugeTimer;
     bool _isPauseTimer = false;
     Callback<void()> _callback;

@@ -192,6 +192,8 @@ private:
     void selAnalogAngle();
     /// A touch on the reel button's place is for the reel, whether the button is up or not: it neither casts nor aims.
     static bool isOnReelPlace(Vec2 screenPoint);
+    /// A tip that says why a touch on the hidden reel's place did not cast.
+    void explainReelPlace();
     void updatePowerGaugeUI();
     float sendCastingGaugeUIMessage(AppCastingGaugeUICtrlMessage::CtrlType request) const;
     void outRodDisp();

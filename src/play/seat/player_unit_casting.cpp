@@ -187,11 +187,27 @@ void PlayerUnit::callbackTouchMessage(FwTouchMessage& message) {
         _state != State::RodConfirmThrow)
         return;
     const FwFinger& finger = *message.finger;
-    if (isTutorialThrow() || (!FwTouchManager::Instance()->isRaycastButtonHited(finger.getFingerIndex()) &&
-                              !isOnReelPlace(finger.getTouchPosition()))) {
+    if (isTutorialThrow()) {
         setThrowTrig(true);
         selAnalogAngle();
+        return;
     }
+    if (FwTouchManager::Instance()->isRaycastButtonHited(finger.getFingerIndex()))
+        return;
+    if (isOnReelPlace(finger.getTouchPosition())) {
+        explainReelPlace();
+        return;
+    }
+    setThrowTrig(true);
+    selAnalogAngle();
+}
+
+void PlayerUnit::explainReelPlace() {
+    // The hidden reel's corner looks like more water, so a tap there that casts nowhere says why at once.
+    // Another tap there holds it up for its whole time again.
+    if (isFrontTips(ArcadeTipsId::Advice_ReelPlace))
+        _tipsPackList.pop_front();
+    _tipsPackList.push_front(TipsPack({ArcadeTipsId::Advice_ReelPlace}, TipsPack::Kind::AdviceNoCtrl));
 }
 
 }  // namespace tide

@@ -87,7 +87,8 @@ int64_t RankingSaveData::RenewHighScore(RankingTypeId type, int64_t score) {
     Ranking* ranking = GetRanking(type);
     if (!ranking)
         return 0;
-    ranking->_highScore = std::max(ranking->_highScore, score);
+    ranking->_highScore = ranking->_hasHighScore ? std::max(ranking->_highScore, score) : score;
+    ranking->_hasHighScore = true;
     return ranking->_highScore;
 }
 
@@ -112,6 +113,13 @@ void RankingSaveData::RankingData::describe(Fields& fields) {
 
 void RankingSaveData::Ranking::describe(Fields& fields) {
     fields("_rankingDatas", _rankingDatas)("_ownerData", _ownerData)("_highScore", _highScore);
+    fields("_hasHighScore", _hasHighScore);
+}
+
+void RankingSaveData::OnDeserialization() {
+    // A file from before scores below zero were kept holds a best above zero only where a play was recorded.
+    for (Ranking& board : _boards)
+        board._hasHighScore = board._hasHighScore || board._highScore != 0;
 }
 
 void RankingSaveData::describe(Fields& fields) {

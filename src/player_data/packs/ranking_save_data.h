@@ -29,6 +29,8 @@ public:
         std::optional<std::vector<RankingData>> _rankingDatas;
         std::optional<RankingData> _ownerData;
         int64_t _highScore = 0;
+        /// A play's score may be below zero: the first one recorded is the best so far, whatever it is.
+        bool _hasHighScore = false;
 
         /// The best hundred rows, with the player's own in its place.
         std::vector<RankingData> GetRankingData() const;
@@ -43,7 +45,8 @@ public:
     /// The id 0 for a board without a stage.
     static ArcadeStageId GetRankingType2StageId(RankingTypeId type);
 
-    // High scores. Renewing keeps the higher score and answers it.
+    // High scores. Renewing keeps the higher score and answers it; before any score, 0 is shown and the first score
+    // recorded, below zero too, becomes the best.
     int64_t GetHighScore(ArcadeStageId stageId) const;
     int64_t RenewHighScore(ArcadeStageId stageId, int64_t score);
     int64_t RenewHighScore(RankingTypeId type, int64_t score);
@@ -55,6 +58,7 @@ public:
     void RenewLastUpdatedTime();
 
     void describe(Fields& fields);
+    void OnDeserialization() override;
 
 private:
     DateTime _lastUpdatedTime;

@@ -98,6 +98,7 @@ void AppSaveData::repair() {
     _ArcadeMission->OnDeserialization();
     _ArcadeMachine->OnDeserialization();
     _MobileCom->OnDeserialization();
+    _ranking->OnDeserialization();
 }
 
 void AppSaveData::callLastDeserialization() {

@@ -5,6 +5,8 @@
 
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "player_data/rules/app_arcade_element.h"
+#include "player_data/rules/app_game_open_data.h"
 
 namespace tide {
 
@@ -72,6 +74,16 @@ std::string HomeUIUtility::getUnknownStageName(int selectIndex) {
     if (selectIndex > LastNumberedStage)
         return localText(TextGameMobile::Mobile_UnknownStageName_Otakara);
     return localText(TextGameMobile::Mobile_UnknownStageName, selectIndex + 1);
+}
+
+std::string HomeUIUtility::getShownStageName(ArcadeStageId stageId, const AppGameOpenData* open) {
+    const bool isNamed = open && (open->isStageOpen(stageId) ||
+                                  open->isShopItemActive(AppGameOpenData::getStageIdListByLevel(stageId, 1)));
+    if (!isNamed)
+        return getUnknownStageName(getSelectIndex(stageId));
+    const std::string name = AppArcadeElement::getArcadeStageName(stageId);
+    const size_t dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
 }  // namespace tide

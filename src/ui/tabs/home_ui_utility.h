@@ -10,6 +10,8 @@
 
 namespace tide {
 
+class AppGameOpenData;
+
 /// The seven stages of the home screens, and the small rules that those screens share. A stage's place in the list is
 /// its select index, which the save's per-stage arrays use too, so the order is fixed.
 class HomeUIUtility {
@@ -29,6 +31,9 @@ public:
     static std::string getCommaText(int64_t value);
     /// The name shown for a stage that the player has yet to find: numbered for the six, its own for the treasure.
     static std::string getUnknownStageName(int selectIndex);
+    /// A stage as the words of another name it, such as "raise it to level 3": as its own card and panel name it,
+    /// by its name without its number once it is open or its first level is on sale, else by its unknown name.
+    static std::string getShownStageName(ArcadeStageId stageId, const AppGameOpenData* open);
 };
 
 }  // namespace tide

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/core/async.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/desktop/desktop_device.h"
 #include "engine/platform/desktop/system_clock.h"
 #include "engine/platform/headless/headless_device.h"
 #include "engine/serial/message_pack.h"
@@ -114,10 +119,30 @@ TEST(Device, ReadsLocalesAndOpensOnlyWebAddresses) {
         EXPECT_FALSE(isBrowserAddress(address)) << address;
 }
 
+// The opener's exit status is the answer: an opener that fails, or none at all, is a page that did not open.
+TEST(DesktopDevice, TakesTheOpenersExitStatusForTheAnswer) {
+    const struct {
+        const char* opener;
+        bool opens;
+    } cases[] = {{"true", true}, {"false", false}, {"no-such-opener", false}};
+    for (const auto& c : cases) {
+        Problems::take();
+        bool failed = false;
+        openWith(c.opener, "https://example.org/", Action::unowned([&failed] { failed = true; }));
+        for (int frame = 0; frame < 120 && !failed; ++frame) {
+            Async::complete();
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        EXPECT_EQ(failed, !c.opens) << c.opener;
+        EXPECT_EQ(Problems::take().size(), c.opens ? 0u : 1u) << c.opener;
+    }
+}
+
 // A reel shakes the phone in each frame that it turns: a long game notes the latest vibrations, not all of them.
 TEST(HeadlessDevice, NotesTheLatestVibrationsInOrderAndNoMore) {
     constexpr int Most = static_cast<int>(HeadlessDevice::MostVibrationsNoted);
-    HeadlessDevice device("en");
+    const FailureSwitches failures;
+    HeadlessDevice device("en", failures);
     int made = 0;
     for (const int upTo : {Most - 1, 2 * Most, 2 * Most + 1, 7 * Most + 3}) {
         while (made < upTo)

@@ -14,6 +14,7 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "support/driver_lines.h"
+#include "support/screen_place.h"
 
 namespace tide {
 namespace {
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
         ASSERT_TRUE(
-            runLines(_driver, {"autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"",
+            runLines(_driver, {"autoplay until result 20000", "until screen Home 3000", "until button StageButton 900",
                                "wait 30", "tap Tab0", "until button TapScreen 300", "wait 20"}));
     }
 
@@ -109,6 +110,31 @@ TEST_F(RouletteTab, AnAdvertThatFailsCountsNothingAndOneWatchedGrantsASpin) {
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"2/3 left\""}));
 }
 
+// The wheel and the hub that a tap presses stand still from the first Spin through the Stop to the prize: only the
+// disc turns, and the hub's Spin, Wait and Stop take turns in one place.
+TEST_F(RouletteTab, TheWheelAndItsHubStandStillThroughASpin) {
+    const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
+    ASSERT_TRUE(wheel);
+    const Ref<SceneObject> root = wheel->getSceneObject();
+    const char* const parts[] = {"Wheel/Disc", "Wheel/Wait", "Signal/Hub"};
+    const auto centres = [&] {
+        std::vector<Vec2> found;
+        for (const char* part : parts)
+            found.push_back(screenPlaceOf(*root->find(part)).center());
+        return found;
+    };
+    const std::vector<Vec2> resting = centres();
+    const char* const moments[] = {"tap TapScreen", "wait 20", "wait 100", "wait 150", "tap TapScreen", "wait 30"};
+    for (const char* moment : moments) {
+        ASSERT_TRUE(runLines(_driver, {moment}));
+        const std::vector<Vec2> now = centres();
+        for (size_t i = 0; i < now.size(); ++i) {
+            EXPECT_NEAR(now[i].x, resting[i].x, 1) << parts[i] << " after " << moment;
+            EXPECT_NEAR(now[i].y, resting[i].y, 1) << parts[i] << " after " << moment;
+        }
+    }
+}
+
 // The frame stands in front of the tab, so its balloons keep out of sight from the spin until the prize has been
 // counted: "Spin now!" is not said of a turning wheel, and "Reward waiting!" never covers the offer's "No thanks".
 TEST_F(RouletteTab, TheFootersBalloonsStandBackFromTheSpinUntilThePrizeHasBeenCounted) {
@@ -138,7 +164,8 @@ TEST_F(RouletteTab, EachSectorOfTheDoubleUpWheelSaysTheRateItPays) {
 }
 
 // A watched offer turns the prize into the prize times the rate that the multiplier wheel comes to rest on: the
-// player ends that many medals up on the spin, and the sector under the pointer says that rate.
+// player ends that many medals up on the spin, and the sector under the pointer says that rate. Once that prize has
+// been counted, the wheel shows its medal prizes again.
 TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
     ASSERT_TRUE(spin());
     const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
@@ -148,7 +175,6 @@ TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
     ASSERT_TRUE(runLines(_driver, {"tap PlayAd", "until button AdvertClose 900", "tap AdvertClose",
                                    "until text \"Multiplier spin!\" 200", "until button TapScreen 600", "wait 2",
                                    "tap TapScreen", "until text \"Next free spin\" 900", "wait 60"}));
-    ASSERT_TRUE(wheel->isDoubleUp());
     const std::optional<float> rate =
         RouletteRules::loadRankBonusRates()[static_cast<size_t>(wheel->getTargetAreaRankBonus())];
     ASSERT_TRUE(rate);
@@ -159,6 +185,15 @@ TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
     const Ref<SceneObject> face = wheel->getSceneObject()->find("Wheel/Disc/Double" + std::to_string(atPointer));
     ASSERT_TRUE(face && face->getComponent<Text>());
     EXPECT_EQ(face->getComponent<Text>()->getPlainText(), fmt::format("×{}", *rate)) << "sector " << atPointer;
+
+    // The multiplier has been used: once its prize is counted the wheel shows the medals that it holds again.
+    ASSERT_TRUE(runLines(_driver, {"expect texts has \"Next free spin\""}));
+    for (int sector = 0; sector < 8; ++sector) {
+        const Ref<SceneObject> disc = wheel->getSceneObject()->find("Wheel/Disc");
+        ASSERT_TRUE(disc);
+        EXPECT_TRUE(disc->find("Medal" + std::to_string(sector))->isActiveInHierarchy()) << sector;
+        EXPECT_FALSE(disc->find("Double" + std::to_string(sector))->isActiveInHierarchy()) << sector;
+    }
 }
 
 TEST(RouletteAdWindow, CountsFiveFourThreeTwoOneAndNoughtOnceTimeIsUp) {

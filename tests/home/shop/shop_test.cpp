@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "data/catalogue.h"
 #include "data/tables/play/arcade_rod_tables.h"
+#include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
 #include "home/shop/shop_goods_lists.h"
 #include "home/shop/shop_purchase.h"
 #include "support/player_data_test.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 namespace {
@@ -210,6 +215,54 @@ TEST_F(Shop, AGoodsWhoseLevelHasNoRowIsShownPlainAndReported) {
     EXPECT_TRUE(look.medalShown);
     EXPECT_FALSE(look.bonusUp || look.conditionShown);
     EXPECT_THAT(Problems::take(), testing::Contains(testing::HasSubstr("sells a level without a row")));
+}
+
+/// The shop of the game's own tables, for a player past the lessons.
+class ShopOfTheGame : public PlayerDataTest {
+protected:
+    ShopOfTheGame() {
+        DataTableCatalogue::loadNow();
+        Manager::GetShopItemPrice();
+        endTutorial();
+    }
+    static ShopGoodsLists lists() {
+        return ShopGoodsLists::setShopGoodsData(openData(), AppGameOpenData::getAllRecordShopList());
+    }
+};
+
+// A card that waits for another stage's level names that stage as the stage's own card in the row names it: once
+// the next ground is on sale its name is on its card, and the card beside it that waits for it says the same.
+TEST_F(ShopOfTheGame, ACardThatWaitsForAStageNamesItAsItsOwnCardDoes) {
+    using enum ShopId;
+    const std::vector<std::vector<ShopId>> bought = {
+        {},
+        {Shop_Item_Stage0000, Shop_Item_Stage0001},                       // Blue Hole on sale
+        {Shop_Item_Stage0010},                                            // Blue Hole open
+        {Shop_Item_Stage0011, Shop_Item_Stage0012},                       // Ruins on sale
+        {Shop_Item_Stage0020, Shop_Item_Stage0021, Shop_Item_Stage0022},  // the wreck on sale
+    };
+    std::vector<std::string> shown;
+    for (const auto& goods : bought) {
+        for (const ShopId id : goods)
+            openData().open(id);
+        const std::vector<ShopCardEntry> row = lists().rowGoods(ShopCategoryType::Stage);
+        std::map<int, std::string> titles;
+        for (const ShopCardEntry& card : row)
+            titles[card.stageId] = makeShopCardLook(ShopCategoryType::Stage, card, openData(), 0).title;
+        for (const ShopCardEntry& card : row) {
+            const ShopCardLook look = makeShopCardLook(ShopCategoryType::Stage, card, openData(), 0);
+            const auto notice = AppGameOpenData::getStageLevelType(card.goods->arrival_notice_condition);
+            if (!look.lockIcon || notice.empty())
+                continue;
+            const int before = HomeUIUtility::getSelectIndex(notice.front()->stage_id);
+            ASSERT_TRUE(titles.contains(before)) << look.title;
+            EXPECT_EQ(look.condition, localText("Mobile_ShopGoods_OpenCondition", titles[before]))
+                << look.title << " beside " << titles[before];
+            shown.push_back(look.condition);
+        }
+    }
+    EXPECT_GE(shown.size(), 5u);
+    EXPECT_THAT(shown, testing::Contains("Raise Blue Hole to level 3"));
 }
 
 TEST(ShopRow, IsWideEnoughForAllItsCards) {

@@ -63,6 +63,9 @@ TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
     ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300", "until button AdGauge 300"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::AdButtonWithGauge);
+    // The way out stands with the offer, before the countdown has left its first second.
+    ASSERT_TRUE(runLines(_driver, {"until button Skip 5"}));
+    EXPECT_EQ(shownSeconds(), 5);
     // Each number stands for as long as the others; three stays up while the game is away.
     std::vector<int> shown;
     std::vector<int> framesShown;
@@ -166,7 +169,8 @@ TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasur
     ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::StatusText);
-    EXPECT_TRUE(runLines(_driver, {"until text \"The chart is full: the Treasure Cove is open!\" 120", "wait 30"}));
+    EXPECT_TRUE(runLines(
+        _driver, {"until text \"The chart is full: the Treasure Cove is open!\" 120", "until button OK 5", "wait 25"}));
     EXPECT_TRUE(player()->isTreasureStageEnable());
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 7);
     // About a second later it closes; the door and the opening words follow, and the board centres the treasure stage.

@@ -378,11 +378,15 @@ protected:
 };
 
 TEST_F(PlayerUnitMouseTest, ATouchOnTheHiddenReelButtonsPlaceNeitherCastsNorAimsTheCast) {
-    // The player goes for the reel where it was: that is no cast into the corner under it.
+    // The player goes for the reel where it was: that is no cast into the corner under it, and the seat's tip says
+    // why, so that a player who took the corner for more water is not left waiting.
+    const std::string why = "REEL comes up in the bottom right corner: tap open water to cast";
+    ASSERT_FALSE(drive::seesText(why));
     driver.session().tap(reelPlace);
     driver.session().wait(30);
     EXPECT_EQ(seat()->getState(), SeatState::RodConfirmThrow);
     EXPECT_FALSE(seat()->isThrowFlag());
+    EXPECT_TRUE(drive::seesText(why));
 
     // A tap on the water casts there, though the finger is on the reel's place again before the swing takes its aim.
     driver.session().tap(Water);

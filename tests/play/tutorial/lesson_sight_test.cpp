@@ -11,6 +11,7 @@
 #include "arcade/presentation/fish_get_widgets.h"
 #include "data/particles/particle_acc.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -238,7 +239,8 @@ TEST(LessonSight, TheCaptainStandsBesideHisWordsOverTheFirstCatch) {
 }
 
 // The second lesson's great fish is the only shadow in the water from its bite until it is landed, so the shadow that
-// shone gold is the fish on the line and no other shines while it is reeled in.
+// shone gold is the fish on the line and no other shines while it is reeled in. Once it is landed the water stays
+// empty while the guides speak of the catch: a fresh shadow there would be taken for the catch still swimming.
 TEST(LessonSight, TheGreatFishHookedIsTheLessonsOnlyShadow) {
     drive::Driver driver(HeadlessOptions{});
     ASSERT_TRUE(runLines(driver, IntoTheFirstLesson));
@@ -256,6 +258,29 @@ TEST(LessonSight, TheGreatFishHookedIsTheLessonsOnlyShadow) {
         }
     }
     EXPECT_GT(checked, 10);
+
+    // A finger held on REEL brings the fish in; from the frame it is landed, through the count of its medals and into
+    // the guides' words on the catch, there is no shadow.
+    const std::optional<drive::SeenButton> reel = drive::findButton("Pf_ReelButton");
+    ASSERT_TRUE(reel.has_value());
+    driver.session().down(reel->position);
+    bool isHeld = true;
+    int landedFrames = 0;
+    std::optional<int> firstShadow;
+    for (int frame = 0; frame < 2400 && landedFrames < 600; ++frame) {
+        const Ref<FishTutorialManager> fish = World::get().findComponent<FishTutorialManager>();
+        if (fish && fish->getHitFishes().empty()) {
+            if (std::exchange(isHeld, false))
+                driver.session().up();
+            ++landedFrames;
+            if (!fish->getSwimFishes().empty() && !firstShadow)
+                firstShadow = landedFrames;
+        }
+        driver.session().wait();
+    }
+    EXPECT_EQ(landedFrames, 600) << "the great fish was landed";
+    EXPECT_FALSE(firstShadow) << "a shadow swims " << *firstShadow << " frames after the catch";
+    EXPECT_TRUE(runLines(driver, {"expect tutorialStep == \"Phase2_3_1_msg\""}));
 }
 
 // When the Captain says that the medals paid for the first rod come off the counter, they have flown and the counter

@@ -90,6 +90,7 @@ void RouletteSceneDirector::processUpdate() {
     // Once the board has gone, the wait and the advert spins show again.
     if (_isBoardOut && _board && _board->isEnd() && _wheel && _wheel->getState() == RouletteUI::State::Stay) {
         _isBoardOut = false;
+        _wheel->showPrizeFaces();
         showWait(true);
     }
 }

@@ -136,15 +136,19 @@ void RouletteUI::setViewdAd(bool flag) {
 }
 
 void RouletteUI::setDoubleUp(bool flag) {
+    showFaces(flag);
+    _isDoubleUp = flag;
+}
+
+void RouletteUI::showFaces(bool isMultiplier) {
     for (const auto& deco : _medalDoubleUpObjArray) {
         if (deco)
-            deco->setActive(flag);
+            deco->setActive(isMultiplier);
     }
     for (const auto& label : _medalTextArray) {
         if (label)
-            label->getSceneObject()->setActive(!flag);
+            label->getSceneObject()->setActive(!isMultiplier);
     }
-    _isDoubleUp = flag;
 }
 
 void RouletteUI::setText(TextType type, std::string_view text) {

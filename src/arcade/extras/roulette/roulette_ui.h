@@ -80,6 +80,9 @@ public:
     void setStatePushWaiting() { _stateCtrl.changeState(State::PushWaiting); }
     /// Double-up decorations in place of the prize labels, or the reverse.
     void setDoubleUp(bool flag);
+    /// Once a multiplier spin has been counted the wheel holds its prizes again, and shows them; `isDoubleUp` still
+    /// tells what the last spin was.
+    void showPrizeFaces() { showFaces(false); }
     void setText(TextType type, std::string_view text);
     bool isTextUIReady() const;
 
@@ -128,6 +131,7 @@ private:
     int shownRank() const;
     bool onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& message);
     void playWheel(RouletteAnimId clip);
+    void showFaces(bool isMultiplier);
 
     std::array<Ref<FwTextUIBase>, 1> _textUIs;
     Ref<FwPlayableAnimator> _rouletteAnimator;

@@ -17,7 +17,7 @@ TIDE_ENUM(TextGameTips, uint32_t, Tips_6st_Text_00 = 0x1010000, Tips_6st_Text_01
           Tips_SP_GoldFloat, Tips_Basic_RodSelect, Tips_Advice_Reel, Tips_Advice_Special, Tips_Advice_Medal,
           Tips_Advice_SuperRod, Tips_Advice_LegendRod, Tips_Advice_DevilRod, Tips_Advice_GoldFloatPlus,
           Tips_Advice_Jewel, Tips_Advice_Ultra, Tips_Basic_RodSwingHandHeld, Tips_Basic_ReelHandHeld,
-          Tips_Basic_SkillStone, Invalid = 0xFFFFFFFF);
+          Tips_Basic_SkillStone, Tips_Advice_ReelPlace, Invalid = 0xFFFFFFFF);
 
 template <>
 inline constexpr bool isTextLabel<TextGameTips> = true;

@@ -7,10 +7,15 @@
 
 namespace tide {
 
-bool HeadlessDevice::openBrowser(const std::string& url) {
-    if (!browserAddressOf(url, Application::language(), Assets::root()))
+bool HeadlessDevice::openBrowser(const std::string& url, Action onFailed) {
+    if (!browserAddressOf(url, Application::language(), Assets::root())) {
+        Async::post(std::move(onFailed));
         return false;
-    _openedAddresses.push_back(url);
+    }
+    if (_failures.fails(Service::Browser))
+        browserFailed(url, "this machine has no browser", std::move(onFailed));
+    else
+        _openedAddresses.push_back(url);
     return true;
 }
 

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/platform/device.h"
+#include "engine/platform/failure_switches.h"
 
 namespace tide {
 
-/// A device that only notes what it was asked to do. Its alerts are answered in the next frame.
+/// A device that only notes what it was asked to do. Its alerts are answered in the next frame. With the browser's
+/// failure switched on, it is a machine without a browser.
 class HeadlessDevice final : public Device {
 public:
     struct Alert {
@@ -14,7 +16,8 @@ public:
         std::string message;
     };
 
-    explicit HeadlessDevice(std::string language) : _language(std::move(language)) {}
+    HeadlessDevice(std::string language, const FailureSwitches& failures)
+        : _language(std::move(language)), _failures(failures) {}
 
     void setLanguage(const std::string& language) { _language = language; }
     const std::vector<std::string>& openedAddresses() const { return _openedAddresses; }
@@ -25,7 +28,7 @@ public:
     const std::vector<int>& vibrations() const { return _vibrations; }
 
     std::string language() const override { return _language; }
-    bool openBrowser(const std::string& url) override;
+    bool openBrowser(const std::string& url, Action onFailed) override;
     void showAlert(const std::string& title, const std::string& message, const std::string& button,
                    Action onPressed) override;
     bool canVibrate() const override { return true; }
@@ -33,6 +36,7 @@ public:
 
 private:
     std::string _language;
+    const FailureSwitches& _failures;
     std::vector<std::string> _openedAddresses;
     std::vector<Alert> _alerts;
     std::vector<int> _vibrations;

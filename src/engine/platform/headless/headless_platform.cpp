@@ -6,6 +6,6 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : LocalPlatform(options.dataDir.empty() ? path() : options.dataDir, options.settingsFile),
       _window(options.width, options.height),
       _clock(options.date, options.seed),
-      _device(options.language) {}
+      _device(options.language, failures()) {}
 
 }  // namespace tide

@@ -94,8 +94,14 @@ void InputField::onUpdate() {
 void InputField::type(std::u32string_view typed) {
     for (const char32_t character : typed) {
         const bool isFull = characterLimit > 0 && std::ssize(_characters) >= characterLimit;
-        if (character >= U' ' && !isFull)
-            _characters.insert(_caret++, 1, character);
+        if (character < U' ' || isFull)
+            continue;
+        std::u32string candidate = _characters;
+        candidate.insert(_caret, 1, character);
+        if (accepts && !accepts(candidate))
+            continue;
+        _characters = std::move(candidate);
+        ++_caret;
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/callback.h"
 #include "engine/platform/window_event.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/text.h"
@@ -13,6 +16,10 @@ public:
     Ref<SceneObject> placeholder;  ///< Optional: shown while the field is empty.
     int characterLimit = 0;        ///< 0: none.
     bool interactable = true;
+    /// Optional: asked, for each character typed, with the text as it would then read. A character that it refuses,
+    /// or one past `characterLimit`, is dropped as it is typed: the text and the caret stay as they were, wherever
+    /// the caret stands.
+    Callback<bool(std::u32string_view)> accepts;
 
     Event<const std::string&> onValueChanged;
 
