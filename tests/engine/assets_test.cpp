@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "bake/core/files.h"
+#include "engine/assets/labels.h"
+#include "engine/core/problems.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -12,6 +16,10 @@
 
 namespace tide {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// A fish model, and a layout made from it, as a play's fish and a page of the fish book.
 class HeldAssetsTest : public EngineTest {
@@ -88,6 +96,76 @@ TEST_F(HeldAssetsTest, WhatAPageWroteInPlaceGoesWithItAndIsMadeAgainWithIt) {
     const Ref<Material> again = frameOf(loadHeld("fish_page", page));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->getName(), "Frame");
+}
+
+/// The files of a label, read ahead of its load as a screen's request does, and changed on the disk before the load.
+class ReadAheadTest : public EngineTest {
+protected:
+    ReadAheadTest() {
+        write("fish.glb", asText(makeSampleFish().toGlb()));
+        write("fish_page.json", R"({"name": "Page", "template": "fish.glb"})");
+        write("aa/Config/bundles.json", R"({"fish_pack": [
+            {"name": "Skin", "type": "Material", "path": "fish.glb#skin"},
+            {"name": "Page", "type": "Template", "path": "fish_page"}]})");
+        restart();
+        Assets::setRoot(_folder.path());
+    }
+
+    void write(const std::string& file, std::string_view text) {
+        std::filesystem::create_directories((_folder.path() / file).parent_path());
+        bake::writeFile(_folder.path() / file, text);
+    }
+
+private:
+    TemporaryFolder _folder;
+};
+
+TEST_F(ReadAheadTest, ALoadTakesWhatTheLoaderThreadParsedOnceAndThenReadsTheFileAgain) {
+    Labels::readAhead("fish_pack");
+    // What the load finds is the file as it was read ahead, however late the thread is.
+    write("fish.glb", "not a model");
+    write("fish_page.json", R"({"name": "Changed"})");
+    const std::vector<NamedObject> loaded = Labels::load("fish_pack");
+    const auto page = std::ranges::find(loaded, "Page", &NamedObject::name);
+    ASSERT_EQ(loaded.size(), 2u);
+    ASSERT_NE(page, loaded.end());
+    EXPECT_EQ(page->object.as<SceneObject>()->getObjectName(), "Page");
+    EXPECT_TRUE(Assets::isLoaded("fish.glb"));
+    EXPECT_TRUE(Assets::isLoaded("fish_page"));
+    // Taken once: a second read is of the file as it is now.
+    EXPECT_EQ((*Assets::readJson("fish_page.json"))["name"].asString(), "Changed");
+    EXPECT_THAT(Problems::take(), IsEmpty());
+
+    // A label whose assets are loaded has nothing read again.
+    Labels::readAhead("fish_pack");
+    EXPECT_FALSE(Assets::takeReadAhead("fish.glb").has_value());
+    EXPECT_FALSE(Assets::takeReadAhead("fish_page.json").has_value());
+    // Only a file that is there, of a kind that can be parsed ahead, and within the room of a few megabytes.
+    write("fish.png", "a picture");
+    write("atlas.json", std::string(8 << 20, ' ') + "{}");
+    const struct {
+        const char* file;
+        bool isReadAhead;
+    } cases[] = {{"fish_page.json", true},
+                 {"fish.glb", true},
+                 {"missing.json", false},
+                 {"fish.png", false},
+                 {"atlas.json", false}};
+    for (const auto& c : cases) {
+        Assets::readAhead(c.file);
+        EXPECT_EQ(Assets::takeReadAhead(c.file).has_value(), c.isReadAhead) << c.file;
+        EXPECT_FALSE(Assets::takeReadAhead(c.file).has_value()) << c.file << ", taken once";
+    }
+}
+
+TEST_F(ReadAheadTest, AFileThatDoesNotParseIsTheLoadsProblemAsBefore) {
+    write("fish_page.json", "{\"name\": ");
+    Assets::readAhead("fish_page.json");
+    Assets::readAhead("fish.glb");
+    write("fish.glb", "not a model");
+    EXPECT_FALSE(Assets::readJson("fish_page.json"));
+    EXPECT_TRUE(Assets::load<Model>("fish.glb")) << "parsed from what was read ahead";
+    EXPECT_THAT(Problems::take(), ElementsAre(HasSubstr("fish_page.json")));
 }
 
 }  // namespace

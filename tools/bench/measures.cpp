@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <span>
 
 #include "app/game.h"
 #include "data/text/data_table_text_manager.h"
@@ -117,7 +119,9 @@ public:
         double processCpuSeconds = 0;
         uint64_t allocations = 0;
         Graphics::Statistics work;
-        int objects = 0;  ///< In the world, as the frame ends.
+        int objects = 0;            ///< In the world, as the frame ends.
+        uint64_t memory = 0;        ///< Resident, as the frame ends.
+        uint64_t pictureBytes = 0;  ///< What the pictures from files take in the graphics memory, as the frame ends.
     };
     /// Kept only when asked for.
     void keepRecords() { _isRecording = true; }
@@ -151,7 +155,8 @@ private:
         }
         if (_isRecording)
             _records.push_back({phase, seconds, secondsOf(end - drawn), threadCpu, processCpu, allocations,
-                                Graphics::statistics(), World::get().countObjects()});
+                                Graphics::statistics(), World::get().countObjects(), residentMemory(),
+                                Graphics::pictureMemory()});
     }
 
     Session& _session;
@@ -191,8 +196,9 @@ bool isPlayableStage() {
 }
 
 /// Starts a play from home through the stage board, as a player would. The board goes round: a stage that cannot be
-/// played is passed by stepping on, until the board shows one that can.
-bool startPlayFromHome(Session& session) {
+/// played is passed by stepping on, until the board shows one that can. `onTap` is called just before the tap on a
+/// stage that can be played.
+bool startPlayFromHome(Session& session, const std::function<void()>& onTap = {}) {
     // Every stage of the board comes by, twice over, with time for home's own pictures before it.
     constexpr int Tries = 40;
     for (int attempt = 0; attempt < Tries; ++attempt) {
@@ -209,6 +215,8 @@ bool startPlayFromHome(Session& session) {
             continue;
         }
         if (isPlayableStage()) {
+            if (onTap)
+                onTap();
             session.tap(stage->position);
             // Home is covered a few frames after a tap that it heard.
             if (session.waitUntil([] { return !isHome(); }, BoardPatience))
@@ -284,17 +292,44 @@ Value measureDrawnGame() {
     Value home = summary(timer.frames());
     home.set("drawCalls", percentile(timer.drawCalls(), 0.5));
 
+    // From the tap on the board: home's frames before it, as its popups are answered and the board goes round to a
+    // stage that can be played, are home's own, and given apart.
     timer.restart();
-    if (!startPlayFromHome(session))
+    size_t tapped = 0;
+    if (!startPlayFromHome(session, [&] { tapped = timer.frames().size(); }))
         return failed("the stage board does not start a play");
-    const double longest = *std::ranges::max_element(timer.frames());
+    const std::span<const double> frames = timer.frames();
+    const double longest = *std::ranges::max_element(frames.subspan(tapped));
+    const double beforeTap = tapped > 0 ? *std::ranges::max_element(frames.first(tapped)) : 0.0;
 
     return Value::Members{{"firstScreen", firstScreen},
                           {"play", play},
                           {"home", home},
                           {"homeToPlay", longest},
+                          {"homeBeforeTap", beforeTap},
                           {"peakMemory", static_cast<int64_t>(peakMemory())}};
 }
+
+namespace {
+
+void printRecords(const std::vector<FrameTimer::Record>& records, size_t markedFrom = 0) {
+    fmt::print(
+        "frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects "
+        "memory_mb pictures_mb\n");
+    int frame = 0;
+    for (const FrameTimer::Record& record : records) {
+        const size_t index = static_cast<size_t>(frame);
+        fmt::print("{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f}\n", frame++,
+                   markedFrom > 0 && index >= markedFrom ? "*" : "", record.phase.empty() ? "-" : record.phase,
+                   record.seconds * 1000, record.waitSeconds * 1000, record.cpuSeconds * 1000,
+                   record.processCpuSeconds * 1000, record.allocations, record.work.drawCalls, record.work.texturesSent,
+                   record.work.meshesSent, record.work.programsMade, record.objects,
+                   static_cast<double>(record.memory) / (1 << 20),
+                   static_cast<double>(record.pictureBytes) / (1 << 20));
+    }
+}
+
+}  // namespace
 
 int printPlayFrames() {
     drive::Driver driver({.width = Width, .height = Height});
@@ -312,15 +347,31 @@ int printPlayFrames() {
     timer.restart();
     timer.keepRecords();
     const bool isHomeAgain = playToHome(session);
-    fmt::print("frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects\n");
-    int frame = 0;
-    for (const FrameTimer::Record& record : timer.records()) {
-        fmt::print("{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {}\n", frame++,
-                   record.phase.empty() ? "-" : record.phase, record.seconds * 1000, record.waitSeconds * 1000,
-                   record.cpuSeconds * 1000, record.processCpuSeconds * 1000, record.allocations, record.work.drawCalls,
-                   record.work.texturesSent, record.work.meshesSent, record.work.programsMade, record.objects);
-    }
+    printRecords(timer.records());
     return isHomeAgain ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int printStartFrames() {
+    drive::Driver driver({.width = Width, .height = Height});
+    Session& session = driver.session();
+    session.engine().setRendering(true);
+    FrameTimer timer(session);
+    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty()) {
+        fmt::print(stderr, "tidecast-bench: {}\n", reason);
+        return EXIT_FAILURE;
+    }
+    if (!session.waitUntil(isPlayTakingInput, ScreenPatience) || !playToHome(session)) {
+        fmt::print(stderr, "tidecast-bench: the first play does not end at home\n");
+        return EXIT_FAILURE;
+    }
+    // As the drawn game waits at home before it starts the next play.
+    session.wait(30 + HomeFrames);
+    timer.restart();
+    timer.keepRecords();
+    size_t tapped = 0;
+    const bool isStarted = startPlayFromHome(session, [&] { tapped = timer.records().size(); });
+    printRecords(timer.records(), tapped);
+    return isStarted ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 Value measureLogic() {

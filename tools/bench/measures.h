@@ -28,6 +28,10 @@ Value measureDrawnGame();
 /// thread's, its allocations, draw calls, textures and meshes sent, shaders compiled and the objects in the world.
 /// Answers the program's status.
 int printPlayFrames();
+/// The way from home to the next play of measureDrawnGame, every frame as printPlayFrames prints them, with the
+/// resident memory and what the pictures take in the graphics memory; the frames from the tap on the stage board on
+/// are marked with a star. Answers the program's status.
+int printStartFrames();
 /// A play at 60 frames a second without drawing: {"speed", "allocationsPerFrame"}.
 Value measureLogic();
 /// Plays in a row from home without drawing, one of each after every play: {"objects": [...], "memory": [...],

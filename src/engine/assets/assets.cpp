@@ -1,9 +1,14 @@
 #include "engine/assets/assets.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
+#include <stop_token>
+#include <thread>
 #include <typeindex>
 
 #include "engine/core/global.h"
@@ -38,10 +43,130 @@ struct Store {
     std::filesystem::path root = programFolder() / "assets";
     std::vector<std::unique_ptr<Asset>> kept;
     std::map<Key, Entry> loaded;
+    /// How many of `loaded` each path has, of whichever type.
+    std::map<std::string, int, std::less<>> loadedPaths;
     /// By file.
     std::map<std::string, int, std::less<>> holds;
     std::vector<Key> loading;
     int heldLoadings = 0;
+};
+
+/// A JSON file parsed on the loader thread, or why it is not JSON.
+struct ParsedJson {
+    std::optional<Value> value;
+    std::string error;
+};
+
+std::any parseJsonAhead(ByteView bytes, std::string_view) {
+    ParsedJson parsed;
+    parsed.value = parseJson(asText(bytes), &parsed.error);
+    return parsed;
+}
+
+/// Filled before main() and never changed afterwards.
+std::map<std::string, ReadAheadParser, std::less<>>& readAheadParsers() {
+    static std::map<std::string, ReadAheadParser, std::less<>> byExtension{{".json", parseJsonAhead}};
+    return byExtension;
+}
+
+/// Parses files on threads of their own, for the main thread to take.
+class Loader {
+public:
+    Loader() {
+        for (int thread = 0; thread < ThreadCount; ++thread)
+            _threads.emplace_back([this](std::stop_token stop) { run(stop); });
+    }
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+    ~Loader() {
+        for (std::jthread& thread : _threads)
+            thread.request_stop();
+        _queued.notify_all();
+    }
+
+    /// Whether a file of this size, not yet queued, may be: what is read ahead and not taken stays within the room.
+    bool hasRoomFor(std::string_view file, size_t size) {
+        const std::scoped_lock lock(_mutex);
+        const Clock::time_point now = Clock::now();
+        std::erase_if(_jobs, [&](const auto& job) { return job->isDone && now - job->queuedAt > KeptFor; });
+        size_t held = 0;
+        for (const auto& job : _jobs) {
+            if (job->file == file)
+                return false;
+            held += job->size;
+        }
+        return held + size <= RoomAhead;
+    }
+
+    void queue(std::string file, Bytes bytes, ReadAheadParser parser) {
+        const std::scoped_lock lock(_mutex);
+        const size_t size = bytes.size();
+        _jobs.push_back(std::make_shared<Job>(Job{std::move(file), std::move(bytes), size, parser, {}, Clock::now()}));
+        _queued.notify_one();
+    }
+
+    std::any take(std::string_view file) {
+        std::unique_lock lock(_mutex);
+        const auto found = std::ranges::find(_jobs, file, [](const auto& job) { return std::string_view(job->file); });
+        if (found == _jobs.end())
+            return {};
+        const std::shared_ptr<Job> job = *found;
+        _jobs.erase(found);
+        // Not begun: parsed here, from what was read, rather than waiting for a thread to be free.
+        if (!job->isBegun) {
+            lock.unlock();
+            return job->parser(job->bytes, job->file);
+        }
+        _done.wait(lock, [&] { return job->isDone; });
+        return std::move(job->result);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int ThreadCount = 2;
+    /// A screen's loads take their files within frames of asking; what is left longer was not needed after all.
+    static constexpr Clock::duration KeptFor = std::chrono::seconds(5);
+    /// The files read ahead and not yet taken, in bytes at most: parsed, they take several times that, held beside what
+    /// the main thread is loading, and freed on another thread than the one that made them.
+    static constexpr size_t RoomAhead = 3 << 20;
+
+    struct Job {
+        std::string file;
+        Bytes bytes;
+        size_t size = 0;  ///< Of the file.
+        ReadAheadParser parser;
+        std::any result;
+        Clock::time_point queuedAt;
+        bool isBegun = false;
+        bool isDone = false;
+    };
+
+    void run(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            const auto next = [&] {
+                return std::ranges::find_if(_jobs, [](const auto& job) { return !job->isBegun; });
+            };
+            if (!_queued.wait(lock, stop, [&] { return next() != _jobs.end(); }))
+                return;
+            const std::shared_ptr<Job> job = *next();
+            job->isBegun = true;
+            lock.unlock();
+            std::any result = job->parser(job->bytes, job->file);
+            lock.lock();
+            job->result = std::move(result);
+            job->bytes = {};
+            job->isDone = true;
+            _done.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _queued;
+    std::condition_variable _done;
+    /// Oldest first: queued, being parsed, or parsed and not yet taken.
+    std::deque<std::shared_ptr<Job>> _jobs;
+    std::vector<std::jthread> _threads;  ///< Last, so that they stop and are joined before the rest goes.
 };
 
 /// Filled before main() and never changed afterwards.
@@ -104,7 +229,37 @@ std::optional<Bytes> read(std::string_view path) {
     return std::nullopt;
 }
 
+bool registerReadAhead(std::string_view extension, ReadAheadParser parser) {
+    return readAheadParsers().emplace(extension, parser).second;
+}
+
+void readAhead(std::string_view file) {
+    const auto parser =
+        std::ranges::find_if(readAheadParsers(), [&](const auto& kind) { return file.ends_with(kind.first); });
+    std::error_code error;
+    const auto size = std::filesystem::file_size(root() / file, error);
+    if (parser == readAheadParsers().end() || error || !global<Loader>().hasRoomFor(file, size))
+        return;
+    // Read here, where files are read; only the parsing moves.
+    if (std::optional<Bytes> bytes = read(file))
+        global<Loader>().queue(std::string(file), std::move(*bytes), parser->second);
+}
+
+std::any takeReadAhead(std::string_view file) {
+    return global<Loader>().take(file);
+}
+
+bool isLoaded(std::string_view path) {
+    return global<Store>().loadedPaths.contains(path);
+}
+
 std::optional<Value> readJson(std::string_view path) {
+    if (std::any ahead = takeReadAhead(path); ahead.has_value()) {
+        auto& parsed = std::any_cast<ParsedJson&>(ahead);
+        if (!parsed.value)
+            Problems::report("{}: {}", path, parsed.error);
+        return std::move(parsed.value);
+    }
     const auto bytes = read(path);
     if (!bytes)
         return std::nullopt;
@@ -116,15 +271,17 @@ std::optional<Value> readJson(std::string_view path) {
 }
 
 bool readDescribed(std::string_view path, Asset& asset) {
+    const auto value = readJson(std::string(path) + ".json");
+    return value && readDescribed(path, *value, asset);
+}
+
+bool readDescribed(std::string_view path, const Value& value, Asset& asset) {
     const std::string file = std::string(path) + ".json";
-    const auto value = readJson(file);
-    if (!value)
-        return false;
     FieldReader reader(file);
     reader.resolveReference = [](void* field, const FieldType& type, std::string_view name) {
         return Template::resolveReference(nullptr, field, type, name);
     };
-    reader.readObject(*value, asset, "type");
+    reader.readObject(value, asset, "type");
     reader.reportErrors();
     return reader.errors().empty();
 }
@@ -183,6 +340,9 @@ int letGoOfUnheld() {
         const auto entry = store.loaded.find(key);
         destroyed.insert(entry->second.asset.get());
         destroyed.insert(entry->second.made.begin(), entry->second.made.end());
+        if (const auto path = store.loadedPaths.find(key.second);
+            path != store.loadedPaths.end() && --path->second == 0)
+            store.loadedPaths.erase(path);
         store.loaded.erase(entry);
     }
     std::erase_if(store.kept, [&](const std::unique_ptr<Asset>& owned) { return destroyed.contains(owned.get()); });
@@ -198,6 +358,8 @@ Ref<Asset> findOrLoad(const std::type_info& type, std::string_view path,
     Store& store = global<Store>();
     const Store::Key key{type, std::string(path)};
     const auto [place, isNew] = store.loaded.try_emplace(key);
+    if (isNew)
+        ++store.loadedPaths[key.second];
     Store::Entry& entry = place->second;
     if (!store.loading.empty() && store.loading.back() != key)
         entry.usedBy.insert(store.loading.back());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,6 +46,8 @@ std::optional<Bytes> read(std::string_view path);
 std::optional<Value> readJson(std::string_view path);
 /// Fills the asset from "<path>.json". A reference to an object in it names a template: "@path".
 bool readDescribed(std::string_view path, Asset& asset);
+/// The same, from what "<path>.json" holds, read already.
+bool readDescribed(std::string_view path, const Value& value, Asset& asset);
 
 /// Keeps an asset that was made in code, or written in place in a layout.
 Ref<Asset> keep(std::unique_ptr<Asset> asset);
@@ -75,6 +78,24 @@ public:
 /// for it and what those wrote in place; asked for again, each is loaded anew. For the change of screens, when what the
 /// screen gone showed has gone with it. Answers how many assets went, those written in place aside.
 int letGoOfUnheld();
+
+// Reading ahead. A file that a screen is about to load can be parsed on the loader thread in the meantime: the load
+// then takes the parsed file instead of parsing it itself, and waits for the thread if it is not done. What is loaded,
+// and when, stays as it was; only the work moves.
+/// Parses the file's bytes as its kind of file; `file` names it for problems. Called on the loader thread.
+using ReadAheadParser = std::any (*)(ByteView bytes, std::string_view file);
+/// Lets files with this extension be read ahead; ".json" can be from the start.
+bool registerReadAhead(std::string_view extension, ReadAheadParser parser);
+/// Reads a file now and parses it on the loader thread, if its kind can be read ahead, it exists, it is not being read
+/// ahead already and what is read ahead and not yet taken leaves room for it (a few megabytes of files). Nothing that
+/// is not taken within a few seconds is kept.
+void readAhead(std::string_view file);
+/// What the loader thread made of the file, once: waits for it while the thread parses it, and parses it here if no
+/// thread has begun it; nothing when the file was not read ahead (the caller then reads it as before). Either way it
+/// is the file as it was when read ahead.
+std::any takeReadAhead(std::string_view file);
+/// Whether an asset of some type has been loaded from this path, and is still there.
+bool isLoaded(std::string_view path);
 
 Ref<Asset> findOrLoad(const std::type_info& type, std::string_view path,
                       std::unique_ptr<Asset> (*load)(std::string_view path));

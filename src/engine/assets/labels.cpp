@@ -1,5 +1,6 @@
 #include "engine/assets/labels.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/global.h"
@@ -28,7 +29,7 @@ std::unique_ptr<Asset> createAsset(std::string_view typeName) {
 std::unique_ptr<Asset> loadDescribed(std::string_view path) {
     const std::optional<Value> value = Assets::readJson(std::string(path) + ".json");
     std::unique_ptr<Asset> asset = value ? createAsset((*value)["type"].asString()) : nullptr;
-    return asset && Assets::readDescribed(path, *asset) ? std::move(asset) : nullptr;
+    return asset && Assets::readDescribed(path, *value, *asset) ? std::move(asset) : nullptr;
 }
 
 }  // namespace
@@ -50,6 +51,24 @@ std::vector<NamedObject> loadHeld(std::string_view label) {
         Assets::hold(entry["path"].asString());
     const Assets::HeldLoading holding;
     return load(label);
+}
+
+void readAhead(std::string_view label) {
+    std::vector<std::string> files;
+    for (const Value& entry : global<Index>().labels[label].items()) {
+        const std::string_view path = entry["path"].asString();
+        // A part is read with its container, and an asset of a class with a format of its own from its path; any other
+        // is described in JSON. Only some kinds of file can be read ahead (Assets::readAhead).
+        const size_t mark = path.find('#');
+        const std::string_view loaded = path.substr(0, mark);
+        const bool isDescribed =
+            mark == std::string_view::npos && !loaders().contains(entry["type"].asString()) && !path.ends_with(".glb");
+        std::string file = isDescribed ? std::string(path) + ".json" : std::string(loaded);
+        if (!Assets::isLoaded(loaded) && std::ranges::find(files, file) == files.end())
+            files.push_back(std::move(file));
+    }
+    for (const std::string& file : files)
+        Assets::readAhead(file);
 }
 
 void letGo(std::string_view label) {

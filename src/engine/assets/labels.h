@@ -25,6 +25,9 @@ std::vector<NamedObject> load(std::string_view label);
 /// As load, for a holder of what the label holds until it lets go of the label (Assets::hold).
 std::vector<NamedObject> loadHeld(std::string_view label);
 void letGo(std::string_view label);
+/// Has the files of what the label holds and that is not loaded read ahead (Assets::readAhead), for a load of the
+/// label that is to come in a frame or so.
+void readAhead(std::string_view label);
 /// Loads an asset whose class is known only by name. "Template" and "Scene" give the template's root.
 Ref<Object> loadAs(std::string_view typeName, std::string_view path);
 

@@ -363,6 +363,11 @@ bool Graphics::isSent(const Texture& texture) {
     return device && device->isSent(texture);
 }
 
+size_t Graphics::pictureMemory() {
+    const auto& device = global<GraphicsState>().device;
+    return device ? device->pictureMemory() : 0;
+}
+
 void Graphics::shutDown() {
     global<GraphicsState>().device.reset();
 }

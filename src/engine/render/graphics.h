@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -56,6 +57,8 @@ public:
     static int64_t framesBegun();
     /// Whether the texture's pixels are in the graphics memory now.
     static bool isSent(const Texture& texture);
+    /// What the pictures from files take in the graphics memory now, their smaller copies with them, in bytes.
+    static size_t pictureMemory();
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.
     static void shutDown();
 };

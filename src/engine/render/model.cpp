@@ -17,8 +17,9 @@ Ref<Asset> findPart(std::string_view path, const std::type_info& type, std::stri
 }
 
 constexpr std::string_view Extension = ".glb";
-const bool isRegistered =
-    Template::registerFormat(Extension, loadTree) && Assets::registerContainer(Extension, findPart);
+const bool isRegistered = Template::registerFormat(Extension, loadTree) &&
+                          Assets::registerContainer(Extension, findPart) &&
+                          Assets::registerReadAhead(Extension, gltf::parseAhead);
 
 }  // namespace
 
@@ -26,6 +27,8 @@ Model::Model(std::unique_ptr<SceneObject> root, std::vector<std::unique_ptr<Asse
     : _parts(std::move(parts)), _root(std::move(root)) {}
 
 std::unique_ptr<Model> Model::load(std::string_view path) {
+    if (const std::any ahead = Assets::takeReadAhead(path); ahead.has_value())
+        return gltf::readModel(ahead, path);
     const std::optional<Bytes> bytes = Assets::read(path);
     return bytes ? fromGlb(*bytes, path) : nullptr;
 }

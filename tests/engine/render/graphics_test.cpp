@@ -1,5 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -449,6 +452,10 @@ TEST_F(GraphicsTest, WhatACurtainHidesHasItsPicturesSentAheadAndIsWholeInItsFirs
     const std::unique_ptr<Texture> globe = Texture::fromFile(Bitmap(4, 4, Blue).encodePng());
     const std::unique_ptr<Texture> board = Texture::fromFile(Bitmap(4, 4, Red).encodePng());
     addQuad(R"({"properties": {"_Cull": 2}})")->material()->setMainTexture(globe.get());
+    // A movie's picture on the panel as well, whose pixels are made only as it is about to be drawn.
+    Texture movie(Bitmap(4, 4, Red));
+    int moviePictures = 0;
+    movie.beforeDrawing = Action::unowned([&] { ++moviePictures; });
     int boardPaints = 0;
     const auto panel = SceneObject::create("Board");
     panel->setLayer(15);
@@ -457,6 +464,7 @@ TEST_F(GraphicsTest, WhatACurtainHidesHasItsPicturesSentAheadAndIsWholeInItsFirs
     sketch->paint = [&](Painter& painter) {
         ++boardPaints;
         painter.drawQuads({.texture = board.get()}, square(1, {255, 255, 255, 255}));
+        painter.drawQuads({.texture = &movie}, square(0.5f, {255, 255, 255, 255}));
     };
     const Bitmap covered = Graphics::capture();
     for (int frame = 0; frame < 1000 && Graphics::isSendingAhead(); ++frame) {
@@ -467,6 +475,9 @@ TEST_F(GraphicsTest, WhatACurtainHidesHasItsPicturesSentAheadAndIsWholeInItsFirs
     EXPECT_EQ(Graphics::statistics().drawCalls, 1);
     EXPECT_GE(boardPaints, 2);
     EXPECT_TRUE(Graphics::isSent(*globe) && Graphics::isSent(*board));
+    // The movie's first picture is made and sent behind the curtain, once.
+    EXPECT_TRUE(Graphics::isSent(movie));
+    EXPECT_EQ(moviePictures, 1);
 
     // A long wait behind the curtain, then a change of screens: what it hides counts as drawn, and stays.
     for (int frame = 0; frame < 100; ++frame)
@@ -481,6 +492,49 @@ TEST_F(GraphicsTest, WhatACurtainHidesHasItsPicturesSentAheadAndIsWholeInItsFirs
     EXPECT_EQ(Graphics::statistics().texturesSent, 0);
     EXPECT_EQ(uncovered.at(50, 50), Red);
     EXPECT_EQ(uncovered.at(35, 50), Blue);
+}
+
+TEST_F(GraphicsTest, PicturesSentAheadGoOneLargeOneAFrameWithTheSmallOnesBesideIt) {
+    // A screen behind its curtain with three atlases, each more than half of what a frame sends, and two small
+    // pictures.
+    const auto picture = [](int side) { return Texture::fromFile(Bitmap(side, side, Blue).encodePng()); };
+    std::vector<std::unique_ptr<Texture>> large, small;
+    for (int count = 0; count < 3; ++count)
+        large.push_back(picture(1500));
+    for (int count = 0; count < 2; ++count)
+        small.push_back(picture(8));
+    const auto screen = SceneObject::create("Screen");
+    for (const auto* pictures : {&large, &small}) {
+        for (const auto& texture : *pictures) {
+            const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
+            quad->material()->setMainTexture(texture.get());
+            quad->object().setParent(screen);
+        }
+    }
+    screen->setActive(false);
+    Graphics::drawFrame();
+    Graphics::sendAhead(*screen);
+    // All three decoded before a frame would send them.
+    const auto isDecoded = [&] {
+        return std::ranges::all_of(large, [](const auto& texture) { return texture->isPrepared(); });
+    };
+    for (int wait = 0; wait < 2000 && !isDecoded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(isDecoded());
+
+    const auto countSent = [](const auto& pictures) {
+        return std::ranges::count_if(pictures, [](const auto& texture) { return Graphics::isSent(*texture); });
+    };
+    std::vector<std::ptrdiff_t> largeByFrame;
+    for (int frame = 0; frame < 2000 && Graphics::isSendingAhead(); ++frame) {
+        const std::ptrdiff_t before = countSent(large);
+        Graphics::drawFrame();
+        if (const std::ptrdiff_t sent = countSent(large) - before; sent > 0)
+            largeByFrame.push_back(sent);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(largeByFrame, testing::ElementsAre(1, 1, 1));
+    EXPECT_EQ(countSent(small), 2);
 }
 
 TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {

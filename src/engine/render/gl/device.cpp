@@ -19,8 +19,11 @@ namespace {
 constexpr GLint LastMipLevel = 3;
 // Blocks of this size and more are mapped on their own: see Device::Device.
 constexpr int LargeBlock = 4 << 20;
-// Pictures coming back with their screen that are sent ahead of being drawn, at most, in one frame.
-constexpr int ComingBackPerFrame = 2;
+// The pixels of the pictures coming back with their screen, or sent ahead, that one frame sends at most: about one of
+// a screen's large atlases. Sending one (its mipmaps made, its rows copied) is most of a frame's work behind a loading
+// curtain, and the screen behind it is still being built in the same frames. A frame sends at least one picture,
+// however large; the small ones after it go together.
+constexpr int64_t ComingBackPixelsPerFrame = int64_t(2048) * 2048;
 // For so many frames after it is sent ahead, a picture coming back counts as drawn: a curtain may still hide its
 // screen, and the later look for what a change left undrawn must not let it go before the screen is seen.
 constexpr int64_t ComingBackGrace = 90;
@@ -238,8 +241,17 @@ void Device::sendAhead(const Texture& texture) {
 }
 
 void Device::keepAhead(const Texture& texture) {
-    if (!texture.isFromFile())
+    if (texture.format() == Texture::Format::Target)
         return;
+    if (!texture.isFromFile()) {
+        // Pixels made as they are seen, as a movie's, are made now, and the first of them sent: a movie's first
+        // picture is decoded and its storage made behind the curtain, not in the first frame that the curtain uncovers.
+        if (!isSent(texture)) {
+            glActiveTexture(GL_TEXTURE0);
+            send(texture);
+        }
+        return;
+    }
     if (auto* known = texture.gpu().get<GpuTexture>(); known && !known->isAsleep())
         known->lastDrawn = std::max(known->lastDrawn, _frame);
     else
@@ -264,11 +276,12 @@ void Device::forgetGoneComingBack() {
 
 void Device::sendComingBack() {
     forgetGoneComingBack();
-    int sent = 0;
+    int64_t sent = 0;
     std::erase_if(_comingBack, [&](const std::shared_ptr<GpuTexture>& coming) {
-        if (sent == ComingBackPerFrame || !coming->texture->isPrepared())
+        const int64_t pixels = int64_t(coming->texture->width()) * coming->texture->height();
+        if ((sent > 0 && sent + pixels > ComingBackPixelsPerFrame) || !coming->texture->isPrepared())
             return false;
-        ++sent;
+        sent += pixels;
         glActiveTexture(GL_TEXTURE0);
         // Sent ahead of its screen's first frames, it counts as drawn until they have come.
         send(*coming->texture).lastDrawn = _frame + ComingBackGrace;

@@ -50,11 +50,13 @@ public:
     /// coming back with its screen.
     void sendAhead(const Texture& texture);
     /// For a picture that a cover hides now and that is seen when it lifts: one in the graphics memory counts as drawn,
-    /// and one from a file that is not is sent ahead.
+    /// and one from a file that is not is sent ahead; one whose pixels are made as it is drawn, as a movie's, has them
+    /// made and is sent, the first time.
     void keepAhead(const Texture& texture);
     bool isSendingAhead() const;
     int64_t framesBegun() const { return _frame; }
     bool isSent(const Texture& texture) const;
+    size_t pictureMemory() const { return *_pictureSize; }
 
     const Program& useProgram(unsigned features);
     /// How a draw reads its picture, from the dearest to the cheapest for the CPU to draw.

@@ -366,20 +366,44 @@ private:
     std::vector<Ref<SceneObject>> _objects;
 };
 
-}  // namespace
+/// A file parsed, or why it is not one.
+struct Parsed {
+    std::shared_ptr<const tinygltf::Model> file;
+    std::string error;
+};
 
-std::unique_ptr<Model> readModel(ByteView bytes, std::string_view path) {
+Parsed parse(ByteView bytes) {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(keepImageFile, nullptr);
     parser.SetFsCallbacks({});
-    tinygltf::Model file;
+    auto file = std::make_shared<tinygltf::Model>();
     std::string error;
     std::string warning;
-    if (!parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), unsigned(bytes.size()))) {
-        Problems::report("{}: not a binary glTF model: {}", path, trim(error));
+    if (!parser.LoadBinaryFromMemory(file.get(), &error, &warning, bytes.data(), unsigned(bytes.size())))
+        return {nullptr, std::move(error)};
+    return {std::move(file), {}};
+}
+
+std::unique_ptr<Model> build(const Parsed& parsed, std::string_view path) {
+    if (!parsed.file) {
+        Problems::report("{}: not a binary glTF model: {}", path, trim(parsed.error));
         return nullptr;
     }
-    return Reader(file, path).read();
+    return Reader(*parsed.file, path).read();
+}
+
+}  // namespace
+
+std::unique_ptr<Model> readModel(ByteView bytes, std::string_view path) {
+    return build(parse(bytes), path);
+}
+
+std::any parseAhead(ByteView bytes, std::string_view) {
+    return parse(bytes);
+}
+
+std::unique_ptr<Model> readModel(const std::any& parsed, std::string_view path) {
+    return build(std::any_cast<const Parsed&>(parsed), path);
 }
 
 }  // namespace tide::gltf

@@ -1,5 +1,6 @@
 #include "framework/media/assets/fw_aas_request.h"
 
+#include "engine/assets/labels.h"
 #include "engine/core/async.h"
 
 namespace tide {
@@ -8,6 +9,8 @@ void FwAASRequest::startLoad() {
     if (_status != FwAASRequestStatus::StartWait)
         return;
     _status = FwAASRequestStatus::Loading;
+    // Loaded between frames, on the main thread; its files are parsed on the loader thread in the meantime.
+    Labels::readAhead(_label);
     Async::post({this, &FwAASRequest::complete});
 }
 
