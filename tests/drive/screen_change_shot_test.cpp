@@ -9,8 +9,10 @@
 #include "drive/driver.h"
 #include "drive/session.h"
 #include "drive/stage_start.h"
+#include "engine/engine.h"
 #include "engine/platform/headless/temporary_folder.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/graphics.h"
 #include "support/driver_lines.h"
 
 namespace tide::drive {
@@ -78,6 +80,52 @@ TEST(DriverShot, TheFrameInWhichAScreenGoesIsPicturedAsItWasDrawn) {
         const Bitmap shown = pictureIn(change);
         EXPECT_GT(coloursOf(shown), 100u) << c.what << ": the picture is flat";
         EXPECT_GT(likeness(shown, pictureIn(after)), 0.9) << c.what;
+    }
+}
+
+/// What the player's screen shows after the last frame: that frame as it was drawn.
+Bitmap shownNow(Driver& driver) {
+    if (!driver.session().platform().window().openGraphics())
+        return {};
+    Engine& engine = driver.session().engine();
+    engine.setKeepingPicturesOfChanges(true);
+    const std::optional<Bitmap>& kept = engine.pictureOfLastChange();
+    return kept ? *kept : Graphics::capture(Engine::draw);
+}
+
+// From the touch that leaves a screen until the next one stands uncovered, every frame shows a screen, its loading
+// card, or the one fading into the other: never a plain cover of one colour, nor what is left of a screen that goes.
+TEST(DriverShot, NoFrameOfAChangeOfScreenIsPlain) {
+    const struct {
+        const char* what;
+        std::vector<std::string> leave;
+        const char* arrival;
+    } changes[] = {
+        {"a play, into the harbour", {"autoplay until result 20000"}, "Home"},
+        {"the harbour, into a play", {"until button StageButton 900", "wait 30", "tap StageButton"}, "FishingArcade"},
+        {"the title, into the harbour",
+         {"relaunch", "until button Start 900", "tap Start", "until button Agree 600", "tap Agree",
+          "until button Button2 600", "tap Button2"},
+         "Home"},
+        {"the harbour, into the title",
+         {"until button Menu 300", "wait 30", "tap Menu", "until button Title 60", "wait 30", "tap Title",
+          "until button Button2 60", "wait 30", "tap Button2"},
+         "Title"},
+    };
+    // Small pictures, for every frame is drawn: the layout is the same at any size of the same shape.
+    Driver driver({.width = 320, .height = 180});
+    ASSERT_EQ(startInStage(driver.session(), "Sango"), "");
+    for (const auto& change : changes) {
+        ASSERT_TRUE(runLines(driver, change.leave)) << change.what;
+        int frame = 0;
+        for (bool isThere = false; !isThere && frame < 900; ++frame) {
+            ASSERT_TRUE(runLines(driver, {"wait 1"})) << change.what;
+            const size_t colours = coloursOf(shownNow(driver));
+            EXPECT_GT(colours, 16u) << change.what << ", frame " << frame << ": the screen is plain";
+            const Value state = driver.run("state");
+            isThere = state["screen"].asString() == change.arrival && !state["covered"].asBool();
+        }
+        EXPECT_LT(frame, 900) << change.what << ": " << change.arrival << " never came";
     }
 }
 

@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
         ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000",
-                                       "until text \"Coral Garden\"", "wait 30"}));
+                                       "until button StageButton 900", "wait 30"}));
     }
 
     drive::Driver _driver;
@@ -84,7 +84,7 @@ TEST_F(HomeScreen, OpensTheWheelTabAndAMenuOverItAndStaysUsable) {
 TEST_F(HomeScreen, StartsAPlayOfTheChosenStageAndShowsItsMedalsAfter) {
     ASSERT_TRUE(runLines(
         _driver, {"tap StageButton", "until screen FishingArcade 3000", "expect stage == Sango",
-                  "autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"", "wait 30"}));
+                  "autoplay until result 20000", "until screen Home 3000", "until button StageButton 900", "wait 30"}));
     const Value state = _driver.run("state");
     EXPECT_TRUE(
         runLines(_driver, {"expect texts has \"" + HomeUIUtility::getCommaText(state["medals"].asInteger()) + "\""}));

@@ -60,6 +60,7 @@ void Texture::update(int x, int y, int width, int height, std::span<const uint8_
         return;
     }
     _pixels.resize(offsetOf(0, _height));
+    _isOpaque = false;
     for (int row = 0; row < height; ++row) {
         uint8_t* to = &_pixels[offsetOf(x, y + row)];
         std::memcpy(to, &pixels[size_t(row) * rowSize], rowSize);
@@ -70,8 +71,9 @@ void Texture::update(int x, int y, int width, int height, std::span<const uint8_
     _changed = {wasClean ? y : std::min(_changed.begin, y), std::max(_changed.end, y + height)};
 }
 
-std::span<uint8_t> Texture::editPixels() {
+std::span<uint8_t> Texture::editPixels(bool isOpaque) {
     _pixels.resize(offsetOf(0, _height));
+    _isOpaque = isOpaque;
     _changed = {0, _height};
     return _pixels;
 }
@@ -82,6 +84,7 @@ void Texture::swapPixels(std::vector<uint8_t>& pixels) {
         return;
     }
     _pixels.swap(pixels);
+    _isOpaque = false;
     _changed = {0, _height};
 }
 

@@ -38,8 +38,9 @@ public:
     /// Replaces all pixels, or a block of them: tightly packed rows, top row first.
     void update(std::span<const uint8_t> pixels);
     void update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
-    /// All the pixels, to be written in place with colour already multiplied by alpha.
-    std::span<uint8_t> editPixels();
+    /// All the pixels, to be written in place with colour already multiplied by alpha. With `isOpaque`, the writer
+    /// gives every pixel full opacity (a movie's pictures have no transparency), so drawing the texture need not blend.
+    std::span<uint8_t> editPixels(bool isOpaque = false);
     /// Takes all the pixels, with colour already multiplied by alpha, in exchange for those it had, which `pixels` then
     /// holds (or nothing, before the first update): a picture made anew each frame elsewhere is then not copied. Pixels
     /// of the wrong size are a problem, and left where they are.
@@ -56,7 +57,7 @@ public:
     void prepare() const;
     /// Whether what `prepare` began is decoded.
     bool isPrepared() const { return _decoding.isDone(); }
-    /// A picture from a file in which every pixel is fully opaque; known once it has been sent.
+    /// A picture from a file in which every pixel is fully opaque, known once it has been sent; or pixels written so.
     bool isOpaque() const { return _isOpaque; }
     void sendAllRows(const RowSink& sink) const;
     void sendChangedRows(const RowSink& sink) const;

@@ -20,7 +20,7 @@ constexpr double FrameSlack = 0.01;
 void scaleInto(Texture& target, ByteView picture, size_t width, size_t height) {
     const auto columns = static_cast<size_t>(target.width());
     const auto rows = static_cast<size_t>(target.height());
-    const std::span<uint8_t> pixels = target.editPixels();
+    const std::span<uint8_t> pixels = target.editPixels(true);
     for (size_t y = 0; y < rows; ++y) {
         for (size_t x = 0; x < columns; ++x) {
             const size_t from = y * height / rows * width + x * width / columns;
@@ -142,6 +142,8 @@ void VideoPlayer::showCurrentFrame() {
     const std::span<uint8_t> picture = _ownTexture.editPixels();
     if (!isAhead && !_movie->decode(frame, picture))
         return Problems::report("movie \"{}\": the picture is damaged", _path);
+    // Whole, a movie's picture has no transparency: drawn over the whole screen, it hides what is under it unblended.
+    _ownTexture.editPixels(true);
     if (_target)
         scaleInto(*_target, picture, static_cast<size_t>(movie.width), static_cast<size_t>(movie.height));
     // The picture after is the one most likely asked for next.

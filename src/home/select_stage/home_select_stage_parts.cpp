@@ -1,8 +1,9 @@
 #include "home/select_stage/home_select_stage_parts.h"
 
+#include <utility>
+
 #include "engine/ui/image.h"
 #include "framework/ui/fw_panel_states.h"
-#include "framework/ui/fw_ui_manager.h"
 #include "services/platform_bridges.h"
 #include "ui/buttons/button_ui.h"
 
@@ -99,16 +100,11 @@ void HomeSelectStageNewFishIconUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-// The whitening of the camera's flight.
-
-void HomeSelectStageCameraAnimationEvent::describe(Fields& fields) {
-    Component::describe(fields);
-    fields("_fadeTime", _fadeTime);
-}
+// The call of the camera's flight.
 
 void HomeSelectStageCameraAnimationEvent::StartFadeOut() {
-    if (const Ref<FwUIManager> ui = FwUIManager::Instance())
-        ui->startMaskIn(FwSysDef::SceneMask::White, false, _fadeTime, false);
+    // Once only: the flight may be played again while home goes.
+    std::exchange(_onFadeOut, {})();
 }
 
 void HomeSelectStageCameraAnimationEvent::onAnimationEvent(const AnimationEvent& event) {

@@ -58,17 +58,19 @@ private:
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
-/// On the main camera while a stage is chosen: the camera's flight calls "StartFadeOut" to whiten the screen.
+/// On the main camera while a stage is chosen: the camera's flight calls "StartFadeOut" on its way down, and from there
+/// the play's loading card fades in over the rest of the dive. The card itself takes the harbour away: no plain cover
+/// of its own goes first, which would stand bare for the frames that a change of screen takes to bring the card.
 class HomeSelectStageCameraAnimationEvent final : public Component, public AnimationEventReceiver {
 public:
+    /// What leaves home, called when the flight reaches its call.
+    void setOnFadeOut(Action onFadeOut) { _onFadeOut = std::move(onFadeOut); }
     void StartFadeOut();
-
-    void describe(Fields& fields) override;
 
 private:
     void onAnimationEvent(const AnimationEvent& event) override;
 
-    float _fadeTime = 0.25f;
+    Action _onFadeOut;
 };
 
 }  // namespace tide

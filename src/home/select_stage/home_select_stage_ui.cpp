@@ -181,7 +181,11 @@ void HomeSelectStageUI::destroyParts() {
 }
 
 void HomeSelectStageUI::startIn() {
-    changeState(State::MonsterCollect);
+    // The board comes in first, whole and as things stand, and what the player has earned is shown over it, so that
+    // the harbour is whole again the moment a card has gone. Only the treasure stage's opening comes before the board.
+    const bool isDoorFirst = _startType == SelectStageStartType::UnlockTreasureIn;
+    _isEarnedToShow = !isDoorFirst && isTutorialEnd() && (_isDisplayMonsterCollect || _isDisplayTreasureStampCard);
+    changeState(isDoorFirst ? State::MonsterCollect : State::UIInit);
     AppHomeLayoutCtrlMessage::sendMsg_DispMedal();
     for (const Ref<FwPlayableAnimator>& animator : _animators) {
         if (animator)
@@ -331,15 +335,54 @@ void HomeSelectStageUI::startCarouselIn(ArcadeStageId stage) {
 }
 
 void HomeSelectStageUI::startTreasureStampCard2() {
+    // The board stays behind the card, to stand whole again when it has gone.
     AppHomeScreenUICtrlMessage::sendMsg_AddProhibitInputCount();
+    _panels->setIsDisplayedTreasureStampCard(true);
+    _selectArcadeStage = _panels->getSelectArcadeStage();
+    changeState(State::TreasureStamp2);
+}
+
+void HomeSelectStageUI::takeBoardOut() {
+    if (!std::exchange(_isBoardIn, false))
+        return;
     playAnimation(1);
     _panels->startOut();
     if (_stageButtonUI)
         _stageButtonUI->startOut();
     startArrows(false);
-    _panels->setIsDisplayedTreasureStampCard(true);
-    _selectArcadeStage = _panels->getSelectArcadeStage();
-    changeState(State::TreasureStamp2);
+}
+
+void HomeSelectStageUI::refreshBoard() {
+    const ArcadeStageId centred = _panels->getSelectArcadeStage();
+    rebuildStages();
+    _panels->setCenterPanel(centred);
+    if (const std::shared_ptr<StageInfo> info = getStageInfo(centred); info && _stageButtonUI)
+        _stageButtonUI->updateStageInfo(*info, false);
+}
+
+void HomeSelectStageUI::comeBackAfterCard() {
+    if (!_isBoardIn)
+        return changeState(State::UIInit);
+    if (_startType == SelectStageStartType::UnlockTreasureIn) {
+        // The treasure stage has opened: its door comes, and the board comes in again behind it, centred on it.
+        takeBoardOut();
+        return changeState(State::UIInit);
+    }
+    arrive();
+}
+
+void HomeSelectStageUI::boardIsIn(bool isNormalIn) {
+    _isBoardIn = true;
+    _isArrivedAsNormalIn = isNormalIn;
+    _panels->setTextWindowPlayAnim();
+    if (std::exchange(_isEarnedToShow, false))
+        return changeState(State::MonsterCollect);
+    arrive();
+}
+
+void HomeSelectStageUI::arrive() {
+    advanceTutorialOnArrival(_isArrivedAsNormalIn);
+    changeState(State::Stay);
 }
 
 // The states.
@@ -421,8 +464,12 @@ void HomeSelectStageUI::rebuildStages() {
 void HomeSelectStageUI::onStampCardClosed() {
     destroyPanel(_treasureStampCardUI);
     _treasureStampCardUI = nullptr;
+    // What the card changed shows on the board at once: the stamps still missing, or the treasure stage open.
+    if (_isBoardIn)
+        refreshBoard();
     if (isTreasureStageEnable()) {
-        rebuildStages();
+        if (!_isBoardIn)
+            rebuildStages();
         _stateCtrl.setStep(toIndex(TreasureStampState::OpenDoorLoadStart));
     } else {
         _stateCtrl.setStep(toIndex(TreasureStampState::HomeUIIn));
@@ -455,7 +502,7 @@ void HomeSelectStageUI::stateTreasureStamp(Step step) {
             stepTreasureDoorLoad(toIndex(Steps::OpenDoorLoadWait), toIndex(Steps::TextLoadStart));
             break;
         case Steps::TextLoadStart: stepTreasureTextLoad(toIndex(Steps::TextLoadWait), toIndex(Steps::HomeUIIn)); break;
-        case Steps::HomeUIIn: changeState(State::UIInit); break;
+        case Steps::HomeUIIn: comeBackAfterCard(); break;
         default: break;
     }
 }
@@ -486,11 +533,11 @@ void HomeSelectStageUI::stateTreasureStamp2(Step step) {
         case Steps::StampUIOut:
             AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
             _stateCtrl.setStep(isTreasureStageEnable() ? toIndex(Steps::DoorLoad) : toIndex(Steps::HomeUIIn));
-            rebuildStages();
+            refreshBoard();
             break;
         case Steps::DoorLoad: stepTreasureDoorLoad(toIndex(Steps::DoorLoadWait), toIndex(Steps::TextLoadStart)); break;
         case Steps::TextLoadStart: stepTreasureTextLoad(toIndex(Steps::TextLoadWait), toIndex(Steps::HomeUIIn)); break;
-        case Steps::HomeUIIn: changeState(State::UIInit); break;
+        case Steps::HomeUIIn: comeBackAfterCard(); break;
         default: break;
     }
 }
@@ -511,9 +558,13 @@ void HomeSelectStageUI::stateUIInit(Step step) {
             break;
         }
         case SelectStageStartType::UnlockNewStageIn:
+            // The board comes in as things stand: the stages just opened are open, not padlocked until a
+            // presentation has gone, and the last of them is centred. Their plaque only flourishes once it stays.
+            for (const ArcadeStageId opened : _unlockStages)
+                unsetNewOpenFlag(opened);
             setSceneObjectActive(true);
-            _panels->startInDirection();
-            playAnimation(0);
+            _panels->setModeNormal();
+            startCarouselIn(_unlockStages.empty() ? _panels->getSelectArcadeStage() : _unlockStages.back());
             changeState(State::UnlockNewStageIn);
             break;
         case SelectStageStartType::UnlockTreasureIn:
@@ -549,12 +600,13 @@ void HomeSelectStageUI::advanceTutorialOnArrival(bool /*isNormalIn*/) {
     }
 }
 
+bool HomeSelectStageUI::isBoardStanding() const {
+    return !isPlayingAnimation() && _panels->isStay() && (!_stageButtonUI || _stageButtonUI->isStay());
+}
+
 void HomeSelectStageUI::stateNormalIn(Step /*step*/) {
-    if (isPlayingAnimation() || !_panels->isStay() || (_stageButtonUI && !_stageButtonUI->isStay()))
-        return;
-    advanceTutorialOnArrival(true);
-    _panels->setTextWindowPlayAnim();
-    changeState(State::Stay);
+    if (isBoardStanding())
+        boardIsIn(true);
 }
 
 void HomeSelectStageUI::stateStay(Step /*step*/) {
@@ -574,64 +626,19 @@ void HomeSelectStageUI::stateOut(Step /*step*/) {
 }
 
 void HomeSelectStageUI::stateUnlockNewStageIn(Step step) {
-    const auto setTouchBlocked = [this](bool isBlocked) {
-        if (_disableTouch)
-            _disableTouch->setActive(isBlocked);
-    };
     switch (step) {
         case 0:
-            if (isPlayingAnimation() || !_panels->isWait())
+            if (!isBoardStanding())
                 return;
-            if (_unlockStages.empty())
-                return _stateCtrl.setStep(4);
-            _panels->setMove(_unlockStages[static_cast<size_t>(_unlockCount)]);
+            _panels->playAnimPanel();
+            SoundAcc::playSE(SoundSe::se_storyaquarium_piece_count_in);
             _stateCtrl.setStep(1);
-            setTouchBlocked(true);
             break;
         case 1:
-            if (!_panels->isWait())
-                return;
-            _panels->playAnimIcon();
-            SoundAcc::playSE(SoundSe::se_storyaquarium_piece_count_in);
-            _stateCtrl.setStep(2);
-            _panels->playAnimPanel();
-            break;
-        case 2:
-            if (!_panels->isPlayAnimIcon())
-                _stateCtrl.setStep(3);
-            break;
-        case 3: {
             if (_panels->isPlayAnimPanel())
                 return;
-            const ArcadeStageId stage = _unlockStages[static_cast<size_t>(_unlockCount)];
-            unsetNewOpenFlag(stage);
-            _panels->dispUpdateIcon();
-            ++_unlockCount;
-            if (_unlockCount >= std::ssize(_unlockStages)) {
-                if (const std::shared_ptr<StageInfo> info = getStageInfo(stage); info && _stageButtonUI) {
-                    _stageButtonUI->updateStageInfo(*info, false);
-                    _stageButtonUI->startIn();
-                }
-                startArrows(true);
-                if (_banner)
-                    _banner->startIn();
-                _stateCtrl.setStep(4);
-            } else {
-                _panels->setMove(_unlockStages[static_cast<size_t>(_unlockCount)]);
-                _stateCtrl.setStep(1);
-            }
-            break;
-        }
-        case 4:
-            if (_stageButtonUI && !_stageButtonUI->isStay())
-                return;
-            _panels->setModeNormal();
-            _panels->setStateStay();
-            changeState(State::Stay);
             AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
-            setTouchBlocked(false);
-            advanceTutorialOnArrival(false);
-            _panels->setTextWindowPlayAnim();
+            boardIsIn(false);
             break;
         default: break;
     }

@@ -22,9 +22,10 @@ class HomeTreasureStampCardUI;
 struct AppHomeSelectStageUICtrlMessage;
 
 /// The Home tab: the stages on a carousel over the globe, the large button of the stage in the centre, arrows that
-/// turn the carousel a step, and the news banner. Before the carousel comes in it shows what the player has earned
-/// since the last visit (a monster for the collection, stamps for the card), and then comes in the usual way, with the
-/// unlocking of newly opened stages, or with the opening of the treasure stage.
+/// turn the carousel a step, and the news banner. It comes in whole and as things stand, the usual way or centred on a
+/// newly opened stage, and then shows over it what the player has earned since the last visit (a monster for the
+/// collection, stamps for the card), so that the harbour is whole again when a card has gone. Only the opening of the
+/// treasure stage shows its door before the board.
 ///
 /// It starts no play itself: the stage button announces the pressed stage, the stage selection scene takes it from
 /// there, and this screen only goes out and holds the carousel still.
@@ -134,6 +135,17 @@ private:
     void stateUnlockTreasureIn(Step step);
 
     void startMenuMusic();
+    /// The carousel, the stage button and the arrows stand still, in place.
+    bool isBoardStanding() const;
+    /// The board has come in: what the player has earned is shown over it, or the screen stays.
+    void boardIsIn(bool isNormalIn);
+    void arrive();
+    /// After a card: the board, still in behind it, stays; or it goes for the treasure stage's door; or, had it not
+    /// come in yet, it comes in now.
+    void comeBackAfterCard();
+    /// Shows on the board, in place, what a card has changed.
+    void refreshBoard();
+    void takeBoardOut();
     /// The carousel, the stage button, the arrows and the banner come in, centred on `stage`.
     void startCarouselIn(ArcadeStageId stage);
     void startArrows(bool isIn);
@@ -178,6 +190,9 @@ private:
     bool _isDisplayMonsterCollect = false;
     bool _isDisplayTreasureStampCard = false;
     bool _isCardWaitingForView = false;  ///< A card is due, and the loading curtain over home is still there.
+    bool _isEarnedToShow = false;        ///< Cards are due once the board has come in.
+    bool _isBoardIn = false;             ///< The board has come in and not gone out since.
+    bool _isArrivedAsNormalIn = true;
     ArcadeStageId _selectArcadeStage = ArcadeStageId::Sango;
     Action _doorLoadEnd;
     Action _textLoadEnd;

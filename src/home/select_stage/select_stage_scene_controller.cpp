@@ -154,9 +154,8 @@ void SelectStageSceneController::processUpdate() {
 void SelectStageSceneController::processOnDestroy() {
     if (_mainCamera) {
         _mainCamera->endCameraAnimation();
-        if (const Ref<HomeSelectStageCameraAnimationEvent> fade =
-                _mainCamera->object().getComponent<HomeSelectStageCameraAnimationEvent>())
-            fade->destroyComponent();
+        if (const Ref<HomeSelectStageCameraAnimationEvent> call = cameraCall())
+            call->destroyComponent();
     }
     FwSceneControllerBase::processOnDestroy();
 }
@@ -193,21 +192,32 @@ void SelectStageSceneController::stateStartStage(int step) {
             break;
         case 2:
             _stateCtrl.setStep(3);
-            playCameraClip(CameraClip::Dive, true);
+            if (const Ref<HomeSelectStageCameraAnimationEvent> call = cameraCall())
+                call->setOnFadeOut({this, &SelectStageSceneController::leaveHome});
+            // The camera stays down at the dive's end, under the card that is coming in, until home goes.
+            playCameraClip(CameraClip::Dive, false);
             break;
         case 4:
-            selectStagetDecided();
-            AppHomeStartSelectUIMessage(AppHomeStartSelectUIMessage::Type::End).send();
-            _isSceneEnd = true;
-            _stateCtrl.changeState(State::End);
-            if (_mainCamera) {
-                if (const Ref<HomeSelectStageCameraAnimationEvent> fade =
-                        _mainCamera->object().getComponent<HomeSelectStageCameraAnimationEvent>())
-                    fade->destroyComponent();
-            }
+            // A dive without its call leaves home at its end.
+            leaveHome();
             break;
         default: break;
     }
+}
+
+Ref<HomeSelectStageCameraAnimationEvent> SelectStageSceneController::cameraCall() const {
+    return _mainCamera ? _mainCamera->object().getComponent<HomeSelectStageCameraAnimationEvent>() : nullptr;
+}
+
+void SelectStageSceneController::leaveHome() {
+    if (!_stateCtrl.checkCurrentState(State::StartStage))
+        return;
+    selectStagetDecided();
+    AppHomeStartSelectUIMessage(AppHomeStartSelectUIMessage::Type::End).send();
+    _isSceneEnd = true;
+    _stateCtrl.changeState(State::End);
+    if (const Ref<HomeSelectStageCameraAnimationEvent> call = cameraCall())
+        call->destroyComponent();
 }
 
 void SelectStageSceneController::selectStagetDecided() {

@@ -11,6 +11,7 @@ namespace tide {
 
 class AnimationClip;
 class FwCamera;
+class HomeSelectStageCameraAnimationEvent;
 class WorldModelController;
 struct AppHomeSelectStageUICtrlMessage;
 struct AppHomeStartSelectUIMessage;
@@ -45,6 +46,10 @@ private:
     void processOnDestroy() override;
     void stateStartStage(int step);
     void playCameraClip(CameraClip clip, bool isAutoEnd);
+    /// The dive's call on the main camera, which leaves home as the loading card begins to come in.
+    Ref<HomeSelectStageCameraAnimationEvent> cameraCall() const;
+    /// Sets the chosen play up and ends home into it; once.
+    void leaveHome();
 
     void callbackHomeStartSelectUIMessage(AppHomeStartSelectUIMessage& message);
     void callbackAppHomeWorldModelCtrlMessage(AppHomeWorldModelCtrlMessage& message);

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/assets/assets.h"
 #include "engine/core/problems.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/temporary_folder.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_painter.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -167,6 +170,141 @@ TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopi
     EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
 }
 
+TEST_F(GraphicsTest, APictureAtOneTexelAPixelIsSeenTexelForTexel) {
+    // Noise, so that any blend of neighbours, or a shift of a texel, shows.
+    Bitmap noise(64, 64);
+    uint32_t seed = 12345;
+    for (Rgba8& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), 255};
+    }
+    const Texture picture(noise);
+    // A pixel is a tenth of a unit; the picture's top left corner is at the screen's, moved by `shift` pixels.
+    Vec2 shift(0);
+    Rgba8 colour{255, 255, 255, 255};
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        const Vec2 low = Vec2(-5, 5 - 6.4f) + shift * Vec2(0.1f, -0.1f);
+        const Vec2 high = low + 6.4f;
+        painter.drawQuads({.texture = &picture}, std::array<BatchVertex, 4>{{{{low.x, low.y, 0}, {0, 1}, colour},
+                                                                             {{high.x, low.y, 0}, {1, 1}, colour},
+                                                                             {{high.x, high.y, 0}, {1, 0}, colour},
+                                                                             {{low.x, high.y, 0}, {0, 0}, colour}}});
+    };
+    const auto seenAsIs = [&](Vec2 moved) {
+        const Bitmap seen = Graphics::capture();
+        // Inside its edges, which a shift of part of a pixel leaves partly covered.
+        for (int y = 1; y < 60; ++y)
+            for (int x = 1; x < 60; ++x)
+                if (seen.at(x + int(moved.x), y + int(moved.y)) != noise.at(x, y))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(seenAsIs(shift));
+    shift = {3, 2};
+    EXPECT_TRUE(seenAsIs(shift));
+    // A quarter of a pixel off, each pixel is a blend of texels, not the nearest.
+    shift = {0.25f, 0};
+    EXPECT_FALSE(seenAsIs({0, 0}));
+    // Coloured, each texel is coloured alike.
+    shift = {0, 0};
+    colour = {255, 0, 255, 255};
+    const Bitmap seen = Graphics::capture();
+    EXPECT_EQ(seen.at(10, 20), (Rgba8{noise.at(10, 20).r, 0, noise.at(10, 20).b, 255}));
+}
+
+TEST(TexelForPixelTest, OnlyADrawOfOneTexelOnEachPixelCentreReadsTexelForPixel) {
+    // A picture of 64 x 64 texels, in a view of 100 x 100 pixels whose world is its pixels.
+    const Mat4 flat = glm::ortho(0.f, 100.f, 0.f, 100.f);
+    const auto square = [](Vec2 low, Vec2 size, bool isMirrored = false, float turn = 0) {
+        std::array<BatchVertex, 4> corners;
+        const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 offset = (uvs[i] - 0.5f) * size;
+            const Vec2 turned(offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                              offset.x * std::sin(turn) + offset.y * std::cos(turn));
+            const Vec2 uv = isMirrored ? Vec2(1 - uvs[i].x, uvs[i].y) : uvs[i];
+            corners[i] = {Vec3(low + size * 0.5f + turned, 0), uv};
+        }
+        return corners;
+    };
+    const std::array<uint32_t, 6> twoTriangles{0, 1, 2, 0, 2, 3};
+    const struct {
+        const char* what;
+        std::array<BatchVertex, 4> corners;
+        Vec2 texels;
+        bool isTexelForPixel;
+    } cases[] = {
+        {"at its own size, on whole pixels", square({18, 18}, Vec2(64)), Vec2(64), true},
+        {"moved by whole pixels", square({3, 30}, Vec2(64)), Vec2(64), true},
+        {"mirrored", square({18, 18}, Vec2(64), true), Vec2(64), true},
+        {"half a pixel off", square({18.5f, 18}, Vec2(64)), Vec2(64), false},
+        {"a hundredth of a pixel off", square({18, 18.01f}, Vec2(64)), Vec2(64), false},
+        {"a pixel wider", square({18, 18}, {65, 64}), Vec2(64), false},
+        {"twice its size", square({18, 18}, Vec2(64)), Vec2(32), false},
+        {"half its size", square({18, 18}, Vec2(64)), Vec2(128), false},
+        {"turned a little", square({18, 18}, Vec2(64), false, 0.01f), Vec2(64), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gl::readsTexelForPixel(c.corners, twoTriangles, flat, Vec2(100), c.texels), c.isTexelForPixel)
+            << c.what;
+
+    // Drawn in perspective, it is not, even square to the eye.
+    const Mat4 perspective = glm::perspective(1.f, 1.f, 1.f, 100.f);
+    const std::array<BatchVertex, 4> ahead{
+        {{{-2, -2, -5}, {0, 1}}, {{2, -2, -5}, {1, 1}}, {{2, 2, -5}, {1, 0}}, {{-2, 2, -5}, {0, 0}}}};
+    EXPECT_FALSE(gl::readsTexelForPixel(ahead, twoTriangles, perspective, Vec2(100), Vec2(64)));
+}
+
+TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOneWouldBe) {
+    // A picture of 64 x 64 texels on a square, in a view of 100 x 100 pixels whose world is its pixels.
+    const Mat4 flat = glm::ortho(0.f, 100.f, 0.f, 100.f);
+    const Mat4 perspective = glm::perspective(1.f, 1.f, 1.f, 100.f);
+    // Two units across, five or eight away from an eye that looks down the z axis: some 70 pixels.
+    const auto ahead = [](float lowZ, float highZ) {
+        return std::array<BatchVertex, 4>{
+            {{{-2, -2, lowZ}, {0, 1}}, {{2, -2, lowZ}, {1, 1}}, {{2, 2, highZ}, {1, 0}}, {{-2, 2, highZ}, {0, 0}}}};
+    };
+    const auto square = [](float side, float turn = 0, Vec2 stretch = Vec2(1)) {
+        std::array<BatchVertex, 4> corners;
+        const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 offset = (uvs[i] - 0.5f) * side * stretch;
+            const Vec2 turned(offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                              offset.x * std::sin(turn) + offset.y * std::cos(turn));
+            corners[i] = {Vec3(Vec2(50) + turned, 0), uvs[i]};
+        }
+        return corners;
+    };
+    const std::array<uint32_t, 6> twoTriangles{0, 1, 2, 0, 2, 3};
+    const struct {
+        const char* what;
+        std::array<BatchVertex, 4> corners;
+        Mat4 viewProjection;
+        Vec2 texels;
+        bool isLargestOnly;
+    } cases[] = {
+        {"at its own size", square(64), flat, Vec2(64), true},
+        {"four times its size", square(256), flat, Vec2(64), true},
+        {"a little over half its size", square(36), flat, Vec2(64), true},
+        {"half its size", square(32), flat, Vec2(64), false},
+        {"a quarter of its size", square(16), flat, Vec2(64), false},
+        {"turned at its own size", square(64, 0.7f), flat, Vec2(64), true},
+        {"turned and shrunk", square(30, 0.7f), flat, Vec2(64), false},
+        {"squeezed on one side", square(64, 0, {1, 0.4f}), flat, Vec2(64), false},
+        {"repeated three times over", square(64), flat, Vec2(192), false},
+        {"square to an eye in perspective", ahead(-5, -5), perspective, Vec2(64), true},
+        {"leaning away in perspective", ahead(-5, -8), perspective, Vec2(64), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gl::readsOnlyLargestCopy(c.corners, twoTriangles, c.viewProjection, Vec2(100), c.texels),
+                  c.isLargestOnly)
+            << c.what;
+
+    // A triangle with no area covers no pixel, however much of the picture its corners span.
+    const std::array<BatchVertex, 3> line{{{{0, 0, 0}, {0, 0}}, {{50, 50, 0}, {1, 1}}, {{100, 100, 0}, {0, 1}}}};
+    EXPECT_TRUE(gl::readsOnlyLargestCopy(line, std::array<uint32_t, 3>{0, 1, 2}, flat, Vec2(100), Vec2(4096)));
+}
+
 TEST_F(GraphicsTest, APictureOfAnySizeHasAllItsSmallerCopies) {
     // A copy missing, or one too many asked for, leaves the picture unusable, and it draws black.
     const struct { int width, height; } sizes[] = {{1, 1}, {3, 1}, {1, 7}, {63, 33}, {100, 6}, {9, 128}};
@@ -233,6 +371,16 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
     Bitmap holed(4, 4, Green);
     holed.at(1, 1) = {};
     const std::unique_ptr<Texture> seeThrough = Texture::fromFile(holed.encodePng());
+    // Pixels written by code, as a movie's picture is: opaque only when the writer says so.
+    const auto written = [](bool isOpaque) {
+        auto texture = std::make_unique<Texture>(4, 4);
+        std::ranges::fill(texture->editPixels(isOpaque), UINT8_MAX);
+        return texture;
+    };
+    const std::unique_ptr<Texture> writtenOpaque = written(true);
+    const std::unique_ptr<Texture> writtenPlain = written(false);
+    const std::unique_ptr<Texture> updatedSince = written(true);
+    updatedSince->update(0, 0, 1, 1, std::array<uint8_t, 4>{0, 255, 0, 0});
     const struct {
         const char* what;
         BatchState state;
@@ -243,6 +391,9 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
         {"a plain colour", {}, 6, 255, true},
         {"an opaque picture", {.texture = opaque.get()}, 5, 255, true},
         {"drawn without blending", {.texture = seeThrough.get(), .blend = BlendMode::Opaque}, 5, 255, true},
+        {"pixels written opaque", {.texture = writtenOpaque.get()}, 5, 255, true},
+        {"pixels written with no word of opacity", {.texture = writtenPlain.get()}, 6, 255, false},
+        {"opaque pixels changed since", {.texture = updatedSince.get()}, 6, 255, false},
         {"faded", {}, 6, 200, false},
         {"a picture with a hole", {.texture = seeThrough.get()}, 6, 255, false},
         {"added on", {.blend = BlendMode::Additive}, 6, 255, false},

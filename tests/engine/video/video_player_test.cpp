@@ -77,10 +77,14 @@ protected:
 };
 
 TEST_F(VideoPlayerTest, EachPictureShownIsTheMoviesPictureOfThatTimeWhetherDecodedAheadOrNot) {
-    // In order, where the next picture is decoded ahead; then a jump past it, and back to the start.
+    // Before its first picture the texture is clear, and hides nothing under it.
+    EXPECT_FALSE(_player->texture()->isOpaque());
+    // In order, where the next picture is decoded ahead; then a jump past it, and back to the start. Each picture is
+    // whole and opaque, so that the sea is drawn without blending.
     for (const int frame : {0, 1, 2, 3, 7, 8, 9, 0, 1}) {
         _player->setTime(timeOf(frame));
         EXPECT_EQ(nextPicture(*_player), picture(frame)) << "frame " << frame;
+        EXPECT_TRUE(_player->texture()->isOpaque()) << "frame " << frame;
     }
 }
 

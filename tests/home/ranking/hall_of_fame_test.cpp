@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
         ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000",
-                                       "until text \"Coral Garden\"", "wait 30"}));
+                                       "until button StageButton 900", "wait 30"}));
     }
     testing::AssertionResult open() {
         return runLines(_driver, {"tap Menu", "until button HallOfFame 120", "wait 20", "tap HallOfFame",

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
         ASSERT_TRUE(
-            runLines(_driver, {"autoplay until result 20000", "until screen Home 3000", "until text \"Coral Garden\"",
+            runLines(_driver, {"autoplay until result 20000", "until screen Home 3000", "until button StageButton 900",
                                "wait 30", "tap Tab0", "until button TapScreen 300", "wait 20"}));
     }
 

@@ -210,10 +210,9 @@ TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCent
     EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
 }
 
-// The camera's flight down to the globe whitens the screen, and the stage's loading card comes up out of the white. The
-// white is whole by the time the flight ends and the camera goes back to its place, which it hides, and the screen
-// stands plain white only for the few frames that the hand-over to the play takes.
-TEST_F(SelectStageScreen, TheFlightToAStageWhitensTheScreenJustAsItEndsAndTheLoadingCardTakesOver) {
+// The camera's flight down to the globe goes straight into the stage's loading card: the card fades in over the dive,
+// no plain cover stands between them, and the camera stays down, never back in sight, until the card covers the screen.
+TEST_F(SelectStageScreen, TheFlightToAStageGoesStraightIntoTheLoadingCard) {
     const auto maskLayers = World::get().findComponents<FwSystemMaskUI>(true);
     ASSERT_EQ(maskLayers.size(), 1u);
     const Ref<FwSystemMaskUI> masks = maskLayers[0];
@@ -221,29 +220,60 @@ TEST_F(SelectStageScreen, TheFlightToAStageWhitensTheScreenJustAsItEndsAndTheLoa
     ASSERT_TRUE(white && white->getComponent<CanvasGroup>());
     const Ref<FwCamera> camera = FwCameraManager::Instance()->getFwCamera(CameraType::Main);
     ASSERT_TRUE(camera);
-    const auto card = [] {
+    const auto cardCover = [] {
         const auto cards = World::get().findComponents<MobileLoadingCUI>(false);
-        return !cards.empty() && cards[0]->getSceneObject()->isActiveInHierarchy();
+        if (cards.empty() || !cards[0]->getSceneObject()->isActiveInHierarchy())
+            return 0.f;
+        const Ref<CanvasGroup> group = cards[0]->getSceneObject()->getComponent<CanvasGroup>();
+        return group ? group->alpha : 1.f;
     };
 
     ASSERT_TRUE(runLines(_driver, {"tap StageButton"}));
     float nearest = camera->getSceneObject()->getPosition().z;
-    int plainWhite = 0;
+    int coming = 0;
     bool covered = false;
     for (int frame = 0; frame < 300 && !covered; ++frame) {
         ASSERT_TRUE(runLines(_driver, {"wait 1"}));
-        if ((covered = card()))
+        const float cover = cardCover();
+        if ((covered = cover >= 0.99f))
             break;
         const float whiteness = white->isActiveInHierarchy() ? white->getComponent<CanvasGroup>()->alpha : 0;
+        EXPECT_EQ(whiteness, 0) << "frame " << frame << ": a plain white goes before the card";
         const float z = camera->getSceneObject()->getPosition().z;
         nearest = std::min(nearest, z);
-        EXPECT_FALSE(z > nearest + 1 && whiteness < 0.99f)
-            << "frame " << frame << ": the camera goes back in sight, under a white of " << whiteness;
-        plainWhite += whiteness >= 0.99f;
+        EXPECT_FALSE(z > nearest + 1) << "frame " << frame << ": the camera goes back in sight, under a card of "
+                                      << cover;
+        coming += cover > 0;
     }
     ASSERT_TRUE(covered) << "the loading card came up";
     EXPECT_LT(nearest, 2.f) << "the flight went down to the globe";
-    EXPECT_LE(plainWhite, 4) << "plain white frames";
+    EXPECT_GE(coming, 3) << "the card fades in over the dive, not at once after it";
+}
+
+/// Runs frames until the Treasure Chart has gone from sight, and says what the harbour shows in that first frame.
+testing::AssertionResult harbourAfterTheChart(drive::Driver& driver, const std::vector<std::string>& shown) {
+    for (int frame = 0; frame < 900 && showsExactly(driver, "Treasure Chart"); ++frame)
+        driver.run("wait 1");
+    if (showsExactly(driver, "Treasure Chart"))
+        return testing::AssertionFailure() << "the chart never went";
+    std::vector<std::string> lines;
+    for (const std::string& words : shown)
+        lines.push_back("expect texts has \"" + words + "\"");
+    return runLines(driver, lines);
+}
+
+// The board stands behind the Treasure Chart, whether a play's stamp brings the chart or the Treasure Cove opens it:
+// when the chart has gone, the harbour is whole in the first frame, with the stamps still to go counted anew.
+TEST(SelectStageChart, TheHarbourIsWholeInTheFirstFrameAfterTheChartHasGone) {
+    drive::Driver driver;
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(runLines(driver, {"autoplay until result 20000", "until screen Home 3000",
+                                  "until text \"Treasure Chart\" 600", "expect texts has \"Best score\""}));
+    const std::vector<std::string> board{"Coral Garden", "Best score", "Uncharted Sea 2", "Stamps to go: 6"};
+    EXPECT_TRUE(harbourAfterTheChart(driver, board)) << "after a play";
+    ASSERT_TRUE(runLines(driver, {"until button StageButton 300", "wait 30", "tap Plaque2",
+                                  "until text \"Watch for a stamp\" 300", "until button Skip 600", "tap Skip"}));
+    EXPECT_TRUE(harbourAfterTheChart(driver, board)) << "opened from the Treasure Cove";
 }
 
 TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUsualWayInDoes) {
@@ -258,10 +288,15 @@ TEST_F(SelectStageScreen, ANewlyOpenedStageIsShownOnceAndMovesTheLessonOnAsTheUs
     // The lesson that sends the player back to fish waits for the screen to stand.
     open->SetIsTutorialEnd(false);
     TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase6_6_fishBook_play);
-    ASSERT_TRUE(runLines(_driver, {"tap Tab2", "wait 45"}));
+    // The board comes in as things stand, from its first frame: the new stage open and centred, not padlocked.
+    ASSERT_TRUE(runLines(_driver, {"tap Tab2", "until text \"Blue Hole\" 300"}));
     findParts();
     EXPECT_EQ(_screen->getStartType(), SelectStageStartType::UnlockNewStageIn);
-    ASSERT_TRUE(runLines(_driver, {"until button StageButton 600", "wait 10"}));
+    EXPECT_FALSE(_screen->getStageInfo(ArcadeStageId::Bluehole)->newOpen) << "padlocked as it comes in";
+    EXPECT_TRUE(agreeOn(1)) << "as it comes in";
+    for (int frame = 0; frame < 600 && !_screen->isStay(); ++frame)
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+    ASSERT_TRUE(runLines(_driver, {"wait 10"}));
     EXPECT_TRUE(_screen->isStay());
     EXPECT_TRUE(agreeOn(1));
     EXPECT_TRUE(_button->isEnableButton());

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(drive::startInStage(_driver.session(), "Sango"), "");
         ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 3000",
-                                       "until text \"Coral Garden\"", "wait 30", "tap Tab1", "wait 60"}));
+                                       "until button StageButton 900", "wait 30", "tap Tab1", "wait 60"}));
     }
 
     int64_t medals() { return _driver.run("state")["medals"].asInteger(); }

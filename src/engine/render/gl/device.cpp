@@ -150,6 +150,14 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
     }
+    for (bool repeats : {false, true}) {
+        GLuint& sampler = _nearestSamplers[repeats];
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
     glGenBuffers(1, &_poseBuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
@@ -161,6 +169,7 @@ Device::~Device() {
     glDeleteBuffers(1, &_poseBuffer);
     for (auto& pair : _samplers)
         glDeleteSamplers(2, pair);
+    glDeleteSamplers(2, _nearestSamplers);
 }
 
 void Device::beginFrame() {
@@ -351,10 +360,13 @@ Device::GpuMesh& Device::send(const Mesh& mesh) {
     return *sent;
 }
 
-void Device::bindTexture(GLuint unit, const Texture& texture, bool repeats) {
+void Device::bindTexture(GLuint unit, const Texture& texture, bool repeats, Reading reading) {
     glActiveTexture(GL_TEXTURE0 + unit);
     send(texture);
-    glBindSampler(unit, _samplers[texture.isFromFile()][repeats]);
+    // Where each pixel's centre falls on a texel's, the nearest texel is what blending four of them gives.
+    glBindSampler(unit, reading == Reading::TexelForPixel
+                            ? _nearestSamplers[repeats]
+                            : _samplers[texture.isFromFile() && reading == Reading::AsItIs][repeats]);
 }
 
 GLuint Device::framebufferOf(const Texture& target) {

@@ -57,7 +57,13 @@ public:
     bool isSent(const Texture& texture) const;
 
     const Program& useProgram(unsigned features);
-    void bindTexture(GLuint unit, const Texture& texture, bool repeats);
+    /// How a draw reads its picture, from the dearest to the cheapest for the CPU to draw.
+    enum class Reading {
+        AsItIs,         ///< Through the picture's smaller copies, if it is from a file.
+        LargestCopy,    ///< From its largest copy alone: see readsOnlyLargestCopy.
+        TexelForPixel,  ///< One texel for each pixel, at its centre: see readsTexelForPixel.
+    };
+    void bindTexture(GLuint unit, const Texture& texture, bool repeats, Reading reading = Reading::AsItIs);
     GLuint framebufferOf(const Texture& target);
     static void setBlend(BlendMode mode);
 
@@ -85,7 +91,8 @@ private:
 
     Programs _programs;
     std::vector<std::shared_ptr<GpuResource>> _resources;
-    GLuint _samplers[2][2] = {};  ///< By whether there are mipmaps, then by whether it repeats.
+    GLuint _samplers[2][2] = {};      ///< By whether there are mipmaps, then by whether it repeats.
+    GLuint _nearestSamplers[2] = {};  ///< By whether it repeats.
     std::unique_ptr<GpuMesh> _batchBuffers;
     GLuint _poseBuffer = 0;
     Graphics::Statistics _statistics;

@@ -1,5 +1,9 @@
 #include "engine/render/gl/gl_painter.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/global.h"
@@ -14,6 +18,7 @@ namespace tide::gl {
 namespace {
 
 constexpr Vec4 NoUvTransform{1, 1, 0, 0};
+constexpr Rgba8 White{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
 
 /// x, y, width and height in whole pixels, counted from the other edge when `flipHeight` is not 0.
 glm::ivec4 toPixels(const Rect& rect, int flipHeight) {
@@ -22,13 +27,86 @@ glm::ivec4 toPixels(const Rect& rect, int flipHeight) {
     return {low.x, flipHeight ? flipHeight - high.y : low.y, high - low};
 }
 
+/// Texels per pixel below which a picture is read from its largest copy alone: with the shader's lean to the larger
+/// copy, the next is first read at two, and the margin is for how a device rounds.
+constexpr float LargestCopyShrinking = 1.9f;
+/// How far, in texels, a draw may be from one texel a pixel at the pixels' centres and still read the same as at them.
+constexpr float TexelForPixelMargin = 1e-3f;
+
 void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
     (tests ? glEnable : glDisable)(GL_DEPTH_TEST);
     glDepthMask(writes);
     glDepthFunc(comparison);
 }
 
+/// A triangle of a batch as a view draws it: where its first corner falls, in pixels and in texels, and how the texture
+/// coordinates move for a pixel to the right and for one up.
+struct TexelSlope {
+    Vec2 pixel;
+    Vec2 texel;
+    Vec2 alongX;
+    Vec2 alongY;
+};
+
+/// Whether `holds` is true of every triangle of a batch that covers a pixel. A triangle drawn in perspective, whose
+/// texels per pixel change across it, holds nothing.
+template <class Test>
+bool holdsForEachTriangle(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                          const Mat4& viewProjection, Vec2 viewSize, Vec2 texels, const Test& holds) {
+    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        std::array<Vec2, 3> pixel;
+        std::array<Vec2, 3> texel;
+        float depth = 0;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const BatchVertex& vertex = vertices[indices[first + corner]];
+            const Vec4 clip = viewProjection * Vec4(vertex.position, 1);
+            if (clip.w <= 0 || (corner > 0 && std::abs(clip.w - depth) > 1e-5f * depth))
+                return false;
+            depth = clip.w;
+            pixel[corner] = (Vec2(clip) / clip.w + 1.f) * 0.5f * viewSize;
+            texel[corner] = vertex.uv * texels;
+        }
+        const Vec2 across1 = pixel[1] - pixel[0];
+        const Vec2 across2 = pixel[2] - pixel[0];
+        const float area = across1.x * across2.y - across1.y * across2.x;
+        if (area == 0)
+            continue;  // It covers no pixel.
+        const Vec2 moved1 = texel[1] - texel[0];
+        const Vec2 moved2 = texel[2] - texel[0];
+        const TexelSlope slope{pixel[0], texel[0], (moved1 * across2.y - moved2 * across1.y) / area,
+                               (moved2 * across1.x - moved1 * across2.x) / area};
+        if (!holds(slope))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                          const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
+    return holdsForEachTriangle(vertices, indices, viewProjection, viewSize, texels, [](const TexelSlope& slope) {
+        // As the graphics specification measures it, which drawing by the CPU takes or undercuts.
+        return std::max(glm::length(slope.alongX), glm::length(slope.alongY)) < LargestCopyShrinking;
+    });
+}
+
+bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                        const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
+    return holdsForEachTriangle(vertices, indices, viewProjection, viewSize, texels, [](const TexelSlope& slope) {
+        const auto isNear = [](Vec2 value, Vec2 wanted) {
+            return glm::all(glm::lessThan(glm::abs(value - wanted), Vec2(TexelForPixelMargin)));
+        };
+        // A texel a pixel along the rows and the columns, mirrored or not.
+        if (!isNear(glm::abs(slope.alongX), {1, 0}) || !isNear(glm::abs(slope.alongY), {0, 1}))
+            return false;
+        // At any pixel's centre, a texel's centre.
+        const Vec2 centre = glm::floor(slope.pixel) + 0.5f;
+        const Vec2 texel =
+            slope.texel + slope.alongX * (centre.x - slope.pixel.x) + slope.alongY * (centre.y - slope.pixel.y) - 0.5f;
+        return isNear(texel, glm::round(texel));
+    });
+}
 
 /// A material as one draw sees it: under its renderer's property block.
 class GlPainter::Surface {
@@ -94,11 +172,13 @@ GlPainter::GlPainter(Device& device, const Camera& camera)
     }
     const glm::ivec4 pixels = toPixels(camera.pixelRect(), _targetHeight);
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+    _viewSize = Vec2(pixels.z, pixels.w);
 }
 
 GlPainter::GlPainter(Device& device, Vec2 screenSize)
     : _device(device),
       _viewProjection(glm::ortho(0.f, screenSize.x, 0.f, screenSize.y)),
+      _viewSize(screenSize),
       _batch(std::exchange(device.spareBatchStorage, {})) {
     glViewport(0, 0, GLsizei(screenSize.x), GLsizei(screenSize.y));
 }
@@ -173,7 +253,21 @@ void GlPainter::flush() {
     unsigned features = Batched;
     if (texture) {
         features |= _state.isDistanceField ? Textured | DistanceField : Textured;
-        _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform);
+        // Drawn by the CPU, reading a picture through its smaller copies costs more, though for a picture drawn at its
+        // own size or larger, as the large glows and lights over the screen are, they play no part; and where each
+        // pixel is one texel, as the sea's movie is, the nearest texel is read for less than four blended.
+        const Vec2 texels = Vec2(texture->width(), texture->height()) * Vec2(uvTransform);
+        Device::Reading reading = Device::Reading::AsItIs;
+        if (!_state.isDistanceField && uvTransform == NoUvTransform &&
+            readsTexelForPixel(_vertices, _indices, _viewProjection, _viewSize, texels))
+            reading = Device::Reading::TexelForPixel;
+        else if (texture->isFromFile() && readsOnlyLargestCopy(_vertices, _indices, _viewProjection, _viewSize, texels))
+            reading = Device::Reading::LargestCopy;
+        _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform, reading);
+        // White on white leaves a picture as it is.
+        if (!_state.isDistanceField && tint == Vec4(1) &&
+            std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color == White; }))
+            features |= Untinted;
     }
     // Drawn by the CPU, blending costs a read of every pixel covered; a picture that hides all under it needs none.
     if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !_state.isDistanceField && tint.a >= 1 &&

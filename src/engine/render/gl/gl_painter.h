@@ -1,11 +1,25 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/device.h"
 #include "engine/render/shader.h"
 
 namespace tide::gl {
+
+/// Whether triangles of a batch, drawn through `viewProjection` into a view of `viewSize` pixels, read a picture of
+/// `texels` texels (for texture coordinates from 0 to 1) from its largest copy alone: flat to the view, and nowhere
+/// shrunk to near half its size or less. Its smaller copies then play no part, and a picture read without them costs
+/// less to draw by the CPU.
+bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                          const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
+
+/// Whether triangles of a batch, drawn as readsOnlyLargestCopy says, put one texel on each pixel, with a texel's centre
+/// at each pixel's centre, along the rows and the columns: reading the nearest texel then gives what blending the four
+/// nearest does.
+bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                        const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
 
 /// Draws one view into the bound framebuffer, gathering batched geometry until its state changes.
 class GlPainter final : public Painter {
@@ -39,6 +53,7 @@ private:
     Device& _device;
     const Camera* _camera = nullptr;
     Mat4 _viewProjection{1};
+    Vec2 _viewSize{0};      ///< In pixels.
     int _targetHeight = 0;  ///< Of the target texture, which holds its top row first; 0 for the screen.
 
     BatchState _state;

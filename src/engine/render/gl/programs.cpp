@@ -8,8 +8,9 @@ namespace tide::gl {
 namespace {
 
 // In the order of the enumerations.
-constexpr const char* FeatureNames[] = {"BATCHED",    "DISTANCE_FIELD", "TEXTURED",   "LIT",    "EMISSION_MAP",
-                                        "SILHOUETTE", "PULSE",          "ALPHA_TEST", "DITHER", "DEPTH_ONLY"};
+constexpr const char* FeatureNames[] = {"BATCHED",      "DISTANCE_FIELD", "TEXTURED", "LIT",
+                                        "EMISSION_MAP", "SILHOUETTE",     "PULSE",    "ALPHA_TEST",
+                                        "DITHER",       "DEPTH_ONLY",     "UNTINTED"};
 constexpr const char* AttributeNames[] = {"aPosition", "aUv", "aColor", "aNormal", "aOutlineColor", "aEdges"};
 constexpr const char* UniformNames[] = {
     "uViewProjection", "uModel", "uFlatDepth",      "uUvTransform", "uEmissionUvTransform",
@@ -123,6 +124,8 @@ void main() {
     color = mix(vOutlineColor * cover.y, vColor, cover.x);
 #elif defined(PULSE)
     color *= texture(uMainTexture, vUv + uPulseDrift.xy + sin(vUv.yx * 25.0) * uPulseDrift.zw);
+#elif defined(UNTINTED)
+    color = texture(uMainTexture, vUv, MIP_BIAS);
 #elif defined(TEXTURED)
     color *= texture(uMainTexture, vUv, MIP_BIAS);
 #endif

@@ -21,6 +21,8 @@ enum Feature : unsigned {
     AlphaTest = 1 << 7,
     Dither = 1 << 8,
     DepthOnly = 1 << 9,
+    /// A picture as it is, under no tint and no colour: the same as a textured draw with both white, for less.
+    Untinted = 1 << 10,
 };
 
 enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges };
