@@ -516,14 +516,15 @@ void FishingArcadeUISceneController::processInitialize() {
         _userMedalUI->setSceneObjectActive(false);
     setUpdateFlag(UpdateType::Update, true);
     initMissionBoard();
-    // The tutorial's play cannot be left with the back key: it says so instead.
+    // The back key does not leave a lesson at sea: it points at the Skip button, which does.
     if (_isTutorial) {
         if (const Ref<FwInputManager> input = FwInputManager::Instance())
-            input->setOnAndroidBackKeyPressedListener(
-                {this, [] {
-                     AppCmnMessageRequest(localText(TextGameMobile::Mobile_CmnMessage_CannotSkip), CanvasType::Tutorial)
-                         .send();
-                 }});
+            input->setOnAndroidBackKeyPressedListener({this, [] {
+                                                           AppCmnMessageRequest(
+                                                               localText(TextGameMobile::Mobile_CmnMessage_SkipLessons),
+                                                               CanvasType::Tutorial)
+                                                               .send();
+                                                       }});
     }
     _prohibitInputCounter = 0;
 }
