@@ -15,6 +15,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
+#include "support/home_past_tutorial.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
@@ -26,12 +27,7 @@ class HomeTabSwitch : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(_driver.session().waitUntil([] { return !currentScreen().empty() && !isScreenCovered(); }, 3600));
-        TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase9_end);
-        TutorialManager::Instance()->setTutorialMode(false);
-        AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
-        AppSaveDataManager::GetMobileComSaveData()->setNewsWeight(HomeUiSceneController::NewsWeightSeen);
-        AppSaveDataManager::GetArcadeComSaveData()->UpdatePreHomeLoginDayCounter();
-        FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppHomeSceneDirectorInitParam());
+        goHomePastTheTutorial();
         ASSERT_TRUE(runLines(_driver, {"until screen Home 3000", "until button StageButton 300", "wait 30"}));
         UISDDef::sd_resetHelp(HelpId::TipsMobile_011_ScreenO);
     }

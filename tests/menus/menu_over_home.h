@@ -15,6 +15,7 @@
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
+#include "support/home_past_tutorial.h"
 
 namespace tide {
 
@@ -37,13 +38,7 @@ protected:
     /// Home, on a save past the tutorial that may be written.
     void SetUp() override {
         ASSERT_TRUE(driver().session().waitUntil([] { return !currentScreen().empty() && !isScreenCovered(); }, 3600));
-        TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase9_end);
-        TutorialManager::Instance()->setTutorialMode(false);
-        AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
-        // It has been home before: the news and today's login notice are behind it.
-        AppSaveDataManager::GetMobileComSaveData()->setNewsWeight(HomeUiSceneController::NewsWeightSeen);
-        AppSaveDataManager::GetArcadeComSaveData()->UpdatePreHomeLoginDayCounter();
-        FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppHomeSceneDirectorInitParam());
+        goHomePastTheTutorial();
         ASSERT_TRUE(play({"until screen Home 3000", "wait 30"}));
     }
 

@@ -329,6 +329,19 @@ void printRecords(const std::vector<FrameTimer::Record>& records, size_t markedF
     }
 }
 
+/// Starts the busiest play and runs it until its seat takes input; false, with the reason printed, if it never does.
+bool startTheBusiestPlay(Session& session) {
+    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty()) {
+        fmt::print(stderr, "tidecast-bench: {}\n", reason);
+        return false;
+    }
+    if (!session.waitUntil(isPlayTakingInput, ScreenPatience)) {
+        fmt::print(stderr, "tidecast-bench: the play does not begin\n");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int printPlayFrames() {
@@ -336,14 +349,8 @@ int printPlayFrames() {
     Session& session = driver.session();
     session.engine().setRendering(true);
     FrameTimer timer(session);
-    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty()) {
-        fmt::print(stderr, "tidecast-bench: {}\n", reason);
+    if (!startTheBusiestPlay(session))
         return EXIT_FAILURE;
-    }
-    if (!session.waitUntil(isPlayTakingInput, ScreenPatience)) {
-        fmt::print(stderr, "tidecast-bench: the play does not begin\n");
-        return EXIT_FAILURE;
-    }
     timer.restart();
     timer.keepRecords();
     const bool isHomeAgain = playToHome(session);
@@ -356,11 +363,9 @@ int printStartFrames() {
     Session& session = driver.session();
     session.engine().setRendering(true);
     FrameTimer timer(session);
-    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty()) {
-        fmt::print(stderr, "tidecast-bench: {}\n", reason);
+    if (!startTheBusiestPlay(session))
         return EXIT_FAILURE;
-    }
-    if (!session.waitUntil(isPlayTakingInput, ScreenPatience) || !playToHome(session)) {
+    if (!playToHome(session)) {
         fmt::print(stderr, "tidecast-bench: the first play does not end at home\n");
         return EXIT_FAILURE;
     }

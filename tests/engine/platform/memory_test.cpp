@@ -16,14 +16,14 @@ namespace {
 #endif
 #endif
 
+constexpr size_t BlockSize = 64 * 1024;
+constexpr size_t Blocks = 512;
+
+#ifndef TIDE_OWN_ALLOCATOR
 // What a screen needs for a moment, in blocks of the size that stay in the allocator's own pages, and one small block
 // allocated after them that the next screen keeps: without it the allocator would give back the end of its heap itself.
+// Only the system's allocator gives pages back this way; a build under the address checker has its own (below).
 TEST(Memory, WhatAGoneScreenFreedLeavesTheResidentSetWhenGivenBack) {
-#ifdef TIDE_OWN_ALLOCATOR
-    GTEST_SKIP() << "the sanitizer's allocator holds its freed memory in its own way";
-#endif
-    constexpr size_t BlockSize = 64 * 1024;
-    constexpr size_t Blocks = 512;
     constexpr uint64_t Freed = BlockSize * Blocks;
     std::vector<std::unique_ptr<char[]>> blocks;
     for (size_t i = 0; i < Blocks; ++i) {
@@ -40,6 +40,32 @@ TEST(Memory, WhatAGoneScreenFreedLeavesTheResidentSetWhenGivenBack) {
         << "resident " << used / 1024 << " KiB in use, " << after / 1024 << " KiB once freed and given back";
     EXPECT_NE(kept.get(), nullptr);
 }
+#else
+// The address checker's allocator keeps freed blocks back on purpose, so nothing is given back to count; giving back
+// must still leave every block in use whole and the heap able to hand out the same again.
+TEST(Memory, GivingBackUnderTheAddressCheckerLeavesTheHeapWhole) {
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (size_t i = 0; i < Blocks; ++i) {
+        blocks.emplace_back(new char[BlockSize]);
+        std::memset(blocks.back().get(), static_cast<int>(i & 0x7F), BlockSize);
+    }
+    const uint64_t used = residentMemory();
+    EXPECT_GE(used, BlockSize * Blocks);
+    for (size_t i = 0; i < Blocks; i += 2)
+        blocks[i].reset();
+
+    returnFreedMemory();
+    for (size_t i = 1; i < Blocks; i += 2)
+        ASSERT_TRUE(std::all_of(blocks[i].get(), blocks[i].get() + BlockSize,
+                                [i](char c) { return c == static_cast<char>(i & 0x7F); }))
+            << "block " << i;
+    for (size_t i = 0; i < Blocks; i += 2) {
+        blocks[i].reset(new char[BlockSize]);
+        std::memset(blocks[i].get(), 1, BlockSize);
+    }
+    EXPECT_GT(residentMemory(), 0u);
+}
+#endif
 
 }  // namespace
 }  // namespace tide

@@ -215,22 +215,30 @@ TEST_F(GraphicsTest, APictureAtOneTexelAPixelIsSeenTexelForTexel) {
     EXPECT_EQ(seen.at(10, 20), (Rgba8{noise.at(10, 20).r, 0, noise.at(10, 20).b, 255}));
 }
 
+// A picture's square of corners around a centre, in a flat world: `size` across, turned by `turn` radians, and read
+// from right to left if mirrored. Two triangles cover it.
+std::array<BatchVertex, 4> pictureSquare(Vec2 centre, Vec2 size, float turn = 0, bool isMirrored = false) {
+    std::array<BatchVertex, 4> corners;
+    const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 offset = (uvs[i] - 0.5f) * size;
+        const Vec2 turned(offset.x * std::cos(turn) - offset.y * std::sin(turn),
+                          offset.x * std::sin(turn) + offset.y * std::cos(turn));
+        const Vec2 uv = isMirrored ? Vec2(1 - uvs[i].x, uvs[i].y) : uvs[i];
+        corners[i] = {Vec3(centre + turned, 0), uv};
+    }
+    return corners;
+}
+
+constexpr std::array<uint32_t, 6> TwoTriangles{0, 1, 2, 0, 2, 3};
+
 TEST(TexelForPixelTest, OnlyADrawOfOneTexelOnEachPixelCentreReadsTexelForPixel) {
     // A picture of 64 x 64 texels, in a view of 100 x 100 pixels whose world is its pixels.
     const Mat4 flat = glm::ortho(0.f, 100.f, 0.f, 100.f);
+    // From its lower corner.
     const auto square = [](Vec2 low, Vec2 size, bool isMirrored = false, float turn = 0) {
-        std::array<BatchVertex, 4> corners;
-        const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 offset = (uvs[i] - 0.5f) * size;
-            const Vec2 turned(offset.x * std::cos(turn) - offset.y * std::sin(turn),
-                              offset.x * std::sin(turn) + offset.y * std::cos(turn));
-            const Vec2 uv = isMirrored ? Vec2(1 - uvs[i].x, uvs[i].y) : uvs[i];
-            corners[i] = {Vec3(low + size * 0.5f + turned, 0), uv};
-        }
-        return corners;
+        return pictureSquare(low + size * 0.5f, size, turn, isMirrored);
     };
-    const std::array<uint32_t, 6> twoTriangles{0, 1, 2, 0, 2, 3};
     const struct {
         const char* what;
         std::array<BatchVertex, 4> corners;
@@ -248,14 +256,14 @@ TEST(TexelForPixelTest, OnlyADrawOfOneTexelOnEachPixelCentreReadsTexelForPixel) 
         {"turned a little", square({18, 18}, Vec2(64), false, 0.01f), Vec2(64), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(gl::readsTexelForPixel(c.corners, twoTriangles, flat, Vec2(100), c.texels), c.isTexelForPixel)
+        EXPECT_EQ(gl::readsTexelForPixel(c.corners, TwoTriangles, flat, Vec2(100), c.texels), c.isTexelForPixel)
             << c.what;
 
     // Drawn in perspective, it is not, even square to the eye.
     const Mat4 perspective = glm::perspective(1.f, 1.f, 1.f, 100.f);
     const std::array<BatchVertex, 4> ahead{
         {{{-2, -2, -5}, {0, 1}}, {{2, -2, -5}, {1, 1}}, {{2, 2, -5}, {1, 0}}, {{-2, 2, -5}, {0, 0}}}};
-    EXPECT_FALSE(gl::readsTexelForPixel(ahead, twoTriangles, perspective, Vec2(100), Vec2(64)));
+    EXPECT_FALSE(gl::readsTexelForPixel(ahead, TwoTriangles, perspective, Vec2(100), Vec2(64)));
 }
 
 TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOneWouldBe) {
@@ -267,18 +275,10 @@ TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOne
         return std::array<BatchVertex, 4>{
             {{{-2, -2, lowZ}, {0, 1}}, {{2, -2, lowZ}, {1, 1}}, {{2, 2, highZ}, {1, 0}}, {{-2, 2, highZ}, {0, 0}}}};
     };
+    // In the middle of the view.
     const auto square = [](float side, float turn = 0, Vec2 stretch = Vec2(1)) {
-        std::array<BatchVertex, 4> corners;
-        const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 offset = (uvs[i] - 0.5f) * side * stretch;
-            const Vec2 turned(offset.x * std::cos(turn) - offset.y * std::sin(turn),
-                              offset.x * std::sin(turn) + offset.y * std::cos(turn));
-            corners[i] = {Vec3(Vec2(50) + turned, 0), uvs[i]};
-        }
-        return corners;
+        return pictureSquare(Vec2(50), side * stretch, turn);
     };
-    const std::array<uint32_t, 6> twoTriangles{0, 1, 2, 0, 2, 3};
     const struct {
         const char* what;
         std::array<BatchVertex, 4> corners;
@@ -299,7 +299,7 @@ TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOne
         {"leaning away in perspective", ahead(-5, -8), perspective, Vec2(64), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(gl::readsOnlyLargestCopy(c.corners, twoTriangles, c.viewProjection, Vec2(100), c.texels),
+        EXPECT_EQ(gl::readsOnlyLargestCopy(c.corners, TwoTriangles, c.viewProjection, Vec2(100), c.texels),
                   c.isLargestOnly)
             << c.what;
 

@@ -86,7 +86,7 @@ bool holdsForEachTriangle(std::span<const BatchVertex> vertices, std::span<const
 bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
                           const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
     return holdsForEachTriangle(vertices, indices, viewProjection, viewSize, texels, [](const TexelSlope& slope) {
-        // As the graphics specification measures it, which drawing by the CPU takes or undercuts.
+        // The longer of a pixel's two steps across the picture, in texels, by which the device picks the copy to read.
         return std::max(glm::length(slope.alongX), glm::length(slope.alongY)) < LargestCopyShrinking;
     });
 }
