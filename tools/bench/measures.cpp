@@ -342,15 +342,27 @@ bool startTheBusiestPlay(Session& session) {
     return true;
 }
 
+/// The busiest play on a drawn game whose every frame is timed.
+struct TimedBusiestPlay {
+    drive::Driver driver{{.width = Width, .height = Height}};
+    Session& session = driver.session();
+    FrameTimer timer{session};
+
+    /// Starts drawing and the play, and runs it until its seat takes input; false, with the reason printed, if not.
+    bool start() {
+        session.engine().setRendering(true);
+        return startTheBusiestPlay(session);
+    }
+};
+
 }  // namespace
 
 int printPlayFrames() {
-    drive::Driver driver({.width = Width, .height = Height});
-    Session& session = driver.session();
-    session.engine().setRendering(true);
-    FrameTimer timer(session);
-    if (!startTheBusiestPlay(session))
+    TimedBusiestPlay play;
+    if (!play.start())
         return EXIT_FAILURE;
+    Session& session = play.session;
+    FrameTimer& timer = play.timer;
     timer.restart();
     timer.keepRecords();
     const bool isHomeAgain = playToHome(session);
@@ -359,12 +371,11 @@ int printPlayFrames() {
 }
 
 int printStartFrames() {
-    drive::Driver driver({.width = Width, .height = Height});
-    Session& session = driver.session();
-    session.engine().setRendering(true);
-    FrameTimer timer(session);
-    if (!startTheBusiestPlay(session))
+    TimedBusiestPlay play;
+    if (!play.start())
         return EXIT_FAILURE;
+    Session& session = play.session;
+    FrameTimer& timer = play.timer;
     if (!playToHome(session)) {
         fmt::print(stderr, "tidecast-bench: the first play does not end at home\n");
         return EXIT_FAILURE;
