@@ -44,7 +44,8 @@ struct DataRecordArcadeRouletteRank : FwDataRecordWithIds<ArcadeRouletteRankId> 
 };
 using DataTableArcadeRouletteRank = DataTable<DataRecordArcadeRouletteRank, "arcade_roulette_rank">;
 
-/// Odds by situation. Not read by the game.
+/// How often a spin of the wheel draws each rank, in percent. The first row is read; the situation and the cost are
+/// not.
 struct DataRecordArcadeRoulette : FwDataRecord {
     uint32_t id = 0;
     ArcadeRouletteSituationId situation_id{};
