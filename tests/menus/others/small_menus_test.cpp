@@ -173,9 +173,21 @@ TEST_F(SmallMenus, TheLessonsListMetLessonsByNameAndHideTheRest) {
     Ref<LauncherMenuUI> menu;
     ASSERT_NO_FATAL_FAILURE(openLessons(menu));
     ASSERT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Great fish\"",
-                      "expect texts lacks \"Casting\"", "expect texts has \"???\"", "back", "wait 40"}));
+                      "expect texts lacks \"Casting\"", "expect texts has \"???\"",
+                      "expect texts has \"A ??? lesson opens the first time its tip comes up as you play.\"", "back",
+                      "wait 40"}));
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(menu->getAnswer(), static_cast<int>(MobileFishingLessonMenuUI::ButtonId::Back));
+}
+
+// Once every lesson has been met, nothing is left to open and the note of how they open is gone.
+TEST_F(SmallMenus, TheNoteOfHowLessonsOpenGoesOnceAllAreMet) {
+    for (const auto& item : MobileFishingLessonMenuUI::menuItems())
+        UISDDef::sd_supplyHelp(item._helpId);
+    Ref<LauncherMenuUI> menu;
+    ASSERT_NO_FATAL_FAILURE(openLessons(menu));
+    EXPECT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Casting\"",
+                      "expect texts lacks \"???\"", "expect texts lacks \"A ??? lesson opens\""}));
 }
 
 // The list stands in the menu's own order, not in the order of the help table.
