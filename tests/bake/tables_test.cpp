@@ -162,9 +162,6 @@ TEST(TableRules, RefuseRowsThatWouldHangOrCrashTheGame) {
         {"table help\nid=Mobile_Home|Mobile_FishingGuide", "save_index is already taken"},
         {"table fish_performance_stage_se\nse_id=bgm_title", "must name a sound effect"},
         {"table particle\nid=Rod_In res_name=x", "its group has no row"},
-        {"table arcade_roulette\njackpot_percent=50 small_percent=60",
-         "its percents must be 0 or more and add up to 100"},
-        {"table arcade_roulette\njackpot_percent=-10 small_percent=110", "its percents must be 0 or more"},
     };
     for (const auto& [source, message] : cases) {
         const Built built({kMonsterStage, source});

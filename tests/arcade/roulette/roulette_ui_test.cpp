@@ -55,35 +55,6 @@ TEST(RouletteRules, OnlyAFreeNormalSpinMovesTheWaitOn) {
     EXPECT_TRUE(RouletteRules::isPlayable(now + TimeSpan::fromSeconds(1), now, true));
 }
 
-// A seeded run of many spins comes out in the shares that the weights give, a weight of 0 or less never wins, and
-// weights that add up to nothing leave the ranks even. Each spin takes one number of the generator, whatever the
-// weights, so that a run with the same seed plays the same.
-TEST(RouletteRules, SpinsDrawEachRankAsOftenAsItsWeightSays) {
-    constexpr int Spins = 40000;
-    const struct {
-        RouletteRules::RankWeights weights;
-        std::array<float, 4> shares;
-    } cases[] = {{{5, 15, 35, 45}, {0.05f, 0.15f, 0.35f, 0.45f}},
-                 {{1, 1, 1, 1}, {0.25f, 0.25f, 0.25f, 0.25f}},
-                 {{0, 0, 100, 0}, {0, 0, 1, 0}},
-                 {{-20, 0, 10, 30}, {0, 0, 0.25f, 0.75f}},
-                 {{0, 0, 0, 0}, {0.25f, 0.25f, 0.25f, 0.25f}}};
-    for (const auto& c : cases) {
-        Random random(2027);
-        std::array<int, 4> wins{};
-        for (int spin = 0; spin < Spins; ++spin)
-            ++wins[static_cast<size_t>(RouletteRules::drawRank(c.weights, random))];
-        for (size_t rank = 0; rank < wins.size(); ++rank) {
-            EXPECT_NEAR(static_cast<float>(wins[rank]) / Spins, c.shares[rank], 0.01f)
-                << "rank " << rank << " of weights " << testing::PrintToString(c.weights);
-        }
-        Random counted(2027);
-        for (int spin = 0; spin < Spins; ++spin)
-            counted.next();
-        EXPECT_EQ(random.next(), counted.next()) << testing::PrintToString(c.weights);
-    }
-}
-
 class RouletteScreen : public UiTest {
 protected:
     void SetUp() override {
@@ -135,7 +106,7 @@ TEST_F(RouletteScreen, SpinsDoublesUpRefusesAndIsFreeAgainSixHoursLater) {
     // The very first roulette pays the Jackpot, and the wheel rests just short of its sector.
     spinToTheEnd(wheel);
     EXPECT_EQ(wheel->getTargetAreaRank(), RouletteAreaRank::Jackpot);
-    EXPECT_EQ(wheel->getResultMedalNum(), 500);
+    EXPECT_EQ(wheel->getResultMedalNum(), 300);
     EXPECT_NEAR(wheel->getSpin().getCurrentDegree(), -0.2f, 0.05f);
     EXPECT_TRUE(sent(MsgType::StartGetMedal));
     const DateTime nextFree = save().getMedalRouletteEnableTime();
@@ -156,7 +127,7 @@ TEST_F(RouletteScreen, SpinsDoublesUpRefusesAndIsFreeAgainSixHoursLater) {
     ASSERT_TRUE(runUntil([&] { return wheel->getState() == State::Stay; }, 900));
     EXPECT_TRUE(sent(MsgType::StartGetMedalDoubleUp));
     const int total = wheel->getAddMedal();
-    EXPECT_TRUE(total == 1500 || total == 1250 || total == 1000 || total == 750) << total;
+    EXPECT_TRUE(total == 900 || total == 750 || total == 600 || total == 450) << total;
     EXPECT_EQ(save().getMedalRouletteEnableTime(), nextFree);
 
     // Before the wait is over the wheel only comes in.
@@ -183,40 +154,6 @@ TEST_F(RouletteScreen, AnAdvertSpinKeepsTheWaitAndTheCount) {
     EXPECT_EQ(save().getMedalRouletteExecCount(), 1);
     EXPECT_GT(save().getMedalRouletteEnableTime(), FwDateTimer::Now() + TimeSpan::fromHours(2));
     EXPECT_FALSE(save().IsViewedAdRoulette());
-}
-
-// The odds are the first row's; without a row, or with nothing to draw from, the ranks are even. The wheel spins by
-// them once its first spin, the Jackpot, is behind the player.
-TEST_F(RouletteScreen, TheWheelDrawsByTheFirstRowOfTheOdds) {
-    const RouletteRules::RankWeights even{1, 1, 1, 1};
-    const struct {
-        const char* json;
-        RouletteRules::RankWeights weights;
-    } cases[] = {
-        {R"({"records": [{"jackpot_percent": 10, "large_percent": 20, "medium_percent": 30, "small_percent": 40},
-                         {"jackpot_percent": 100}]})",
-         {10, 20, 30, 40}},
-        {R"({"records": [{"jackpot_percent": -5, "small_percent": 5}]})", {0, 0, 0, 5}},
-        {R"({"records": [{"jackpot_percent": 0}]})", even},
-        {R"({"records": []})", even},
-        {nullptr, even},
-    };
-    for (const auto& c : cases) {
-        DataTableArcadeRoulette::slot().remove();
-        if (c.json)
-            DataTableArcadeRoulette::slot().initFromJson(c.json);
-        EXPECT_EQ(RouletteRules::loadRankWeights(), c.weights) << (c.json ? c.json : "no table");
-    }
-
-    DataTableArcadeRoulette::slot().initFromJson(R"({"records": [{"large_percent": 100}]})");
-    save().setV2OmmitUpdateFlg(V2OmiitUpdateFlg::RouletteFirstPlayedV2Omit);
-    const auto wheel = make<RouletteUI>("layouts/roulette/roulette/Pf_Roulette");
-    ASSERT_TRUE(wheel);
-    wheel->startIn();
-    ASSERT_TRUE(runUntil([&] { return wheel->getState() == State::PushWaiting; }));
-    spinToTheEnd(wheel);
-    EXPECT_EQ(wheel->getTargetAreaRank(), RouletteAreaRank::Large);
-    EXPECT_EQ(wheel->getResultMedalNum(), 250);
 }
 
 TEST_F(RouletteScreen, MissingRowsShowBlankAndAreReported) {

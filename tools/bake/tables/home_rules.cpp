@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <numeric>
-
 #include "bake/tables/stage_content.h"
 #include "bake/tables/table_check.h"
 #include "data/tables/fish/fish_tables.h"
@@ -93,17 +90,6 @@ void checkWheel(TableCheck& check) {
     }
 }
 
-/// The odds of the wheel's ranks are percentages, so that a row reads as the chances that it gives.
-void checkWheelOdds(TableCheck& check) {
-    check.needIn<DataTableArcadeRoulette>(!DataTableArcadeRoulette::empty(), "a row");
-    for (const auto& row : DataTableArcadeRoulette::getAllRecord()) {
-        const auto percents = {row.jackpot_percent, row.large_percent, row.medium_percent, row.small_percent};
-        check.expect(row,
-                     std::ranges::min(percents) >= 0 && std::accumulate(percents.begin(), percents.end(), 0) == 100,
-                     "its percents must be 0 or more and add up to 100");
-    }
-}
-
 int slotsOf(TableCheck& check, const DataRecordArcadeFishbookPage& page) {
     int slots = 0;
     for (const auto id : {page.layout_id_left, page.layout_id_right}) {
@@ -179,7 +165,6 @@ void checkHomeRules(TableCheck& check) {
     check.needIn<DataTableArcadeRouletteSetting>(!DataTableArcadeRouletteSetting::empty(), "a row");
     checkWheel<DataTableArcadeRouletteRank>(check);
     checkWheel<DataTableArcadeRouletteBonusRate>(check);
-    checkWheelOdds(check);
     checkFishBooks(check);
     checkBoards(check, DataTableRankingDataLoader{});
 }

@@ -1,7 +1,5 @@
 #include "arcade/extras/roulette/roulette_rules.h"
 
-#include <algorithm>
-
 #include "arcade/extras/roulette/roulette_area.h"
 #include "data/tables/home/roulette_tables.h"
 #include "engine/core/problems.h"
@@ -47,31 +45,6 @@ RankBonusRates loadRankBonusRates() {
     return loadByRank<DataTableArcadeRouletteBonusRate, float>(
         RouletteAreaBonus::DUMMY_ROULETTE_BONUS_RATES,
         [](const DataRecordArcadeRouletteBonusRate& row) { return row.rate; });
-}
-
-RankWeights loadRankWeights() {
-    constexpr RankWeights even{1, 1, 1, 1};
-    const auto* row = DataTableArcadeRoulette::isLoaded() ? DataTableArcadeRoulette::getRecordByIndex(0) : nullptr;
-    if (!row)
-        return even;
-    const RankWeights weights{std::max(row->jackpot_percent, 0), std::max(row->large_percent, 0),
-                              std::max(row->medium_percent, 0), std::max(row->small_percent, 0)};
-    return std::ranges::any_of(weights, [](int weight) { return weight > 0; }) ? weights : even;
-}
-
-int drawRank(const RankWeights& weights, Random& random) {
-    int total = 0;
-    for (const int weight : weights)
-        total += std::max(weight, 0);
-    if (total <= 0)
-        return random.range(0, RankCount);
-    int left = random.range(0, total);
-    for (int rank = 0; rank < RankCount; ++rank) {
-        left -= std::max(weights[static_cast<size_t>(rank)], 0);
-        if (left < 0)
-            return rank;
-    }
-    return RankCount - 1;
 }
 
 RouletteAreaRank rankOfScore(const RankScores& scores, int score) {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/date_time.h"
-#include "engine/core/random.h"
 #include "messages/home/roulette_messages.h"
 
 // The arithmetic of the medal roulette: prizes, draws, the double-up and the wait for the next free spin.
@@ -22,14 +21,6 @@ using RankBonusRates = std::array<std::optional<float>, RankCount>;
 /// recorded as a problem.
 RankScores loadRankScores();
 RankBonusRates loadRankBonusRates();
-
-/// How often each rank is drawn, Jackpot to Small: the weights of the odds table's first row. Without that row, or with
-/// weights that add up to nothing, every rank is as likely as the next.
-using RankWeights = std::array<int, RankCount>;
-RankWeights loadRankWeights();
-/// A rank drawn with the chance of its weight over the sum of them all; a weight below 0 counts as none. One draw of
-/// the generator whatever the weights.
-int drawRank(const RankWeights& weights, Random& random);
 
 /// The lowest rank with that prize, so that two ranks of one prize show the richer.
 RouletteAreaRank rankOfScore(const RankScores& scores, int score);

@@ -96,7 +96,6 @@ void RouletteUI::processInitialize() {
         }
     }
     _rankBonusRates = RouletteRules::loadRankBonusRates();
-    _rankWeights = RouletteRules::loadRankWeights();
     setSceneObjectActive(false);
     for (const auto& deco : _medalDoubleUpObjArray) {
         if (deco)
@@ -283,7 +282,7 @@ void RouletteUI::applyRotation() {
 void RouletteUI::startWebAPI_Roulette() {
     if (_gaugeUI)
         _gaugeUI->startIn();
-    int index = RouletteRules::drawRank(_rankWeights, Random::shared());
+    int index = Random::shared().range(0, RouletteRules::RankCount);
     auto* save = AppSaveDataManager::GetMobileComSaveData();
     if (save && !save->getV2OmmitUpdateFlg(V2OmiitUpdateFlg::RouletteFirstPlayedV2Omit)) {
         // A player's very first roulette pays the Jackpot.

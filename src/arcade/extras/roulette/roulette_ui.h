@@ -148,7 +148,6 @@ private:
     RouletteAreaRankBonus _targetAreaRankBonus = RouletteAreaRankBonus::Small;
     RouletteRules::RankScores _rankScores;
     RouletteRules::RankBonusRates _rankBonusRates;
-    RouletteRules::RankWeights _rankWeights{};
     std::array<SoundHandle, ROTATE_SE_SAME_COUNT> _seHandleIds{};
     FwIndex _seHandleIndex{ROTATE_SE_SAME_COUNT, true};
     SoundHandle _drumroll;

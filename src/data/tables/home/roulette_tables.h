@@ -44,8 +44,7 @@ struct DataRecordArcadeRouletteRank : FwDataRecordWithIds<ArcadeRouletteRankId> 
 };
 using DataTableArcadeRouletteRank = DataTable<DataRecordArcadeRouletteRank, "arcade_roulette_rank">;
 
-/// How often a spin of the wheel draws each rank, in percent. The first row is read; the situation and the cost are
-/// not.
+/// Odds by situation. Not read by the game.
 struct DataRecordArcadeRoulette : FwDataRecord {
     uint32_t id = 0;
     ArcadeRouletteSituationId situation_id{};
