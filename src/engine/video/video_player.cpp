@@ -131,7 +131,7 @@ void VideoPlayer::showCurrentFrame() {
     // time is decoded ahead in its turn, so that the thread catches up by itself. Frames that come faster than the
     // thread decodes fall a few pictures behind; a frame that decoded those pictures itself would take several times
     // as long as the others.
-    const bool isAheadOn = _shownFrame >= 0 && _ahead.frame >= 0 && picturesOn(_shownFrame, _ahead.frame) > 0;
+    const bool isAheadOn = _shownFrame >= 0 && _ahead.isDecoded.valid() && picturesOn(_shownFrame, _ahead.frame) > 0;
     const int behind = isAheadOn ? picturesOn(_ahead.frame, due) : -1;
     const bool isPlayingOn = behind >= 0 && behind <= MostPicturesBehind;
     int frame = due;
