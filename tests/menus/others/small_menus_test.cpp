@@ -143,8 +143,10 @@ TEST_F(SmallMenus, TheLessonsListMetLessonsByNameAndHideTheRest) {
     UISDDef::sd_supplyHelp(HelpId::TipsMobile_002_ScreenO);
     Ref<LauncherMenuUI> menu;
     ASSERT_NO_FATAL_FAILURE(openLessons(menu));
-    ASSERT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Great fish\"",
-                      "expect texts lacks \"Casting\"", "expect texts has \"???\"", "back", "wait 40"}));
+    ASSERT_TRUE(
+        play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Great fish\"",
+              "expect texts lacks \"Casting\"", "expect texts has \"???\"",
+              "expect texts has \"A lesson marked ??? opens once you meet it while fishing.\"", "back", "wait 40"}));
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(menu->getAnswer(), static_cast<int>(MobileFishingLessonMenuUI::ButtonId::Back));
 }
