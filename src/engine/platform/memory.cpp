@@ -26,6 +26,8 @@ void fixAllocatorThresholds() {
 }
 
 void returnFreedMemory() {
+    // Under the address checker the heap is the checker's own and this reaches only the system's empty one: the
+    // checker's hold of freed blocks, by which it catches a reach into them, is left as it is.
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -70,8 +71,10 @@ TEST(Memory, WhatALoaderThreadMadeLeavesTheResidentSetOnceFreedAfterALargePictur
         << "resident " << used / 1024 << " KiB in use, " << after / 1024 << " KiB once freed and given back";
 }
 #else
-// The address checker's allocator keeps freed blocks back on purpose, so nothing is given back to count; giving back
-// must still leave every block in use whole and the heap able to hand out the same again.
+// The address checker's allocator keeps freed blocks back on purpose, so nothing is given back to count. Giving back
+// must leave that hold alone: a change of screens is where the last screen's teardown meets the next one's loading, and
+// a pointer left over from the one is caught reaching into its freed blocks only while they are not handed out again.
+// It must also leave every block in use whole and the heap able to hand out the same again.
 TEST(Memory, GivingBackUnderTheAddressCheckerLeavesTheHeapWhole) {
     std::vector<std::unique_ptr<char[]>> blocks;
     for (size_t i = 0; i < Blocks; ++i) {
@@ -80,18 +83,24 @@ TEST(Memory, GivingBackUnderTheAddressCheckerLeavesTheHeapWhole) {
     }
     const uint64_t used = residentMemory();
     EXPECT_GE(used, BlockSize * Blocks);
-    for (size_t i = 0; i < Blocks; i += 2)
+    std::set<const char*> freed;
+    for (size_t i = 0; i < Blocks; i += 2) {
+        freed.insert(blocks[i].get());
         blocks[i].reset();
+    }
 
     returnFreedMemory();
     for (size_t i = 1; i < Blocks; i += 2)
         ASSERT_TRUE(std::all_of(blocks[i].get(), blocks[i].get() + BlockSize,
                                 [i](char c) { return c == static_cast<char>(i & 0x7F); }))
             << "block " << i;
+    size_t handedOutAgain = 0;
     for (size_t i = 0; i < Blocks; i += 2) {
         blocks[i].reset(new char[BlockSize]);
         std::memset(blocks[i].get(), 1, BlockSize);
+        handedOutAgain += freed.count(blocks[i].get());
     }
+    EXPECT_EQ(handedOutAgain, 0u) << "of " << freed.size() << " blocks freed before giving back";
     EXPECT_GT(residentMemory(), 0u);
 }
 #endif
