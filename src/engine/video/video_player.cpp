@@ -158,6 +158,8 @@ int VideoPlayer::pictureAfter(int frame) const {
 }
 
 bool VideoPlayer::isDecodingAhead() const {
+    if (Time::isLockstep())
+        return false;  // finishDecodingAhead waits for it
     return _ahead.isDecoded.valid() && _ahead.isDecoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
