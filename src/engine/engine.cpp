@@ -10,6 +10,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/services/http.h"
 #include "engine/platform/stored_settings.h"
@@ -22,6 +23,7 @@
 namespace tide {
 
 Engine::Engine(Platform& platform) : _platform(platform) {
+    fixAllocatorThresholds();
     setPlatform(&platform);
     Random::shared() = Random(static_cast<uint64_t>(platform.clock().nextSeed()));
     Application::onFocus().add(Callback<void(bool)>::unowned([](bool focus) { World::get().notifyFocus(focus); }));

@@ -9,6 +9,21 @@
 #endif
 
 namespace tide {
+namespace {
+
+constexpr int LargeBlock = 4 << 20;
+constexpr int KeptAtTheTop = 128 << 10;
+
+}  // namespace
+
+void fixAllocatorThresholds() {
+#if defined(__GLIBC__)
+    // Pictures and the driver's copies of them are large blocks: mapped on their own, they go back to the system as
+    // soon as they are freed.
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, KeptAtTheTop);
+#endif
+}
 
 void returnFreedMemory() {
 #if defined(__GLIBC__)

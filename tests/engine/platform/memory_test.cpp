@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/memory.h"
@@ -39,6 +40,34 @@ TEST(Memory, WhatAGoneScreenFreedLeavesTheResidentSetWhenGivenBack) {
     EXPECT_GE(used - std::min(used, after), Freed * 3 / 4)
         << "resident " << used / 1024 << " KiB in use, " << after / 1024 << " KiB once freed and given back";
     EXPECT_NE(kept.get(), nullptr);
+}
+
+// A file parsed on a loader thread is made in that thread's own heap and freed on the main thread once taken. After a
+// picture of some megabytes has gone, the allocator left to itself would keep twice that free at the top of every
+// heap, and giving back reaches a thread's heap only below its top: a loader's last file stayed resident.
+TEST(Memory, WhatALoaderThreadMadeLeavesTheResidentSetOnceFreedAfterALargePictureWent) {
+    fixAllocatorThresholds();
+    constexpr size_t PictureSize = 16 << 20;
+    auto picture = std::make_unique<char[]>(PictureSize);
+    std::memset(picture.get(), 1, PictureSize);
+    picture.reset();
+
+    constexpr size_t NodeSize = 4096;
+    constexpr size_t Nodes = 2048;
+    std::vector<std::unique_ptr<char[]>> parsed;
+    std::thread([&] {
+        for (size_t i = 0; i < Nodes; ++i) {
+            parsed.emplace_back(new char[NodeSize]);
+            std::memset(parsed.back().get(), 1, NodeSize);
+        }
+    }).join();
+    const uint64_t used = residentMemory();
+    parsed.clear();
+
+    returnFreedMemory();
+    const uint64_t after = residentMemory();
+    EXPECT_GE(used - std::min(used, after), NodeSize * Nodes * 3 / 4)
+        << "resident " << used / 1024 << " KiB in use, " << after / 1024 << " KiB once freed and given back";
 }
 #else
 // The address checker's allocator keeps freed blocks back on purpose, so nothing is given back to count; giving back

@@ -5,8 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include <malloc.h>
-
+#include "engine/platform/memory.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mipmaps.h"
 #include "engine/render/picture_decoder.h"
@@ -17,8 +16,6 @@ namespace {
 
 // Smaller mipmaps would mix the neighbours of an atlas.
 constexpr GLint LastMipLevel = 3;
-// Blocks of this size and more are mapped on their own: see Device::Device.
-constexpr int LargeBlock = 4 << 20;
 // The pixels of the pictures coming back with their screen, or sent ahead, that one frame sends at most: about one of
 // a screen's large atlases. Sending one (its mipmaps made, its rows copied) is most of a frame's work behind a loading
 // curtain, and the screen behind it is still being built in the same frames. A frame sends at least one picture,
@@ -136,10 +133,9 @@ struct Device::GpuMesh : GpuResource {
 };
 
 Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
-    // Pictures and the driver's copies of them are large blocks: with a fixed threshold they are always mapped on their
-    // own, and go back to the system as soon as they are freed. Left to itself, the allocator raises its threshold
-    // after the first such block is freed, and later ones stay in the heap when they go.
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    // Pictures and the driver's copies of them are large blocks, which must go back to the system as soon as they are
+    // freed; the game has fixed this already, a tool that draws without one has not.
+    fixAllocatorThresholds();
     setCommonAttributes<BatchVertex>();
     setAttribute<BatchVertex>(OutlineColor, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, outlineColor), true);
     setAttribute<BatchVertex>(Edges, 3, GL_FLOAT, offsetof(BatchVertex, edge));
