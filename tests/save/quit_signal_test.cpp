@@ -34,6 +34,9 @@ TEST(QuitSignal, SigtermAndSigintSaveAsQuittingDoes) {
 
         ChildProcess reader(ChildProcess::program("tidecast-save-writer"), {folder.path().string(), "1"});
         EXPECT_TRUE(reader.readLine().value_or("").starts_with("read "));
+        // The save of quitting, not merely some save: it holds when the game quit.
+        const std::string quit = reader.readLine().value_or("");
+        EXPECT_TRUE(quit.starts_with("quit ") && quit != "quit never") << quit;
     }
 }
 

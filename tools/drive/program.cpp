@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
+#include "engine/core/time.h"
 #include "engine/platform/command_line.h"
 
 namespace tide::drive {
@@ -113,6 +114,11 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
         if (!arguments.screen.empty())
             isScreenKnown = startOnScreen(arguments.screen);
     };
+    // The same options and commands give the same answers, drawn or not.
+    Time::setLockstep(true);
+    const struct EndLockstep {
+        ~EndLockstep() { Time::setLockstep(false); }
+    } endLockstep;
     Driver driver(*options, start);
     if (!isScreenKnown)
         return refuse("there is no screen called " + arguments.screen);

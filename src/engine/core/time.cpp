@@ -9,6 +9,8 @@ namespace tide::Time {
 namespace {
 
 constexpr float LongestFrame = 1.f / 3;
+/// Not a global, which a relaunch resets: it belongs to the program that runs the games.
+bool lockstep = false;
 
 struct Clock {
     float delta = 0;
@@ -68,6 +70,14 @@ int advance(float seconds) {
     ++clock.frames;
     const auto due = static_cast<int64_t>(clock.time / FixedDeltaTime);
     return static_cast<int>(due - std::exchange(clock.fixedSteps, due));
+}
+
+bool isLockstep() {
+    return lockstep;
+}
+
+void setLockstep(bool isLockstep) {
+    lockstep = isLockstep;
 }
 
 }  // namespace tide::Time

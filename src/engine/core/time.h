@@ -26,4 +26,10 @@ void setTargetFrameRate(int rate);
 /// Begins a frame, and answers how many fixed steps fall into it. A long stall counts as a third of a second.
 int advance(float seconds);
 
+/// Whether each frame waits for the work that threads do for it (pictures and a movie's next picture decoded ahead),
+/// where the game draws on without it and takes it up in a later frame: so that what the frames show never hangs on
+/// how fast the threads were, and the same input gives the same frames. It outlasts a relaunch.
+bool isLockstep();
+void setLockstep(bool isLockstep);
+
 }  // namespace tide::Time

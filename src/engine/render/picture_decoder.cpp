@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/global.h"
+#include "engine/core/time.h"
 
 namespace tide {
 namespace {
@@ -128,6 +129,11 @@ PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file, si
     Job job;
     job._work = std::make_shared<Job::Work>(std::move(file), size);
     _held.push_back({job._work, _frame});
+    if (Time::isLockstep()) {
+        // Done before the frame goes on, as no thread can be counted on to be.
+        job._work->decodeUnlessBegun();
+        return job;
+    }
     {
         const std::scoped_lock lock(_mutex);
         _queue.push_back(job._work);

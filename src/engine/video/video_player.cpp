@@ -172,6 +172,8 @@ int VideoPlayer::picturesOn(int from, int to) const {
 }
 
 bool VideoPlayer::isDecodingAhead() const {
+    if (Time::isLockstep())
+        return false;  // finishDecodingAhead waits for it
     return _ahead.isDecoded.valid() && _ahead.isDecoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 

@@ -1,5 +1,9 @@
 #include "menus/popups/system_popup_host.h"
 
+#include <optional>
+#include <span>
+#include <utility>
+
 #include "engine/core/global.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "menus/popups/common_ui_scene_controller.h"
@@ -20,6 +24,18 @@ namespace {
 struct MadeSystemPopup {
     Ref<MobileCommonPopupUI> popup;
 };
+
+/// A popup asked for while the game was still starting, before there was one to show it: a save that failed as the
+/// phone sent the game away from its first screen. It is shown once the popup is there, so that it is not lost.
+struct WaitingSystemPopup {
+    std::optional<PopupParam> param;
+    std::vector<std::string> buttonTexts;
+};
+
+void start(MobileCommonPopupUI& popup, const PopupParam& param, std::span<const std::string> buttonTexts) {
+    popup.startPopupWindow(param);
+    popup.SetButtonText(buttonTexts);
+}
 
 }  // namespace
 
@@ -49,6 +65,9 @@ void SystemPopupHost::processUpdate() {
     Ref<MobileCommonPopupUI>& made = global<MadeSystemPopup>().popup;
     if (made && made->isScriptReady()) {
         FwUIManager::Instance()->registerCmnPopupSystemUI(made);
+        WaitingSystemPopup& waiting = global<WaitingSystemPopup>();
+        if (waiting.param)
+            start(*made, *std::exchange(waiting.param, std::nullopt), waiting.buttonTexts);
         made = nullptr;
         setUpdateFlag(UpdateType::Update, false);
     }
@@ -60,15 +79,15 @@ void SystemPopupHost::onPopupMessage(AppMobileCommonPopupUICtrlMessage& message)
         return;
     const Ref<MobileCommonPopupUI> popup = FwUIManager::Instance()->getCmnPopupSystemUI().as<MobileCommonPopupUI>();
     if (!popup) {
-        Problems::report("a system popup was asked for before there was one: \"{}\"", message.popupParam.titleText);
+        WaitingSystemPopup& waiting = global<WaitingSystemPopup>();
+        if (message.ctrlType == CtrlType::StartPopup)
+            waiting = {message.popupParam, message.getPopupButtonTextList()};
+        else if (message.ctrlType == CtrlType::EndPopup || message.ctrlType == CtrlType::ContinueEndPopup)
+            waiting = {};
         return;
     }
     switch (message.ctrlType) {
-        case CtrlType::StartPopup: {
-            popup->startPopupWindow(message.popupParam);
-            popup->SetButtonText(message.getPopupButtonTextList());
-            break;
-        }
+        case CtrlType::StartPopup: start(*popup, message.popupParam, message.getPopupButtonTextList()); break;
         case CtrlType::ContinueEndPopup:
         case CtrlType::EndPopup: popup->endPopupWindow(message.ctrlType == CtrlType::ContinueEndPopup, true); break;
         default: break;

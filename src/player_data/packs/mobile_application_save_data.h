@@ -16,6 +16,8 @@ public:
     void recoverySleep();
 
     int getLoginCount() const { return _loginCount; }
+    /// When the game last quit; empty before its first quit.
+    DateTime getQuitDate() const { return _quitDate; }
     /// The time since the start, without the time in the background.
     TimeSpan getTotalGameUptime() const;
 

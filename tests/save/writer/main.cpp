@@ -3,9 +3,10 @@
 //     tidecast-save-writer FOLDER [SAVES] [FILE-SIZE-LIMIT]
 //
 // It starts as the game does on FOLDER and prints what it found: "read N" for a save holding N medals, "none" or
-// "unreadable". Then, SAVES times (without end when it is 0 or missing), it adds a medal and saves, printing "saving N"
-// before and "saved N" or "failed N" after, each line flushed. A FILE-SIZE-LIMIT in bytes makes the disk seem full
-// beyond it. The status is 0 when every save was written.
+// "unreadable", and after a save "quit DATE", when the game last quit, or "quit never". Then, SAVES times (without end
+// when it is 0 or missing), it adds a medal and saves, printing "saving N" before and "saved N" or "failed N" after,
+// each line flushed. A FILE-SIZE-LIMIT in bytes makes the disk seem full beyond it. The status is 0 when every save was
+// written.
 
 #include <sys/resource.h>
 
@@ -20,6 +21,8 @@
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/scene/scene_object.h"
 #include "framework/util/fw_file.h"
+#include "player_data/packs/mobile_application_save_data.h"
+#include "player_data/save/app_save_data.h"
 #include "player_data/save_data.h"
 
 namespace tide {
@@ -48,9 +51,11 @@ int run(const std::filesystem::path& folder, int64_t saves) {
     FwFile::onStorageShortage().add(Callback<void()>::unowned([&] { isShortOfStorage = true; }));
 
     FwSaveDataManager& manager = *AppSaveDataManager::Instance();
-    if (manager.IsLoadSuccess())
+    if (manager.IsLoadSuccess()) {
         say("read " + std::to_string(AppSaveDataManager::GetMobileComSaveData()->getMedalNum()));
-    else
+        const DateTime quit = AppSaveDataManager::getAppSaveData()->getMobileApplication()->getQuitDate();
+        say(quit == DateTime() ? "quit never" : "quit " + quit.format("yyyy-MM-ddTHH:mm:ss"));
+    } else
         say(FwFile::existFile(FwSaveDataManager::SaveDataName) ? "unreadable" : "none");
     // As the title screen does for a new player.
     manager.SetIsLoadSuccess(true);
