@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arcade/hud/stage/hud_buttons.h"
 #include "data/ids/help_id.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -157,35 +158,67 @@ TEST_F(StagePlayTest, AGreatFishOrAMonsterArrivingLeavesTheFishOnTheLineToFightO
     }
 }
 
+// A fish that nobody reels gets away within a few seconds. One that bit while the reel was never reached for is
+// called out as a reel to hold, with the reel button lit and beating, and "Got away!" says that the rod is spent;
+// one that was reeled and then let go is told to keep reeling, and that its line went slack.
 TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
-    ASSERT_TRUE(driver.session().waitUntil(
-        [&] {
-            driver.run("autoplay until result 6");
-            return stage()->getPlayerUnit(0)->isHooking();
-        },
-        6000));
-    // The thumb leaves the reel: a fish that nobody reels gets away within a few seconds.
-    ASSERT_FALSE(driver.session().isDown());
-    const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
-    EXPECT_FALSE(drive::seesText("Got away!"));
-    bool isWordSeen = false, isWarned = false;
-    const auto seesWhy = [] {
-        return drive::seesText("Got away!") && drive::seesText("The line went slack. Keep reeling!");
+    const struct {
+        const char* how;
+        int reelFrames;  ///< How long the reel is held after the bite before the thumb leaves it.
+        const char* call;
+        const char* why;
+    } cases[] = {
+        {"never reeled", 0, "Hold REEL!", "Hold REEL as soon as it bites! That rod is spent."},
+        {"reeled, then let go", 20, "Keep reeling!", "The line went slack. Keep reeling!"},
     };
-    const auto seesTheCall = [] { return std::ranges::count(drive::seeTexts(), "Keep reeling!") > 0; };
-    ASSERT_TRUE(driver.session().waitUntil(
-        [&] {
-            isWordSeen |= seesWhy();
-            isWarned |= seesTheCall() && !drive::seesText("Got away!");
-            return !stage()->getPlayerUnit(0)->isHooking();
-        },
-        600));
-    EXPECT_TRUE(isWarned) << "the slack line is called out while the fish is still on";
-    EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
-        << "the fish got away rather than being landed";
-    EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= seesWhy(); }, 30))
-        << "the lost fish is named where the float was, and the line under it says why";
-    EXPECT_FALSE(seesTheCall()) << "the call ends with the fight";
+    const auto reelButton = [] { return World::get().findComponent<ReelButtonUI>(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return stage()->getPlayerUnit(0)->isHooking() && !drive::seesText("Got away!");
+            },
+            6000));
+        driver.session().up();
+        if (c.reelFrames > 0) {
+            const auto reel = drive::findButton("Pf_ReelButton");
+            ASSERT_TRUE(reel);
+            driver.session().down(reel->position);
+            driver.session().wait(c.reelFrames);
+            driver.session().up();
+        }
+        const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
+        bool isWordSeen = false, isWarned = false, isOtherCallSeen = false, isReelCalling = false;
+        const auto seesWhy = [&] { return drive::seesText("Got away!") && drive::seesText(c.why); };
+        const auto seesTheCall = [&] { return std::ranges::count(drive::seeTexts(), c.call) > 0; };
+        const char* otherCall = c.reelFrames > 0 ? "Hold REEL!" : "Keep reeling!";
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                isWordSeen |= seesWhy();
+                isWarned |= seesTheCall() && !drive::seesText("Got away!");
+                isOtherCallSeen |= drive::seesText(otherCall);
+                isReelCalling |= reelButton() && reelButton()->isCallingForReel();
+                return !stage()->getPlayerUnit(0)->isHooking();
+            },
+            600));
+        EXPECT_TRUE(isWarned) << "the call is made while the fish is still on";
+        EXPECT_FALSE(isOtherCallSeen) << otherCall;
+        EXPECT_EQ(isReelCalling, c.reelFrames == 0) << "the reel button calls only for a reel never reached for";
+        EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
+            << "the fish got away rather than being landed";
+        EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= seesWhy(); }, 30))
+            << "the lost fish is named where the float was, and the line under it says why";
+        EXPECT_FALSE(seesTheCall()) << "the call ends with the fight";
+        EXPECT_FALSE(reelButton() && reelButton()->isCallingForReel()) << "and so does the reel button's";
+        // The next cast's fish comes fresh.
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return !drive::seesText("Got away!");
+            },
+            600));
+    }
 }
 
 TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {

@@ -187,6 +187,7 @@ std::string_view FishHitFailedUI::reasonLabelOf(FishEscapeReason reason) {
         case FishEscapeReason::Unhooked: return "Ui_FishHit_Failed_Unhooked";
         case FishEscapeReason::Outlasted: return "Ui_FishHit_Failed_Outlasted";
         case FishEscapeReason::CalledAway: return "Ui_FishHit_Failed_CalledAway";
+        case FishEscapeReason::Unreeled: return "Ui_FishHit_Failed_Unreeled";
         case FishEscapeReason::None: break;
     }
     return {};
@@ -215,6 +216,7 @@ void FishHitFailedUI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
 std::string_view FishHitWarningUI::labelOf(FishEscapeReason reason) {
     switch (reason) {
         case FishEscapeReason::Slack: return "Ui_FishHit_Warning_Slack";
+        case FishEscapeReason::Unreeled: return "Ui_FishHit_Warning_Unreeled";
         case FishEscapeReason::Unhooked:
         case FishEscapeReason::Outlasted: return "Ui_FishHit_Warning_Slipping";
         // The sea's change is no fight of the player's: there is nothing to call out.
