@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "arcade/hud/stage/hud_buttons.h"
+#include "arcade/hud/stage/medal_counter_ui.h"
 #include "data/ids/help_id.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
+#include "engine/core/format.h"
 #include "engine/core/problems.h"
 #include "engine/scene/world.h"
 #include "fish/manager/fish_manager.h"
@@ -228,6 +230,35 @@ TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {
     ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 600));
     EXPECT_EQ(reportedEnd(), ResultType::GameEnd);
     EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getMedalNum(), medals);
+}
+
+// A rod picked and not yet cast is given back when the play ends. The counter shows it paid while the play runs, as
+// it is, and given back under "Time up!", before the result: so the counter, the result and the harbour agree.
+TEST_F(StagePlayTest, ARodNotCastIsGivenBackOnTheCounterBeforeTheResult) {
+    const auto seat = [] { return stage()->getPlayerUnit(0); };
+    const auto isFishing = [] { return stage() && stage()->getState() == StageManager::State::normal; };
+    // The stage's own time runs out into the monster's, which is the last.
+    ASSERT_TRUE(runUntil(isFishing));
+    stage()->changeTimer(static_cast<float>(stage()->GetFinishTime()) - 1);
+    ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMonster; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return isFishing() && drive::findButton("rod_icon").has_value(); }, 6000));
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    const int before = player->getMedalNum();
+    driver.run("tap rod_icon");
+    ASSERT_TRUE(runUntil([&] { return seat()->getState() == PlayerUnit::State::RodConfirmThrow; }, 120));
+    const int paid = before - player->getMedalNum();
+    ASSERT_GT(paid, 0) << "the rod is paid for as it is picked";
+    const Ref<MobileUserMedalUI> counter = World::get().findComponent<MobileUserMedalUI>();
+    ASSERT_TRUE(counter);
+    driver.session().wait(90);
+    EXPECT_EQ(counter->getMedalText(), formatNumber(before - paid, "N0")) << "paid, while the play runs";
+
+    stage()->changeTimer(static_cast<float>(stage()->GetFinishTime()) - 1);
+    ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::result; }, 3000));
+    driver.session().wait(90);
+    EXPECT_EQ(counter->getMedalText(), formatNumber(before, "N0")) << "given back under Time up!";
+    ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 6000));
+    EXPECT_EQ(player->getMedalNum(), before) << "and kept so";
 }
 
 TEST_F(StagePlayTest, RunsOutOfTimeIntoItsResultAndReportsTheEnd) {
