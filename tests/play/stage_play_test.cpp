@@ -5,6 +5,7 @@
 
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
+#include "data/app_def.h"
 #include "data/ids/help_id.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -259,6 +260,31 @@ TEST_F(StagePlayTest, ARodNotCastIsGivenBackOnTheCounterBeforeTheResult) {
     EXPECT_EQ(counter->getMedalText(), formatNumber(before, "N0")) << "given back under Time up!";
     ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 6000));
     EXPECT_EQ(player->getMedalNum(), before) << "and kept so";
+}
+
+// A stage keeps its special gauge from one play to the next: a play that begins with some of it says by the gauge
+// that it was kept, and one that begins empty says nothing.
+TEST(StageSkillsKept, APlayThatBeginsWithTheGaugeOfTheStagesLastPlaySaysItWasKept) {
+    const struct {
+        int kept;
+        const char* shown;
+    } cases[] = {{0, "0%"}, {60, "60%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        drive::Driver driver;
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        AppSaveDataManager::GetArcadeComSaveData()->setStageSkillData(AppDef::getHomeSlot(ArcadeStageId::Sango),
+                                                                      {.spValue = c.kept});
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] {
+                const Ref<StageManager> play = World::get().findComponent<StageManager>();
+                return play && play->getState() == StageManager::State::normal && drive::seesText("SPECIAL");
+            },
+            3000));
+        EXPECT_TRUE(drive::seesText(c.shown));
+        EXPECT_EQ(drive::seesText("kept"), c.kept > 0);
+    }
 }
 
 TEST_F(StagePlayTest, RunsOutOfTimeIntoItsResultAndReportsTheEnd) {
