@@ -774,7 +774,13 @@ void MobileTutorialSkipButtonUI::processAwake() {
     listen(&MobileTutorialSkipButtonUI::onSkipButtonMessage);
     _tutorialSkipButton->addButtonEventClickListner({this, &MobileTutorialSkipButtonUI::onPress});
     registerInUntilClipEnds();
-    _stateCtrl.registerState(State::Stay, {});
+    // The guides' words come to the front as each line opens, and their tap covers the whole screen: the button stays
+    // in front of them, so that a press on it asks its question instead of moving the talk on.
+    _stateCtrl.registerState(State::Stay, {this, [this] {
+                                               if (const Ref<SceneObject> parent = getParent();
+                                                   parent && getHierarchyIndex() != parent->getChildCount() - 1)
+                                                   moveToFront(*this);
+                                           }});
     registerOutHidden();
 }
 

@@ -60,6 +60,7 @@ std::string MobileFishingLessonMenuUI::getMenuItemName(HelpId id) {
 void MobileFishingLessonMenuUI::describe(Fields& fields) {
     MobileMenuPanelUI::describe(fields);
     fields.required("_buttonCopy", _buttonCopy);
+    fields("_lockedNote", _lockedNote);
 }
 
 void MobileFishingLessonMenuUI::writeTexts() {
@@ -104,6 +105,9 @@ void MobileFishingLessonMenuUI::makeLessonButtons() {
             (*button)->object().setHierarchyIndex(static_cast<int>(row));
     }
     _buttonCopy->setSceneObjectActive(false);
+    if (_lockedNote)
+        _lockedNote->setActive(
+            std::ranges::any_of(_menuButtons, [](const Ref<ButtonUI>& made) { return !made->isActive(); }));
 }
 
 void MobileFishingLessonMenuUI::startIn(Action onClosed) {

@@ -13,7 +13,8 @@ namespace tide {
 class ButtonUIForScrollRect;
 
 /// The fishing lessons: one button for each lesson of the help pages, in the order below. A lesson the player has not
-/// met yet shows no name and refuses the press; one that was met shows its pages again.
+/// met yet shows no name and refuses the press, and a note under the list says that it opens once its tip has come up
+/// in play; one that was met shows its pages again.
 class MobileFishingLessonMenuUI final : public MobileMenuPanelUI {
 public:
     enum class ButtonId { Close, Back, Count };
@@ -50,6 +51,8 @@ private:
     void onBackKey();
 
     Ref<ButtonUIForScrollRect> _buttonCopy;
+    /// Under the list: how a lesson not met yet opens. Shown only while there is one.
+    Ref<SceneObject> _lockedNote;
     std::vector<Ref<ButtonUI>> _menuButtons;
 };
 

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "data/text/data_table_text_manager.h"
 #include "drive/sight.h"
 #include "engine/core/problems.h"
 #include "engine/ui/ui_queries.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/media/text/fw_ruby_analysis.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "menus/menu_over_home.h"
 #include "menus/others/mobile_fishing_lesson_menu_ui.h"
 #include "menus/others/mobile_tutorial_menu_ui.h"
 #include "menus/others/mobile_user_info_ui.h"
+#include "support/game_test.h"
 #include "support/grouped_counts.h"
 #include "ui/ui_sd_def.h"
 
@@ -36,6 +39,32 @@ TEST(TutorialReplay, EachLessonButtonReplaysItsStageAndTheOthersNone) {
         EXPECT_EQ(MobileTutorialMenuUI::replayStageOf(static_cast<int>(c.button)), c.expected)
             << static_cast<int>(c.button);
 }
+
+/// The game's words in each of its languages.
+class InEachLanguage : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    InEachLanguage() : GameTest(HeadlessOptions{.language = GetParam()}) {}
+};
+
+// The tutorial menu names each lesson as the card at the start of its play does, with its number before it.
+TEST_P(InEachLanguage, TheReplayMenuNamesEachLessonAsItsCardDoes) {
+    ASSERT_TRUE(bootInto());
+    const struct {
+        TextGameMobile menu;
+        TextGameTutorial card;
+    } lessons[] = {{TextGameMobile::Mobile_TutorialMenu_Tutorial_01, TextGameTutorial::Phase1_1_start_6_3},
+                   {TextGameMobile::Mobile_TutorialMenu_Tutorial_02, TextGameTutorial::Phase2_start_2_3},
+                   {TextGameMobile::Mobile_TutorialMenu_Tutorial_03, TextGameTutorial::Phase3_start_2_3},
+                   {TextGameMobile::Mobile_TutorialMenu_Tutorial_04, TextGameTutorial::Phase4_1_1_2_3}};
+    int number = 0;
+    for (const auto& lesson : lessons) {
+        // The card's words carry their readings; the menu's are plain.
+        const FwRubyAnalysis card(localText(lesson.card), FwRubyAnalysis::NewLineMode::None);
+        EXPECT_EQ(localText(lesson.menu), std::to_string(++number) + ". " + card.getDispText()) << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage, testing::Values("en", "ja", "ko", "zh-Hans", "zh-Hant"));
 
 class SmallMenus : public MenuOverHome {
 protected:
@@ -144,9 +173,21 @@ TEST_F(SmallMenus, TheLessonsListMetLessonsByNameAndHideTheRest) {
     Ref<LauncherMenuUI> menu;
     ASSERT_NO_FATAL_FAILURE(openLessons(menu));
     ASSERT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Great fish\"",
-                      "expect texts lacks \"Casting\"", "expect texts has \"???\"", "back", "wait 40"}));
+                      "expect texts lacks \"Casting\"", "expect texts has \"???\"",
+                      "expect texts has \"A ??? lesson opens the first time its tip comes up as you play.\"", "back",
+                      "wait 40"}));
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(menu->getAnswer(), static_cast<int>(MobileFishingLessonMenuUI::ButtonId::Back));
+}
+
+// Once every lesson has been met, nothing is left to open and the note of how they open is gone.
+TEST_F(SmallMenus, TheNoteOfHowLessonsOpenGoesOnceAllAreMet) {
+    for (const auto& item : MobileFishingLessonMenuUI::menuItems())
+        UISDDef::sd_supplyHelp(item._helpId);
+    Ref<LauncherMenuUI> menu;
+    ASSERT_NO_FATAL_FAILURE(openLessons(menu));
+    EXPECT_TRUE(play({"until text \"Fishing lessons\" 120", "wait 30", "expect texts has \"Casting\"",
+                      "expect texts lacks \"???\"", "expect texts lacks \"A ??? lesson opens\""}));
 }
 
 // The list stands in the menu's own order, not in the order of the help table.

@@ -82,8 +82,8 @@ TEST(LessonPace, TheCaptainSpeaksOfTheBlowOnceItsBadgeHasPlayed) {
 TEST(LessonPace, TheFirstPressOnWhatTheWordsNameIsTaken) {
     drive::Driver driver;
     ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
-                runLines(driver, {"autoplay until step Phase1_1_1_msg 6000", "until text \"First, choose a rod.\" 600",
-                                  "wait 30", "tap TapScreen"}));
+                runLines(driver, {"autoplay until step Phase1_1_1_msg 6000",
+                                  "until text \"Up top are your practice medals.\" 600", "wait 30", "tap TapScreen"}));
     EXPECT_TRUE(runLines(
         driver, {"until text \"Tap the rod that the hand points at to pick it up.\" 120", "until button rod_icon 120",
                  "expect buttons lacks \"TapScreen\"", "tap rod_icon", "until text \"Well done!\" 120"}));
