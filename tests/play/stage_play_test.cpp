@@ -171,7 +171,7 @@ TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
         const char* call;
         const char* why;
     } cases[] = {
-        {"never reeled", 0, "Hold REEL!", "Hold REEL as soon as it bites! That rod is spent."},
+        {"never reeled", 0, "Hold REEL!", "Hold REEL at the bite! The rod is spent."},
         {"reeled, then let go", 20, "Keep reeling!", "The line went slack. Keep reeling!"},
     };
     const auto reelButton = [] { return World::get().findComponent<ReelButtonUI>(); };
