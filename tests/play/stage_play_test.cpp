@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include "arcade/hud/stage/hud_buttons.h"
+#include "arcade/hud/stage/medal_counter_ui.h"
+#include "data/app_def.h"
 #include "data/ids/help_id.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
+#include "engine/core/format.h"
 #include "engine/core/problems.h"
 #include "engine/scene/world.h"
 #include "fish/manager/fish_manager.h"
@@ -157,35 +161,67 @@ TEST_F(StagePlayTest, AGreatFishOrAMonsterArrivingLeavesTheFishOnTheLineToFightO
     }
 }
 
+// A fish that nobody reels gets away within a few seconds. One that bit while the reel was never reached for is
+// called out as a reel to hold, with the reel button lit and beating, and "Got away!" says that the rod is spent;
+// one that was reeled and then let go is told to keep reeling, and that its line went slack.
 TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
-    ASSERT_TRUE(driver.session().waitUntil(
-        [&] {
-            driver.run("autoplay until result 6");
-            return stage()->getPlayerUnit(0)->isHooking();
-        },
-        6000));
-    // The thumb leaves the reel: a fish that nobody reels gets away within a few seconds.
-    ASSERT_FALSE(driver.session().isDown());
-    const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
-    EXPECT_FALSE(drive::seesText("Got away!"));
-    bool isWordSeen = false, isWarned = false;
-    const auto seesWhy = [] {
-        return drive::seesText("Got away!") && drive::seesText("The line went slack. Keep reeling!");
+    const struct {
+        const char* how;
+        int reelFrames;  ///< How long the reel is held after the bite before the thumb leaves it.
+        const char* call;
+        const char* why;
+    } cases[] = {
+        {"never reeled", 0, "Hold REEL!", "Hold REEL at the bite! The rod is spent."},
+        {"reeled, then let go", 20, "Keep reeling!", "The line went slack. Keep reeling!"},
     };
-    const auto seesTheCall = [] { return std::ranges::count(drive::seeTexts(), "Keep reeling!") > 0; };
-    ASSERT_TRUE(driver.session().waitUntil(
-        [&] {
-            isWordSeen |= seesWhy();
-            isWarned |= seesTheCall() && !drive::seesText("Got away!");
-            return !stage()->getPlayerUnit(0)->isHooking();
-        },
-        600));
-    EXPECT_TRUE(isWarned) << "the slack line is called out while the fish is still on";
-    EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
-        << "the fish got away rather than being landed";
-    EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= seesWhy(); }, 30))
-        << "the lost fish is named where the float was, and the line under it says why";
-    EXPECT_FALSE(seesTheCall()) << "the call ends with the fight";
+    const auto reelButton = [] { return World::get().findComponent<ReelButtonUI>(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return stage()->getPlayerUnit(0)->isHooking() && !drive::seesText("Got away!");
+            },
+            6000));
+        driver.session().up();
+        if (c.reelFrames > 0) {
+            const auto reel = drive::findButton("Pf_ReelButton");
+            ASSERT_TRUE(reel);
+            driver.session().down(reel->position);
+            driver.session().wait(c.reelFrames);
+            driver.session().up();
+        }
+        const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
+        bool isWordSeen = false, isWarned = false, isOtherCallSeen = false, isReelCalling = false;
+        const auto seesWhy = [&] { return drive::seesText("Got away!") && drive::seesText(c.why); };
+        const auto seesTheCall = [&] { return std::ranges::count(drive::seeTexts(), c.call) > 0; };
+        const char* otherCall = c.reelFrames > 0 ? "Hold REEL!" : "Keep reeling!";
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                isWordSeen |= seesWhy();
+                isWarned |= seesTheCall() && !drive::seesText("Got away!");
+                isOtherCallSeen |= drive::seesText(otherCall);
+                isReelCalling |= reelButton() && reelButton()->isCallingForReel();
+                return !stage()->getPlayerUnit(0)->isHooking();
+            },
+            600));
+        EXPECT_TRUE(isWarned) << "the call is made while the fish is still on";
+        EXPECT_FALSE(isOtherCallSeen) << otherCall;
+        EXPECT_EQ(isReelCalling, c.reelFrames == 0) << "the reel button calls only for a reel never reached for";
+        EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
+            << "the fish got away rather than being landed";
+        EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= seesWhy(); }, 30))
+            << "the lost fish is named where the float was, and the line under it says why";
+        EXPECT_FALSE(seesTheCall()) << "the call ends with the fight";
+        EXPECT_FALSE(reelButton() && reelButton()->isCallingForReel()) << "and so does the reel button's";
+        // The next cast's fish comes fresh.
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return !drive::seesText("Got away!");
+            },
+            600));
+    }
 }
 
 TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {
@@ -195,6 +231,60 @@ TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {
     ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 600));
     EXPECT_EQ(reportedEnd(), ResultType::GameEnd);
     EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getMedalNum(), medals);
+}
+
+// A rod picked and not yet cast is given back when the play ends. The counter shows it paid while the play runs, as
+// it is, and given back under "Time up!", before the result: so the counter, the result and the harbour agree.
+TEST_F(StagePlayTest, ARodNotCastIsGivenBackOnTheCounterBeforeTheResult) {
+    const auto seat = [] { return stage()->getPlayerUnit(0); };
+    const auto isFishing = [] { return stage() && stage()->getState() == StageManager::State::normal; };
+    // The stage's own time runs out into the monster's, which is the last.
+    ASSERT_TRUE(runUntil(isFishing));
+    stage()->changeTimer(static_cast<float>(stage()->GetFinishTime()) - 1);
+    ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMonster; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return isFishing() && drive::findButton("rod_icon").has_value(); }, 6000));
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    const int before = player->getMedalNum();
+    driver.run("tap rod_icon");
+    ASSERT_TRUE(runUntil([&] { return seat()->getState() == PlayerUnit::State::RodConfirmThrow; }, 120));
+    const int paid = before - player->getMedalNum();
+    ASSERT_GT(paid, 0) << "the rod is paid for as it is picked";
+    const Ref<MobileUserMedalUI> counter = World::get().findComponent<MobileUserMedalUI>();
+    ASSERT_TRUE(counter);
+    driver.session().wait(90);
+    EXPECT_EQ(counter->getMedalText(), formatNumber(before - paid, "N0")) << "paid, while the play runs";
+
+    stage()->changeTimer(static_cast<float>(stage()->GetFinishTime()) - 1);
+    ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::result; }, 3000));
+    driver.session().wait(90);
+    EXPECT_EQ(counter->getMedalText(), formatNumber(before, "N0")) << "given back under Time up!";
+    ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 6000));
+    EXPECT_EQ(player->getMedalNum(), before) << "and kept so";
+}
+
+// A stage keeps its special gauge from one play to the next: a play that begins with some of it says by the gauge
+// that it was kept, and one that begins empty says nothing.
+TEST(StageSkillsKept, APlayThatBeginsWithTheGaugeOfTheStagesLastPlaySaysItWasKept) {
+    const struct {
+        int kept;
+        const char* shown;
+    } cases[] = {{0, "0%"}, {60, "60%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        drive::Driver driver;
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        AppSaveDataManager::GetArcadeComSaveData()->setStageSkillData(AppDef::getHomeSlot(ArcadeStageId::Sango),
+                                                                      {.spValue = c.kept});
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] {
+                const Ref<StageManager> play = World::get().findComponent<StageManager>();
+                return play && play->getState() == StageManager::State::normal && drive::seesText("SPECIAL");
+            },
+            3000));
+        EXPECT_TRUE(drive::seesText(c.shown));
+        EXPECT_EQ(drive::seesText("kept"), c.kept > 0);
+    }
 }
 
 TEST_F(StagePlayTest, RunsOutOfTimeIntoItsResultAndReportsTheEnd) {

@@ -1,11 +1,14 @@
 #include "arcade/presentation/fish_hit_ui.h"
 
+#include <algorithm>
+
 #include "data/app_def.h"
 #include "data/tables/fish/fish_class_tables.h"
 #include "data/text/fish_class_text.h"
 #include "engine/core/problems.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/media/text/fw_text_labels.h"
 #include "framework/script/fw_game_time.h"
@@ -187,6 +190,7 @@ std::string_view FishHitFailedUI::reasonLabelOf(FishEscapeReason reason) {
         case FishEscapeReason::Unhooked: return "Ui_FishHit_Failed_Unhooked";
         case FishEscapeReason::Outlasted: return "Ui_FishHit_Failed_Outlasted";
         case FishEscapeReason::CalledAway: return "Ui_FishHit_Failed_CalledAway";
+        case FishEscapeReason::Unreeled: return "Ui_FishHit_Failed_Unreeled";
         case FishEscapeReason::None: break;
     }
     return {};
@@ -215,6 +219,7 @@ void FishHitFailedUI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
 std::string_view FishHitWarningUI::labelOf(FishEscapeReason reason) {
     switch (reason) {
         case FishEscapeReason::Slack: return "Ui_FishHit_Warning_Slack";
+        case FishEscapeReason::Unreeled: return "Ui_FishHit_Warning_Unreeled";
         case FishEscapeReason::Unhooked:
         case FishEscapeReason::Outlasted: return "Ui_FishHit_Warning_Slipping";
         // The sea's change is no fight of the player's: there is nothing to call out.
@@ -273,6 +278,32 @@ void FishHitWarningUI::processUpdate() {
     follow();
 }
 
+Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, const std::function<Vec2(Vec2)>& fit) {
+    const auto meets = [&](Vec2 at, const Rect& board) {
+        const Rect words{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+        return words.x < board.max().x && board.x < words.max().x && words.y < board.max().y && board.y < words.max().y;
+    };
+    const auto crosses = [&](Vec2 at) {
+        return std::ranges::any_of(boards, [&](const Rect& b) { return meets(at, b); });
+    };
+    const auto crossed = std::ranges::find_if(boards, [&](const Rect& board) { return meets(place, board); });
+    if (crossed == boards.end())
+        return place;
+    const float margin = FishHitWarningUI::BOARD_MARGIN;
+    std::optional<Vec2> best;
+    for (const Rect& board : boards) {
+        const float inward = board.center().x < 0 ? board.max().x + margin + size.x / 2 : board.x - margin - size.x / 2;
+        const float below = board.y - margin - size.y / 2;
+        for (const Vec2 way : {Vec2(inward, place.y), Vec2(place.x, below), Vec2(inward, below)}) {
+            if (fit(way) != way || crosses(way))
+                continue;
+            if (!best || glm::length(way - place) < glm::length(*best - place))
+                best = way;
+        }
+    }
+    return best ? *best : fit({place.x, crossed->y - margin - size.y / 2});
+}
+
 void FishHitWarningUI::follow() {
     if (!_target)
         return;
@@ -284,7 +315,23 @@ void FishHitWarningUI::follow() {
     const Vec2 size = getRectTransform() ? getRectTransform()->getSizeDelta() : Vec2(0);
     const float highest = area.reference.y / 2 - COUNTER_BAND - size.y / 2;
     const float y = local.y + RISE <= highest ? local.y + RISE : std::min(local.y - RISE, highest);
-    const Vec2 place = area.clamp({local.x, y}, size);
+    Vec2 place = area.clamp({local.x, y}, size);
+    // The words, as wide as they are and at the height of their beat, keep off the boards that are up.
+    const Ref<SceneObject> parent = getParent();
+    const Ref<Text> words = text ? text->getSceneObject()->getComponent<Text>() : nullptr;
+    if (parent && words && _boards) {
+        std::vector<Rect> boards;
+        for (const Ref<SceneObject>& board : _boards()) {
+            if (!board || !board->isActiveInHierarchy() || !board->rect())
+                continue;
+            const Rect own = board->rect()->getRect();
+            const Vec2 a(parent->inverseTransformPoint(board->transformPoint(Vec3(own.min(), 0))));
+            const Vec2 b(parent->inverseTransformPoint(board->transformPoint(Vec3(own.max(), 0))));
+            boards.push_back(Rect::fromMinMax(glm::min(a, b), glm::max(a, b)));
+        }
+        place = keepClearOfBoards(place, words->getRenderedSize() * BEAT_SWELL, boards,
+                                  [&](Vec2 at) { return area.clamp(at, size); });
+    }
     setLocalPosition(Vec3(place.x, place.y, 0));
 }
 
@@ -315,6 +362,11 @@ void FishHitVorsyaUI::updateTargetPos(bool isFirst) {
 }
 
 // The director.
+
+void FishHitUIController::setBoards(FishHitWarningUI::BoardList boards) {
+    if (warningUI)
+        warningUI->setBoards(std::move(boards));
+}
 
 void FishHitUIController::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);

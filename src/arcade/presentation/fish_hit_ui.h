@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -152,9 +154,14 @@ private:
     FishEscapeReason _reason = FishEscapeReason::None;
 };
 
-/// The call over the float while a hooked fish is slipping, in the moments when the player can still keep it: "Keep
-/// reeling!" or "It's slipping! Use SKILL!". It pulses inside the screen above the float until it is taken away, and
-/// steps aside while a cut-in stands there.
+/// Where words of `size` centred at `place` stand clear of the `boards`, all in one space: `place` when they already
+/// are; else the nearest of the ways out past a board's inner side (toward the middle) or below it that `fit` leaves
+/// where it is and that crosses no board; else below the board they crossed, as `fit` allows.
+Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, const std::function<Vec2(Vec2)>& fit);
+
+/// The call over the float while a hooked fish is slipping, in the moments when the player can still keep it: "Hold
+/// REEL!", "Keep reeling!" or "It's slipping! Use SKILL!". It pulses inside the screen above the float until it is
+/// taken away, keeps off the boards that the player reads meanwhile, and steps aside while a cut-in stands there.
 class FishHitWarningUI final : public FwAnimUIBase {
 public:
     enum class AnimId { Pulse };
@@ -162,6 +169,10 @@ public:
     static constexpr float RISE = 130;
     /// The band under the top of the canvas that the medal counter holds: a float too near it has its call below it.
     static constexpr float COUNTER_BAND = 150;
+    /// How much the beat swells the words at its height, as its clip has it.
+    static constexpr float BEAT_SWELL = 1.12f;
+    /// The water left between the words and a board, in canvas units.
+    static constexpr float BOARD_MARGIN = 12;
 
     /// The label of the call, empty for no reason.
     static std::string_view labelOf(FishEscapeReason reason);
@@ -169,6 +180,10 @@ public:
     void show(FishEscapeReason reason, Ref<SceneObject> target);
     /// While a cut-in is up, the call waits out of sight.
     void setGivingWay(bool isGivingWay);
+    /// Lists the boards that the words keep off now: the missions' plates, the stones, the special gauge. One that
+    /// is hidden takes no room.
+    using BoardList = std::function<std::vector<Ref<SceneObject>>()>;
+    void setBoards(BoardList boards) { _boards = std::move(boards); }
     FishEscapeReason getReason() const { return _reason; }
     bool isShowing() const { return isSceneObjectActive(); }
 
@@ -182,6 +197,7 @@ private:
 
     Ref<FwRichTextUI> text;
     Ref<SceneObject> _target;
+    BoardList _boards;
     FishEscapeReason _reason = FishEscapeReason::None;
     bool _isGivingWay = false;
 };
@@ -215,6 +231,8 @@ public:
     /// Calls out at the float that the fish is slipping, and why; None takes the call away.
     void warn(FishEscapeReason reason, Ref<SceneObject> attachTarget);
     Ref<FishHitWarningUI> getWarningUI() const { return warningUI; }
+    /// What the call over a slipping fish keeps off.
+    void setBoards(FishHitWarningUI::BoardList boards);
     Ref<FishHitUIBase> getFishHitUI(FishClassId fishClass) const;
     void forceEnd() {}
     bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }

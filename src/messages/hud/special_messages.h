@@ -28,9 +28,14 @@ struct AppSpecialGaugeUICtrlMessage final : FwMessage {
     int playerIndex = 0;
     float targetNormalizedValue = 0;
     Type type = Type::Set;
+    bool isCarriedOver = false;  ///< The gauge that the stage's last play left, as this play begins with it.
 
-    AppSpecialGaugeUICtrlMessage(int playerIndex, float targetNormalizedValue, Type type = Type::Set)
-        : playerIndex(playerIndex), targetNormalizedValue(targetNormalizedValue), type(type) {}
+    AppSpecialGaugeUICtrlMessage(int playerIndex, float targetNormalizedValue, Type type = Type::Set,
+                                 bool isCarriedOver = false)
+        : playerIndex(playerIndex),
+          targetNormalizedValue(targetNormalizedValue),
+          type(type),
+          isCarriedOver(isCarriedOver) {}
 };
 
 /// Brings the special gauge in, or tells it that the play was extended.

@@ -222,6 +222,8 @@ private:
     void MsgUIFishHit(FishClassId fishClass, FishEscapeReason escapeReason = FishEscapeReason::None) const;
     /// Asks whether the hooked fish is slipping, and calls it out at the float while it is.
     void driveHookWarning();
+    /// A fish is on and the player has not reached for the reel since it bit.
+    bool isBiteUnreeled() const;
     void setHookWarning(FishEscapeReason reason);
     void callbackFishingReelButtonMessage(AppFishingReelButtonUIMessage& message);
     void callbackFishingSkillButtonMessage(AppFishingSkillButtonUIMessage& message);

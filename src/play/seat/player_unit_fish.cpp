@@ -130,7 +130,9 @@ void PlayerUnit::bookCatch(const AppFishStateMessage& message) {
 
 void PlayerUnit::onLost(const AppFishStateMessage& message) {
     playSE(SoundSe::arc_st_se_00_023);
-    _lostReason = message.escapeReason;
+    // A line that went slack before the reel was ever held tells the player so, not just to keep reeling.
+    _lostReason = message.escapeReason == FishEscapeReason::Slack && isBiteUnreeled() ? FishEscapeReason::Unreeled
+                                                                                      : message.escapeReason;
     setHookWarning(FishEscapeReason::None);
     if (_ukiUnit)
         _ukiUnit->setLostUki();

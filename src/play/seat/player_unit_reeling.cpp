@@ -179,7 +179,8 @@ void PlayerUnit::driveFreeze() {
 void PlayerUnit::driveReelHint() {
     if (_reelPull)
         return;
-    if (_isReelButtonPress || isTutorialPlay()) {
+    // A click that pressed and let go within one frame has reached for the reel too.
+    if (_isReelButtonPress || _isReelLifted || isTutorialPlay()) {
         _reelPull = true;
         if (_isDispReelPullWaitAnnounce)
             AppMobileReelHandUIMessage::sendMsg_HandOut();
@@ -252,9 +253,16 @@ void PlayerUnit::MsgUIFishHit(FishClassId fishClass, FishEscapeReason escapeReas
 void PlayerUnit::driveHookWarning() {
     if (isAIPlayer() || !_ukiUnit || !_ukiUnit->isHit())
         return setHookWarning(FishEscapeReason::None);
+    // Until the reel is first reached for, what the player must do is hold it, whatever the fish is about.
+    if (isBiteUnreeled())
+        return setHookWarning(FishEscapeReason::Unreeled);
     AppUkiFightMessage question(_playerNumber, _ukiUnit, 0, NoSkill, AppUkiFightMessage::StateType::EscapeWarning,
                                 false);
     setHookWarning(static_cast<FishEscapeReason>(FwMessage::ask(question).result));
+}
+
+bool PlayerUnit::isBiteUnreeled() const {
+    return _skillActive && !_reelPull && !_knockOutFishArcade && !isAIPlayer() && !isTutorialPlay();
 }
 
 void PlayerUnit::setHookWarning(FishEscapeReason reason) {

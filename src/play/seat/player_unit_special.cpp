@@ -51,10 +51,14 @@ void PlayerUnit::firstInitParam() {
     }
     MsgAppUltraStoneBoardInit();
     initUIGoldFloat();
-    if (_spGaugeFlag)
+    if (_spGaugeFlag) {
         sendSpecialTimeUICtrlMessage(SpecialTimeCtrl::SPTimeDirectStart);
-    else
-        sendSpecialGaugeUpMessage();
+    } else {
+        // A gauge that the stage's last play filled is kept for this one, and the gauge says so as the play begins.
+        AppSpecialGaugeUICtrlMessage(_playerNumber, calcSpGaugeRate(), AppSpecialGaugeUICtrlMessage::Type::Set,
+                                     _spValue > 0)
+            .send();
+    }
 }
 
 void PlayerUnit::setSkillData(int stageIndex) {

@@ -2,6 +2,7 @@
 
 #include "data/sound/sound_acc.h"
 #include "framework/input/fw_input_manager.h"
+#include "framework/input/fw_touch_manager.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
 #include "messages/screens/director_params.h"
@@ -236,6 +237,8 @@ void MobileLoadingCUI::onInStart(const InParam& inParam) {
     _bubbleStartUI->startIn(0);
     _bubbleUI->startIn();
     _fadeUI->startIn(0);
+    // The finger that chose the stage must lift before a tap can let the card go.
+    _wasTouched = true;
     ignoreBackKey();
     if (TutorialManager::checkInstance() && TutorialManager::Instance()->isTutorialMode())
         _missionUI->setSceneObjectActive(false);
@@ -244,6 +247,13 @@ void MobileLoadingCUI::onInStart(const InParam& inParam) {
 }
 
 bool MobileLoadingCUI::isInEnd() {
+    // The card holds long enough to read the play's missions; a fresh tap once they stand lets it go sooner. The
+    // play behind it is still waited for either way.
+    const bool isTouched = FwTouchManager::checkInstance() && FwTouchManager::Instance()->isTouched();
+    if (isTouched && !_wasTouched && isPlayingAnimation() &&
+        (!_missionUI->isSceneObjectActive() || _missionUI->isStay()))
+        stopAnimationLastFrame();
+    _wasTouched = isTouched;
     return SoundAcc::isLoadFinish() && !isPlayingAnimation();
 }
 

@@ -92,6 +92,7 @@ private:
     Ref<MobileLoadingCLoadingIconUI> _iconUI;
     Ref<MobileLoadingCParticleUI> _bubbleUI;
     ArcadeStageId _jumpStage = ArcadeStageId::Sango;
+    bool _wasTouched = false;  ///< A finger was down in the frame before.
 };
 
 }  // namespace tide

@@ -450,7 +450,8 @@ TEST(HudLayout, TheLostFishsWordAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
 }
 
 // The call over a slipping fish follows its float: above it in open water, below it when the float is up under the
-// medal counter, and inside the screen at the net, on every screen shape; it steps aside while a cut-in stands there.
+// medal counter, inside the screen at the net, and off the mission plates, the stone board and the special gauge when
+// the float is near them, on every screen shape; it steps aside while a cut-in stands there.
 TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
     const struct {
         const char* where;
@@ -499,6 +500,50 @@ TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
         driver.run("wait 2");
         EXPECT_FALSE(call->isActiveInHierarchy());
         target->destroy();
+        // Near the boards, the words keep off them, whichever call it is.
+        const Ref<MissionUI> missions = onlyOne<MissionUI>()->getComponent<MissionUI>();
+        const Ref<PlayerUltraStoneBoardUI> stones =
+            onlyOne<PlayerUltraStoneBoardUI>()->getComponent<PlayerUltraStoneBoardUI>();
+        ASSERT_TRUE(missions && missions->getBoardList() && stones);
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                const auto& plates = missions->getBoardList()->getPlates();
+                return plates.size() >= 2 && std::ranges::all_of(plates, [](const Ref<MissionBoardUI>& plate) {
+                           return plate && plate->isActiveInHierarchy();
+                       });
+            },
+            600))
+            << "the mission plates come in";
+        std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {
+            {"the stone board", stones->getSceneObject()}, {"the special gauge", onlyOne<PlayerSpecialGaugeUI>()}};
+        for (const Ref<MissionBoardUI>& plate : missions->getBoardList()->getPlates())
+            boards.emplace_back(fmt::format("mission plate {}", boards.size()), plate->getSceneObject());
+        ASSERT_GE(boards.size(), 4u) << "two missions at least";
+        const Ref<Text> words = call->find("Word")->getComponent<Text>();
+        for (const auto& [near, board] : boards) {
+            for (const Vec2 edge : {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)}) {
+                for (const FishEscapeReason reason : {FishEscapeReason::Unreeled, FishEscapeReason::Unhooked}) {
+                    SCOPED_TRACE(testing::Message() << "a float on " << near << " at " << edge.x << "," << edge.y
+                                                    << ", " << enumName(reason));
+                    const Rect own = board->rect()->getRect();
+                    const Ref<SceneObject> onBoard = SceneObject::create("Float");
+                    onBoard->setPosition(board->transformPoint(Vec3(own.min() + own.size() * edge, 0)));
+                    hits->warn(reason, onBoard);
+                    driver.run("wait 3");
+                    ASSERT_TRUE(call->isActiveInHierarchy());
+                    const Rect letters = lettersPlaceOf(*words);
+                    EXPECT_TRUE(inside(letters, Rect{0, 0, float(width), float(height)}));
+                    for (const auto& [what, other] : boards)
+                        EXPECT_FALSE(overlap(letters, screenPlaceOf(*other)))
+                            << "the words at " << letters.x << "," << letters.y << " " << letters.width << "x"
+                            << letters.height << " cross " << what;
+                    EXPECT_FALSE(overlap(letters, counter)) << "the words at " << letters.y << ".." << letters.max().y;
+                    hits->warn(FishEscapeReason::None, onBoard);
+                    onBoard->destroy();
+                    driver.run("wait 2");
+                }
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "data/catalogue.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
+#include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_system_mask_ui.h"
 #include "home/select_stage/home_select_stage_panel_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
@@ -21,6 +24,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
+#include "ui/loading/loading_mission_list.h"
 #include "ui/loading/loading_screens.h"
 
 namespace tide {
@@ -248,6 +252,39 @@ TEST_F(SelectStageScreen, TheFlightToAStageGoesStraightIntoTheLoadingCard) {
     ASSERT_TRUE(covered) << "the loading card came up";
     EXPECT_LT(nearest, 2.f) << "the flight went down to the globe";
     EXPECT_GE(coming, 3) << "the card fades in over the dive, not at once after it";
+}
+
+// The stage's loading card holds its missions long enough to be read once they have all come in, however soon the
+// play behind it is ready; a tap once they stand lets the card go as soon as the play is.
+TEST_F(SelectStageScreen, TheLoadingCardHoldsItsMissionsToBeReadUnlessATapLetsItGo) {
+    // Seconds that the missions stand, all in, before the card has gone: left alone, and tapped at once.
+    std::array<float, 2> standing{};
+    for (const bool isTapped : {false, true}) {
+        SCOPED_TRACE(isTapped ? "tapped" : "left alone");
+        if (isTapped)
+            ASSERT_TRUE(runLines(_driver, {"until screen Home 20000", "until button StageButton 3000", "wait 60"}));
+        ASSERT_TRUE(runLines(_driver, {"tap StageButton"}));
+        const auto list = [] {
+            const auto found = World::get().findComponents<MobileLoadingCMissionListUI>(true);
+            return found.empty() ? nullptr : found.back();
+        };
+        bool isComing = false;
+        for (int frame = 0; frame < 600 && !(isComing && list()->isStay()); ++frame) {
+            ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+            isComing = isComing || (list() && list()->isSceneObjectActive() && !list()->isStay());
+        }
+        ASSERT_TRUE(isComing && list()->isStay()) << "the missions came in";
+        if (isTapped)
+            ASSERT_TRUE(runLines(_driver, {"tap 640 360"}));
+        float& seconds = standing[isTapped];
+        while (showsExactly(_driver, "Land the big one!") && seconds < 10) {
+            ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+            seconds += FwGameTime::getUnscaledDeltaTime();
+        }
+        ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000"}));
+    }
+    EXPECT_GE(standing[0], 3.5f) << "left alone, the missions stand some three seconds to be read";
+    EXPECT_LE(standing[1], standing[0] - 1) << "a tap lets the card go sooner";
 }
 
 /// Runs frames until the Treasure Chart has gone from sight, and says what the harbour shows in that first frame.

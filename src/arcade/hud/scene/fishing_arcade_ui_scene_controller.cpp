@@ -6,6 +6,7 @@
 #include "arcade/hud/seat/player_main_ui.h"
 #include "arcade/hud/seat/player_skill_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
+#include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/hud/stage/monster_mission_effect_ui.h"
@@ -516,6 +517,7 @@ void FishingArcadeUISceneController::processInitialize() {
         _userMedalUI->setSceneObjectActive(false);
     setUpdateFlag(UpdateType::Update, true);
     initMissionBoard();
+    keepCallsOffTheBoards();
     // The back key does not leave a lesson at sea: it points at the Skip button, which does.
     if (_isTutorial) {
         if (const Ref<FwInputManager> input = FwInputManager::Instance())
@@ -527,6 +529,31 @@ void FishingArcadeUISceneController::processInitialize() {
                                                        }});
     }
     _prohibitInputCounter = 0;
+}
+
+void FishingArcadeUISceneController::keepCallsOffTheBoards() {
+    // The call over a slipping fish stands clear of the mission plates, the stone board and the special gauge, which
+    // the player reads meanwhile.
+    const Ref<MissionUI> missions = _missionUI;
+    const Ref<PlayerSkillUI> skills = _playerSkillUI;
+    for (const Ref<FishHitUIController>& hits : _fishHitUICtrls) {
+        if (!hits)
+            continue;
+        hits->setBoards([missions, skills] {
+            std::vector<Ref<SceneObject>> boards;
+            if (const Ref<MissionBoardListUI> list = missions ? missions->getBoardList() : nullptr) {
+                for (const Ref<MissionBoardUI>& plate : list->getPlates()) {
+                    if (plate)
+                        boards.push_back(plate->getSceneObject());
+                }
+            }
+            if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr)
+                boards.push_back(stones->getSceneObject());
+            if (const Ref<PlayerSpecialGaugeUI> gauge = skills ? skills->getSpecialGaugeUI() : nullptr)
+                boards.push_back(gauge->getSceneObject());
+            return boards;
+        });
+    }
 }
 
 void FishingArcadeUISceneController::alignWorldAnchors() {

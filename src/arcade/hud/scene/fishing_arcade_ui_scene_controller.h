@@ -191,6 +191,7 @@ private:
     void loadOverlays();
     void loadModeParts();
     void alignWorldAnchors();
+    void keepCallsOffTheBoards();
 
     // The states.
     void stateFishing();

@@ -201,6 +201,10 @@ void PlayerSkillUI::callbackSpecialGaugeUICtrl(AppSpecialGaugeUICtrlMessage& mes
         _targetNormalizedValue = message.targetNormalizedValue;
         return;
     }
+    // The play's first word on the gauge comes before the panel is up: the word that the gauge was kept is set all
+    // the same, and the panel shows the value itself once it comes in.
+    if (message.playerIndex == _selfPlayerIndex && _specialGaugeUI)
+        _specialGaugeUI->showKept(message.isCarriedOver);
     if (!isSceneObjectActive() || message.playerIndex != _selfPlayerIndex || !isScriptReady() || !_specialGaugeUI ||
         !_specialGaugeUI->isScriptReady())
         return;

@@ -64,6 +64,11 @@ void PlayerSpecialGaugeUI::setBarWidth(float ratio) {
     showPercent(ratio);
 }
 
+void PlayerSpecialGaugeUI::showKept(bool isKept) {
+    if (_keptObject)
+        _keptObject->setActive(isKept);
+}
+
 void PlayerSpecialGaugeUI::showPercent(float ratio) {
     if (_barPercent)
         _barPercent->setText(spGaugePercentText(ratio));
@@ -84,6 +89,7 @@ void PlayerSpecialGaugeUI::startGaugeUpAnimation(float target) {
 }
 
 void PlayerSpecialGaugeUI::startGaugeDown(std::shared_ptr<SPGaugeNormalizedValue> record) {
+    showKept(false);
     _spTimeGaugeParam = std::move(record);
     _currentValue = _targetValue = _spTimeGaugeParam ? _spTimeGaugeParam->normalizedValue : 0;
     _stateCtrl.changeState(State::GaugeDown);
@@ -193,6 +199,7 @@ void PlayerSpecialGaugeUI::describe(Fields& fields) {
     fields("_gaugeColorImage", _gaugeColorImage)("_gaugeColorSprites", _gaugeColorSprites);
     fields("_gaugeEffUIPrefab", _gaugeEffUIPrefab).required("_barPercent", _barPercent);
     fields("_timeImage", _timeImage).required("_spGaugeMaxUI", _spGaugeMaxUI)("_spUiObject", _spUiObject);
+    fields("_keptObject", _keptObject);
     fields("_particleOffset", _particleOffset);
 }
 

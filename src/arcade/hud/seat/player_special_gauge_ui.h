@@ -30,6 +30,9 @@ public:
     static constexpr float FADE_OUT_TIME = 1.5f;
 
     void setValue(float value);
+    /// The word by the caption that says the gauge was kept from the stage's last play; it goes once the gauge moves.
+    void showKept(bool isKept);
+    bool isShowingKept() const { return _keptObject && _keptObject->isActiveInHierarchy(); }
     void setBarWidth(float ratio);
     /// Rises to `target` over half a second.
     void startGaugeUpAnimation(float target);
@@ -90,6 +93,7 @@ private:
     std::shared_ptr<SPGaugeNormalizedValue> _spTimeGaugeParam;
     Ref<FwTextUIBase> _barPercent;
     Ref<SceneObject> _timeImage;
+    Ref<SceneObject> _keptObject;
     /// The full gauge, shown through special time.
     Ref<PlayerSpecialGaugeMaxUI> _spGaugeMaxUI;
     std::vector<Ref<SceneObject>> _spUiObject;

@@ -67,6 +67,7 @@ void ReelButtonUI::describe(Fields& fields) {
     AppAnimUIBase::describe(fields);
     fields.required("_reelHandleImage", _reelHandleImage)("_reelHandleSprites", _reelHandleSprites);
     fields("_strongEffObj", _strongEffObj)("_canvasGroup", _canvasGroup).required("_buttonEvent", _buttonEvent);
+    fields("_callObj", _callObj);
 }
 
 void ReelButtonUI::processAwake() {
@@ -80,11 +81,13 @@ void ReelButtonUI::processInitialize() {
     AppAnimUIBase::processInitialize();
     if (_canvasGroup)
         _canvasGroup->alpha = ReelAlpha;
+    callForReel(false);
     setSceneObjectActive(false);
 }
 
 void ReelButtonUI::startOut() {
     setSceneObjectActive(false);
+    callForReel(false);
     // Hidden, the button lets its press go, as the seat does; a finger still down when it comes back presses again.
     _isPressed = false;
     _heldFinger = -1;
@@ -171,9 +174,15 @@ void ReelButtonUI::addReelHandlePower(float ratio, bool isStrong) {
         _canvasGroup->alpha = 1.0f;
 }
 
+void ReelButtonUI::callForReel(bool isCalling) {
+    _isCalling = isCalling;
+    if (_callObj)
+        _callObj->setActive(isCalling);
+}
+
 void ReelButtonUI::updateLight() {
     if (_canvasGroup)
-        _canvasGroup->alpha = _isLifted || _stillFrames <= BrightHoldFrames ? 1.0f : ReelAlpha;
+        _canvasGroup->alpha = _isLifted || _isCalling || _stillFrames <= BrightHoldFrames ? 1.0f : ReelAlpha;
     if (_stillFrames <= BrightHoldFrames)
         ++_stillFrames;
 }

@@ -40,6 +40,10 @@ public:
     /// so that it is plain which control the guide speaks of; and put back.
     void liftOverLessonFade();
     void putBackFromLessonFade();
+    /// While a fish is on that nobody has reeled, the whole button is lit and its ring beats, beside the hand that
+    /// points at it: the reel is what to reach for now.
+    void callForReel(bool isCalling);
+    bool isCallingForReel() const { return _isCalling; }
     /// In the tutorial only, a disabled button ignores touches.
     void setReelButtonEnable(bool enable) { isReelButtonEnable = enable; }
     void callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t buttonId);
@@ -64,12 +68,14 @@ private:
     Ref<Image> _reelHandleImage;
     std::array<Ref<Sprite>, 2> _reelHandleSprites;  ///< At rest, turning.
     Ref<SceneObject> _strongEffObj;
+    Ref<SceneObject> _callObj;  ///< The beating ring of a bite that waits for the reel.
     Ref<CanvasGroup> _canvasGroup;
     Ref<FwUIButton> _buttonEvent;
     Ref<Image> _buttonImage;
     FwTimer _reelHandleTimer;
     float _handleDegree = 40;
     bool _isLifted = false;
+    bool _isCalling = false;
     int _stillFrames = BrightHoldFrames + 1;  ///< Frames since the reel last turned, counted up to just past the hold.
     bool _isPressed = false;                  ///< From the press until its release.
     bool _wasPressable = false;               ///< In the frame before.
