@@ -16,6 +16,9 @@ namespace {
 constexpr size_t PixelSize = 4;
 /// Keeps a frame rate equal to the movie's from landing a hair before each frame, and showing some twice.
 constexpr double FrameSlack = 0.01;
+/// How far past the picture decoded ahead the time may be for the movie to play on; further is a jump, whose picture
+/// is decoded at once.
+constexpr int MostPicturesBehind = 4;
 
 void scaleInto(Texture& target, ByteView picture, size_t width, size_t height) {
     const auto columns = static_cast<size_t>(target.width());
@@ -119,15 +122,19 @@ void VideoPlayer::showCurrentFrame() {
     if (!_movie)
         return;
     const MovieFile::Info& movie = _movie->info();
-    int frame = std::min(static_cast<int>(_time * movie.frameRate() + FrameSlack), movie.frameCount - 1);
-    if (frame == _shownFrame)
+    const int due = std::min(static_cast<int>(_time * movie.frameRate() + FrameSlack), movie.frameCount - 1);
+    if (due == _shownFrame)
         return;
-    // Playing on, the time asks for the picture after the one shown, or for the one after that when the frames are
-    // slow: the picture decoded ahead is the next to show. Until its thread has decoded it, the shown picture stays,
-    // for a frame or two, rather than the frame waiting on the thread; when it has, it is shown even if the time has
-    // gone one picture further, and that one is decoded ahead in its turn.
-    const bool isPlayingOn = _shownFrame >= 0 && _ahead.frame == pictureAfter(_shownFrame) &&
-                             (frame == _ahead.frame || frame == pictureAfter(_ahead.frame));
+    // Playing on, the time asks for the picture decoded ahead or one a little after it: the picture decoded ahead is
+    // the next to show. Until its thread has decoded it, the shown picture stays, for a frame or two, rather than the
+    // frame waiting on the thread; when it has, it is shown even if the time has gone further, and the picture of the
+    // time is decoded ahead in its turn, so that the thread catches up by itself. Frames that come faster than the
+    // thread decodes fall a few pictures behind; a frame that decoded those pictures itself would take several times
+    // as long as the others.
+    const bool isAheadOn = _shownFrame >= 0 && _ahead.isDecoded.valid() && picturesOn(_shownFrame, _ahead.frame) > 0;
+    const int behind = isAheadOn ? picturesOn(_ahead.frame, due) : -1;
+    const bool isPlayingOn = behind >= 0 && behind <= MostPicturesBehind;
+    int frame = due;
     if (isPlayingOn) {
         if (isDecodingAhead())
             return;
@@ -146,8 +153,8 @@ void VideoPlayer::showCurrentFrame() {
     _ownTexture.editPixels(true);
     if (_target)
         scaleInto(*_target, picture, static_cast<size_t>(movie.width), static_cast<size_t>(movie.height));
-    // The picture after is the one most likely asked for next.
-    if (const int next = pictureAfter(frame); next >= 0)
+    // The picture after is the one most likely asked for next, unless the time has gone past it already.
+    if (const int next = frame == due ? pictureAfter(frame) : due; next >= 0)
         decodeAhead(next);
 }
 
@@ -155,6 +162,13 @@ int VideoPlayer::pictureAfter(int frame) const {
     if (frame + 1 < _movie->info().frameCount)
         return frame + 1;
     return isLooping ? 0 : -1;
+}
+
+int VideoPlayer::picturesOn(int from, int to) const {
+    const int count = _movie->info().frameCount;
+    const int on = to >= from ? to - from : isLooping ? to + count - from : -1;
+    // Most of a loop on is a step back.
+    return on < count / 2 ? on : -1;
 }
 
 bool VideoPlayer::isDecodingAhead() const {

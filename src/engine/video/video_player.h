@@ -73,6 +73,8 @@ private:
     void decodeAhead(int frame);
     /// The picture that follows `frame` as the movie plays: -1 after the last of one that does not loop.
     int pictureAfter(int frame) const;
+    /// How many pictures on from `from` playing reaches `to`, over the end of a looping movie; -1 for a step back.
+    int picturesOn(int from, int to) const;
     /// A picture is being decoded ahead and is not done yet.
     bool isDecodingAhead() const;
 

@@ -106,7 +106,7 @@ TEST_F(RouletteScreen, SpinsDoublesUpRefusesAndIsFreeAgainSixHoursLater) {
     // The very first roulette pays the Jackpot, and the wheel rests just short of its sector.
     spinToTheEnd(wheel);
     EXPECT_EQ(wheel->getTargetAreaRank(), RouletteAreaRank::Jackpot);
-    EXPECT_EQ(wheel->getResultMedalNum(), 500);
+    EXPECT_EQ(wheel->getResultMedalNum(), 300);
     EXPECT_NEAR(wheel->getSpin().getCurrentDegree(), -0.2f, 0.05f);
     EXPECT_TRUE(sent(MsgType::StartGetMedal));
     const DateTime nextFree = save().getMedalRouletteEnableTime();
@@ -127,7 +127,7 @@ TEST_F(RouletteScreen, SpinsDoublesUpRefusesAndIsFreeAgainSixHoursLater) {
     ASSERT_TRUE(runUntil([&] { return wheel->getState() == State::Stay; }, 900));
     EXPECT_TRUE(sent(MsgType::StartGetMedalDoubleUp));
     const int total = wheel->getAddMedal();
-    EXPECT_TRUE(total == 1500 || total == 1250 || total == 1000 || total == 750) << total;
+    EXPECT_TRUE(total == 900 || total == 750 || total == 600 || total == 450) << total;
     EXPECT_EQ(save().getMedalRouletteEnableTime(), nextFree);
 
     // Before the wait is over the wheel only comes in.

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "bake/movie/theora_writer.h"
 #include "engine/platform/headless/temporary_folder.h"
@@ -18,7 +20,7 @@ namespace {
 using namespace bake::painting;
 
 constexpr int Side = 16;
-constexpr int Frames = 10;
+constexpr int Frames = 20;
 constexpr int Rate = 25;
 
 /// A picture of its own in each frame: a red that brightens, over a blue that darkens.
@@ -81,7 +83,7 @@ TEST_F(VideoPlayerTest, EachPictureShownIsTheMoviesPictureOfThatTimeWhetherDecod
     EXPECT_FALSE(_player->texture()->isOpaque());
     // In order, where the next picture is decoded ahead; then a jump past it, and back to the start. Each picture is
     // whole and opaque, so that the sea is drawn without blending.
-    for (const int frame : {0, 1, 2, 3, 7, 8, 9, 0, 1}) {
+    for (const int frame : {0, 1, 2, 3, 12, 13, 14, 0, 1}) {
         _player->setTime(timeOf(frame));
         EXPECT_EQ(nextPicture(*_player), picture(frame)) << "frame " << frame;
         EXPECT_TRUE(_player->texture()->isOpaque()) << "frame " << frame;
@@ -89,22 +91,29 @@ TEST_F(VideoPlayerTest, EachPictureShownIsTheMoviesPictureOfThatTimeWhetherDecod
 }
 
 TEST_F(VideoPlayerTest, SlowFramesShowThePictureDecodedAheadBeforeTheOneOfTheirTime) {
-    // Frames that fall a picture behind the movie: none is skipped, and the player catches up.
-    _player->setTime(timeOf(0));
-    ASSERT_EQ(nextPicture(*_player), picture(0));
-    for (const int frame : {2, 4}) {
-        _player->setTime(timeOf(frame));
-        EXPECT_EQ(nextPicture(*_player), picture(frame - 1)) << "frame " << frame;
-        EXPECT_EQ(nextPicture(*_player), picture(frame)) << "frame " << frame;
+    // Frames that fall pictures behind the movie, as frames that come faster than its thread decodes: the picture
+    // decoded ahead comes first and then the one of their time, whose pictures between are decoded on the thread, not
+    // by a frame. Further behind is a jump, shown at once. Each starts from the first picture, a step back.
+    const std::vector<std::pair<int, std::vector<int>>> cases = {
+        {2, {1, 2}}, {3, {1, 3}}, {5, {1, 5}}, {6, {6}}, {9, {9}}};
+    for (const auto& [time, shown] : cases) {
+        _player->setTime(timeOf(0));
+        ASSERT_EQ(nextPicture(*_player), picture(0));
+        _player->setTime(timeOf(time));
+        for (const int frame : shown)
+            EXPECT_EQ(nextPicture(*_player), picture(frame)) << "at " << time << ", frame " << frame;
     }
     // A looping movie plays on over its end the same way.
     _player->isLooping = true;
-    _player->setTime(timeOf(8));
-    ASSERT_EQ(nextPicture(*_player), picture(8));
-    _player->setTime(timeOf(9));
-    EXPECT_EQ(nextPicture(*_player), picture(9));
+    _player->setTime(timeOf(Frames - 2));
+    ASSERT_EQ(nextPicture(*_player), picture(Frames - 2));
+    _player->setTime(timeOf(Frames - 1));
+    EXPECT_EQ(nextPicture(*_player), picture(Frames - 1));
     _player->setTime(timeOf(0));
     EXPECT_EQ(nextPicture(*_player), picture(0));
+    _player->setTime(timeOf(2));
+    EXPECT_EQ(nextPicture(*_player), picture(1));
+    EXPECT_EQ(nextPicture(*_player), picture(2));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "arcade/extras/roulette/roulette_area.h"
@@ -164,12 +165,17 @@ TEST_F(RouletteTab, EachSectorOfTheDoubleUpWheelSaysTheRateItPays) {
 }
 
 // A watched offer turns the prize into the prize times the rate that the multiplier wheel comes to rest on: the
-// player ends that many medals up on the spin, and the sector under the pointer says that rate. Once that prize has
-// been counted, the wheel shows its medal prizes again.
+// player ends that many medals up on the spin, and the sector under the pointer says that rate. The offer promises
+// the least and the most of the rates. Once that prize has been counted, the wheel shows its medal prizes again.
 TEST_F(RouletteTab, AWatchedOfferPaysThePrizeTimesTheRateUnderThePointer) {
     ASSERT_TRUE(spin());
     const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
     ASSERT_TRUE(wheel);
+    std::vector<float> offered;
+    for (const std::optional<float>& rate : RouletteRules::loadRankBonusRates())
+        offered.push_back(rate.value_or(0));
+    const auto [least, most] = std::ranges::minmax(offered);
+    EXPECT_TRUE(runLines(_driver, {fmt::format("expect texts has \"×{}–{}\"", least, most)}));
     const int prize = wheel->getResultMedalNum();
     const int64_t before = medals() - prize;
     ASSERT_TRUE(runLines(_driver, {"tap PlayAd", "until button AdvertClose 900", "tap AdvertClose",
