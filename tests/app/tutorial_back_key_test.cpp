@@ -31,9 +31,10 @@ TEST_F(TutorialBackKeyTest, IsSwallowedWhileTheTutorialPointsAtSomething) {
         bool isLifted;
         const char* expected;
     } cases[] = {{TutorialStep::Phase1_start, true, "back"},
-                 {TutorialStep::Phase5_14_startStage, true, ""},
+                 {TutorialStep::Phase5_14_startStage, true, "notice"},
                  {TutorialStep::Phase7_2_msg, true, "notice"},
-                 {TutorialStep::Phase7_2_msg, false, "back"}};
+                 // Between the lesson's words the harbour's own ways back would leave it too.
+                 {TutorialStep::Phase7_2_msg, false, "notice"}};
     for (const auto& c : cases) {
         outcome.clear();
         tutorial->setTutorialStep(c.step);

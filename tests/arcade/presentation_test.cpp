@@ -11,6 +11,7 @@
 #include "arcade/presentation/maboroshi_keyhole_ui.h"
 #include "arcade/result/result_ui.h"
 #include "data/tables/home/shop_tables.h"
+#include "drive/sight.h"
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
@@ -347,6 +348,15 @@ TEST_F(ResultScreen, WithoutInputItLeavesByItselfAndTheBackKeyLeavesAtOnce) {
     pressBack();
     EXPECT_TRUE(runUntil([&] { return result->isEnd(); }, 600));
     EXPECT_EQ(callbacks, 2);
+
+    // Once it waits for a tap, the key takes the prompt away at once and leaves without a tap, after the fireworks.
+    result = open(callbacks);
+    EXPECT_TRUE(runUntil([&] { return result->isStay(); }, 60 * 30));
+    pressBack();
+    runFrames(2);
+    EXPECT_FALSE(drive::seesText("Tap to go on"));
+    EXPECT_TRUE(runUntil([&] { return result->isEnd(); }, 60 * 5));
+    EXPECT_EQ(callbacks, 3);
 }
 
 // The fireworks of a rank burst behind the boards and the title, over the sea and the rays, so that no star falls over

@@ -97,9 +97,13 @@ TEST_F(LauncherOverHome, ThePageOfTheHomeMenuHoldsOneLockUntilItCloses) {
     ASSERT_TRUE(play({"tap News", "until text \"Seven waters to fish\" 120", "wait 10"}));
     EXPECT_EQ(locks, 1);
     EXPECT_EQ(pages, std::vector<std::string>{"V2-News_en.html"});
-    ASSERT_TRUE(play({"tap Button1", "wait 40", "expect texts lacks \"Seven waters to fish\""}));
+    // The page goes back to the home menu, which takes its lock before the page gives back its own.
+    ASSERT_TRUE(
+        play({"tap Button1", "until button News 120", "wait 30", "expect texts lacks \"Seven waters to fish\""}));
+    EXPECT_EQ(locks, 1);
+    EXPECT_EQ(lowest, 1) << "the screen below took input between the page and the menu";
+    ASSERT_TRUE(play({"tap Close", "wait 40"}));
     EXPECT_EQ(locks, 0);
-    EXPECT_EQ(lowest, 0);
     EXPECT_FALSE(MobilePopupUtility::isOpen());
     EXPECT_THAT(Problems::all(), testing::IsEmpty());
 }

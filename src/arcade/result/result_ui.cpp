@@ -186,6 +186,8 @@ void ResultUI::callbackTapScreen(AppTapScreenUIMessage&) {
 }
 
 void ResultUI::callbackBackKey() {
+    // The screen is on its way out: the prompt to tap on goes at once, so that the key is seen to have been heard.
+    tapScreen->startOut();
     stateCtrl.changeState(State::BackKey, backKeyStep);
 }
 

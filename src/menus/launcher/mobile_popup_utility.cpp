@@ -725,8 +725,9 @@ void PopupLauncherHost::route(const Held& held, int answer) {
             if (is(Support::Option)) {
                 MobilePopupUtility::OpenOptionPopup(OptionMode::Title);
             } else if (is(Support::Inquiry)) {
+                // The page goes back to this menu, as the options do.
                 AppTitleBackKeyCtrlMessage::sendMsg_SetBackKey();
-                MobilePopupUtility::openFAQPopup();
+                MobilePopupUtility::openFAQPopup(Action::unowned([] { MobilePopupUtility::OpenSupportMenu(); }));
             }
             break;
         case Menu::OptionMenu:
@@ -771,15 +772,24 @@ void PopupLauncherHost::route(const Held& held, int answer) {
     }
 }
 
+namespace {
+
+Action reopenHomeMenu() {
+    return Action::unowned([] { MobilePopupUtility::OpenHomeMenuPopup(); });
+}
+
+}  // namespace
+
 void PopupLauncherHost::routeHomeMenu(int answer) {
     switch (static_cast<HomeMenuButtonId>(answer)) {
         case HomeMenuButtonId::Option: MobilePopupUtility::OpenOptionPopup(OptionMode::Home); break;
         case HomeMenuButtonId::Help: MobilePopupUtility::OpenHelpPopup(); break;
         case HomeMenuButtonId::UserInfo: MobilePopupUtility::OpenUserInfoPopup(); break;
-        case HomeMenuButtonId::Inquiry: MobilePopupUtility::openFAQPopup(); break;
+        // Its pages go back to it, as its menus do.
+        case HomeMenuButtonId::Inquiry: MobilePopupUtility::openFAQPopup(reopenHomeMenu()); break;
         case HomeMenuButtonId::Etc: MobilePopupUtility::OpenOthersMenu(); break;
         case HomeMenuButtonId::Title: MobilePopupUtility::OpenReturnTitlePopup(); break;
-        case HomeMenuButtonId::News: MobilePopupUtility::openNewsPopup(); break;
+        case HomeMenuButtonId::News: MobilePopupUtility::openNewsPopup(reopenHomeMenu()); break;
         case HomeMenuButtonId::HallOfFame: MobilePopupUtility::openHallOfFame(); break;
         // Transfer, DeleteAccount and Close only close the menu.
         default: break;
