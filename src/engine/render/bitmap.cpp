@@ -170,6 +170,23 @@ Bitmap::Bitmap(int width, int height, Rgba8 fill)
     : width(width), height(height), pixels(size_t(width) * size_t(height), fill) {}
 
 std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> file) {
+    // A PNG of the kind that the baker writes goes into place a band of rows at a time: the picture is then held once,
+    // where the whole decoder held its inflated rows and its own pixels, and those were copied here besides (the
+    // advert card's sea, 13 MB, came to some 35 MB at once, at the top of the game's peak).
+    if (const std::optional<Size> size = measure(file); size && size->width > 0 && size->height > 0) {
+        const size_t count = size_t(size->width) * size_t(size->height);
+        Bitmap bitmap;
+        const RowsRead read = decodeRows(file, [&](int, std::span<Rgba8> rows) {
+            if (bitmap.pixels.empty())
+                bitmap.pixels.reserve(count);
+            bitmap.pixels.insert(bitmap.pixels.end(), rows.begin(), rows.end());
+        });
+        if (read == RowsRead::Done && bitmap.pixels.size() == count) {
+            bitmap.width = size->width;
+            bitmap.height = size->height;
+            return bitmap;
+        }
+    }
     const std::optional<Decoded> decoded = decodeInPlace(file);
     if (!decoded)
         return std::nullopt;

@@ -42,7 +42,8 @@ struct Bitmap {
         std::span<Rgba8> pixels() const { return {memory.get(), size_t(size.width) * size_t(size.height)}; }
     };
 
-    /// Reads a PNG or JPEG; nothing when the bytes are not one.
+    /// Reads a PNG or JPEG; nothing when the bytes are not one. A PNG of the kind that `decodeRows` reads goes straight
+    /// into the Bitmap's pixels, so that only they are held while it is read.
     static std::optional<Bitmap> decode(std::span<const uint8_t> file);
     /// The same, keeping the pixels where the decoder left them rather than copying them into a Bitmap: a large
     /// picture is then never held twice.

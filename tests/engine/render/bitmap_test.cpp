@@ -4,10 +4,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "engine/platform/memory.h"
 
 namespace tide {
 namespace {
@@ -129,6 +132,47 @@ TEST(BitmapTest, APngReadByBandsOfRowsIsThePictureReadWhole) {
     EXPECT_TRUE(banded.pixels == picture.pixels);
     EXPECT_TRUE(Bitmap::decode(written)->pixels == picture.pixels);
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIDE_OWN_ALLOCATOR 1
+#endif
+#endif
+
+#ifndef TIDE_OWN_ALLOCATOR
+/// The most that the process has held since `forgetPeak`, in bytes.
+uint64_t peakResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoull(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+void forgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A large picture read whole, as a page's: the whole decoder's inflated rows and its own pixels, copied into the
+// Bitmap, came to nearly three times the picture at once. Only the system's allocator hands such blocks back at once.
+TEST(BitmapTest, ALargePictureIsHeldOnceWhileItIsRead) {
+    constexpr int Width = 2400;
+    constexpr int Height = 1350;
+    const Bytes file = pngOf({Width, Height, 2, filteredRows(Width, Height, 3), 1 << 20, {}});
+    constexpr uint64_t Picture = uint64_t(Width) * Height * sizeof(Rgba8);
+
+    forgetPeak();
+    const uint64_t before = residentMemory();
+    const std::optional<Bitmap> picture = Bitmap::decode(file);
+    const uint64_t peak = peakResidentMemory();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->pixels == wholeDecode(file));
+    EXPECT_LE(peak - std::min(peak, before), Picture * 5 / 4)
+        << "a picture of " << Picture / 1024 << " KiB took the resident set from " << before / 1024 << " to "
+        << peak / 1024 << " KiB";
+}
+#endif
 
 TEST(BitmapTest, OtherKindsOfPictureAreLeftToTheWholeDecoderAndBrokenRowsAreDamage) {
     // Grey, and a transparent colour, which the whole decoder reads.
