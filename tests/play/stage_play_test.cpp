@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "data/app_def.h"
@@ -16,6 +17,7 @@
 #include "fish/manager/fish_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "messages/hud/flow_messages.h"
+#include "messages/hud/ultra_stone_messages.h"
 #include "messages/play/game_end_messages.h"
 #include "messages/play/stage_manager_messages.h"
 #include "messages/tutorial/help_messages.h"
@@ -348,6 +350,41 @@ TEST(StageSkillsKept, APlayThatBeginsWithTheGaugeOfTheStagesLastPlaySaysItWasKep
             3000));
         EXPECT_TRUE(drive::seesText(c.shown));
         EXPECT_EQ(drive::seesText("kept"), c.kept > 0);
+    }
+}
+
+// The stones are kept the same way: a play that begins with stones that the stage's last play won says so over the
+// board until the next stone is won, and one that begins with none says nothing.
+TEST(StageSkillsKept, APlayThatBeginsWithTheStonesOfTheStagesLastPlaySaysTheyWereKept) {
+    for (const int kept : {0, 2}) {
+        SCOPED_TRACE(kept);
+        drive::Driver driver;
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        AppSaveDataManager::GetArcadeComSaveData()->setStageSkillData(AppDef::getHomeSlot(ArcadeStageId::Sango),
+                                                                      {.ultraStoneCount = kept});
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] {
+                const Ref<StageManager> play = World::get().findComponent<StageManager>();
+                return play && play->getState() == StageManager::State::normal && drive::seesText("SPECIAL");
+            },
+            3000));
+        const Ref<PlayerUltraStoneBoardUI> board = World::get().findComponent<PlayerUltraStoneBoardUI>();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->getCurrentStoneCount(), kept);
+        EXPECT_EQ(drive::seesText("Stones kept"), kept > 0);
+        AppUltraStoneGetUICtrlMessage(0, AppDef::UltraStoneType(kept), Vec3(0), false).send();
+        // The stone flies while the play runs: the tips that stop it are read and closed.
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                for (const char* button : {"Close", "Next"}) {
+                    if (drive::findButton(button))
+                        driver.run(std::string("tap ") + button);
+                }
+                return board->getCurrentStoneCount() == kept + 1;
+            },
+            600));
+        EXPECT_FALSE(drive::seesText("Stones kept")) << "a stone won changes the board";
     }
 }
 
