@@ -342,6 +342,43 @@ TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     EXPECT_EQ(seen.at(52, 52), Black);
 }
 
+TEST_F(GraphicsTest, CountedPixelsAreThoseFilledOnceForEachDrawAndThoseBlended) {
+    // A pixel is a tenth of a unit. Half the screen blended, a quarter of it clipped to a tenth of the width and
+    // drawn opaque, and a quad of 40 x 40 pixels of a mesh that blends, whose half past the edge is not seen.
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [](Painter& painter) {
+        const auto square = [](Vec2 low, Vec2 high) {
+            return std::array<BatchVertex, 4>{
+                {{{low.x, low.y, 0}}, {{high.x, low.y, 0}}, {{high.x, high.y, 0}}, {{low.x, high.y, 0}}}};
+        };
+        painter.drawQuads({}, square({-5, -5}, {0, 5}));
+        painter.drawQuads({.blend = BlendMode::Opaque, .clip = Rect{0, 0, 10, 100}}, square({-5, -5}, {0, 0}));
+    };
+    const auto quad = addQuad("{}");
+    quad->object().setPositionX(5);
+    quad->object().setObjectName("Quad");
+    const auto counted = [] {
+        Graphics::capture();
+        const Graphics::Statistics work = Graphics::statistics();
+        return std::pair(work.pixelsFilled, work.pixelsBlended);
+    };
+    EXPECT_EQ(counted(), std::pair(0.0, 0.0)) << "counted only when asked";
+
+    Graphics::countPixels(true);
+    const auto [filled, blended] = counted();
+    EXPECT_NEAR(filled, 5000 + 500 + 800, 1);
+    EXPECT_NEAR(blended, 5000 + 800, 1);
+    std::vector<Graphics::DrawnArea> areas = Graphics::drawnAreas();
+    ASSERT_EQ(areas.size(), 3u);
+    std::ranges::sort(areas, {}, &Graphics::DrawnArea::pixels);
+    const auto pixelsOf = [](const Rect& box) { return glm::round(Vec4(box.x, box.y, box.width, box.height)); };
+    EXPECT_EQ(areas[0].blend, BlendMode::Opaque);
+    EXPECT_EQ(pixelsOf(areas[0].bounds), Vec4(0, 0, 10, 50));
+    EXPECT_EQ(areas[1].object, "Quad");
+    EXPECT_TRUE(areas[1].isMesh);
+    EXPECT_EQ(pixelsOf(areas[1].bounds), Vec4(80, 30, 20, 40));
+    Graphics::countPixels(false);
+}
+
 TEST_F(GraphicsTest, APageOverTheWholeScreenIsDrawnAlone) {
     addQuad(R"({"properties": {"_Color": "#ff0000"}})");
     WebView page;
