@@ -173,6 +173,33 @@ TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopi
     EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
 }
 
+TEST_F(GraphicsTest, AMeshOfAFewTrianglesIsReadFromTheSmallerCopiesOnlyWhereItIsShrunk) {
+    // As above, on a mesh: a backdrop at its own size or larger is read from the largest copy alone, and shrunk it must
+    // still mix the columns.
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.at(x, y) = x % 2 ? Green : Red;
+    const std::unique_ptr<Texture> picture = Texture::fromFile(stripes.encodePng());
+    const auto quad = addQuad(R"({"properties": {"_Cull": 0}})");
+    quad->sharedMaterial()->setMainTexture(picture.get());
+    const auto isOneColumn = [](Rgba8 seen) { return (seen.r > 240 && seen.g < 15) || (seen.g > 240 && seen.r < 15); };
+    const struct {
+        float side;  ///< In pixels.
+        bool isMixed;
+    } cases[] = {{64, false}, {64.f / 3, true}, {64.f / 4, true}, {64, false}};
+    for (const auto& c : cases) {
+        quad->object().setLocalScale(c.side / 10);
+        const Rgba8 seen = centre();
+        if (c.isMixed) {
+            EXPECT_NEAR(seen.r, 128, 16) << c.side;
+            EXPECT_NEAR(seen.g, 128, 16) << c.side;
+        } else {
+            EXPECT_TRUE(isOneColumn(seen)) << c.side;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, APictureAtOneTexelAPixelIsSeenTexelForTexel) {
     // Noise, so that any blend of neighbours, or a shift of a texel, shows.
     Bitmap noise(64, 64);

@@ -329,8 +329,10 @@ void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned 
     program.set(Uniform::Tint,
                 features & Silhouette ? silhouetteColor(tint, surface.vector(Property::Lightest)) : tint);
     if (features & Textured) {
-        _device.bindTexture(MainTextureUnit, *surface.texture(Property::MainTex), true);
-        program.set(Uniform::UvTransform, surface.uvTransform(Property::MainTex));
+        const Texture& texture = *surface.texture(Property::MainTex);
+        const Vec4 uvTransform = surface.uvTransform(Property::MainTex);
+        _device.bindTexture(MainTextureUnit, texture, true, readingOf(draw, texture, uvTransform));
+        program.set(Uniform::UvTransform, uvTransform);
     }
     if (features & EmissionMap) {
         _device.bindTexture(EmissionTextureUnit, *surface.texture(Property::EmissionMap), true);
@@ -351,6 +353,27 @@ void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned 
         program.set(Uniform::DitherRange,
                     Vec4(surface.number(Property::DitherStart), surface.number(Property::DitherEnd), 0, 0));
     _device.drawMeshPart(*draw.mesh, draw.part, draw.pose);
+}
+
+Device::Reading GlPainter::readingOf(const MeshDraw& draw, const Texture& texture, const Vec4& uvTransform) const {
+    // A backdrop of a few triangles, as home's sky is, is looked at as a batch is; a model's many are not, each frame.
+    constexpr size_t MostIndicesLookedAt = 6 * 3;
+    const Mesh::Geometry& geometry = draw.mesh->geometry();
+    const Mesh::Part& part = geometry.parts[draw.part];
+    if (!texture.isFromFile() || !draw.pose.empty() || part.indexCount > MostIndicesLookedAt)
+        return Device::Reading::AsItIs;
+    std::array<BatchVertex, MostIndicesLookedAt> corners;
+    std::array<uint32_t, MostIndicesLookedAt> order;
+    for (size_t index = 0; index < part.indexCount; ++index) {
+        const MeshVertex& vertex = geometry.vertices[geometry.indices[part.firstIndex + index]];
+        corners[index] = {Vec3(draw.localToWorld * Vec4(vertex.position, 1)), vertex.uv};
+        order[index] = uint32_t(index);
+    }
+    const Vec2 texels = Vec2(texture.width(), texture.height()) * Vec2(uvTransform);
+    return readsOnlyLargestCopy(std::span(corners).first(part.indexCount), std::span(order).first(part.indexCount),
+                                _viewProjection, _viewSize, texels)
+               ? Device::Reading::LargestCopy
+               : Device::Reading::AsItIs;
 }
 
 void GlPainter::setTransforms(const Program& program, const MeshDraw& draw) const {

@@ -47,6 +47,8 @@ private:
     void setScissor(const std::optional<Rect>& pixels) const;
     void setCulling(CullMode mode, const Mat4& localToWorld) const;
     void drawPass(const MeshDraw& draw, const Surface& surface, unsigned features);
+    /// How a mesh reads its picture: from its largest copy alone where that is the same, as readsOnlyLargestCopy says.
+    Device::Reading readingOf(const MeshDraw& draw, const Texture& texture, const Vec4& uvTransform) const;
     void setTransforms(const Program& program, const MeshDraw& draw) const;
     void setLighting(const Program& program, const MeshDraw& draw, const Surface& surface) const;
 
