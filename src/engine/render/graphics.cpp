@@ -66,6 +66,29 @@ bool drawsToScreen(const Camera& camera) {
     return !camera.targetTexture && camera.pixelRect() == Rect::fromMinMax({0, 0}, Screen::size());
 }
 
+/// Whether a camera clears its colour and depth before it draws.
+bool fills(const Camera& camera) {
+    return camera.renderType == CameraRenderType::Base &&
+           (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
+}
+
+/// Whether a camera clears the whole screen before it draws.
+bool clearsScreen(const Camera& camera) {
+    return drawsToScreen(camera) && fills(camera);
+}
+
+/// Starts the count of the frame's work.
+void beginFrame() {
+    device().beginFrame();
+    global<GraphicsState>().pixels = {};
+    global<GraphicsState>().areas.clear();
+}
+
+void clearScreen() {
+    bindScreen();
+    gl::GlPainter(device(), Screen::size()).clear(Color{0, 0, 0, 1});
+}
+
 /// Passes on what a drawable draws, to nothing when `target` is null, and sees whether it hides the whole screen.
 class CoverWatch final : public Painter {
 public:
@@ -352,11 +375,9 @@ private:
 /// Draws a camera, and returns the last of its drawables that hid the whole screen. Of what it draws before `hiddenBy`,
 /// which hid the screen in the last frame and still does, only meshes are drawn: no picture of the rest is needed.
 Drawable* drawCamera(const Camera& camera, int cameraIndex, const Drawable* hiddenBy = nullptr) {
-    const bool fills =
-        camera.renderType == CameraRenderType::Base &&
-        (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
+    const bool isFilled = fills(camera);
     const Snapshot<SeenDrawable> order = drawOrder(camera);
-    if (order.empty() && !fills)
+    if (order.empty() && !isFilled)
         return nullptr;
 
     if (camera.targetTexture)
@@ -364,7 +385,7 @@ Drawable* drawCamera(const Camera& camera, int cameraIndex, const Drawable* hidd
     else
         bindScreen();
     gl::GlPainter painter(device(), camera);
-    painter.clear(fills ? std::optional(camera.backgroundColor) : std::nullopt);
+    painter.clear(isFilled ? std::optional(camera.backgroundColor) : std::nullopt);
     Drawable* cover = nullptr;
     bool isHidden = hiddenBy != nullptr;
     const bool isCounting = global<GraphicsState>().isCountingPixels;
@@ -396,15 +417,12 @@ Bitmap readBoundFramebuffer(int width, int height) {
 }  // namespace
 
 void Graphics::clearFrame() {
-    device().beginFrame();
-    global<GraphicsState>().pixels = {};
-    global<GraphicsState>().areas.clear();
-    bindScreen();
-    gl::GlPainter(device(), Screen::size()).clear(Color{0, 0, 0, 1});
+    beginFrame();
+    clearScreen();
 }
 
 void Graphics::drawFrame() {
-    clearFrame();
+    beginFrame();
     const Snapshot<Camera*> cameras = Camera::all();
     // Llvmpipe pays for every pixel of every layer: what lies under a picture over the whole screen is not drawn. A
     // drawable that did that in the last frame is asked first; the last camera that sees it draws it.
@@ -424,11 +442,23 @@ void Graphics::drawFrame() {
             }
         }
     }
+    // A hidden camera has been through its drawing already.
+    const auto isDrawn = [&](size_t index) { return index >= firstSeen || !drawsToScreen(*cameras[index]); };
+    // The first camera drawn on the screen clears all of it, as a backdrop's does: clearing it before would be a layer
+    // of the screen for nothing.
+    bool isCleared = false;
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        if (isDrawn(index) && !cameras[index]->targetTexture) {
+            isCleared = clearsScreen(*cameras[index]);
+            break;
+        }
+    }
+    if (!isCleared)
+        clearScreen();
     Drawable* lastCover = nullptr;
     for (size_t index = 0; index < cameras.size(); ++index) {
         const Camera& camera = *cameras[index];
-        // A hidden camera has been through its drawing already.
-        if (index < firstSeen && drawsToScreen(camera))
+        if (!isDrawn(index))
             continue;
         if (Drawable* seen = drawCamera(camera, int(index), index == firstSeen ? hiddenBy : nullptr);
             seen && drawsToScreen(camera))

@@ -84,6 +84,59 @@ TEST_F(GraphicsTest, OrdersByCameraThenSortingLayerThenOrderThenDistance) {
     EXPECT_EQ(centre(), Green);
 }
 
+TEST_F(GraphicsTest, TheScreenIsClearedUnlessTheFirstCameraOnItClearsAllOfIt) {
+    // Red left on the screen shows wherever nothing cleared it.
+    const Texture red(Bitmap(4, 4, Red));
+    const auto drawnOverRed = [&] {
+        return Graphics::capture([&] {
+            Graphics::drawOverlay(red, {0, 0, 100, 100});
+            Graphics::drawFrame();
+        });
+    };
+    _camera->backgroundColor = Color::rgb(0x0000ff);
+    const struct {
+        const char* what;
+        Rect viewport;
+        CameraRenderType type;
+        Rgba8 left, right;
+    } cases[] = {
+        {"the whole screen", {0, 0, 1, 1}, CameraRenderType::Base, Blue, Blue},
+        {"half of it", {0, 0, 0.5f, 1}, CameraRenderType::Base, Blue, Black},
+        {"an overlay", {0, 0, 1, 1}, CameraRenderType::Overlay, Black, Black},
+    };
+    for (const auto& c : cases) {
+        _camera->viewport = c.viewport;
+        _camera->renderType = c.type;
+        const Bitmap seen = drawnOverRed();
+        EXPECT_EQ(seen.at(25, 50), c.left) << c.what;
+        EXPECT_EQ(seen.at(75, 50), c.right) << c.what;
+    }
+}
+
+TEST_F(GraphicsTest, ACameraThatReadsTheDepthFindsItClearedOfTheCamerasBefore) {
+    // A near red quad on the first camera, which leaves its depth; on an overlay drawn after it, a green one farther
+    // away, as a mesh and as a batch that tests the depth.
+    addQuad(R"({"mode": "Opaque", "properties": {"_Color": "#ff0000"}})", 1);
+    const auto overlay = addCamera();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->cullingMask = 1 << 15;
+    _camera->cullingMask = 1;
+    const auto green = addQuad(R"({"properties": {"_Color": "#00ff00"}})", 2);
+    green->object().setLayer(15);
+    EXPECT_EQ(centre(), Green) << "a mesh";
+
+    green->object().setActive(false);
+    const Ref<SceneObject> sketch = SceneObject::create("Sketch");
+    sketch->setLayer(15);
+    sketch->addComponent<Sketch>()->paint = [](Painter& painter) {
+        painter.drawQuads(
+            {.testsDepth = true},
+            std::array<BatchVertex, 4>{
+                {{{-2, -2, 2}, {}, Green}, {{2, -2, 2}, {}, Green}, {{2, 2, 2}, {}, Green}, {{-2, 2, 2}, {}, Green}}});
+    };
+    EXPECT_EQ(centre(), Green) << "a batch";
+}
+
 TEST_F(GraphicsTest, BlendsAsTheMaterialSays) {
     _camera->backgroundColor = Color::rgb(0x0000C8);
     const struct {

@@ -190,12 +190,28 @@ GlPainter::~GlPainter() {
 }
 
 void GlPainter::clear(const std::optional<Color>& color) {
+    // Drawn by the CPU, a clear costs as much as a layer of the screen: the depth alone waits for a draw that reads it,
+    // which on a camera of flat pictures never comes.
+    _isDepthToClear = !color;
+    if (!color)
+        return;
+    setViewScissor();
+    glDepthMask(GL_TRUE);
+    glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlPainter::clearDepthIfAsked() {
+    if (!std::exchange(_isDepthToClear, false))
+        return;
+    setViewScissor();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlPainter::setViewScissor() const {
     const bool isPartial = _camera && _camera->viewport != Rect{0, 0, 1, 1};
     setScissor(isPartial ? std::optional(_camera->pixelRect()) : std::nullopt);
-    glDepthMask(GL_TRUE);
-    if (color)
-        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    glClear(color ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 }
 
 void GlPainter::setScissor(const std::optional<Rect>& pixels) const {
@@ -273,6 +289,8 @@ void GlPainter::flush() {
     if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !_state.isDistanceField && tint.a >= 1 &&
         std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX; }))
         blend = BlendMode::Opaque;
+    if (_state.testsDepth)
+        clearDepthIfAsked();
     const Program& program = _device.useProgram(features);
     program.set(Uniform::ViewProjection, _viewProjection);
     program.set(Uniform::FlatDepth, Vec4(0, _state.testsDepth ? 0 : 1, 0, 0));
@@ -290,6 +308,7 @@ void GlPainter::flush() {
 
 void GlPainter::drawMesh(const MeshDraw& draw) {
     flush();
+    clearDepthIfAsked();
     const Surface surface(*draw.material, draw.overrides);
     const unsigned features = surface.features();
     const BlendMode blend = surface.blend();
