@@ -137,15 +137,30 @@ TEST_F(RouletteTab, TheWheelAndItsHubStandStillThroughASpin) {
 }
 
 // The frame stands in front of the tab, so its balloons keep out of sight from the spin until the prize has been
-// counted: "Spin now!" is not said of a turning wheel, and "Reward waiting!" never covers the offer's "No thanks".
+// counted: "Reward waiting!" never covers the offer's "No thanks". "Spin now!" is not said over the wheel's own tab
+// at all: it would point at the wheel the player already sees.
 TEST_F(RouletteTab, TheFootersBalloonsStandBackFromTheSpinUntilThePrizeHasBeenCounted) {
-    ASSERT_TRUE(runLines(_driver, {"expect texts has \"Spin now!\"", "expect texts has \"Reward waiting!\""}));
+    ASSERT_TRUE(runLines(_driver, {"expect texts lacks \"Spin now!\"", "expect texts has \"Reward waiting!\""}));
     ASSERT_TRUE(runLines(
         _driver, {"tap TapScreen", "wait 30", "expect texts lacks \"Spin now!\"",
                   "expect texts lacks \"Reward waiting!\"", "wait 240", "tap TapScreen", "until button PlayAd 600",
                   "wait 80", "expect buttons has \"Skip\"", "expect texts lacks \"Reward waiting!\""}));
     ASSERT_TRUE(runLines(_driver, {"tap Skip", "until text \"Next free spin\" 900", "wait 30"}));
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"Reward waiting!\""}));
+}
+
+// "Spin now!" calls the player to the wheel from the other tabs; over the wheel's own tab it would point at what the
+// player already sees, even when an advert's spin has just freed the wheel there.
+TEST_F(RouletteTab, SpinNowStandsOverTheWheelsTabOnlyWhileAnotherTabShows) {
+    ASSERT_TRUE(runLines(_driver, {"expect texts lacks \"Spin now!\"", "tap Tab2", "until button StageButton 300",
+                                   "wait 30", "expect texts has \"Spin now!\"", "tap Tab0",
+                                   "until button TapScreen 300", "wait 30", "expect texts lacks \"Spin now!\""}));
+    ASSERT_TRUE(spin());
+    ASSERT_TRUE(decline());
+    ASSERT_TRUE(runLines(
+        _driver, {"tap Button", "until button AdvertClose 900", "tap AdvertClose", "until button TapScreen 600",
+                  "wait 60", "expect texts lacks \"Spin now!\"", "tap Tab2", "until button StageButton 300", "wait 30",
+                  "expect texts has \"Spin now!\"", "expect problems == 0"}));
 }
 
 // The wheel that an advert brings pays its sector's rate times the prize, so each sector says that rate: a face
