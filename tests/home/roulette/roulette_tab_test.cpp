@@ -8,6 +8,7 @@
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "home/roulette/home_screen_roulette_ui.h"
@@ -76,6 +77,43 @@ TEST_F(RouletteTab, TheOfferClosesByItselfAfterFiveSecondsAndTheBackKeyWaitsForT
     EXPECT_EQ(medals(), prized);
     EXPECT_EQ(tab()->getState(), HomeScreenRouletteUI::State::Stay);
     EXPECT_EQ(World::get().findComponent<RouletteAdWindowUI>(), nullptr);
+}
+
+// A player reading the offer is told that it closes by itself, in words that count the same seconds as its clock, and
+// the advert can be taken for the whole five of them.
+TEST_F(RouletteTab, TheOfferSaysItClosesByItselfWithTheSecondsLeftAndCanBeTakenForFive) {
+    ASSERT_TRUE(spin());
+    std::vector<std::string> said;
+    float takeable = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const Value state = _driver.run("state");
+        const auto buttons = state["buttons"].items();
+        const bool isOffered =
+            std::ranges::any_of(buttons, [](const Value& button) { return button["name"].asString() == "PlayAd"; });
+        std::string words, clock;
+        for (const Value& text : state["texts"].items()) {
+            const std::string shown = text.asString();
+            if (shown.starts_with("Closes") || shown.starts_with("Closing"))
+                words = shown;
+            else if (shown.size() == 1 && shown[0] >= '0' && shown[0] <= '5')
+                clock = shown;
+        }
+        if (!isOffered && !said.empty())
+            break;
+        if (isOffered) {
+            takeable += Time::unscaledDeltaTime();
+            ASSERT_FALSE(words.empty()) << "frame " << frame << " of the offer says nothing of its closing";
+            EXPECT_EQ(words, fmt::format("Closes by itself in {} s", clock)) << "frame " << frame;
+            if (said.empty() || said.back() != words)
+                said.push_back(words);
+        }
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+    }
+    EXPECT_THAT(said,
+                testing::ElementsAre("Closes by itself in 5 s", "Closes by itself in 4 s", "Closes by itself in 3 s",
+                                     "Closes by itself in 2 s", "Closes by itself in 1 s"));
+    EXPECT_GE(takeable, RouletteAdWindowUI::GAUGE_TIME - 0.05f);
+    EXPECT_TRUE(runLines(_driver, {"until text \"Next free spin\" 900", "expect problems == 0"}));
 }
 
 TEST_F(RouletteTab, AFingerOnTheOfferHoldsItsCountdownOnlyWhileItStaysOnTheButton) {
