@@ -38,8 +38,8 @@ bool PlayerUnit::MsgUltraStoneMax() {
     return true;
 }
 
-void PlayerUnit::MsgAppUltraStoneBoardInit() const {
-    AppUltraStoneBoardInitMessage(_playerNumber, _ultraStone).send();
+void PlayerUnit::MsgAppUltraStoneBoardInit(bool isCarriedOver) const {
+    AppUltraStoneBoardInitMessage(_playerNumber, _ultraStone, isCarriedOver).send();
     if (isPlayUltraStone())
         sendUltraSkillUI();
 }
