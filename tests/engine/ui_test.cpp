@@ -305,6 +305,43 @@ TEST_F(UiTest, InputFieldKeepsTheOrderOfKeysAndLettersWithinAFrame) {
     EXPECT_EQ(field->getText(), "xnglW!");
 }
 
+// Once a character is refused as not fitting, the rest of that typing goes too, so a text ends where it stopped
+// fitting; the player's next edit, a key or a touch, lets typing in again. The caret shows steadily all the while.
+TEST_F(UiTest, InputFieldTakesNothingMoreOnceFullUntilThePlayerEdits) {
+    const Ref<InputField> field = show(R"({rect: {size: [600, 80]}, components: [{type: "Text"},
+        {type: "InputField", textComponent: "."}]})")
+                                      ->getComponent<InputField>();
+    field->textComponent->raycastTarget = true;
+    // Room for five: a space takes two, an asterisk no room at all.
+    field->accepts = {field, [](std::u32string_view text) {
+                          if (text.find(U'*') != std::u32string_view::npos)
+                              return InputField::Verdict::Drop;
+                          const auto width = std::ssize(text) + std::ranges::count(text, U' ');
+                          return width > 5 ? InputField::Verdict::Full : InputField::Verdict::Take;
+                      }};
+    tap(at(0, 0));
+    const struct {
+        std::vector<WindowEvent> events;
+        const char* text;
+    } steps[] = {
+        {{TextEntry{"a*b*c"}}, "abc"},  // a character dropped alone lets the next one in
+        {{TextEntry{"d e"}}, "abcd"},   // the space does not fit, and the "e" after it is not taken
+        {{TextEntry{"f"}}, "abcd"},     // nor is anything typed later
+        {{KeyPress{Key::Backspace}, TextEntry{"xy"}}, "abcxy"},  // an edit lets typing in again
+        {{KeyPress{Key::Home}, TextEntry{"zq"}}, "abcxy"},
+        {{KeyPress{Key::Delete}, TextEntry{"zq"}}, "zbcxy"},
+    };
+    for (const auto& step : steps) {
+        for (const WindowEvent& event : step.events)
+            headless().window().send(event);
+        runFrames(45);
+        EXPECT_EQ(field->getText(), step.text);
+        EXPECT_TRUE(field->textComponent->caret.has_value()) << "the caret never blinks out while typing is taken";
+    }
+    tap(at(0, 300));
+    EXPECT_FALSE(field->textComponent->caret.has_value());
+}
+
 TEST_F(UiTest, TheCaretStandsOnTheSeamBetweenLettersInItsOwnColour) {
     const Ref<Text> text = show(R"({rect: {size: [800, 300]}, components: [
         {type: "Text", text: "HH", fontSize: 200, alignment: "Center", caretColor: "#ff0000"}]})")
