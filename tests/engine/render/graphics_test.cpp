@@ -250,6 +250,8 @@ TEST(TexelForPixelTest, OnlyADrawOfOneTexelOnEachPixelCentreReadsTexelForPixel) 
         {"mirrored", square({18, 18}, Vec2(64), true), Vec2(64), true},
         {"half a pixel off", square({18.5f, 18}, Vec2(64)), Vec2(64), false},
         {"a hundredth of a pixel off", square({18, 18.01f}, Vec2(64)), Vec2(64), false},
+        {"three thousandths of a pixel off", square({18, 18.003f}, Vec2(64)), Vec2(64), true},
+        {"six thousandths of a pixel off", square({18.006f, 18}, Vec2(64)), Vec2(64), false},
         {"a pixel wider", square({18, 18}, {65, 64}), Vec2(64), false},
         {"twice its size", square({18, 18}, Vec2(64)), Vec2(32), false},
         {"half its size", square({18, 18}, Vec2(64)), Vec2(128), false},
@@ -264,6 +266,31 @@ TEST(TexelForPixelTest, OnlyADrawOfOneTexelOnEachPixelCentreReadsTexelForPixel) 
     const std::array<BatchVertex, 4> ahead{
         {{{-2, -2, -5}, {0, 1}}, {{2, -2, -5}, {1, 1}}, {{2, 2, -5}, {1, 0}}, {{-2, 2, -5}, {0, 0}}}};
     EXPECT_FALSE(gl::readsTexelForPixel(ahead, TwoTriangles, perspective, Vec2(100), Vec2(64)));
+}
+
+/// A screen of the play's size, 1280 x 720 pixels.
+class PlayScreenTest : public EngineTest {
+protected:
+    PlayScreenTest() : EngineTest({.width = 1280, .height = 720}) {}
+};
+
+TEST_F(PlayScreenTest, TheSeaMovieOverTheWaterCameraReadsTexelForPixel) {
+    // The play's water camera looks straight down from above, its turn a little off a right angle in floats, and the
+    // sea lies far below it over the whole view, where that puts it a few thousandths of a pixel off whole pixels.
+    const auto camera = SceneObject::create("Camera")->addComponent<Camera>();
+    camera->orthographic = true;
+    camera->object().setPosition({0, 10, 0});
+    camera->object().setRotation(fromEuler(90, 0, 0));
+    const float halfWidth = 5 * camera->aspect();
+    const std::array<BatchVertex, 4> sea{{{{-halfWidth, -555.55554f, -5}, {0, 1}},
+                                          {{-halfWidth, -555.55554f, 5}, {0, 0}},
+                                          {{halfWidth, -555.55554f, 5}, {1, 0}},
+                                          {{halfWidth, -555.55554f, -5}, {1, 1}}}};
+    const Mat4 viewProjection = camera->projection() * camera->worldToView();
+    const Vec2 screen(1280, 720);
+    EXPECT_TRUE(gl::readsTexelForPixel(sea, TwoTriangles, viewProjection, screen, screen));
+    // A movie of another size is not.
+    EXPECT_FALSE(gl::readsTexelForPixel(sea, TwoTriangles, viewProjection, screen, Vec2(960, 540)));
 }
 
 TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOneWouldBe) {

@@ -30,8 +30,10 @@ glm::ivec4 toPixels(const Rect& rect, int flipHeight) {
 /// Texels per pixel below which a picture is read from its largest copy alone: with the shader's lean to the larger
 /// copy, the next is first read at two, and the margin is for how a device rounds.
 constexpr float LargestCopyShrinking = 1.9f;
-/// How far, in texels, a draw may be from one texel a pixel at the pixels' centres and still read the same as at them.
-constexpr float TexelForPixelMargin = 1e-3f;
+/// How far, in texels, a draw may be from one texel a pixel at the pixels' centres and be read as at them. A quad far
+/// from its camera comes a few thousandths of a pixel off whole pixels in floats (the play's sea, 0.0023); blending in
+/// at most 1/200 of a neighbour moves a colour by a level or so, which the nearest texel then differs by.
+constexpr float TexelForPixelMargin = 5e-3f;
 
 void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
     (tests ? glEnable : glDisable)(GL_DEPTH_TEST);

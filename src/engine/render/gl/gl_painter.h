@@ -16,8 +16,8 @@ bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const
                           const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
 
 /// Whether triangles of a batch, drawn as readsOnlyLargestCopy says, put one texel on each pixel, with a texel's centre
-/// at each pixel's centre, along the rows and the columns: reading the nearest texel then gives what blending the four
-/// nearest does.
+/// at each pixel's centre (to within the few thousandths of a pixel that floats leave), along the rows and the
+/// columns: reading the nearest texel then gives what blending the four nearest does, to a level or two of colour.
 bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
                         const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
 
