@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_painter.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
@@ -127,6 +128,65 @@ TEST_F(GraphicsTest, ASilhouetteIsEvenWhereItsPartsOverlap) {
     fish->getComponentInChildren<Renderer>()->sharedMaterials = {&shadow, &shadow};
 
     EXPECT_NEAR(std::ranges::min(Graphics::capture().pixels, {}, &Rgba8::r).r, 127, 2);
+}
+
+TEST_F(GraphicsTest, SilhouettesOfSkinnedMeshesShareADrawCallAndLookAsEachDrawnAlone) {
+    _camera->backgroundColor = {};
+    Material shadow(*Shader::find("silhouette"));
+    shadow.setColor({0, 0, 0, 0.5f});
+    const Mesh square(
+        Mesh::Geometry{.vertices = std::vector<MeshVertex>(4), .indices = {0, 1, 2, 0, 2, 3}, .parts = {{0, 6}}});
+    // Two squares that overlap in the middle of the screen, each skinned where its bones put it: the one at `depth`.
+    struct Shadow {
+        std::array<PosedVertex, 4> pose;
+        MeshDraw draw;
+    };
+    const auto shadowAt = [&](float left, float depth) {
+        auto made = std::make_unique<Shadow>();
+        const float corners[][2] = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+        for (size_t i = 0; i < made->pose.size(); ++i)
+            made->pose[i] = {{left + corners[i][0], corners[i][1] - 2, depth}, {0, 0, -1}};
+        made->draw = {.mesh = &square,
+                      .material = &shadow,
+                      .localToWorld = glm::translate(Mat4(1), {0, 0, depth}),
+                      .pose = made->pose};
+        return made;
+    };
+    const auto far = shadowAt(-3, 2);
+    const auto near = shadowAt(-1, 1);
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    const auto draw = [&](const Shadow& first, const Shadow& second, bool isApart) {
+        sketch->paint = [&, isApart](Painter& painter) {
+            painter.drawMesh(first.draw);
+            // Something that draws nothing, in between.
+            if (isApart)
+                painter.drawQuads(
+                    {},
+                    std::array<BatchVertex, 4>{
+                        {{{-9, -9, 0}, {}, {}}, {{-8, -9, 0}, {}, {}}, {{-8, -8, 0}, {}, {}}, {{-9, -8, 0}, {}, {}}}});
+            painter.drawMesh(second.draw);
+        };
+        return Graphics::capture();
+    };
+    const struct {
+        const char* what;
+        const Shadow& first;
+        const Shadow& second;
+        int overlapRed;
+    } cases[] = {
+        // The nearer comes through where the farther lies already, and darkens it again.
+        {"the farther first", *far, *near, 63},
+        {"the nearer first", *near, *far, 127},
+    };
+    for (const auto& c : cases) {
+        const Bitmap together = draw(c.first, c.second, false);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 1) << c.what;
+        const Bitmap apart = draw(c.first, c.second, true);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 3) << c.what;
+        EXPECT_TRUE(together.pixels == apart.pixels) << c.what;
+        EXPECT_NEAR(together.at(50, 50).r, c.overlapRed, 2) << c.what;
+        EXPECT_NEAR(together.at(25, 50).r, 127, 2) << c.what;
+    }
 }
 
 TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {

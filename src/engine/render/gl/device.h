@@ -30,6 +30,12 @@ private:
     std::vector<GLuint> _storage;
 };
 
+/// A corner of a skinned mesh's silhouette drawn with others: where its bones put it, and the one depth of its mesh.
+struct ShadowVertex {
+    Vec3 position;
+    float flatDepth = 0;
+};
+
 /// Owns all that lives in the graphics context, and sends textures and meshes to it as they are first used.
 class Device {
 public:
@@ -78,6 +84,7 @@ public:
     };
     BatchStorage spareBatchStorage;
     void drawMeshPart(const Mesh& mesh, size_t part, std::span<const PosedVertex> pose);
+    void drawShadows(std::span<const ShadowVertex> vertices, std::span<const uint32_t> indices);
 
 private:
     struct GpuTexture;
@@ -96,6 +103,7 @@ private:
     GLuint _samplers[2][2] = {};      ///< By whether there are mipmaps, then by whether it repeats.
     GLuint _nearestSamplers[2] = {};  ///< By whether it repeats.
     std::unique_ptr<GpuMesh> _batchBuffers;
+    std::unique_ptr<GpuMesh> _shadowBuffers;
     GLuint _poseBuffer = 0;
     Graphics::Statistics _statistics;
     int64_t _frame = 0;

@@ -35,6 +35,10 @@ constexpr float LargestCopyShrinking = 1.9f;
 /// at most 1/200 of a neighbour moves a colour by a level or so, which the nearest texel then differs by.
 constexpr float TexelForPixelMargin = 5e-3f;
 
+bool isMirrored(const Mat4& localToWorld) {
+    return glm::determinant(glm::mat3(localToWorld)) < 0;
+}
+
 void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
     (tests ? glEnable : glDisable)(GL_DEPTH_TEST);
     glDepthMask(writes);
@@ -187,6 +191,7 @@ GlPainter::GlPainter(Device& device, Vec2 screenSize)
 
 GlPainter::~GlPainter() {
     flush();
+    flushShadows();
     setScissor(std::nullopt);
     _device.spareBatchStorage = std::move(_batch);
 }
@@ -209,6 +214,7 @@ void GlPainter::setScissor(const std::optional<Rect>& pixels) const {
 }
 
 uint32_t GlPainter::gather(const BatchState& state, std::span<const BatchVertex> vertices) {
+    flushShadows();
     if (state != _state) {
         flush();
         _state = state;
@@ -294,10 +300,15 @@ void GlPainter::drawMesh(const MeshDraw& draw) {
     flush();
     const Surface surface(*draw.material, draw.overrides);
     const unsigned features = surface.features();
+    if (isGatheredShadow(draw, features)) {
+        gatherShadow(draw, surface);
+        return;
+    }
+    flushShadows();
     const BlendMode blend = surface.blend();
     const bool writesDepth = surface.number(Property::ZWrite) > 0;
     setScissor(std::nullopt);
-    setCulling(CullMode(surface.number(Property::Cull)), draw.localToWorld);
+    setCulling(CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld));
     Device::setBlend(blend);
 
     if (features & Silhouette) {
@@ -316,10 +327,51 @@ void GlPainter::drawMesh(const MeshDraw& draw) {
     drawPass(draw, surface, features);
 }
 
-void GlPainter::setCulling(CullMode mode, const Mat4& localToWorld) const {
+bool GlPainter::isGatheredShadow(const MeshDraw& draw, unsigned features) {
+    // A skinned mesh's vertices come already in world space, so that drawn with others they are placed exactly as
+    // alone; and a silhouette has no other inputs than its colour and its depth.
+    return features == Silhouette && !draw.pose.empty();
+}
+
+void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
+    const ShadowState state{silhouetteColor(surface.tint() * draw.tint.toVec4(), surface.vector(Property::Lightest)),
+                            surface.blend(), CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld)};
+    if (state != _shadowState)
+        flushShadows();
+    _shadowState = state;
+    const Vec4 origin = _viewProjection * draw.localToWorld[3];
+    const float flatDepth = origin.z / origin.w;
+    const auto first = uint32_t(_shadowVertices.size());
+    for (const PosedVertex& vertex : draw.pose)
+        _shadowVertices.push_back({vertex.position, flatDepth});
+    const Mesh::Geometry& geometry = draw.mesh->geometry();
+    const Mesh::Part& part = geometry.parts[draw.part];
+    const auto indices = std::span(geometry.indices).subspan(part.firstIndex, part.indexCount);
+    for (uint32_t index : indices)
+        _shadowIndices.push_back(first + index);
+}
+
+void GlPainter::flushShadows() {
+    if (_shadowIndices.empty())
+        return;
+    setScissor(std::nullopt);
+    setCulling(_shadowState.culling, _shadowState.isMirrored);
+    Device::setBlend(_shadowState.blend);
+    // Each mesh lies at its own one depth, so each pixel is darkened once however many of its fins overlap there, as
+    // when each is drawn alone.
+    setDepth(true, true, GL_LESS);
+    const Program& program = _device.useProgram(Silhouette | DepthPerVertex);
+    program.set(Uniform::ViewProjection, _viewProjection);
+    program.set(Uniform::Model, Mat4(1));
+    program.set(Uniform::Tint, _shadowState.color);
+    _device.drawShadows(_shadowVertices, _shadowIndices);
+    _shadowVertices.clear();
+    _shadowIndices.clear();
+}
+
+void GlPainter::setCulling(CullMode mode, bool isMirrored) const {
     (mode == CullMode::Off ? glDisable : glEnable)(GL_CULL_FACE);
     glCullFace(mode == CullMode::Front ? GL_FRONT : GL_BACK);
-    const bool isMirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
     const bool isUpsideDown = _targetHeight != 0;
     glFrontFace(isMirrored == isUpsideDown ? GL_CCW : GL_CW);
 }

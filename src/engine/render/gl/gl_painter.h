@@ -42,10 +42,24 @@ public:
 private:
     class Surface;
 
+    /// How gathered silhouettes are drawn; those that follow on in an equal state share one draw call.
+    struct ShadowState {
+        Vec4 color{0};
+        BlendMode blend = BlendMode::Alpha;
+        CullMode culling = CullMode::Back;
+        bool isMirrored = false;
+
+        bool operator==(const ShadowState&) const = default;
+    };
+
     uint32_t gather(const BatchState& state, std::span<const BatchVertex> vertices);
     void flush();
+    /// Whether a mesh is the silhouette of a skinned mesh, which is gathered with those around it.
+    static bool isGatheredShadow(const MeshDraw& draw, unsigned features);
+    void gatherShadow(const MeshDraw& draw, const Surface& surface);
+    void flushShadows();
     void setScissor(const std::optional<Rect>& pixels) const;
-    void setCulling(CullMode mode, const Mat4& localToWorld) const;
+    void setCulling(CullMode mode, bool isMirrored) const;
     void drawPass(const MeshDraw& draw, const Surface& surface, unsigned features);
     void setTransforms(const Program& program, const MeshDraw& draw) const;
     void setLighting(const Program& program, const MeshDraw& draw, const Surface& surface) const;
@@ -60,6 +74,9 @@ private:
     Device::BatchStorage _batch;
     std::vector<BatchVertex>& _vertices = _batch.vertices;
     std::vector<uint32_t>& _indices = _batch.indices;
+    ShadowState _shadowState;
+    std::vector<ShadowVertex> _shadowVertices;
+    std::vector<uint32_t> _shadowIndices;
 };
 
 }  // namespace tide::gl
