@@ -130,30 +130,33 @@ TEST_F(GraphicsTest, ASilhouetteIsEvenWhereItsPartsOverlap) {
     EXPECT_NEAR(std::ranges::min(Graphics::capture().pixels, {}, &Rgba8::r).r, 127, 2);
 }
 
-TEST_F(GraphicsTest, SilhouettesOfSkinnedMeshesShareADrawCallAndLookAsEachDrawnAlone) {
+TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
     _camera->backgroundColor = {};
     Material shadow(*Shader::find("silhouette"));
     shadow.setColor({0, 0, 0, 0.5f});
-    const Mesh square(
-        Mesh::Geometry{.vertices = std::vector<MeshVertex>(4), .indices = {0, 1, 2, 0, 2, 3}, .parts = {{0, 6}}});
-    // Two squares that overlap in the middle of the screen, each skinned where its bones put it: the one at `depth`.
+    const Vec3 corners[] = {{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}};
+    Mesh::Geometry geometry{.vertices = std::vector<MeshVertex>(4), .indices = {0, 1, 2, 0, 2, 3}, .parts = {{0, 6}}};
+    for (size_t i = 0; i < geometry.vertices.size(); ++i)
+        geometry.vertices[i].position = corners[i];
+    const Mesh square(std::move(geometry));
+    // Squares four units across that overlap in the middle of the screen, the one at `depth`: a skinned one where its
+    // bones put it, or one placed in the world.
     struct Shadow {
         std::array<PosedVertex, 4> pose;
         MeshDraw draw;
     };
-    const auto shadowAt = [&](float left, float depth) {
+    const auto shadowAt = [&](float left, float depth, bool isSkinned) {
         auto made = std::make_unique<Shadow>();
-        const float corners[][2] = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
-        for (size_t i = 0; i < made->pose.size(); ++i)
-            made->pose[i] = {{left + corners[i][0], corners[i][1] - 2, depth}, {0, 0, -1}};
-        made->draw = {.mesh = &square,
-                      .material = &shadow,
-                      .localToWorld = glm::translate(Mat4(1), {0, 0, depth}),
-                      .pose = made->pose};
+        const Vec3 place(left, -2, depth);
+        made->draw = {.mesh = &square, .material = &shadow, .localToWorld = glm::translate(Mat4(1), place)};
+        if (isSkinned) {
+            for (size_t i = 0; i < made->pose.size(); ++i)
+                made->pose[i] = {place + corners[i], {0, 0, -1}};
+            made->draw.localToWorld = glm::translate(Mat4(1), {0, 0, depth});
+            made->draw.pose = made->pose;
+        }
         return made;
     };
-    const auto far = shadowAt(-3, 2);
-    const auto near = shadowAt(-1, 1);
     const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
     const auto draw = [&](const Shadow& first, const Shadow& second, bool isApart) {
         sketch->paint = [&, isApart](Painter& painter) {
@@ -168,24 +171,28 @@ TEST_F(GraphicsTest, SilhouettesOfSkinnedMeshesShareADrawCallAndLookAsEachDrawnA
         };
         return Graphics::capture();
     };
-    const struct {
-        const char* what;
-        const Shadow& first;
-        const Shadow& second;
-        int overlapRed;
-    } cases[] = {
-        // The nearer comes through where the farther lies already, and darkens it again.
-        {"the farther first", *far, *near, 63},
-        {"the nearer first", *near, *far, 127},
-    };
-    for (const auto& c : cases) {
-        const Bitmap together = draw(c.first, c.second, false);
-        EXPECT_EQ(Graphics::statistics().drawCalls, 1) << c.what;
-        const Bitmap apart = draw(c.first, c.second, true);
-        EXPECT_EQ(Graphics::statistics().drawCalls, 3) << c.what;
-        EXPECT_TRUE(together.pixels == apart.pixels) << c.what;
-        EXPECT_NEAR(together.at(50, 50).r, c.overlapRed, 2) << c.what;
-        EXPECT_NEAR(together.at(25, 50).r, 127, 2) << c.what;
+    for (const bool isSkinned : {true, false}) {
+        const auto far = shadowAt(-3, 2, isSkinned);
+        const auto near = shadowAt(-1, 1, isSkinned);
+        const struct {
+            const char* what;
+            const Shadow& first;
+            const Shadow& second;
+            int overlapRed;
+        } cases[] = {
+            // The nearer comes through where the farther lies already, and darkens it again.
+            {"the farther first", *far, *near, 63},
+            {"the nearer first", *near, *far, 127},
+        };
+        for (const auto& c : cases) {
+            const Bitmap together = draw(c.first, c.second, false);
+            EXPECT_EQ(Graphics::statistics().drawCalls, 1) << c.what << (isSkinned ? ", skinned" : "");
+            const Bitmap apart = draw(c.first, c.second, true);
+            EXPECT_EQ(Graphics::statistics().drawCalls, 3) << c.what << (isSkinned ? ", skinned" : "");
+            EXPECT_TRUE(together.pixels == apart.pixels) << c.what << (isSkinned ? ", skinned" : "");
+            EXPECT_NEAR(together.at(50, 50).r, c.overlapRed, 2) << c.what << (isSkinned ? ", skinned" : "");
+            EXPECT_NEAR(together.at(25, 50).r, 127, 2) << c.what << (isSkinned ? ", skinned" : "");
+        }
     }
 }
 

@@ -142,6 +142,9 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     _shadowBuffers = std::make_unique<GpuMesh>();
     setAttribute<ShadowVertex>(Position, 3, GL_FLOAT, offsetof(ShadowVertex, position));
     setAttribute<ShadowVertex>(FlatDepth, 1, GL_FLOAT, offsetof(ShadowVertex, flatDepth));
+    for (GLuint column = 0; column < 4; ++column)
+        setAttribute<ShadowVertex>(Attribute(ModelColumn0 + column), 4, GL_FLOAT,
+                                   offsetof(ShadowVertex, localToWorld) + column * sizeof(Vec4));
 
     for (bool hasMipmaps : {false, true}) {
         for (bool repeats : {false, true}) {

@@ -30,10 +30,12 @@ private:
     std::vector<GLuint> _storage;
 };
 
-/// A corner of a skinned mesh's silhouette drawn with others: where its bones put it, and the one depth of its mesh.
+/// A corner of a mesh's silhouette drawn with others: where it lies in its mesh, or where its bones put it, with what
+/// places it in the world (nothing more for a skinned one), and the one depth of its mesh.
 struct ShadowVertex {
     Vec3 position;
     float flatDepth = 0;
+    Mat4 localToWorld{1};
 };
 
 /// Owns all that lives in the graphics context, and sends textures and meshes to it as they are first used.
@@ -81,6 +83,8 @@ public:
     struct BatchStorage {
         std::vector<BatchVertex> vertices;
         std::vector<uint32_t> indices;
+        std::vector<ShadowVertex> shadowVertices;
+        std::vector<uint32_t> shadowIndices;
     };
     BatchStorage spareBatchStorage;
     void drawMeshPart(const Mesh& mesh, size_t part, std::span<const PosedVertex> pose);

@@ -300,7 +300,7 @@ void GlPainter::drawMesh(const MeshDraw& draw) {
     flush();
     const Surface surface(*draw.material, draw.overrides);
     const unsigned features = surface.features();
-    if (isGatheredShadow(draw, features)) {
+    if (isGatheredShadow(features)) {
         gatherShadow(draw, surface);
         return;
     }
@@ -327,10 +327,9 @@ void GlPainter::drawMesh(const MeshDraw& draw) {
     drawPass(draw, surface, features);
 }
 
-bool GlPainter::isGatheredShadow(const MeshDraw& draw, unsigned features) {
-    // A skinned mesh's vertices come already in world space, so that drawn with others they are placed exactly as
-    // alone; and a silhouette has no other inputs than its colour and its depth.
-    return features == Silhouette && !draw.pose.empty();
+bool GlPainter::isGatheredShadow(unsigned features) {
+    // A silhouette has no other inputs than its place, its colour and its depth.
+    return features == Silhouette;
 }
 
 void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
@@ -342,9 +341,16 @@ void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
     const Vec4 origin = _viewProjection * draw.localToWorld[3];
     const float flatDepth = origin.z / origin.w;
     const auto first = uint32_t(_shadowVertices.size());
-    for (const PosedVertex& vertex : draw.pose)
-        _shadowVertices.push_back({vertex.position, flatDepth});
     const Mesh::Geometry& geometry = draw.mesh->geometry();
+    // Placed by the same sums as alone: a skinned mesh's vertices come already in world space, and another's are
+    // placed there by the shader, from its own place given with each vertex instead of once for the draw.
+    if (draw.pose.empty()) {
+        for (const MeshVertex& vertex : geometry.vertices)
+            _shadowVertices.push_back({vertex.position, flatDepth, draw.localToWorld});
+    } else {
+        for (const PosedVertex& vertex : draw.pose)
+            _shadowVertices.push_back({vertex.position, flatDepth});
+    }
     const Mesh::Part& part = geometry.parts[draw.part];
     const auto indices = std::span(geometry.indices).subspan(part.firstIndex, part.indexCount);
     for (uint32_t index : indices)
@@ -362,7 +368,6 @@ void GlPainter::flushShadows() {
     setDepth(true, true, GL_LESS);
     const Program& program = _device.useProgram(Silhouette | DepthPerVertex);
     program.set(Uniform::ViewProjection, _viewProjection);
-    program.set(Uniform::Model, Mat4(1));
     program.set(Uniform::Tint, _shadowState.color);
     _device.drawShadows(_shadowVertices, _shadowIndices);
     _shadowVertices.clear();

@@ -54,8 +54,8 @@ private:
 
     uint32_t gather(const BatchState& state, std::span<const BatchVertex> vertices);
     void flush();
-    /// Whether a mesh is the silhouette of a skinned mesh, which is gathered with those around it.
-    static bool isGatheredShadow(const MeshDraw& draw, unsigned features);
+    /// Whether a mesh is drawn as a silhouette, which is gathered with those around it.
+    static bool isGatheredShadow(unsigned features);
     void gatherShadow(const MeshDraw& draw, const Surface& surface);
     void flushShadows();
     void setScissor(const std::optional<Rect>& pixels) const;
@@ -75,8 +75,8 @@ private:
     std::vector<BatchVertex>& _vertices = _batch.vertices;
     std::vector<uint32_t>& _indices = _batch.indices;
     ShadowState _shadowState;
-    std::vector<ShadowVertex> _shadowVertices;
-    std::vector<uint32_t> _shadowIndices;
+    std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
+    std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;
 };
 
 }  // namespace tide::gl
