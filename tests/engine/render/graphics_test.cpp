@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_painter.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
@@ -182,6 +183,72 @@ TEST_F(GraphicsTest, ASilhouetteIsEvenWhereItsPartsOverlap) {
     EXPECT_NEAR(std::ranges::min(Graphics::capture().pixels, {}, &Rgba8::r).r, 127, 2);
 }
 
+TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
+    _camera->backgroundColor = {};
+    Material shadow(*Shader::find("silhouette"));
+    shadow.setColor({0, 0, 0, 0.5f});
+    const Vec3 corners[] = {{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}};
+    Mesh::Geometry geometry{.vertices = std::vector<MeshVertex>(4), .indices = {0, 1, 2, 0, 2, 3}, .parts = {{0, 6}}};
+    for (size_t i = 0; i < geometry.vertices.size(); ++i)
+        geometry.vertices[i].position = corners[i];
+    const Mesh square(std::move(geometry));
+    // Squares four units across that overlap in the middle of the screen, the one at `depth`: a skinned one where its
+    // bones put it, or one placed in the world.
+    struct Shadow {
+        std::array<PosedVertex, 4> pose;
+        MeshDraw draw;
+    };
+    const auto shadowAt = [&](float left, float depth, bool isSkinned) {
+        auto made = std::make_unique<Shadow>();
+        const Vec3 place(left, -2, depth);
+        made->draw = {.mesh = &square, .material = &shadow, .localToWorld = glm::translate(Mat4(1), place)};
+        if (isSkinned) {
+            for (size_t i = 0; i < made->pose.size(); ++i)
+                made->pose[i] = {place + corners[i], {0, 0, -1}};
+            made->draw.localToWorld = glm::translate(Mat4(1), {0, 0, depth});
+            made->draw.pose = made->pose;
+        }
+        return made;
+    };
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    const auto draw = [&](const Shadow& first, const Shadow& second, bool isApart) {
+        sketch->paint = [&, isApart](Painter& painter) {
+            painter.drawMesh(first.draw);
+            // Something that draws nothing, in between.
+            if (isApart)
+                painter.drawQuads(
+                    {},
+                    std::array<BatchVertex, 4>{
+                        {{{-9, -9, 0}, {}, {}}, {{-8, -9, 0}, {}, {}}, {{-8, -8, 0}, {}, {}}, {{-9, -8, 0}, {}, {}}}});
+            painter.drawMesh(second.draw);
+        };
+        return Graphics::capture();
+    };
+    for (const bool isSkinned : {true, false}) {
+        const auto far = shadowAt(-3, 2, isSkinned);
+        const auto near = shadowAt(-1, 1, isSkinned);
+        const struct {
+            const char* what;
+            const Shadow& first;
+            const Shadow& second;
+            int overlapRed;
+        } cases[] = {
+            // The nearer comes through where the farther lies already, and darkens it again.
+            {"the farther first", *far, *near, 63},
+            {"the nearer first", *near, *far, 127},
+        };
+        for (const auto& c : cases) {
+            const Bitmap together = draw(c.first, c.second, false);
+            EXPECT_EQ(Graphics::statistics().drawCalls, 1) << c.what << (isSkinned ? ", skinned" : "");
+            const Bitmap apart = draw(c.first, c.second, true);
+            EXPECT_EQ(Graphics::statistics().drawCalls, 3) << c.what << (isSkinned ? ", skinned" : "");
+            EXPECT_TRUE(together.pixels == apart.pixels) << c.what << (isSkinned ? ", skinned" : "");
+            EXPECT_NEAR(together.at(50, 50).r, c.overlapRed, 2) << c.what << (isSkinned ? ", skinned" : "");
+            EXPECT_NEAR(together.at(25, 50).r, 127, 2) << c.what << (isSkinned ? ", skinned" : "");
+        }
+    }
+}
+
 TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
     Texture picture(Bitmap(8, 8, Red));
     Texture target(64, 64, Texture::Format::Target);
@@ -330,6 +397,8 @@ TEST(TexelForPixelTest, OnlyADrawOfOneTexelOnEachPixelCentreReadsTexelForPixel) 
         {"mirrored", square({18, 18}, Vec2(64), true), Vec2(64), true},
         {"half a pixel off", square({18.5f, 18}, Vec2(64)), Vec2(64), false},
         {"a hundredth of a pixel off", square({18, 18.01f}, Vec2(64)), Vec2(64), false},
+        {"three thousandths of a pixel off", square({18, 18.003f}, Vec2(64)), Vec2(64), true},
+        {"six thousandths of a pixel off", square({18.006f, 18}, Vec2(64)), Vec2(64), false},
         {"a pixel wider", square({18, 18}, {65, 64}), Vec2(64), false},
         {"twice its size", square({18, 18}, Vec2(64)), Vec2(32), false},
         {"half its size", square({18, 18}, Vec2(64)), Vec2(128), false},
@@ -344,6 +413,31 @@ TEST(TexelForPixelTest, OnlyADrawOfOneTexelOnEachPixelCentreReadsTexelForPixel) 
     const std::array<BatchVertex, 4> ahead{
         {{{-2, -2, -5}, {0, 1}}, {{2, -2, -5}, {1, 1}}, {{2, 2, -5}, {1, 0}}, {{-2, 2, -5}, {0, 0}}}};
     EXPECT_FALSE(gl::readsTexelForPixel(ahead, TwoTriangles, perspective, Vec2(100), Vec2(64)));
+}
+
+/// A screen of the play's size, 1280 x 720 pixels.
+class PlayScreenTest : public EngineTest {
+protected:
+    PlayScreenTest() : EngineTest({.width = 1280, .height = 720}) {}
+};
+
+TEST_F(PlayScreenTest, TheSeaMovieOverTheWaterCameraReadsTexelForPixel) {
+    // The play's water camera looks straight down from above, its turn a little off a right angle in floats, and the
+    // sea lies far below it over the whole view, where that puts it a few thousandths of a pixel off whole pixels.
+    const auto camera = SceneObject::create("Camera")->addComponent<Camera>();
+    camera->orthographic = true;
+    camera->object().setPosition({0, 10, 0});
+    camera->object().setRotation(fromEuler(90, 0, 0));
+    const float halfWidth = 5 * camera->aspect();
+    const std::array<BatchVertex, 4> sea{{{{-halfWidth, -555.55554f, -5}, {0, 1}},
+                                          {{-halfWidth, -555.55554f, 5}, {0, 0}},
+                                          {{halfWidth, -555.55554f, 5}, {1, 0}},
+                                          {{halfWidth, -555.55554f, -5}, {1, 1}}}};
+    const Mat4 viewProjection = camera->projection() * camera->worldToView();
+    const Vec2 screen(1280, 720);
+    EXPECT_TRUE(gl::readsTexelForPixel(sea, TwoTriangles, viewProjection, screen, screen));
+    // A movie of another size is not.
+    EXPECT_FALSE(gl::readsTexelForPixel(sea, TwoTriangles, viewProjection, screen, Vec2(960, 540)));
 }
 
 TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOneWouldBe) {

@@ -139,6 +139,12 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     setCommonAttributes<BatchVertex>();
     setAttribute<BatchVertex>(OutlineColor, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, outlineColor), true);
     setAttribute<BatchVertex>(Edges, 3, GL_FLOAT, offsetof(BatchVertex, edge));
+    _shadowBuffers = std::make_unique<GpuMesh>();
+    setAttribute<ShadowVertex>(Position, 3, GL_FLOAT, offsetof(ShadowVertex, position));
+    setAttribute<ShadowVertex>(FlatDepth, 1, GL_FLOAT, offsetof(ShadowVertex, flatDepth));
+    for (GLuint column = 0; column < 4; ++column)
+        setAttribute<ShadowVertex>(Attribute(ModelColumn0 + column), 4, GL_FLOAT,
+                                   offsetof(ShadowVertex, localToWorld) + column * sizeof(Vec4));
 
     for (bool hasMipmaps : {false, true}) {
         for (bool repeats : {false, true}) {
@@ -401,6 +407,11 @@ void Device::setBlend(BlendMode mode) {
 
 void Device::drawBatch(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
     _batchBuffers->fill(vertices, indices, GL_STREAM_DRAW);
+    drawElements(0, indices.size());
+}
+
+void Device::drawShadows(std::span<const ShadowVertex> vertices, std::span<const uint32_t> indices) {
+    _shadowBuffers->fill(vertices, indices, GL_STREAM_DRAW);
     drawElements(0, indices.size());
 }
 

@@ -30,6 +30,14 @@ private:
     std::vector<GLuint> _storage;
 };
 
+/// A corner of a mesh's silhouette drawn with others: where it lies in its mesh, or where its bones put it, with what
+/// places it in the world (nothing more for a skinned one), and the one depth of its mesh.
+struct ShadowVertex {
+    Vec3 position;
+    float flatDepth = 0;
+    Mat4 localToWorld{1};
+};
+
 /// Owns all that lives in the graphics context, and sends textures and meshes to it as they are first used.
 class Device {
 public:
@@ -75,9 +83,12 @@ public:
     struct BatchStorage {
         std::vector<BatchVertex> vertices;
         std::vector<uint32_t> indices;
+        std::vector<ShadowVertex> shadowVertices;
+        std::vector<uint32_t> shadowIndices;
     };
     BatchStorage spareBatchStorage;
     void drawMeshPart(const Mesh& mesh, size_t part, std::span<const PosedVertex> pose);
+    void drawShadows(std::span<const ShadowVertex> vertices, std::span<const uint32_t> indices);
 
 private:
     struct GpuTexture;
@@ -96,6 +107,7 @@ private:
     GLuint _samplers[2][2] = {};      ///< By whether there are mipmaps, then by whether it repeats.
     GLuint _nearestSamplers[2] = {};  ///< By whether it repeats.
     std::unique_ptr<GpuMesh> _batchBuffers;
+    std::unique_ptr<GpuMesh> _shadowBuffers;
     GLuint _poseBuffer = 0;
     Graphics::Statistics _statistics;
     int64_t _frame = 0;

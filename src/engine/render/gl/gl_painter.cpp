@@ -30,8 +30,14 @@ glm::ivec4 toPixels(const Rect& rect, int flipHeight) {
 /// Texels per pixel below which a picture is read from its largest copy alone: with the shader's lean to the larger
 /// copy, the next is first read at two, and the margin is for how a device rounds.
 constexpr float LargestCopyShrinking = 1.9f;
-/// How far, in texels, a draw may be from one texel a pixel at the pixels' centres and still read the same as at them.
-constexpr float TexelForPixelMargin = 1e-3f;
+/// How far, in texels, a draw may be from one texel a pixel at the pixels' centres and be read as at them. A quad far
+/// from its camera comes a few thousandths of a pixel off whole pixels in floats (the play's sea, 0.0023); blending in
+/// at most 1/200 of a neighbour moves a colour by a level or so, which the nearest texel then differs by.
+constexpr float TexelForPixelMargin = 5e-3f;
+
+bool isMirrored(const Mat4& localToWorld) {
+    return glm::determinant(glm::mat3(localToWorld)) < 0;
+}
 
 void setDepth(bool tests, bool writes, GLenum comparison = GL_LEQUAL) {
     (tests ? glEnable : glDisable)(GL_DEPTH_TEST);
@@ -185,6 +191,7 @@ GlPainter::GlPainter(Device& device, Vec2 screenSize)
 
 GlPainter::~GlPainter() {
     flush();
+    flushShadows();
     setScissor(std::nullopt);
     _device.spareBatchStorage = std::move(_batch);
 }
@@ -223,6 +230,7 @@ void GlPainter::setScissor(const std::optional<Rect>& pixels) const {
 }
 
 uint32_t GlPainter::gather(const BatchState& state, std::span<const BatchVertex> vertices) {
+    flushShadows();
     if (state != _state) {
         flush();
         _state = state;
@@ -311,10 +319,15 @@ void GlPainter::drawMesh(const MeshDraw& draw) {
     clearDepthIfAsked();
     const Surface surface(*draw.material, draw.overrides);
     const unsigned features = surface.features();
+    if (isGatheredShadow(features)) {
+        gatherShadow(draw, surface);
+        return;
+    }
+    flushShadows();
     const BlendMode blend = surface.blend();
     const bool writesDepth = surface.number(Property::ZWrite) > 0;
     setScissor(std::nullopt);
-    setCulling(CullMode(surface.number(Property::Cull)), draw.localToWorld);
+    setCulling(CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld));
     Device::setBlend(blend);
 
     if (features & Silhouette) {
@@ -333,10 +346,56 @@ void GlPainter::drawMesh(const MeshDraw& draw) {
     drawPass(draw, surface, features);
 }
 
-void GlPainter::setCulling(CullMode mode, const Mat4& localToWorld) const {
+bool GlPainter::isGatheredShadow(unsigned features) {
+    // A silhouette has no other inputs than its place, its colour and its depth.
+    return features == Silhouette;
+}
+
+void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
+    const ShadowState state{silhouetteColor(surface.tint() * draw.tint.toVec4(), surface.vector(Property::Lightest)),
+                            surface.blend(), CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld)};
+    if (state != _shadowState)
+        flushShadows();
+    _shadowState = state;
+    const Vec4 origin = _viewProjection * draw.localToWorld[3];
+    const float flatDepth = origin.z / origin.w;
+    const auto first = uint32_t(_shadowVertices.size());
+    const Mesh::Geometry& geometry = draw.mesh->geometry();
+    // Placed by the same sums as alone: a skinned mesh's vertices come already in world space, and another's are
+    // placed there by the shader, from its own place given with each vertex instead of once for the draw.
+    if (draw.pose.empty()) {
+        for (const MeshVertex& vertex : geometry.vertices)
+            _shadowVertices.push_back({vertex.position, flatDepth, draw.localToWorld});
+    } else {
+        for (const PosedVertex& vertex : draw.pose)
+            _shadowVertices.push_back({vertex.position, flatDepth});
+    }
+    const Mesh::Part& part = geometry.parts[draw.part];
+    const auto indices = std::span(geometry.indices).subspan(part.firstIndex, part.indexCount);
+    for (uint32_t index : indices)
+        _shadowIndices.push_back(first + index);
+}
+
+void GlPainter::flushShadows() {
+    if (_shadowIndices.empty())
+        return;
+    setScissor(std::nullopt);
+    setCulling(_shadowState.culling, _shadowState.isMirrored);
+    Device::setBlend(_shadowState.blend);
+    // Each mesh lies at its own one depth, so each pixel is darkened once however many of its fins overlap there, as
+    // when each is drawn alone.
+    setDepth(true, true, GL_LESS);
+    const Program& program = _device.useProgram(Silhouette | DepthPerVertex);
+    program.set(Uniform::ViewProjection, _viewProjection);
+    program.set(Uniform::Tint, _shadowState.color);
+    _device.drawShadows(_shadowVertices, _shadowIndices);
+    _shadowVertices.clear();
+    _shadowIndices.clear();
+}
+
+void GlPainter::setCulling(CullMode mode, bool isMirrored) const {
     (mode == CullMode::Off ? glDisable : glEnable)(GL_CULL_FACE);
     glCullFace(mode == CullMode::Front ? GL_FRONT : GL_BACK);
-    const bool isMirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
     const bool isUpsideDown = _targetHeight != 0;
     glFrontFace(isMirrored == isUpsideDown ? GL_CCW : GL_CW);
 }

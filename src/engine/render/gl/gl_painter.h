@@ -16,8 +16,8 @@ bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const
                           const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
 
 /// Whether triangles of a batch, drawn as readsOnlyLargestCopy says, put one texel on each pixel, with a texel's centre
-/// at each pixel's centre, along the rows and the columns: reading the nearest texel then gives what blending the four
-/// nearest does.
+/// at each pixel's centre (to within the few thousandths of a pixel that floats leave), along the rows and the
+/// columns: reading the nearest texel then gives what blending the four nearest does, to a level or two of colour.
 bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
                         const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
 
@@ -43,13 +43,27 @@ public:
 private:
     class Surface;
 
+    /// How gathered silhouettes are drawn; those that follow on in an equal state share one draw call.
+    struct ShadowState {
+        Vec4 color{0};
+        BlendMode blend = BlendMode::Alpha;
+        CullMode culling = CullMode::Back;
+        bool isMirrored = false;
+
+        bool operator==(const ShadowState&) const = default;
+    };
+
     uint32_t gather(const BatchState& state, std::span<const BatchVertex> vertices);
     void flush();
     void clearDepthIfAsked();
+    /// Whether a mesh is drawn as a silhouette, which is gathered with those around it.
+    static bool isGatheredShadow(unsigned features);
+    void gatherShadow(const MeshDraw& draw, const Surface& surface);
+    void flushShadows();
     void setScissor(const std::optional<Rect>& pixels) const;
     /// To the camera's part of the screen, or none over the whole of it.
     void setViewScissor() const;
-    void setCulling(CullMode mode, const Mat4& localToWorld) const;
+    void setCulling(CullMode mode, bool isMirrored) const;
     void drawPass(const MeshDraw& draw, const Surface& surface, unsigned features);
     /// How a mesh reads its picture: from its largest copy alone where that is the same, as readsOnlyLargestCopy says.
     Device::Reading readingOf(const MeshDraw& draw, const Texture& texture, const Vec4& uvTransform) const;
@@ -67,6 +81,9 @@ private:
     Device::BatchStorage _batch;
     std::vector<BatchVertex>& _vertices = _batch.vertices;
     std::vector<uint32_t>& _indices = _batch.indices;
+    ShadowState _shadowState;
+    std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
+    std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;
 };
 
 }  // namespace tide::gl

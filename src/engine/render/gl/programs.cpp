@@ -10,8 +10,9 @@ namespace {
 // In the order of the enumerations.
 constexpr const char* FeatureNames[] = {"BATCHED",      "DISTANCE_FIELD", "TEXTURED", "LIT",
                                         "EMISSION_MAP", "SILHOUETTE",     "PULSE",    "ALPHA_TEST",
-                                        "DITHER",       "DEPTH_ONLY",     "UNTINTED"};
-constexpr const char* AttributeNames[] = {"aPosition", "aUv", "aColor", "aNormal", "aOutlineColor", "aEdges"};
+                                        "DITHER",       "DEPTH_ONLY",     "UNTINTED", "DEPTH_PER_VERTEX"};
+constexpr const char* AttributeNames[] = {"aPosition",     "aUv",    "aColor",     "aNormal",
+                                          "aOutlineColor", "aEdges", "aFlatDepth", "aModel"};
 constexpr const char* UniformNames[] = {
     "uViewProjection", "uModel", "uFlatDepth",      "uUvTransform", "uEmissionUvTransform",
     "uTint",           "uEye",   "uLightDirection", "uLightColor",  "uAmbient",
@@ -46,6 +47,8 @@ constexpr const char* VertexSource = R"(
 in vec3 aPosition, aNormal, aEdges;
 in vec2 aUv;
 in vec4 aColor, aOutlineColor;
+in float aFlatDepth;
+in mat4 aModel;
 uniform mat4 uViewProjection, uModel;
 uniform vec4 uUvTransform, uEmissionUvTransform, uTint, uFlatDepth, uEye, uDitherRange;
 invariant gl_Position;
@@ -58,12 +61,21 @@ void main() {
 #ifdef BATCHED
     vec3 position = aPosition;
 #else
-    vec3 position = (uModel * vec4(aPosition, 1.0)).xyz;
-    vec3 normal = mat3(uModel) * aNormal;
+#ifdef DEPTH_PER_VERTEX
+    mat4 model = aModel;
+#else
+    mat4 model = uModel;
+#endif
+    vec3 position = (model * vec4(aPosition, 1.0)).xyz;
+    vec3 normal = mat3(model) * aNormal;
 #endif
     gl_Position = uViewProjection * vec4(position, 1.0);
+#ifdef DEPTH_PER_VERTEX
+    gl_Position.z = aFlatDepth * gl_Position.w;
+#else
     if (uFlatDepth.y > 0.0)
         gl_Position.z = uFlatDepth.x * gl_Position.w;
+#endif
 
 #ifdef SILHOUETTE
     vColor = premultiplied(uTint);
