@@ -136,6 +136,45 @@ TEST(LessonPace, AFingerKeptOnReelUnderTheScoutsWordsReelsTheGreatFishIn) {
     EXPECT_TRUE(runLines(driver, {"up"}));
 }
 
+// At the first bite the Sage speaks of holding REEL, and REEL stands lit in front of her words: a finger put on it
+// under either line closes them and, kept there, reels the fish in with no hand to ask for it. A tap on it closes them
+// too, and the hand then shows where to hold.
+TEST(LessonPace, APressOnReelUnderTheSagesWordsOfTheBiteIsTheReelingTheySpeakOf) {
+    const std::string bite = "A bite! You reel a fish in by holding the REEL button.";
+    const std::string faster = "Turn your finger round on it as you hold, and it reels faster!";
+    const std::string hold = "Hold REEL here, and turn your finger round on it!";
+    const struct {
+        const char* line;
+        int linesTapped;  ///< Lines tapped through before the press on REEL.
+        bool isKept;      ///< The finger stays on REEL.
+    } cases[] = {{"first line, held", 0, true}, {"second line, held", 1, true}, {"first line, tapped", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        drive::Driver driver;
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase1_5_1_msg 6000", "until text \"" + bite + "\" 300"}));
+        if (c.linesTapped > 0)
+            ASSERT_TRUE(runLines(driver, {"wait 30", "tap TapScreen", "until text \"" + faster + "\" 120"}));
+        ASSERT_TRUE(runLines(driver, {"wait 30", "expect buttons has \"TapScreen\""}));
+        const std::optional<drive::SeenButton> reel = drive::findButton("Pf_ReelButton");
+        ASSERT_TRUE(reel.has_value()) << "REEL can be pressed under the words";
+        const std::string at = std::to_string(static_cast<int>(reel->position.x)) + " " +
+                               std::to_string(static_cast<int>(reel->position.y));
+        if (!c.isKept) {
+            EXPECT_TRUE(runLines(driver, {"tap " + at, "wait 30", "expect tutorialStep == \"Phase1_5_2_reel\"",
+                                          "expect texts lacks \"" + bite + "\"", "expect texts has \"" + hold + "\"",
+                                          "expect buttons has \"Ring\""}));
+            continue;
+        }
+        EXPECT_TRUE(runLines(driver, {"down " + at, "wait 2", "expect tutorialStep == \"Phase1_6_1_get\"", "wait 10",
+                                      "expect texts lacks \"" + bite + "\"", "expect texts lacks \"" + faster + "\"",
+                                      "expect texts lacks \"" + hold + "\"", "expect buttons lacks \"Ring\""}));
+        EXPECT_TRUE(runLines(driver, {"until text \"Your very first catch!\" 600"}))
+            << "the held finger lands the fish";
+        EXPECT_TRUE(runLines(driver, {"up"}));
+    }
+}
+
 // Once the stronger rod is taken, the Scout says to tap the water at a big shadow: her words take no tap, so the first
 // tap on the water is the cast, and they leave with the rod's swing.
 TEST(LessonPace, TheScoutsWordsOfCastingAtTheBigShadowsLetTheFirstTapCast) {
