@@ -36,7 +36,8 @@ bool swallowBackKeyInTutorial() {
     // book) would leave the lesson, so while it points at something or between its words the key only says so.
     if (!FwUIManager::Instance()->checkDrawTutorialCanvas() && isHelpPageShowing())
         return false;
-    AppCmnMessageRequest(localText(TextGameMobile::Mobile_CmnMessage_CannotSkip), CanvasType::Tutorial).send();
+    // The note stands over the guides' words: a tap meant for them passes through it.
+    AppCmnMessageRequest(localText(TextGameMobile::Mobile_CmnMessage_CannotSkip), CanvasType::Tutorial, true).send();
     return true;
 }
 

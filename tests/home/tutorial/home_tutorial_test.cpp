@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
 #include "flow/tutorial/tutorial_panels.h"
@@ -9,6 +10,7 @@
 #include "home/select_stage/home_select_stage_panel_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_stage_button_ui.h"
+#include "menus/popups/cmn_message_ui.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -231,6 +233,42 @@ TEST(HomeTutorialShapes, TheGuideLeavesTheListsBubblesInSight) {
             }
         }
         EXPECT_EQ(guides, 1) << shape;
+    }
+}
+
+// The back key in a lesson, at sea or in the harbour, only leaves a note that it does not leave, over the guide's
+// words. A tap on the note is meant for the words: it passes through and moves them on, as anywhere else.
+TEST(LessonBackKeyNote, ATapOnTheNoteReachesTheGuidesWords) {
+    const struct {
+        const char* where;
+        const char* reach;
+        const char* line;
+        const char* next;
+        const char* note;
+    } cases[] = {
+        {"at sea", "expect screen == \"FishingArcade\"",
+         "Ahoy, and welcome to Tidecast harbour! I'm the Captain. Tap anywhere to go on.",
+         "Here we fish with medals. Pay for a rod, cast, and reel in fish for more. You'll have practice medals to "
+         "learn with!",
+         "A lesson can’t be left this way. Tap Skip at the top right, when it shows: it asks before it takes you to "
+         "the harbour."},
+        {"in the harbour", "autoplay until step Phase5_start 20000",
+         "Welcome to the harbour! This is where every trip begins.", "You did well in your lessons, so here is a gift.",
+         "The tutorial can’t be skipped."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        drive::Driver driver;
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {c.reach, std::string("until text \"") + c.line + "\" 900", "wait 40", "back",
+                                      std::string("until text \"") + c.note + "\" 30", "wait 10"}));
+        const auto notes = World::get().findComponents<CmnMessageUI>();
+        ASSERT_EQ(notes.size(), 1u);
+        const Vec2 middle = screenPlaceOf(*notes[0]->getSceneObject()).center();
+        ASSERT_TRUE(runLines(driver, {"tap " + std::to_string(static_cast<int>(middle.x)) + " " +
+                                      std::to_string(Screen::height() - static_cast<int>(middle.y))}));
+        EXPECT_TRUE(runLines(driver, {std::string("until text \"") + c.next + "\" 60"}))
+            << "the tap moved the words on";
     }
 }
 
