@@ -164,6 +164,26 @@ TEST_F(HomeTutorial, PraisesTheCollectAndStepsAsideForTheBooksPages) {
                                    "expect problems == 0"}));
 }
 
+// Where the Elder's words send the player back, out of the book and then to the harbour, the back key goes back as
+// the button and the tab that the hand points at do, and says nothing of skipping.
+TEST_F(HomeTutorial, TheBackKeyGoesBackWhereTheElderSendsThePlayerBack) {
+    const std::string praise = "Well done, those medals are yours! Look through your book, then tap the back button.";
+    ASSERT_TRUE(runLines(
+        _driver, {"autoplay until step Phase6_6_fishBook_play 60000",
+                  "until text \"Your new fish left medals here. Tap to collect them!\" 900", "wait 30", "tap GetAll",
+                  "until button OK 900", "wait 30", "tap OK", "until text \"" + praise + "\" 300", "wait 30"}));
+    EXPECT_TRUE(runLines(_driver, {"back", "wait 60", "expect texts has \"Tap a book to look inside!\"",
+                                   "until text \"Tap Harbour below to go back to the harbour.\" 120",
+                                   "expect texts lacks \"The tutorial can’t be skipped.\""}))
+        << "out of the book";
+    EXPECT_TRUE(runLines(
+        _driver, {"wait 30", "back",
+                  "until text \"Each new fish leaves medals in the book. Come back to "
+                  "collect them!\" 300",
+                  "expect tutorialStep == \"Phase6_7_msg\"", "expect texts lacks \"The tutorial can’t be skipped.\""}))
+        << "home to the harbour";
+}
+
 // At home the guides' words, and the guide who speaks them, stand between the stage card and the list of stages,
 // leaving both in sight.
 TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {
