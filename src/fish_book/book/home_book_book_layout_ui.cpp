@@ -71,6 +71,7 @@ void HomeBookBookLayoutUI::processAwake() {
     listen(&HomeBookBookLayoutUI::onBookMessage);
     listen(&HomeBookBookLayoutUI::onHalfFade);
     listen(&HomeBookBookLayoutUI::onTouch);
+    listen(&HomeBookBookLayoutUI::onWayBack);
 }
 
 void HomeBookBookLayoutUI::processLoad() {
@@ -313,6 +314,11 @@ void HomeBookBookLayoutUI::onBackKey() {
         return;
     SoundAcc::playSE(SoundSe::se_system_decide);
     startOut();
+}
+
+void HomeBookBookLayoutUI::onWayBack(AppTutorialWayBackMessage& message) {
+    // The Elder's words and hand send the player out of the book: the back key is the way they point.
+    message.isWayBack = message.isWayBack || (_isDispGuide && acceptsInput() && isSceneObjectActive());
 }
 
 void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> button) {

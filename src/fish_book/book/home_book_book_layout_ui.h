@@ -22,6 +22,7 @@ class HomeBookDetailBgUI;
 class HomeBookDetailLayoutUI;
 struct AppHalfFadeMessage;
 struct FwTouchMessage;
+struct AppTutorialWayBackMessage;
 
 /// One stage's open book on the book tab. It frames the pages, turns them with the arrows and with flicks, pays the
 /// medals of first catches (one fish by a tap, or the whole book with one button) and the bonus of each crown that
@@ -116,6 +117,7 @@ private:
     void onBookMessage(AppHomeBookCtrlMessage& message);
     void onHalfFade(AppHalfFadeMessage& message);
     void onTouch(FwTouchMessage& message);
+    void onWayBack(AppTutorialWayBackMessage& message);
     void onPopupClosed();
     void onRewardAllClosed();
     void onDetailMade(Ref<HomeBookDetailLayoutUI> detail);

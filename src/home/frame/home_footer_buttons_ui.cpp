@@ -172,6 +172,7 @@ void HomeFooterButtonsUI::processAwake() {
     listen(&HomeFooterButtonsUI::onFooterMessage);
     listen(&HomeFooterButtonsUI::onTutorialCanvas);
     listen(&HomeFooterButtonsUI::onTutorialUI);
+    listen(&HomeFooterButtonsUI::onWayBack);
 }
 
 bool HomeFooterButtonsUI::processLoadWait() {
@@ -422,6 +423,11 @@ void HomeFooterButtonsUI::onFooterMessage(AppHomeFooterButtonUICtrlMessage& mess
     }
 }
 
+void HomeFooterButtonsUI::onWayBack(AppTutorialWayBackMessage& message) {
+    // From another screen the back key goes to the harbour, as the tab that the hand points at does.
+    message.isWayBack = message.isWayBack || (_isHandOnHarbour && _screen != ButtonId::Home && isInFirstTutorial());
+}
+
 bool HomeFooterButtonsUI::isAnyButtonDisabled() const {
     return std::ranges::any_of(_buttons, [](const auto& button) { return !button->getButton()->isEnable(); });
 }
@@ -517,8 +523,12 @@ void HomeFooterButtonsUI::onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& m
 
 void HomeFooterButtonsUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
     using enum AppMobileTutorialUIMessage::MsgType;
-    if (message.type == HandInMenuFishing && isInFirstTutorial())
+    if (message.type == HandInMenuFishing && isInFirstTutorial()) {
         setHandIcon(ButtonId::Home);
+        _isHandOnHarbour = true;
+    } else if (message.type == HandIn || message.type == HandOut) {
+        _isHandOnHarbour = false;
+    }
     // A guide's talk stands over the footer's middle, and a balloon would peek out from under his box. The words
     // that go with the hand leave the balloons be: they may be what the hand points at.
     if (message.type == MessageIn && !message.isHint && isGuideShown()) {

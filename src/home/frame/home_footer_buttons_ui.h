@@ -25,6 +25,7 @@ class AppGameOpenData;
 struct AppHomeFooterButtonUICtrlMessage;
 struct AppMobileTutorialCanvasCtrlMessage;
 struct AppMobileTutorialUIMessage;
+struct AppTutorialWayBackMessage;
 
 // The rules of the footer's badges, which read the save only through their arguments.
 /// The wheel may be turned again.
@@ -126,6 +127,7 @@ private:
     void onFooterMessage(AppHomeFooterButtonUICtrlMessage& message);
     void onTutorialCanvas(AppMobileTutorialCanvasCtrlMessage& message);
     void onTutorialUI(AppMobileTutorialUIMessage& message);
+    void onWayBack(AppTutorialWayBackMessage& message);
     bool isAnyButtonDisabled() const;
     void onInHomeBackKey();
     void onToHomeBackKey();
@@ -154,6 +156,8 @@ private:
     /// Whether the buttons let the balloons be seen; a guide's talk hides them all the same.
     bool _isBalloonsSeen = true;
     bool _isUnderGuideWords = false;
+    /// The lesson's hand points at the harbour's tab, until it points elsewhere or leaves.
+    bool _isHandOnHarbour = false;
     /// The frame at which the balloons come back after a guide's talk.
     std::optional<int64_t> _balloonsBackFrame;
 };

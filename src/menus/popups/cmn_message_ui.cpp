@@ -1,6 +1,7 @@
 #include "menus/popups/cmn_message_ui.h"
 
 #include "data/sound/sound_acc.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "messages/popup/cmn_message_request.h"
@@ -32,9 +33,11 @@ void CmnMessageUI::processUpdate() {
     _stateCtrl.update();
 }
 
-void CmnMessageUI::startIn(const std::string& message, Action callback) {
+void CmnMessageUI::startIn(const std::string& message, Action callback, bool isTouchThrough) {
     _callback = std::move(callback);
     setSceneObjectActive(true);
+    if (const Ref<CanvasGroup> group = getSceneObject()->getComponent<CanvasGroup>())
+        group->blocksRaycasts = !isTouchThrough;
     _button->startIn();
     setText(TextType::Message, message);
     playAnimation(AnimId::InOut);
@@ -68,13 +71,14 @@ void CmnMessageHost::processAwake() {
 }
 
 void CmnMessageHost::onRequest(AppCmnMessageRequest& request) {
-    OpenCmnMessage(request.text, {}, request.canvas);
+    OpenCmnMessage(request.text, {}, request.canvas, request.isTouchThrough);
 }
 
-void CmnMessageHost::OpenCmnMessage(const std::string& text, Action callback, CanvasType canvas) {
+void CmnMessageHost::OpenCmnMessage(const std::string& text, Action callback, CanvasType canvas, bool isTouchThrough) {
     CloseCmnMessage();
     _cmnMessageText = text;
     _callback = std::move(callback);
+    _isTouchThrough = isTouchThrough;
     _isWaiting = true;
     FwUIInstManager::Instance()->startRequest<CmnMessageUI>(
         {WindowResource, canvas, {this, &CmnMessageHost::onWindowMade}});
@@ -90,7 +94,7 @@ void CmnMessageHost::onWindowMade(Ref<CmnMessageUI> window) {
     }
     _isWaiting = false;
     _cmnMessageUI = window;
-    window->startIn(_cmnMessageText, {this, &CmnMessageHost::onWindowEnd});
+    window->startIn(_cmnMessageText, {this, &CmnMessageHost::onWindowEnd}, _isTouchThrough);
 }
 
 void CmnMessageHost::onWindowEnd() {

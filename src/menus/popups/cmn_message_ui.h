@@ -17,12 +17,12 @@ class FwRichTextUI;
 struct AppCmnMessageRequest;
 
 /// A short notice: one text, shown for the length of its one clip, which brings it in, holds it and takes it out. A
-/// tap on it plays a sound and starts the clip again. It runs through pauses.
+/// tap on it plays a sound and starts the clip again, unless touches pass through it. It runs through pauses.
 class CmnMessageUI final : public FwAnimUIBase {
 public:
     enum class TextType { Message, Count };
 
-    void startIn(const std::string& message, Action callback);
+    void startIn(const std::string& message, Action callback, bool isTouchThrough = false);
     void setText(TextType type, const std::string& text);
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
@@ -52,7 +52,7 @@ public:
     static inline const FwResourceLoadData WindowResource{
         "builtin/_res_/ui/mobile/screenw/w_000/prefabs/pf_mobile_message_screenw", "Pf_Mobile_Message_ScreenW"};
 
-    void OpenCmnMessage(const std::string& text, Action callback, CanvasType canvas);
+    void OpenCmnMessage(const std::string& text, Action callback, CanvasType canvas, bool isTouchThrough = false);
     void CloseCmnMessage();
 
 private:
@@ -64,6 +64,7 @@ private:
     Ref<CmnMessageUI> _cmnMessageUI;
     std::string _cmnMessageText;
     Action _callback;
+    bool _isTouchThrough = false;
     bool _isWaiting = false;  ///< A window has been asked for and has not come yet.
 };
 

@@ -11,8 +11,11 @@ namespace tide {
 struct AppCmnMessageRequest final : FwMessage {
     std::string text;
     CanvasType canvas;
+    bool isTouchThrough =
+        false;  ///< Touches pass through the window to what stands behind it, such as a guide's words.
 
-    AppCmnMessageRequest(std::string text, CanvasType canvas) : text(std::move(text)), canvas(canvas) {}
+    AppCmnMessageRequest(std::string text, CanvasType canvas, bool isTouchThrough = false)
+        : text(std::move(text)), canvas(canvas), isTouchThrough(isTouchThrough) {}
 };
 
 }  // namespace tide

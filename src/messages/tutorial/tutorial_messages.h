@@ -136,6 +136,12 @@ struct AppMobileTutorialSkipButtonUIMessage final : FwMessage {
     static void sendMsg_MessageTutorialSkipClick() { AppMobileTutorialSkipButtonUIMessage(MsgType::SkipClick).send(); }
 };
 
+/// Asks whether the harbour's lesson points the player back the way the back key goes: its hand on the open book's
+/// back button, or on the harbour's tab from another screen. The key then takes that way, as the press would.
+struct AppTutorialWayBackMessage final : FwMessage {
+    bool isWayBack = false;  ///< The answer.
+};
+
 /// What this step of the tutorial waits for has happened.
 struct AppMobileTutorialStepMessage final : FwMessage {
     TutorialStep step{};

@@ -180,7 +180,7 @@ void PlayerUnit::driveReelHint() {
     if (_reelPull)
         return;
     // A click that pressed and let go within one frame has reached for the reel too.
-    if (_isReelButtonPress || _isReelLifted || isTutorialPlay()) {
+    if (_isReelButtonPress || _isReelLifted || (isTutorialPlay() && !isLessonFreePlay())) {
         _reelPull = true;
         if (_isDispReelPullWaitAnnounce)
             AppMobileReelHandUIMessage::sendMsg_HandOut();
@@ -262,7 +262,8 @@ void PlayerUnit::driveHookWarning() {
 }
 
 bool PlayerUnit::isBiteUnreeled() const {
-    return _skillActive && !_reelPull && !_knockOutFishArcade && !isAIPlayer() && !isTutorialPlay();
+    return _skillActive && !_reelPull && !_knockOutFishArcade && !isAIPlayer() &&
+           (!isTutorialPlay() || isLessonFreePlay());
 }
 
 void PlayerUnit::setHookWarning(FishEscapeReason reason) {

@@ -18,6 +18,13 @@ inline bool isTutorialAt(std::initializer_list<TutorialStep> steps) {
     return isTutorialPlay() && std::ranges::count(steps, TutorialManager::Instance()->getTutorialStep()) > 0;
 }
 
+/// A lesson's step in which the player fishes alone, and the lesson keeps its hooked fish: as in any play, a bite that
+/// REEL has not touched calls for the reel, for nothing of the lesson points at it there.
+inline bool isLessonFreePlay() {
+    using enum TutorialStep;
+    return isTutorialAt({Phase1_9_1_freePlay, Phase3_1_2_play, Phase3_1_2_not_play, Phase3_4_play, Phase4_4_1_play});
+}
+
 inline bool isTutorialIn(std::initializer_list<TutorialPhase> phases) {
     return isTutorialPlay() && std::ranges::count(phases, TutorialManager::Instance()->getTutorialPhase()) > 0;
 }

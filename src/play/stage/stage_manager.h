@@ -259,6 +259,7 @@ private:
     bool isTutorialSpGaugeEnd() const override;
     bool isSkillActive() const override;
     bool isReadyToCast() const override;
+    bool isReelHeld() const override;
     bool isUltraSkillMax() const override;
     bool takeUltraStoneGetEffectEnd() override { return std::exchange(_isEndUltraStoneGetEffect, false); }
     void resetAppearShadowClass() override;

@@ -375,6 +375,12 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
             break;
         case Phase1_5_2_reel:
             playerUI(AppPlayerUICtrlMessage::CtrlType::PausePlay);
+            // A finger that pressed REEL under the Sage's words and stays on it is the press this step asks for: the
+            // fish is reeled in at once, with no hand to ask for it. One that has lifted is shown the hand.
+            if (std::exchange(_isReelPressedInWords, false) && _host.isReelHeld()) {
+                nextTutorialStep();
+                break;
+            }
             reelButton(AppFishingReelButtonUIMessage::MsgType::HandDispTutorial);
             hintIn(Window::sage_l, Text::Phase1_1_5_1_2);
             break;
@@ -471,20 +477,32 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
         case Phase1_4_1_msg:
             playMessages({{Window::sage_l, Text::Phase1_1_4_1_1}, {Window::sage_l, Text::Phase1_1_4_1_2}});
             return;
-        case Phase1_5_1_msg:
+        case Phase1_5_1_msg: {
+            const auto toTheReel = [this] {
+                _host.setPlayerCtrl(true);
+                endTalk();
+            };
+            // The Sage speaks of holding REEL, and REEL stands in front of her words: a press on it is the reeling
+            // they speak of. It closes them, and the lesson goes on to the reel at once.
+            if (_isReelPressedInWords && _smallStep >= 1) {
+                AppMobileTutorialUIMessage::sendMsg_MessageOut();
+                toTheReel();
+                return;
+            }
             // The words of keeping a finger on the reel come with the hand on it, in the next step.
-            if (playTalk({.lines = {{Window::sage_l, Text::Phase1_1_5_1_1}, {Window::sage_l, Text::Phase1_1_5_1_3}},
-                          .exit =
-                              [this] {
-                                  _host.setPlayerCtrl(true);
-                                  endTalk();
-                              },
-                          .first = 1}) == 0) {
+            const int small =
+                playTalk({.lines = {{Window::sage_l, Text::Phase1_1_5_1_1}, {Window::sage_l, Text::Phase1_1_5_1_3}},
+                          .exit = toTheReel,
+                          .first = 1});
+            if (small == 0) {
                 startHalfFade(true);
-                reelButton(AppFishingReelButtonUIMessage::MsgType::SetTutorialCanvas);
                 nextSmallStep();  // the first words follow in the next frame
+            } else if (small == 1 || small == 2) {
+                // Brought forward after each line opens, so that it stands in front of the words' tap.
+                reelButton(AppFishingReelButtonUIMessage::MsgType::SetTutorialCanvas);
             }
             return;
+        }
         case Phase1_6_2_msg:
             playMessages({{Window::captain_r, Text::Phase1_1_6_2}, {Window::captain_r, Text::Phase1_1_6_3}});
             return;
@@ -982,6 +1000,8 @@ void TutorialPlay::callbackAppUkiFishingMessage(AppUkiFishingMessage& message) {
         return;
     if (isStep(Step::Phase1_5_2_reel)) {
         nextTutorialStep();
+    } else if (isStep(Step::Phase1_5_1_msg)) {
+        _isReelPressedInWords = true;
     } else if (isStep(Step::Phase2_2_3_msg) && _smallUpdateFlg && _preSmallStep == reelInLineSmallStep) {
         // Pressed under the Scout's words that say to hold REEL: the press closes them, the play runs on, and the
         // finger that stays on the button reels the great fish in.

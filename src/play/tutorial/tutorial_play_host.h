@@ -39,6 +39,8 @@ public:
     virtual bool isSkillActive() const = 0;
     /// The seat has its rod up and takes a tap on the water as the cast.
     virtual bool isReadyToCast() const = 0;
+    /// A finger is on the seat's reel button.
+    virtual bool isReelHeld() const = 0;
     virtual bool isUltraSkillMax() const = 0;
     /// Whether the effect of a new ultra stone has ended since last asked.
     virtual bool takeUltraStoneGetEffectEnd() = 0;

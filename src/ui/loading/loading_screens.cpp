@@ -239,6 +239,7 @@ void MobileLoadingCUI::onInStart(const InParam& inParam) {
     _fadeUI->startIn(0);
     // The finger that chose the stage must lift before a tap can let the card go.
     _wasTouched = true;
+    _isTapped = false;
     ignoreBackKey();
     if (TutorialManager::checkInstance() && TutorialManager::Instance()->isTutorialMode())
         _missionUI->setSceneObjectActive(false);
@@ -247,13 +248,13 @@ void MobileLoadingCUI::onInStart(const InParam& inParam) {
 }
 
 bool MobileLoadingCUI::isInEnd() {
-    // The card holds long enough to read the play's missions; a fresh tap once they stand lets it go sooner. The
-    // play behind it is still waited for either way.
+    // The card holds long enough to read the play's missions; a fresh tap lets it go sooner, once they stand: a tap
+    // made while they are still coming in is kept until then. The play behind it is still waited for either way.
     const bool isTouched = FwTouchManager::checkInstance() && FwTouchManager::Instance()->isTouched();
-    if (isTouched && !_wasTouched && isPlayingAnimation() &&
-        (!_missionUI->isSceneObjectActive() || _missionUI->isStay()))
-        stopAnimationLastFrame();
+    _isTapped = _isTapped || (isTouched && !_wasTouched);
     _wasTouched = isTouched;
+    if (_isTapped && isPlayingAnimation() && (!_missionUI->isSceneObjectActive() || _missionUI->isStay()))
+        stopAnimationLastFrame();
     return SoundAcc::isLoadFinish() && !isPlayingAnimation();
 }
 

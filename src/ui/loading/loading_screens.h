@@ -93,6 +93,7 @@ private:
     Ref<MobileLoadingCParticleUI> _bubbleUI;
     ArcadeStageId _jumpStage = ArcadeStageId::Sango;
     bool _wasTouched = false;  ///< A finger was down in the frame before.
+    bool _isTapped = false;    ///< A fresh tap has come since the card came in.
 };
 
 }  // namespace tide

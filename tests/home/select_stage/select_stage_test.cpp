@@ -324,6 +324,33 @@ TEST_F(SelectStageScreen, TheLoadingCardHoldsItsMissionsToBeReadUnlessATapLetsIt
     EXPECT_LE(standing[1], standing[0] - 1) << "a tap lets the card go sooner";
 }
 
+// A tap made while the card's missions are still coming in is not lost: it lets the card go once they stand, as one
+// made then would.
+TEST_F(SelectStageScreen, ATapWhileTheMissionsComeInLetsTheCardGoOnceTheyStand) {
+    ASSERT_TRUE(runLines(_driver, {"tap StageButton"}));
+    const auto list = [] {
+        const auto found = World::get().findComponents<MobileLoadingCMissionListUI>(true);
+        return found.empty() ? nullptr : found.back();
+    };
+    bool isComing = false;
+    for (int frame = 0; frame < 600 && !isComing; ++frame) {
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+        isComing = list() && list()->isSceneObjectActive() && !list()->isStay();
+    }
+    ASSERT_TRUE(isComing) << "the missions come in";
+    ASSERT_TRUE(runLines(_driver, {"tap 640 360"}));
+    for (int frame = 0; frame < 300 && !list()->isStay(); ++frame)
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+    ASSERT_TRUE(list()->isStay()) << "the missions stand";
+    float seconds = 0;
+    while (showsExactly(_driver, "Land the big one!") && seconds < 10) {
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+        seconds += FwGameTime::getUnscaledDeltaTime();
+    }
+    EXPECT_LE(seconds, 2.5f) << "the tap let the card go, not the three seconds to read it";
+    EXPECT_TRUE(runLines(_driver, {"until screen FishingArcade 600"}));
+}
+
 /// Runs frames until the Treasure Chart has gone from sight, and says what the harbour shows in that first frame.
 testing::AssertionResult harbourAfterTheChart(drive::Driver& driver, const std::vector<std::string>& shown) {
     for (int frame = 0; frame < 900 && showsExactly(driver, "Treasure Chart"); ++frame)

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
 #include "flow/tutorial/tutorial_panels.h"
@@ -9,6 +10,7 @@
 #include "home/select_stage/home_select_stage_panel_ui.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_stage_button_ui.h"
+#include "menus/popups/cmn_message_ui.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -162,6 +164,26 @@ TEST_F(HomeTutorial, PraisesTheCollectAndStepsAsideForTheBooksPages) {
                                    "expect problems == 0"}));
 }
 
+// Where the Elder's words send the player back, out of the book and then to the harbour, the back key goes back as
+// the button and the tab that the hand points at do, and says nothing of skipping.
+TEST_F(HomeTutorial, TheBackKeyGoesBackWhereTheElderSendsThePlayerBack) {
+    const std::string praise = "Well done, those medals are yours! Look through your book, then tap the back button.";
+    ASSERT_TRUE(runLines(
+        _driver, {"autoplay until step Phase6_6_fishBook_play 60000",
+                  "until text \"Your new fish left medals here. Tap to collect them!\" 900", "wait 30", "tap GetAll",
+                  "until button OK 900", "wait 30", "tap OK", "until text \"" + praise + "\" 300", "wait 30"}));
+    EXPECT_TRUE(runLines(_driver, {"back", "wait 60", "expect texts has \"Tap a book to look inside!\"",
+                                   "until text \"Tap Harbour below to go back to the harbour.\" 120",
+                                   "expect texts lacks \"The tutorial can’t be skipped.\""}))
+        << "out of the book";
+    EXPECT_TRUE(runLines(
+        _driver, {"wait 30", "back",
+                  "until text \"Each new fish leaves medals in the book. Come back to "
+                  "collect them!\" 300",
+                  "expect tutorialStep == \"Phase6_7_msg\"", "expect texts lacks \"The tutorial can’t be skipped.\""}))
+        << "home to the harbour";
+}
+
 // At home the guides' words, and the guide who speaks them, stand between the stage card and the list of stages,
 // leaving both in sight.
 TEST_F(HomeTutorial, TheGuidesWordsLeaveTheStageCardAndTheListInSight) {
@@ -231,6 +253,42 @@ TEST(HomeTutorialShapes, TheGuideLeavesTheListsBubblesInSight) {
             }
         }
         EXPECT_EQ(guides, 1) << shape;
+    }
+}
+
+// The back key in a lesson, at sea or in the harbour, only leaves a note that it does not leave, over the guide's
+// words. A tap on the note is meant for the words: it passes through and moves them on, as anywhere else.
+TEST(LessonBackKeyNote, ATapOnTheNoteReachesTheGuidesWords) {
+    const struct {
+        const char* where;
+        const char* reach;
+        const char* line;
+        const char* next;
+        const char* note;
+    } cases[] = {
+        {"at sea", "expect screen == \"FishingArcade\"",
+         "Ahoy, and welcome to Tidecast harbour! I'm the Captain. Tap anywhere to go on.",
+         "Here we fish with medals. Pay for a rod, cast, and reel in fish for more. You'll have practice medals to "
+         "learn with!",
+         "A lesson can’t be left this way. Tap Skip at the top right, when it shows: it asks before it takes you to "
+         "the harbour."},
+        {"in the harbour", "autoplay until step Phase5_start 20000",
+         "Welcome to the harbour! This is where every trip begins.", "You did well in your lessons, so here is a gift.",
+         "The tutorial can’t be skipped."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        drive::Driver driver;
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {c.reach, std::string("until text \"") + c.line + "\" 900", "wait 40", "back",
+                                      std::string("until text \"") + c.note + "\" 30", "wait 10"}));
+        const auto notes = World::get().findComponents<CmnMessageUI>();
+        ASSERT_EQ(notes.size(), 1u);
+        const Vec2 middle = screenPlaceOf(*notes[0]->getSceneObject()).center();
+        ASSERT_TRUE(runLines(driver, {"tap " + std::to_string(static_cast<int>(middle.x)) + " " +
+                                      std::to_string(Screen::height() - static_cast<int>(middle.y))}));
+        EXPECT_TRUE(runLines(driver, {std::string("until text \"") + c.next + "\" 60"}))
+            << "the tap moved the words on";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/seat_notices.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -134,6 +135,63 @@ TEST(LessonPace, AFingerKeptOnReelUnderTheScoutsWordsReelsTheGreatFishIn) {
     EXPECT_TRUE(runLines(driver, {"until text \"What a catch! Look at all those medals!\" 1500"}))
         << "the held finger reels the fish in";
     EXPECT_TRUE(runLines(driver, {"up"}));
+}
+
+// At the first bite the Sage speaks of holding REEL, and REEL stands lit in front of her words: a finger put on it
+// under either line closes them and, kept there, reels the fish in with no hand to ask for it. A tap on it closes them
+// too, and the hand then shows where to hold.
+TEST(LessonPace, APressOnReelUnderTheSagesWordsOfTheBiteIsTheReelingTheySpeakOf) {
+    const std::string bite = "A bite! You reel a fish in by holding the REEL button.";
+    const std::string faster = "Turn your finger round on it as you hold, and it reels faster!";
+    const std::string hold = "Hold REEL here, and turn your finger round on it!";
+    const struct {
+        const char* line;
+        int linesTapped;  ///< Lines tapped through before the press on REEL.
+        bool isKept;      ///< The finger stays on REEL.
+    } cases[] = {{"first line, held", 0, true}, {"second line, held", 1, true}, {"first line, tapped", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        drive::Driver driver;
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase1_5_1_msg 6000", "until text \"" + bite + "\" 300"}));
+        if (c.linesTapped > 0)
+            ASSERT_TRUE(runLines(driver, {"wait 30", "tap TapScreen", "until text \"" + faster + "\" 120"}));
+        ASSERT_TRUE(runLines(driver, {"wait 30", "expect buttons has \"TapScreen\""}));
+        const std::optional<drive::SeenButton> reel = drive::findButton("Pf_ReelButton");
+        ASSERT_TRUE(reel.has_value()) << "REEL can be pressed under the words";
+        const std::string at = std::to_string(static_cast<int>(reel->position.x)) + " " +
+                               std::to_string(static_cast<int>(reel->position.y));
+        if (!c.isKept) {
+            EXPECT_TRUE(runLines(driver, {"tap " + at, "wait 30", "expect tutorialStep == \"Phase1_5_2_reel\"",
+                                          "expect texts lacks \"" + bite + "\"", "expect texts has \"" + hold + "\"",
+                                          "expect buttons has \"Ring\""}));
+            continue;
+        }
+        EXPECT_TRUE(runLines(driver, {"down " + at, "wait 2", "expect tutorialStep == \"Phase1_6_1_get\"", "wait 10",
+                                      "expect texts lacks \"" + bite + "\"", "expect texts lacks \"" + faster + "\"",
+                                      "expect texts lacks \"" + hold + "\"", "expect buttons lacks \"Ring\""}));
+        EXPECT_TRUE(runLines(driver, {"until text \"Your very first catch!\" 600"}))
+            << "the held finger lands the fish";
+        EXPECT_TRUE(runLines(driver, {"up"}));
+    }
+}
+
+// In the first lesson's play with the stronger rod the player fishes alone. A bite there that REEL has not touched is
+// called out as in any play, the reel lit with its hand and "Hold REEL!" at the fish, for the lesson keeps the fish
+// and waits for its catch; holding REEL ends the call and lands it.
+TEST(LessonPace, ABiteInTheFreePlayOfTheFirstLessonCallsForTheReel) {
+    drive::Driver driver;
+    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                runLines(driver, {"autoplay until step Phase1_8_3_tap 20000", "wait 30", "tap 727 600",
+                                  "until text \"Now tap the water right at one of the big shadows to cast!\" 300",
+                                  "wait 30", "tap 640 300", "expect tutorialStep == \"Phase1_9_1_freePlay\""}));
+    const auto reelButton = [] { return World::get().findComponent<ReelButtonUI>(); };
+    ASSERT_TRUE(runLines(driver, {"until text \"Hold REEL!\" 1500", "expect hooked == true"}));
+    EXPECT_TRUE(reelButton() && reelButton()->isCallingForReel()) << "the reel button calls with the words";
+    ASSERT_TRUE(pressAndHold(driver, "Pf_ReelButton"));
+    EXPECT_TRUE(runLines(driver, {"wait 10", "expect texts lacks \"Hold REEL!\""}));
+    EXPECT_FALSE(reelButton() && reelButton()->isCallingForReel());
+    EXPECT_TRUE(runLines(driver, {"autoplay until step Phase1_10_1_msg 900"})) << "the held reel lands the fish";
 }
 
 // Once the stronger rod is taken, the Scout says to tap the water at a big shadow: her words take no tap, so the first

@@ -524,7 +524,7 @@ void FishingArcadeUISceneController::processInitialize() {
             input->setOnAndroidBackKeyPressedListener({this, [] {
                                                            AppCmnMessageRequest(
                                                                localText(TextGameMobile::Mobile_CmnMessage_SkipLessons),
-                                                               CanvasType::Tutorial)
+                                                               CanvasType::Tutorial, true)
                                                                .send();
                                                        }});
     }

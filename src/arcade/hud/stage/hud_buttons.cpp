@@ -187,7 +187,16 @@ void ReelButtonUI::updateLight() {
         ++_stillFrames;
 }
 
+void ReelButtonUI::applyLessonLock() {
+    _tutorialStep = tutorial()->getTutorialStep();
+    // Not while the first bite is shown: the Sage's words of reeling follow it, and a press under them reels.
+    setRaycast(_buttonImage, _tutorialStep != TutorialStep::Phase1_4_2_fish_hit_wait);
+}
+
 void ReelButtonUI::liftOverLessonFade() {
+    // Lifted under a paused play, in front of the words that name it, the button takes a finger at once.
+    if (isTutorial())
+        applyLessonLock();
     setTutorialCanvas();
     _isLifted = true;
     if (_canvasGroup)
@@ -211,13 +220,8 @@ void ReelButtonUI::processUpdate() {
         if (_strongEffObj)
             _strongEffObj->setActive(false);
     }
-    if (_buttonImage && isTutorial() && tutorial()->getTutorialStep() != _tutorialStep) {
-        _tutorialStep = tutorial()->getTutorialStep();
-        // Not while the tutorial waits for the first bite and explains reeling.
-        const bool isLocked =
-            _tutorialStep == TutorialStep::Phase1_4_2_fish_hit_wait || _tutorialStep == TutorialStep::Phase1_5_1_msg;
-        setRaycast(_buttonImage, !isLocked);
-    }
+    if (isTutorial() && tutorial()->getTutorialStep() != _tutorialStep)
+        applyLessonLock();
     takeHeldPress();
 }
 

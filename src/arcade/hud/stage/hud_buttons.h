@@ -60,6 +60,8 @@ private:
     /// Whether a touch by this finger would reach the button now.
     bool reaches(int finger) const;
     void takeHeldPress();
+    /// Whether the lesson's step lets a touch reach the button.
+    void applyLessonLock();
     /// Bright while the reel turns and for the hold after, faint otherwise.
     void updateLight();
     void sendButtonState(AppFishingReelButtonUIMessage::MsgType state);
