@@ -79,17 +79,16 @@ TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
 
 TEST_F(TitleFlow, TheBackKeyAsksToLeaveAndCanBeAskedAgain) {
     drive::Driver driver(options());
-    EXPECT_TRUE(
-        runLines(driver, {"until screen Title 900", "until button Start", "back", "until text \"Leave the harbour?\"",
-                          "until button Button1", "back", "wait 20", "expect texts lacks \"Leave the harbour?\"",
-                          "back", "until text \"Leave the harbour?\""}));
+    EXPECT_TRUE(runLines(driver, {"until screen Title 900", "until button Start", "back",
+                                  "until text \"Leave the game?\"", "until button Button1", "back", "wait 20",
+                                  "expect texts lacks \"Leave the game?\"", "back", "until text \"Leave the game?\""}));
 }
 
 // Quitting saves the game once there is a game to save: the question to leave says so, and on a first launch, before
 // the first Start, it says that there is nothing to keep rather than promise a catch that was never made.
 TEST_F(TitleFlow, TheQuestionToLeaveSaysWhatQuittingKeeps) {
     const std::vector<std::string> ask = {"until screen Title 900", "until button Start", "back",
-                                          "until text \"Leave the harbour?\"", "until button Button1"};
+                                          "until text \"Leave the game?\"", "until button Button1"};
     {
         drive::Driver first(options());
         ASSERT_TRUE(runLines(first, ask));

@@ -198,7 +198,8 @@ void TitleSceneController::onBackKey() {
     AppMobileCommonPopupUICtrlMessage::startPopupIn({
         .buttontype = PopupParam::ButtonType::YesNo,
         .isCloseButton = true,
-        .titleText = localText(TextGameMobile::Mobile_Title_AppEndTitle),
+        // The title is not the harbour yet: the question names the game.
+        .titleText = localText(TextGameMobile::Mobile_Title_AppEndTitle_Game),
         .msgText = localText(isSaved ? TextGameMobile::Mobile_Title_AppEndSubtitle
                                      : TextGameMobile::Mobile_Title_AppEndSubtitle_NothingSaved),
         .action = {this, &TitleSceneController::commonPopupDecide},
