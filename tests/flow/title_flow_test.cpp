@@ -51,6 +51,16 @@ TEST_F(TitleFlow, KeepsARefusalOfAdvertsChosenForThePlayer) {
     EXPECT_FALSE(second.session().platform().adverts().hasConsent());
 }
 
+// The back key on the advert question chooses for the player, so the question says which answer it gives.
+TEST_F(TitleFlow, TheBackKeyOnTheAdvertQuestionAnswersNoAsTheWordsSay) {
+    drive::Driver driver(options());
+    ASSERT_TRUE(runLines(driver, ToTheTerms));
+    ASSERT_TRUE(
+        runLines(driver, {"tap Agree", "until button Button1", "wait 30", "expect texts has \"Pressing back answers\"",
+                          "back", "until text \"Now loading…\" 120"}));
+    EXPECT_FALSE(driver.session().platform().adverts().hasConsent());
+}
+
 TEST_F(TitleFlow, RefusingTheTermsWarnsAndWaitsForAnotherStart) {
     drive::Driver driver(options());
     ASSERT_TRUE(runLines(driver, ToTheTerms));
