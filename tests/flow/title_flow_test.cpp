@@ -69,6 +69,16 @@ TEST_F(TitleFlow, RefusingTheTermsWarnsAndWaitsForAnotherStart) {
                                   "until button Agree", "expect texts has \"Before you set sail\""}));
 }
 
+// The warning opens as the title takes its back key again, and the key must close the warning, not ask to leave.
+TEST_F(TitleFlow, TheBackKeyClosesTheWarningAfterRefusedTermsAndThenAsksToLeave) {
+    drive::Driver driver(options());
+    ASSERT_TRUE(runLines(driver, ToTheTerms));
+    EXPECT_TRUE(
+        runLines(driver, {"tap Button1", "until text \"Not yet!\"", "until button Button1", "wait 20", "back",
+                          "wait 40", "expect texts lacks \"Not yet!\"", "expect texts lacks \"Leave the game?\"",
+                          "until button Start", "back", "until text \"Leave the game?\""}));
+}
+
 TEST_F(TitleFlow, ClosingTheTermsReturnsToTheTitleWithoutAWarning) {
     for (const char* close : {"tap Close", "back"}) {
         drive::Driver driver;
