@@ -219,7 +219,7 @@ TEST(TextSource, DerivesIdsAndDealsOutTheLanguages) {
     const auto& mobile = tables.at("text_game_mobile").file["records"].items();
     EXPECT_EQ(mobile.at(0)["text"].asString(), "a|b\n{0}");
     EXPECT_EQ(mobile.at(1)["text"].asString(), " !\n");
-    EXPECT_EQ(mobile.at(1)["id"].asInteger(), 0x11B0219);
+    EXPECT_EQ(mobile.at(1)["id"].asInteger(), 0x11B021A);
 }
 
 TEST(TextSource, RefusesWhatAPlayerWouldSeeGoWrong) {

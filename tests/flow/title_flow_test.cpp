@@ -51,12 +51,32 @@ TEST_F(TitleFlow, KeepsARefusalOfAdvertsChosenForThePlayer) {
     EXPECT_FALSE(second.session().platform().adverts().hasConsent());
 }
 
+// The back key on the advert question chooses for the player, so the question says which answer it gives.
+TEST_F(TitleFlow, TheBackKeyOnTheAdvertQuestionAnswersNoAsTheWordsSay) {
+    drive::Driver driver(options());
+    ASSERT_TRUE(runLines(driver, ToTheTerms));
+    ASSERT_TRUE(
+        runLines(driver, {"tap Agree", "until button Button1", "wait 30", "expect texts has \"Pressing back answers\"",
+                          "back", "until text \"Now loading…\" 120"}));
+    EXPECT_FALSE(driver.session().platform().adverts().hasConsent());
+}
+
 TEST_F(TitleFlow, RefusingTheTermsWarnsAndWaitsForAnotherStart) {
     drive::Driver driver(options());
     ASSERT_TRUE(runLines(driver, ToTheTerms));
     EXPECT_TRUE(runLines(driver, {"tap Button1", "until text \"Not yet!\"", "until button Button1", "tap Button1",
                                   "until button Start", "expect texts lacks \"Before you set sail\"", "tap Start",
                                   "until button Agree", "expect texts has \"Before you set sail\""}));
+}
+
+// The warning opens as the title takes its back key again, and the key must close the warning, not ask to leave.
+TEST_F(TitleFlow, TheBackKeyClosesTheWarningAfterRefusedTermsAndThenAsksToLeave) {
+    drive::Driver driver(options());
+    ASSERT_TRUE(runLines(driver, ToTheTerms));
+    EXPECT_TRUE(
+        runLines(driver, {"tap Button1", "until text \"Not yet!\"", "until button Button1", "wait 20", "back",
+                          "wait 40", "expect texts lacks \"Not yet!\"", "expect texts lacks \"Leave the game?\"",
+                          "until button Start", "back", "until text \"Leave the game?\""}));
 }
 
 TEST_F(TitleFlow, ClosingTheTermsReturnsToTheTitleWithoutAWarning) {
@@ -79,17 +99,16 @@ TEST_F(TitleFlow, APageThatCannotBeReachedEndsOnTheTitle) {
 
 TEST_F(TitleFlow, TheBackKeyAsksToLeaveAndCanBeAskedAgain) {
     drive::Driver driver(options());
-    EXPECT_TRUE(
-        runLines(driver, {"until screen Title 900", "until button Start", "back", "until text \"Leave the harbour?\"",
-                          "until button Button1", "back", "wait 20", "expect texts lacks \"Leave the harbour?\"",
-                          "back", "until text \"Leave the harbour?\""}));
+    EXPECT_TRUE(runLines(driver, {"until screen Title 900", "until button Start", "back",
+                                  "until text \"Leave the game?\"", "until button Button1", "back", "wait 20",
+                                  "expect texts lacks \"Leave the game?\"", "back", "until text \"Leave the game?\""}));
 }
 
 // Quitting saves the game once there is a game to save: the question to leave says so, and on a first launch, before
 // the first Start, it says that there is nothing to keep rather than promise a catch that was never made.
 TEST_F(TitleFlow, TheQuestionToLeaveSaysWhatQuittingKeeps) {
     const std::vector<std::string> ask = {"until screen Title 900", "until button Start", "back",
-                                          "until text \"Leave the harbour?\"", "until button Button1"};
+                                          "until text \"Leave the game?\"", "until button Button1"};
     {
         drive::Driver first(options());
         ASSERT_TRUE(runLines(first, ask));

@@ -172,7 +172,7 @@ void CmnPrivactOption::stateOut() {
     if (_onEvent)
         _webviewObj->OnEvent.remove(_onEvent);
     _stateCtrl.changeState(State::End);
-    FwInputManager::Instance()->setPreAndroidBackKey();
+    FwInputManager::Instance()->releaseBackKey({this, &CmnPrivactOption::onBackKey});
     setSceneObjectActive(false);
     AppMobileCommonPopupUICtrlMessage::sendMsg_EndWebviewPopupCallback();
     std::exchange(_closeAction, {})();

@@ -178,12 +178,19 @@ void TitleSceneController::callbackMaskOutEnded() {
 }
 
 void TitleSceneController::startTitle() {
-    _stateCtrl.changeState(State::TitleWait);
+    enterTitleWait();
 }
 
 void TitleSceneController::toTitleWait() {
-    _stateCtrl.changeState(State::TitleWait);
+    enterTitleWait();
     AppTitleLogoUICtrlMessage::sendMsg_setupDisplay();
+}
+
+void TitleSceneController::enterTitleWait() {
+    // The title takes the back key as it comes back, not a frame later: a popup opened with the change (the warning
+    // after the terms were refused) binds the key over the title's and keeps it until it closes.
+    setBackKey();
+    _stateCtrl.changeState(State::TitleWait);
 }
 
 void TitleSceneController::setBackKey() {
@@ -198,7 +205,8 @@ void TitleSceneController::onBackKey() {
     AppMobileCommonPopupUICtrlMessage::startPopupIn({
         .buttontype = PopupParam::ButtonType::YesNo,
         .isCloseButton = true,
-        .titleText = localText(TextGameMobile::Mobile_Title_AppEndTitle),
+        // The title is not the harbour yet: the question names the game.
+        .titleText = localText(TextGameMobile::Mobile_Title_AppEndTitle_Game),
         .msgText = localText(isSaved ? TextGameMobile::Mobile_Title_AppEndSubtitle
                                      : TextGameMobile::Mobile_Title_AppEndSubtitle_NothingSaved),
         .action = {this, &TitleSceneController::commonPopupDecide},
@@ -228,10 +236,7 @@ void TitleSceneController::onTap(AppTitleTapMessage& /*message*/) {
 
 void TitleSceneController::stateTitleWait() {
     switch (_stateCtrl.getStateStep()) {
-        case 0:
-            setBackKey();
-            _stateCtrl.nextStep();
-            break;
+        case 0: _stateCtrl.nextStep(); break;
         case 1: break;
         default: _stateCtrl.changeState(State::LoadServerDataFirst); break;
     }
@@ -297,7 +302,7 @@ void TitleSceneController::stateTermsOfService() {
 
 void TitleSceneController::onTermsAnswered() {
     if (!_termsOfServicePopupUI->_isDecide) {
-        _stateCtrl.changeState(State::TitleWait);
+        enterTitleWait();
         return;
     }
     if (MobileComSaveData* accepted = player()) {
@@ -424,7 +429,7 @@ void TitleSceneController::statePopupWait() {
             Application::quit();
             _stateCtrl.nextStep();
             break;
-        case TitlePopupWaitAnswer::TitleWait: _stateCtrl.changeState(State::TitleWait); break;
+        case TitlePopupWaitAnswer::TitleWait: enterTitleWait(); break;
         case TitlePopupWaitAnswer::Wait: break;
     }
 }

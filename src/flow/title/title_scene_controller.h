@@ -57,6 +57,8 @@ public:
     static int GetDataTableTermsOfServiceGeneration();
     void stepConsentAgreementInfo(const AgreeModule::AgreeModuleSet::ConsentAgreementInfo& info);
     void setBackKey();
+    /// Waits for the start tap again, with the title's back key bound at once.
+    void enterTitleWait();
     void commonPopupDecide();
     void commonPopupCancel();
     void toTitleWait();

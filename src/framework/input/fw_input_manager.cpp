@@ -12,6 +12,17 @@ void FwInputManager::setOnAndroidBackKeyPressedListener(Action listener) {
     _preAndroidBackKeyAction = std::exchange(_onAndroidBackKeyPressed, std::move(listener));
 }
 
+bool FwInputManager::releaseBackKey(const Action& held) {
+    if (_onAndroidBackKeyPressed == held) {
+        _onAndroidBackKeyPressed = _preAndroidBackKeyAction;
+        return true;
+    }
+    // The handler that came after it must not hand the key back to one that has let it go.
+    if (_preAndroidBackKeyAction == held)
+        _preAndroidBackKeyAction = {};
+    return false;
+}
+
 bool FwInputManager::isAnyPushed(Button button) const {
     return std::ranges::any_of(_playerInputs, [&](const FwPlayerInput& pad) { return pad.isPushed(button); });
 }

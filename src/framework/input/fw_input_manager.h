@@ -31,6 +31,9 @@ public:
     // The back key goes to one handler, and only the one before it is remembered.
     void setOnAndroidBackKeyPressedListener(Action listener);
     void setPreAndroidBackKey() { _onAndroidBackKeyPressed = _preAndroidBackKeyAction; }
+    /// Gives the key back to the handler before `held`, but only while `held` still has it: a handler bound after it
+    /// (a menu that a closing page opened again) keeps the key. Answers whether the key was given back.
+    bool releaseBackKey(const Action& held);
     Action getBackKeyAction() const { return _onAndroidBackKeyPressed; }
     /// Asked first at each press; when it answers true, no handler is called. The game's tutorial uses this.
     void setBackKeyGuard(Callback<bool()> swallowsPress) { _backKeyGuard = std::move(swallowsPress); }

@@ -160,7 +160,7 @@ void MobileCommonPopupUI::handBackKeyBack() {
     // Only a binding of its own is given back: a popup ended twice, or one that never bound the key, would otherwise
     // take it from whoever holds it now.
     if (std::exchange(_isHoldingBackKey, false))
-        FwInputManager::Instance()->setPreAndroidBackKey();
+        FwInputManager::Instance()->releaseBackKey({this, &MobileCommonPopupUI::onBackKey});
 }
 
 void MobileCommonPopupUI::callbackButtonClicked(uint32_t id, Ref<ButtonUIBase> /*button*/) {

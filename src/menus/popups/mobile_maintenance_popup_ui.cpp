@@ -61,7 +61,7 @@ void MobileMaintenancePopupUI::answer(ButtonResult result) {
         return;
     _buttonResult = result;
     if (std::exchange(_isHoldingBackKey, false))
-        FwInputManager::Instance()->setPreAndroidBackKey();
+        FwInputManager::Instance()->releaseBackKey({this, &MobileMaintenancePopupUI::onBackKey});
     std::exchange(_callbackButtonDecided, {})();
     playOut();
     _popupStateCtrl.changeState(State::Out);

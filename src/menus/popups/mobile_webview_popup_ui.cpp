@@ -153,7 +153,8 @@ void MobileWebviewPopupUI::stateOut() {
     if (_onEvent)
         _webviewObj->OnEvent.remove(_onEvent);
     _popupStateCtrl.changeState(State::End);
-    FwInputManager::Instance()->setPreAndroidBackKey();
+    // The answer may have opened a menu again already, which keeps the key it has taken.
+    FwInputManager::Instance()->releaseBackKey({this, &MobileWebviewPopupUI::onBackKey});
     setSceneObjectActive(false);
     AppMobileCommonPopupUICtrlMessage::sendMsg_EndWebviewPopupCallback();
 }

@@ -238,7 +238,7 @@ void PopupWindowUI::endPopupWindow(bool isContinuePopup) {
         _popupResult->setPopupStatus(PopupStatus::Out);
     _callbackButtonDecided = {};
     if (std::exchange(_isHoldingBackKey, false))
-        FwInputManager::Instance()->setPreAndroidBackKey();
+        FwInputManager::Instance()->releaseBackKey({this, &PopupWindowUI::onBackKey});
     _stateCtrl.changeState(State::Out);
 }
 

@@ -144,6 +144,29 @@ TEST_F(InputTest, TheBackKeyRemembersOneEarlierHandler) {
     EXPECT_EQ(called, "CB");
 }
 
+// A page that opened the menu again as it closed lets go of the key only after the new menu has taken it: the menu
+// keeps the key, and nothing hands it back later to the page that let it go.
+TEST_F(InputTest, AHandlerGivesTheBackKeyBackOnlyWhileItHoldsIt) {
+    std::string called;
+    const auto handler = [&](char name) { return Action{this, [&, name] { called += name; }}; };
+    const Action screen = handler('S'), page = handler('P'), menu = handler('M');
+    input->setOnAndroidBackKeyPressedListener(screen);
+    input->setOnAndroidBackKeyPressedListener(page);
+    input->setOnAndroidBackKeyPressedListener(menu);
+    EXPECT_FALSE(input->releaseBackKey(page));
+    pressBack();
+    input->setPreAndroidBackKey();
+    pressBack();
+    EXPECT_EQ(called, "M") << "the menu keeps the key, and the page is not its way back";
+
+    called.clear();
+    input->setOnAndroidBackKeyPressedListener(screen);
+    input->setOnAndroidBackKeyPressedListener(page);
+    EXPECT_TRUE(input->releaseBackKey(page));
+    pressBack();
+    EXPECT_EQ(called, "S") << "still holding it, the page gives it back";
+}
+
 TEST(FwVibrationData, EndsUnlessItLoops) {
     for (const bool loops : {false, true}) {
         FwVibrationData data;

@@ -180,7 +180,7 @@ TIDE_ENUM(
     Mobile_PrivacyOption_On, Mobile_PrivacyOption_Off, Mobile_PrivacyOption_Text, Mobile_HPLinkScreen_Description,
     Mobile_Shop_BillingPopup_English_URL_Button, Mobile_Shop_BillingPopup_English_Text,
     Mobile_Book_GetRewardAll_Text1One, Mobile_Title_AppEndSubtitle_NothingSaved, Mobile_CmnMessage_SkipLessons,
-    Mobile_FishingLesson_LockedNote, Invalid = 0xFFFFFFFF);
+    Mobile_FishingLesson_LockedNote, Mobile_Title_AppEndTitle_Game, Invalid = 0xFFFFFFFF);
 
 template <>
 inline constexpr bool isTextLabel<TextGameMobile> = true;
