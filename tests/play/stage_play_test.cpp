@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "data/app_def.h"
@@ -16,6 +17,7 @@
 #include "fish/manager/fish_manager.h"
 #include "framework/script/fw_game_time.h"
 #include "messages/hud/flow_messages.h"
+#include "messages/hud/ultra_stone_messages.h"
 #include "messages/play/game_end_messages.h"
 #include "messages/play/stage_manager_messages.h"
 #include "messages/tutorial/help_messages.h"
@@ -224,6 +226,70 @@ TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
     }
 }
 
+// A fish that the catch draw does not let be landed shakes the hook once its time is up. The line under "Got away!"
+// tells a player who held REEL to try skills; one who never touched REEL since the bite is told to hold it, whatever
+// ended the fight, since the skills only help once the reel is held.
+TEST_F(StagePlayTest, AFishThatShakesTheHookOfABiteNeverReeledNamesTheReel) {
+    const struct {
+        const char* how;
+        bool isReeled;
+        const char* why;
+    } cases[] = {
+        {"REEL held from the bite", true, "It shook the hook. Try skills early!"},
+        {"REEL never touched", false, "Hold REEL at the bite! The rod is spent."},
+    };
+    const auto hooked = []() -> HitFish* {
+        const std::vector<HitFish*>& fish = World::get().findComponent<FishManager>()->getHitFishes();
+        return fish.size() == 1 ? fish.front() : nullptr;
+    };
+    const auto isHooking = [] { return stage()->getPlayerUnit(0)->isHooking(); };
+    const auto autoplayUntil = [&](const std::function<bool()>& condition, int frames) {
+        return driver.session().waitUntil(
+            [&] {
+                driver.run("autoplay until result 6");
+                return condition();
+            },
+            frames);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        // Bites come until one is drawn to get away, and, left alone, to go by its own time before the reel's two
+        // seconds of rest would cut the line. The play's clock is held back from its great fish meanwhile.
+        bool isFound = false;
+        for (int bite = 0; bite < 400 && !isFound; ++bite) {
+            const float great = static_cast<float>(World::get().findComponent<FishManager>()->getStartTimeGreat());
+            if (stage()->TimerSec() > great - 20)
+                stage()->changeTimer(5);
+            ASSERT_TRUE(autoplayUntil([&] { return isHooking() && !drive::seesText("Got away!"); }, 6000));
+            driver.session().up();
+            ASSERT_TRUE(driver.session().waitUntil(
+                [&] { return !isHooking() || (hooked() && hooked()->getBattleElapsedTime() > 0); }, 120));
+            // The simple player may already hold the reel as the fish bites: then the reel is not left untouched.
+            const Ref<ReelButtonUI> reel = World::get().findComponent<ReelButtonUI>();
+            const HitFish* fish = isHooking() ? hooked() : nullptr;
+            isFound = fish && !fish->isCatchAllowed() &&
+                      (c.isReeled || (fish->getEscapeTime() <= HitFish::BATTLE_NOT_REEL_ESCAPE_TIME && reel &&
+                                      reel->isCallingForReel()));
+            if (!isFound)
+                ASSERT_TRUE(autoplayUntil([&] { return !isHooking() && !drive::seesText("Got away!"); }, 3000));
+        }
+        ASSERT_TRUE(isFound) << "no bite was drawn to get away";
+        const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
+        if (c.isReeled) {
+            const auto reel = drive::findButton("Pf_ReelButton");
+            ASSERT_TRUE(reel);
+            driver.session().down(reel->position);
+        }
+        bool isWordSeen = false;
+        const auto seesWhy = [&] { return isWordSeen |= drive::seesText("Got away!") && drive::seesText(c.why); };
+        ASSERT_TRUE(driver.session().waitUntil([&] { return seesWhy(), !isHooking(); }, 1200));
+        EXPECT_TRUE(driver.session().waitUntil(seesWhy, 30)) << "the line under \"Got away!\" says what to do";
+        driver.session().up();
+        EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed) << "the fish got away";
+        ASSERT_TRUE(autoplayUntil([] { return !drive::seesText("Got away!"); }, 600));
+    }
+}
+
 TEST_F(StagePlayTest, AQuitFromTheMenuEndsThePlayAndKeepsTheSeatsMedals) {
     ASSERT_TRUE(runUntil([] { return stage() && stage()->getState() == StageManager::State::normal; }));
     const int medals = stage()->getPlayerUnit(0)->getPaymentMedal();
@@ -284,6 +350,41 @@ TEST(StageSkillsKept, APlayThatBeginsWithTheGaugeOfTheStagesLastPlaySaysItWasKep
             3000));
         EXPECT_TRUE(drive::seesText(c.shown));
         EXPECT_EQ(drive::seesText("kept"), c.kept > 0);
+    }
+}
+
+// The stones are kept the same way: a play that begins with stones that the stage's last play won says so over the
+// board until the next stone is won, and one that begins with none says nothing.
+TEST(StageSkillsKept, APlayThatBeginsWithTheStonesOfTheStagesLastPlaySaysTheyWereKept) {
+    for (const int kept : {0, 2}) {
+        SCOPED_TRACE(kept);
+        drive::Driver driver;
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        AppSaveDataManager::GetArcadeComSaveData()->setStageSkillData(AppDef::getHomeSlot(ArcadeStageId::Sango),
+                                                                      {.ultraStoneCount = kept});
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] {
+                const Ref<StageManager> play = World::get().findComponent<StageManager>();
+                return play && play->getState() == StageManager::State::normal && drive::seesText("SPECIAL");
+            },
+            3000));
+        const Ref<PlayerUltraStoneBoardUI> board = World::get().findComponent<PlayerUltraStoneBoardUI>();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->getCurrentStoneCount(), kept);
+        EXPECT_EQ(drive::seesText("Stones kept"), kept > 0);
+        AppUltraStoneGetUICtrlMessage(0, AppDef::UltraStoneType(kept), Vec3(0), false).send();
+        // The stone flies while the play runs: the tips that stop it are read and closed.
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                for (const char* button : {"Close", "Next"}) {
+                    if (drive::findButton(button))
+                        driver.run(std::string("tap ") + button);
+                }
+                return board->getCurrentStoneCount() == kept + 1;
+            },
+            600));
+        EXPECT_FALSE(drive::seesText("Stones kept")) << "a stone won changes the board";
     }
 }
 

@@ -1,10 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "drive/stage_start.h"
+#include "engine/core/time.h"
 #include "support/driver_lines.h"
 
 namespace tide {
@@ -49,6 +53,56 @@ TEST_F(ExtensionOffer, AFingerOnItInItsLastSecondHoldsTheCountdownAndItsReleaseE
     ASSERT_TRUE(runLines(_driver, {"up", "until button AdvertClose 900", "tap AdvertClose"}));
     EXPECT_TRUE(runLines(_driver, {"until text \"Pick a rod\" 900", "expect timeLeft > 0",
                                    "expect stageState == normal", "expect problems == 0"}));
+}
+
+// The offer of more time counts down five seconds of its own showing: from its first picture it says how many are left,
+// in its ring and in words, shows its Skip after the first second, and then declines by itself into the result. While
+// the game is in the background the seconds wait.
+TEST(ExtensionOfferCountdown, StandsFiveSecondsSayingHowManyAreLeftAndWaitsInTheBackground) {
+    drive::Driver driver;
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    ASSERT_TRUE(runLines(driver, {"until screen FishingArcade 3000"}));
+    const auto isOffered = [] { return drive::seesText("Keep fishing?"); };
+    // Nobody fishes; the tips are closed as they come.
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            for (const char* button : {"Close", "Next"}) {
+                if (drive::findButton(button))
+                    driver.run(std::string("tap ") + button);
+            }
+            return isOffered();
+        },
+        20000));
+    const int second = Time::targetFrameRate();
+    const int away = 4 * second;  // in the background, from the offer's third second on
+    int shown = 0, skipAt = -1;
+    std::vector<int> counted;  // the seconds left, as each first shows
+    for (; shown < 10 * second && isOffered(); ++shown) {
+        for (int left = 0; left <= 5; ++left) {
+            if (showsExactly(driver, std::to_string(left)) && (counted.empty() || counted.back() != left)) {
+                counted.push_back(left);
+                if (left > 0)
+                    EXPECT_TRUE(drive::seesText(fmt::format("On to your result in {} s", left))) << left;
+            }
+        }
+        if (skipAt < 0 && drive::findButton("Skip"))
+            skipAt = shown;
+        if (shown == 2 * second) {
+            const int left = counted.back();
+            ASSERT_TRUE(runLines(driver, {"background", fmt::format("wait {}", away)}));
+            EXPECT_TRUE(isOffered());
+            EXPECT_TRUE(showsExactly(driver, std::to_string(left))) << "the seconds waited in the background";
+            ASSERT_TRUE(runLines(driver, {"foreground"}));
+        }
+        ASSERT_TRUE(runLines(driver, {"wait 1"}));
+    }
+    EXPECT_EQ(counted, (std::vector<int>{5, 4, 3, 2, 1, 0}));
+    // Both count from the end of the offer's coming in, a third of a second; it then goes in a fifth.
+    EXPECT_GE(skipAt, second) << "Skip comes a second after the offer";
+    EXPECT_LE(skipAt, second + second / 2);
+    EXPECT_GE(shown, 5 * second) << "five seconds of the offer in sight";
+    EXPECT_LE(shown, 5 * second + 2 * second / 3);
+    EXPECT_TRUE(runLines(driver, {"until text \"Result\" 900", "expect problems == 0"}));
 }
 
 // A fish on the line when the clock runs out is fought to its end: the play waits at nought for the catch or the

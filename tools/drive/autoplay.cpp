@@ -189,7 +189,8 @@ public:
             // A lesson's special time and its ultra skills ask for the skill button, which costs nothing then: now
             // and then the thumb leaves the reel for it.
             const bool isSkillFree = seat->isPlaySpecialTime() || seat->isPlayUltraStone();
-            if (isLesson && isSkillFree && Time::frameCount() % SkillBeatFrames == 0) {
+            const bool wantsSkill = (isLesson && isSkillFree) || (!isLesson && _goal.usesSkills);
+            if (wantsSkill && Time::frameCount() % SkillBeatFrames == 0) {
                 if (const auto skill =
                         firstButton([](const SeenButton& seen) { return contains(seen.name, "Skill"); })) {
                     releaseReel();
@@ -223,7 +224,10 @@ public:
         switch (seat->getState()) {
             case SeatState::RodNotSelect:
             case SeatState::RodSelect: return pickRod();
-            case SeatState::RodConfirmThrow: return cast();
+            case SeatState::RodConfirmThrow:
+                if (_goal.lateRodSeconds > 0 && stage->getRemainingTime() <= _goal.lateRodSeconds)
+                    return _session.wait();
+                return cast();
             default: _session.wait();
         }
     }

@@ -15,8 +15,11 @@ struct AutoplayGoal {
     enum class Kind { Screen, Result, TutorialDone, TutorialStep };
 
     Kind kind = Kind::Result;
-    std::string screen;  ///< For Kind::Screen; for Kind::TutorialStep, the step's name as `state` gives it.
-    int rodRank = 0;     ///< Which rod it picks by cost: 0 the cheapest, 1 the next dearer, and so on.
+    std::string screen;       ///< For Kind::Screen; for Kind::TutorialStep, the step's name as `state` gives it.
+    int rodRank = 0;          ///< Which rod it picks by cost: 0 the cheapest, 1 the next dearer, and so on.
+    bool usesSkills = false;  ///< Taps the skill button now and then while a fish fights, in any play.
+    /// In the play's last so many seconds it still picks a rod, but no longer casts: the rod is left unused.
+    int lateRodSeconds = 0;
 };
 
 /// Plays like a plain player, by touch alone, until the goal is reached or `maxFrames` have passed: it reads what the

@@ -301,13 +301,24 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     } else {
         return {};
     }
-    // A last "rod N" picks the rod N places dearer than the cheapest.
-    if (arguments.size() >= next + 2 && arguments[arguments.size() - 2] == "rod") {
-        const auto rank = toCount(arguments.back());
-        if (!rank)
-            return {};
-        goal.rodRank = static_cast<int>(*rank);
-        arguments = arguments.first(arguments.size() - 2);
+    // Last come the ways of playing: "rod N" picks the rod N places dearer than the cheapest, "skills" taps the skill
+    // button while a fish fights, and "late S" leaves a rod picked in the last S seconds uncast.
+    for (bool isOption = true; isOption && arguments.size() > next;) {
+        const std::string_view last = arguments.back();
+        const std::string_view before =
+            arguments.size() >= next + 2 ? std::string_view(arguments[arguments.size() - 2]) : std::string_view();
+        if (last == "skills") {
+            goal.usesSkills = true;
+            arguments = arguments.first(arguments.size() - 1);
+        } else if (before == "rod" || before == "late") {
+            const auto count = toCount(last);
+            if (!count)
+                return {};
+            (before == "rod" ? goal.rodRank : goal.lateRodSeconds) = static_cast<int>(*count);
+            arguments = arguments.first(arguments.size() - 2);
+        } else {
+            isOption = false;
+        }
     }
     if (arguments.size() > next + 1)
         return {};
@@ -379,7 +390,7 @@ constexpr Command Commands[] = {
     {"state", "", state, false},
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png", shot},
-    {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N]", autoplayUntil},
+    {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N] [late S] [skills]", autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},
     {"relaunch", "[elsewhere]", relaunch, false},

@@ -210,8 +210,77 @@ void FishHitFailedUI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
     }
     // The line that says why is always room kept under the word, so that the cut-in stands alike with or without it.
     placeInsideScreen(icon, text, reasonText ? reasonText->getSceneObject() : nullptr);
+    keepOffTheBoards();
     if (fishClass == FishClassId::Invalid)
         playAnimation(AnimId::Failed);
+}
+
+namespace {
+
+/// A rectangle of an object's own space, in the space of another.
+Rect placeIn(const SceneObject& space, const SceneObject& object, Rect own) {
+    const Vec2 a(space.inverseTransformPoint(object.transformPoint(Vec3(own.min(), 0))));
+    const Vec2 b(space.inverseTransformPoint(object.transformPoint(Vec3(own.max(), 0))));
+    return Rect::fromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+Rect unite(const std::optional<Rect>& a, const Rect& b) {
+    return a ? Rect::fromMinMax(glm::min(a->min(), b.min()), glm::max(a->max(), b.max())) : b;
+}
+
+/// The boards that are up, in the space of `space`.
+std::vector<Rect> boardsIn(const SceneObject& space, const HudBoardList& list) {
+    std::vector<Rect> boards;
+    for (const Ref<SceneObject>& board : list ? list() : std::vector<Ref<SceneObject>>()) {
+        if (board && board->isActiveInHierarchy() && board->rect())
+            boards.push_back(placeIn(space, *board, board->rect()->getRect()));
+    }
+    return boards;
+}
+
+}  // namespace
+
+void FishHitFailedUI::keepOffTheBoards() {
+    const Ref<SceneObject> parent = getParent();
+    if (!parent)
+        return;
+    const std::vector<Rect> boards = boardsIn(*parent, _boards);
+    if (boards.empty())
+        return;
+    // What is read: the bolt, the word and the line, each by its box, as the boards that give way to a cut-in measure
+    // it. The word drops in from above and sinks as it fades: from where the last clip left it, it may move twice as
+    // far as the clip takes it either way.
+    constexpr float WordDrift = 28;
+    std::optional<Rect> read;
+    for (const Ref<SceneObject>& part : getSceneObject()->getChildren()) {
+        if (!part->isActiveInHierarchy() || !part->rect())
+            continue;
+        Rect place = placeIn(*parent, *part, part->rect()->getRect());
+        if (part == text)
+            place = {place.x, place.y - WordDrift, place.width, place.height + 2 * WordDrift};
+        read = unite(read, place);
+    }
+    if (!read)
+        return;
+    const Vec2 at(getLocalPosition());
+    const Vec2 offset = read->center() - at;
+    const Ref<RectTransform> canvas = FwUIManager::Instance()->getCanvasRect(CanvasType::Front);
+    const Rect safe = Screen::safeArea();
+    const SafeAreaClamp area{canvas ? canvas->getSize() : Vec2(1600, 900), safe.min(), safe.size(), Screen::size()};
+    const Vec2 size(width, height);
+    // Only a way that the screen's edge moves comes back changed.
+    const auto fit = [&](Vec2 centre) {
+        const Vec2 box = centre - offset;
+        const Vec2 held = area.clamp(box, size);
+        return held == box ? centre : held + offset;
+    };
+    // The boards stand in columns down the sides, and the rods and the big buttons at the foot: words as wide as these
+    // go toward the open water in the middle before they go down a column.
+    constexpr float DownCost = 2;
+    const Vec2 place = keepClearOfBoards(read->center(), read->size(), boards, fit, DownCost);
+    setPosX = place.x - offset.x;
+    setPosY = place.y - offset.y;
+    setLocalPosition(Vec3(setPosX, setPosY, 0));
 }
 
 // The call while a fish slips.
@@ -278,7 +347,8 @@ void FishHitWarningUI::processUpdate() {
     follow();
 }
 
-Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, const std::function<Vec2(Vec2)>& fit) {
+Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, const std::function<Vec2(Vec2)>& fit,
+                       float downCost) {
     const auto meets = [&](Vec2 at, const Rect& board) {
         const Rect words{at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
         return words.x < board.max().x && board.x < words.max().x && words.y < board.max().y && board.y < words.max().y;
@@ -297,7 +367,8 @@ Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, cons
         for (const Vec2 way : {Vec2(inward, place.y), Vec2(place.x, below), Vec2(inward, below)}) {
             if (fit(way) != way || crosses(way))
                 continue;
-            if (!best || glm::length(way - place) < glm::length(*best - place))
+            const auto cost = [&](Vec2 to) { return glm::length((to - place) * Vec2(1, downCost)); };
+            if (!best || cost(way) < cost(*best))
                 best = way;
         }
     }
@@ -320,15 +391,7 @@ void FishHitWarningUI::follow() {
     const Ref<SceneObject> parent = getParent();
     const Ref<Text> words = text ? text->getSceneObject()->getComponent<Text>() : nullptr;
     if (parent && words && _boards) {
-        std::vector<Rect> boards;
-        for (const Ref<SceneObject>& board : _boards()) {
-            if (!board || !board->isActiveInHierarchy() || !board->rect())
-                continue;
-            const Rect own = board->rect()->getRect();
-            const Vec2 a(parent->inverseTransformPoint(board->transformPoint(Vec3(own.min(), 0))));
-            const Vec2 b(parent->inverseTransformPoint(board->transformPoint(Vec3(own.max(), 0))));
-            boards.push_back(Rect::fromMinMax(glm::min(a, b), glm::max(a, b)));
-        }
+        const std::vector<Rect> boards = boardsIn(*parent, _boards);
         place = keepClearOfBoards(place, words->getRenderedSize() * BEAT_SWELL, boards,
                                   [&](Vec2 at) { return area.clamp(at, size); });
     }
@@ -363,7 +426,9 @@ void FishHitVorsyaUI::updateTargetPos(bool isFirst) {
 
 // The director.
 
-void FishHitUIController::setBoards(FishHitWarningUI::BoardList boards) {
+void FishHitUIController::setBoards(HudBoardList boards) {
+    if (const Ref<FishHitFailedUI> failed = fishHitUIs[toIndex(HitType::Failed)].as<FishHitFailedUI>())
+        failed->setBoards(boards);
     if (warningUI)
         warningUI->setBoards(std::move(boards));
 }

@@ -135,7 +135,12 @@ private:
     std::optional<Lettering> findLettering(FishHitClassId hitClass) const override;
 };
 
-/// "Got away!": the fish is lost, its line cut, and a line under it says why and what would have kept it.
+/// Lists the boards that words over the water keep off: the missions' plates, the stones, the special gauge. One that
+/// is hidden takes no room.
+using HudBoardList = std::function<std::vector<Ref<SceneObject>>()>;
+
+/// "Got away!": the fish is lost, its line cut, and a line under it says why and what would have kept it. It stands
+/// where the float was, inside the screen and off the boards, so that a mission plate is never hidden under it.
 class FishHitFailedUI final : public FishHitUIBase {
 public:
     enum class AnimId { Failed };
@@ -145,19 +150,26 @@ public:
     /// For the next startIn.
     void setReason(FishEscapeReason reason) { _reason = reason; }
     void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
+    void setBoards(HudBoardList boards) { _boards = std::move(boards); }
     void describe(Fields& fields) override;
 
 private:
+    /// Moves the cut-in, as little as will do, so that its bolt, its word and its line cross no board.
+    void keepOffTheBoards();
+
     Ref<SceneObject> icon;
     Ref<SceneObject> text;
     Ref<FwRichTextUI> reasonText;
     FishEscapeReason _reason = FishEscapeReason::None;
+    HudBoardList _boards;
 };
 
 /// Where words of `size` centred at `place` stand clear of the `boards`, all in one space: `place` when they already
 /// are; else the nearest of the ways out past a board's inner side (toward the middle) or below it that `fit` leaves
-/// where it is and that crosses no board; else below the board they crossed, as `fit` allows.
-Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, const std::function<Vec2(Vec2)>& fit);
+/// where it is and that crosses no board; else below the board they crossed, as `fit` allows. `downCost` weighs a
+/// step down against one sideways, in choosing the nearest.
+Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, const std::function<Vec2(Vec2)>& fit,
+                       float downCost = 1);
 
 /// The call over the float while a hooked fish is slipping, in the moments when the player can still keep it: "Hold
 /// REEL!", "Keep reeling!" or "It's slipping! Use SKILL!". It pulses inside the screen above the float until it is
@@ -180,9 +192,7 @@ public:
     void show(FishEscapeReason reason, Ref<SceneObject> target);
     /// While a cut-in is up, the call waits out of sight.
     void setGivingWay(bool isGivingWay);
-    /// Lists the boards that the words keep off now: the missions' plates, the stones, the special gauge. One that
-    /// is hidden takes no room.
-    using BoardList = std::function<std::vector<Ref<SceneObject>>()>;
+    using BoardList = HudBoardList;
     void setBoards(BoardList boards) { _boards = std::move(boards); }
     FishEscapeReason getReason() const { return _reason; }
     bool isShowing() const { return isSceneObjectActive(); }
@@ -231,8 +241,8 @@ public:
     /// Calls out at the float that the fish is slipping, and why; None takes the call away.
     void warn(FishEscapeReason reason, Ref<SceneObject> attachTarget);
     Ref<FishHitWarningUI> getWarningUI() const { return warningUI; }
-    /// What the call over a slipping fish keeps off.
-    void setBoards(FishHitWarningUI::BoardList boards);
+    /// What the call over a slipping fish and "Got away!" keep off.
+    void setBoards(HudBoardList boards);
     Ref<FishHitUIBase> getFishHitUI(FishClassId fishClass) const;
     void forceEnd() {}
     bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }

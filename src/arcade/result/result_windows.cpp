@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/media/text/fw_rich_text_ui.h"
@@ -140,6 +141,41 @@ void ResultMissionContentUI::setMissionText() {
     setText(TextType::MisionContentNotClear, missionParam->getMissionName());
     setText(TextType::Bonus, formatNumber(static_cast<int64_t>(missionParam->getGetMedal()), "N0"));
     setText(TextType::NotClear, localText(TextGameMobile::Mobile_Result_NotClear));
+}
+
+std::vector<Text*> ResultMissionContentUI::missionWords() const {
+    std::vector<Text*> words;
+    for (const TextType type : {TextType::MisionContentClear, TextType::MisionContentNotClear}) {
+        if (const auto& slot = textUIs[toIndex(type)])
+            words.push_back(&slot->getTextComponent());
+    }
+    return words;
+}
+
+std::optional<float> ResultMissionContentUI::fitMissionWords() {
+    const std::vector<Text*> words = missionWords();
+    if (words.empty())
+        return std::nullopt;
+    if (!authoredWordsSize)
+        authoredWordsSize = words.front()->fontSize;
+    setMissionWordsSize(*authoredWordsSize);
+    if (mode != Mode::Mision || !missionParam)
+        return std::nullopt;
+    // Words that fit on one line at a size not much below the layout's take that size; longer ones take two lines.
+    float fitted = *authoredWordsSize;
+    for (const Text* text : words) {
+        const float width = text->getRect().width;
+        const float preferred = text->getPreferredWidth();
+        const float oneLine = preferred > width && preferred > 0 ? std::floor(*authoredWordsSize * width / preferred)
+                                                                 : *authoredWordsSize;
+        fitted = std::min(fitted, oneLine >= OneLineWordsSizeMin ? oneLine : text->getLayout().fontSize);
+    }
+    return fitted;
+}
+
+void ResultMissionContentUI::setMissionWordsSize(float size) {
+    for (Text* text : missionWords())
+        text->fontSize = size;
 }
 
 void ResultMissionContentUI::revealRow() {
@@ -329,6 +365,21 @@ void ResultMissionWindowUI::initPanel() {
     if (layoutGroup) {
         layoutGroup->padding.top = third ? 0 : LAYOUT_TOP;
         LayoutController::rebuildNow(layoutGroup->getSceneObject() ? *layoutGroup->getSceneObject() : object());
+    }
+    alignMissionWords();
+}
+
+void ResultMissionWindowUI::alignMissionWords() {
+    std::optional<float> size;
+    for (const Ref<ResultMissionContentUI>& row : contents) {
+        if (const std::optional<float> fitted = row ? row->fitMissionWords() : std::nullopt)
+            size = std::min(size.value_or(*fitted), *fitted);
+    }
+    if (!size)
+        return;
+    for (const Ref<ResultMissionContentUI>& row : contents) {
+        if (row)
+            row->setMissionWordsSize(*size);
     }
 }
 

@@ -19,6 +19,7 @@ class FwPlayableAnimator;
 class FwRichTextUI;
 class Image;
 class Sprite;
+class Text;
 class VerticalLayoutGroup;
 
 /// Medals as the result shows them: grouped digits, and red below zero.
@@ -87,6 +88,12 @@ public:
     bool isCleared() const { return missionParam && missionParam->isCleared(); }
     bool isTextUIReady() const;
 
+    // The mission's words, which every row of the list shows at one size.
+    /// The size at which the mission's words fit, as cleared and as not: on one line when that leaves them not much
+    /// smaller than the layout has them, else on two. Starts again from the layout's size; none without a mission.
+    std::optional<float> fitMissionWords();
+    void setMissionWordsSize(float size);
+
     void describe(Fields& fields) override;
 
 private:
@@ -99,6 +106,8 @@ private:
     void stateOut(int step);
     void setText(TextType type, std::string_view text);
     void revealRow();
+    /// The texts of the mission's words, cleared and not, that the row has.
+    std::vector<Text*> missionWords() const;
 
     std::array<Ref<FwRichTextUI>, toIndex(TextType::Count)> textUIs;
     FwStateController<State> stateCtrl{State::End};
@@ -108,6 +117,9 @@ private:
     int nowMedal = 0;
     float countSpeed = 150;
     bool isUseMedal = false;
+    std::optional<float> authoredWordsSize;  ///< The layout's size of the mission's words, before any was set.
+    /// Mission words are shrunk to stay on one line down to this size, and take two lines rather than less.
+    static constexpr float OneLineWordsSizeMin = 26;
 };
 
 /// The banner across the top: "Result".
@@ -164,6 +176,9 @@ private:
     void writeFixedTexts() override;
     void stateIn(int step) override;
     void startRow(int index);
+    /// One size for all the missions' words: the largest at which each fits its row. A long one wraps, or shrinks,
+    /// and the others shrink with it, so that no mission is written in smaller letters than the rest.
+    void alignMissionWords();
 
     std::vector<Ref<ResultMissionContentUI>> contents;
     Ref<VerticalLayoutGroup> layoutGroup;

@@ -255,7 +255,7 @@ void HomeSelectStageStageButtonUI::updateHighScore() {
     const bool isTreasure = _info.arcadeStage == ArcadeStageId::Otakara;
     const Ref<SceneObject> badge = _imageHighScoreRank ? Ref<SceneObject>(&_imageHighScoreRank->object()) : nullptr;
     setText(TextType::HighScoreTitle, localText(TextGameMobile::Mobile_SelectStage_StageButton_HIGHSCORE));
-    if (_info.playCount != 0) {
+    if (showsBestScore(_info)) {
         setActive(badge, true);
         const auto grade = static_cast<size_t>(_info.highScoreRank);
         if (grade < _spritesHighScoreRank.size())

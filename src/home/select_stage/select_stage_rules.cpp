@@ -81,8 +81,10 @@ StageInfo makeStageInfo(int selectIndex) {
     info.fishCount = arcade ? static_cast<int>(std::ranges::count_if(
                                   entries, [&](const auto* entry) { return arcade->getFishCount(entry->fish_id) > 0; }))
                             : 0;
-    if (AppSaveData* save = AppSaveDataManager::getAppSaveData(); save && save->getRankingData())
+    if (AppSaveData* save = AppSaveDataManager::getAppSaveData(); save && save->getRankingData()) {
         info.highScore = save->getRankingData()->GetHighScore(info.arcadeStage);
+        info.hasHighScore = save->getRankingData()->HasHighScore(info.arcadeStage);
+    }
     info.highScoreRank = IngameResultData::GetScoreRank(info.arcadeStage, info.highScore);
     info.rank = ownRankingPlace(info.arcadeStage);
     info.playCount = arcade ? arcade->getStagePlayCount(info.arcadeStage) : 0;
@@ -90,6 +92,10 @@ StageInfo makeStageInfo(int selectIndex) {
     info.openTreasure = player && player->isTreasureStageEnable() && !player->isTreasureOpenDirection();
     info.isEventStage = isEventStage(info);
     return info;
+}
+
+bool showsBestScore(const StageInfo& info) {
+    return info.playCount != 0 && info.hasHighScore;
 }
 
 StageInfoList makeStageInfoList() {

@@ -25,6 +25,10 @@ StageInfoList makeStageInfoList();
 /// others count their book less the fish that only levels still closed bring.
 int getStageLevelFishMax(const StageInfo& info);
 
+/// Whether the card shows a best score and its rank: only once a play of the stage has ended and recorded one. A play
+/// that was cut off, by closing the game in the middle of it, counts as played but has no score.
+bool showsBestScore(const StageInfo& info);
+
 /// What the player must do before a stage that is not on sale yet can be bought: "Raise Coral Garden to level 3".
 /// Empty when the tables say nothing.
 std::string getOpenConditionText(const StageInfo& info);

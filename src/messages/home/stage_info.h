@@ -25,6 +25,7 @@ struct StageInfo {
     int fishCount = 0;          ///< How many of its species have been caught.
     int fishMax = 0;
     int64_t highScore = 0;
+    bool hasHighScore = false;  ///< A play of it has recorded a score.
     ScoreRank highScoreRank = ScoreRank::DRank;
     int64_t rank = 0;  ///< The player's place on its ranking; 0 for none.
     int playCount = 0;

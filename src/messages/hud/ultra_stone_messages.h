@@ -19,9 +19,10 @@ struct AppUltraSkillUICtrlMessage final : FwMessage {
 struct AppUltraStoneBoardInitMessage final : FwMessage {
     int playerIndex = 0;
     int ultraStoneCount = 0;
+    bool isCarriedOver = false;  ///< The stones that the stage's last play left, as this play begins with them.
 
-    AppUltraStoneBoardInitMessage(int playerIndex, int ultraStoneCount)
-        : playerIndex(playerIndex), ultraStoneCount(ultraStoneCount) {}
+    AppUltraStoneBoardInitMessage(int playerIndex, int ultraStoneCount, bool isCarriedOver = false)
+        : playerIndex(playerIndex), ultraStoneCount(ultraStoneCount), isCarriedOver(isCarriedOver) {}
 
     /// Stones are won in the order of their types, so the last one tells how many there are.
     AppUltraStoneBoardInitMessage(int playerIndex, AppDef::UltraStoneType lastWon)

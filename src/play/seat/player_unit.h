@@ -293,7 +293,8 @@ private:
 
     // Ultra stones, jewels, fangs and gold floats (player_unit_prizes.cpp).
     void MsgUltraStoneResult();
-    void MsgAppUltraStoneBoardInit() const;
+    /// `isCarriedOver`: the play begins with the stones that the stage's last play left.
+    void MsgAppUltraStoneBoardInit(bool isCarriedOver = false) const;
     void sendUltraSkillUI() const;
     void MsgJewelResult();
     void checkFang();

@@ -130,9 +130,9 @@ void PlayerUnit::bookCatch(const AppFishStateMessage& message) {
 
 void PlayerUnit::onLost(const AppFishStateMessage& message) {
     playSE(SoundSe::arc_st_se_00_023);
-    // A line that went slack before the reel was ever held tells the player so, not just to keep reeling.
-    _lostReason = message.escapeReason == FishEscapeReason::Slack && isBiteUnreeled() ? FishEscapeReason::Unreeled
-                                                                                      : message.escapeReason;
+    // A fish lost by a player who never reached for the reel since the bite tells them to hold it, whatever ended
+    // the fight: until the reel is held, no other advice can help.
+    _lostReason = isBiteUnreeled() ? FishEscapeReason::Unreeled : message.escapeReason;
     setHookWarning(FishEscapeReason::None);
     if (_ukiUnit)
         _ukiUnit->setLostUki();

@@ -3,6 +3,8 @@
 #include "messages/hud/ultra_stone_messages.h"
 #include "messages/play/stage_manager_messages.h"
 #include "play/seat/player_unit.h"
+#include "player_data/ingame_result_data.h"
+#include "player_data/save_data.h"
 #include "tackle/uki_unit.h"
 
 namespace tide {
@@ -38,8 +40,8 @@ bool PlayerUnit::MsgUltraStoneMax() {
     return true;
 }
 
-void PlayerUnit::MsgAppUltraStoneBoardInit() const {
-    AppUltraStoneBoardInitMessage(_playerNumber, _ultraStone).send();
+void PlayerUnit::MsgAppUltraStoneBoardInit(bool isCarriedOver) const {
+    AppUltraStoneBoardInitMessage(_playerNumber, _ultraStone, isCarriedOver).send();
     if (isPlayUltraStone())
         sendUltraSkillUI();
 }
@@ -117,6 +119,10 @@ void PlayerUnit::callbackFangGetUIStateMessage(AppFangGetUIStateMessage& message
         return;
     checkAddCoinOver(message.medalCount);
     MsgRenewalCoin();
+    // The fang's medals are won in the play as a catch's are: the result counts them, as the save does at the end.
+    if (!isAIPlayer())
+        if (IngameResultData* result = AppSaveDataManager::getIngameResultData())
+            result->SetMedalBonusLog(message.medalCount);
     _skillFangPhase = SkillFangPhase::FangFinish;
 }
 

@@ -49,7 +49,8 @@ void PlayerUnit::firstInitParam() {
         _ultraStone = saved.ultraStoneCount;
         _ultraSkill = saved.ultraSkillCount;
     }
-    MsgAppUltraStoneBoardInit();
+    // Stones that the stage's last play won are kept for this one, and the board says so as the play begins.
+    MsgAppUltraStoneBoardInit(_ultraStone > 0);
     initUIGoldFloat();
     if (_spGaugeFlag) {
         sendSpecialTimeUICtrlMessage(SpecialTimeCtrl::SPTimeDirectStart);

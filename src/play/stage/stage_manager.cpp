@@ -421,6 +421,10 @@ void StageManager::leaveResult() {
 void StageManager::driveGameEnd() {
     switch (_phase) {
         case 0: {
+            if (_quitHoldSec > 0) {
+                _quitHoldSec -= FwGameTime::getDeltaTime();
+                return;
+            }
             const ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData();
             const AppGameOpenData* open = AppSaveDataManager::getAppGameOpenData();
             const int lastCount = open && !open->getAllRecordAdCountList().empty()

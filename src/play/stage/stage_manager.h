@@ -225,7 +225,8 @@ private:
     void PopupExtendTimeState();
     void adMonsterRetryStart();
     int countMedalTotal() const;
-    void sendHeldMedals() const;
+    /// Shows on the counter what the seat will hand to the save at the end, beyond what it holds now; answers it.
+    int sendHeldMedals() const;
 
     // Music and stage sound (stage_manager_sound.cpp).
     void changeStageBGM(bool isStopping, float fadeSeconds = 0);
@@ -352,6 +353,8 @@ private:
     bool _isGoldMonsterState = false;
     int _waitTimer = 0;
     float _waitSecTimer = 0;
+    /// After a quit, the play stays this long more, while the counter shows the medals that come back.
+    float _quitHoldSec = 0;
     bool _backMoivePlay = true;
     int _popupState = -1;
     int _popupResultState = -1;

@@ -113,13 +113,15 @@ int StageManager::countMedalTotal() const {
     return static_cast<int>(std::clamp<int64_t>(total, 0, StageRules::MedalBankMax));
 }
 
-void StageManager::sendHeldMedals() const {
+int StageManager::sendHeldMedals() const {
     int64_t held = 0;
     for (const auto& unit : _playerList) {
         if (!unit->isAIPlayer())
             held += unit->getPaymentMedal() - getSaveMedal();
     }
-    AppSeatMedalsHeldMessage(static_cast<int>(std::clamp<int64_t>(held, 0, StageRules::MedalBankMax))).send();
+    const int medals = static_cast<int>(std::clamp<int64_t>(held, 0, StageRules::MedalBankMax));
+    AppSeatMedalsHeldMessage(medals).send();
+    return medals;
 }
 
 bool StageManager::adLottery() const {

@@ -18,12 +18,15 @@
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/arcade_mission_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 
 namespace tide {
 
 namespace {
 
 constexpr int MaxJewelEvents = 10;
+/// The counter's "+N" rises for 1.1 s and the number then counts up for 0.5 s.
+constexpr float QuitHoldSec = 1.6f;
 
 }  // namespace
 
@@ -239,6 +242,20 @@ void StageManager::callbackGameEndPopupMessage(AppOpenGameEndPopupMessage& messa
         return;
     changeState(State::gameEnd);
     setGameCommunication(message.isOption ? ResultType::GameEndStarthing : ResultType::GameEnd);
+    // A quit hands the save what the seat holds, a rod that was never cast among it. The counter shows it coming
+    // back, as at time-up, and the play waits for that before it leaves, so that the last number seen is the harbour's.
+    // Meanwhile the seats cast no more, so that nothing bites and changes what they hold; a fish already on is left
+    // as it is, and the play leaves at once.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isTutorialMode())
+        return;
+    const bool isFighting = std::ranges::any_of(_playerList, [](const auto& unit) { return unit->isHooking(); });
+    if (!isFighting) {
+        setPlayerCtrl(false);
+        AppRodSelectUICtrlMessage(0, AppRodSelectUICtrlMessage::CtrlType::HideUI, false).send();
+    }
+    if (sendHeldMedals() > 0 && !isFighting)
+        _quitHoldSec = QuitHoldSec;
 }
 
 void StageManager::callbackBGMoviePlayStartMessage(AppBGMoviePlayStartMessage& /*message*/) {

@@ -79,6 +79,11 @@ int64_t RankingSaveData::GetHighScore(ArcadeStageId stageId) const {
     return ranking ? ranking->_highScore : 0;
 }
 
+bool RankingSaveData::HasHighScore(ArcadeStageId stageId) const {
+    const Ranking* ranking = rankingOf(_boards, GetStageId2RankingType(stageId));
+    return ranking && ranking->_hasHighScore;
+}
+
 int64_t RankingSaveData::RenewHighScore(ArcadeStageId stageId, int64_t score) {
     return RenewHighScore(GetStageId2RankingType(stageId), score);
 }

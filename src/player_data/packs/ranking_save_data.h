@@ -48,6 +48,8 @@ public:
     // High scores. Renewing keeps the higher score and answers it; before any score, 0 is shown and the first score
     // recorded, below zero too, becomes the best.
     int64_t GetHighScore(ArcadeStageId stageId) const;
+    /// Whether a play of the stage has recorded a score: a play cut off before its end records none.
+    bool HasHighScore(ArcadeStageId stageId) const;
     int64_t RenewHighScore(ArcadeStageId stageId, int64_t score);
     int64_t RenewHighScore(RankingTypeId type, int64_t score);
 

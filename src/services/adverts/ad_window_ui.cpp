@@ -216,6 +216,7 @@ void AdWindowUI::describe(Fields& fields) {
         .required("_animSkip", _animSkip)
         .required("_textExtend", _textExtend)
         .required("_animTextEntend", _animTextEntend);
+    fields("_textTimeLeft", _textTimeLeft);
 }
 
 void AdWindowUI::processAwake() {
@@ -338,8 +339,7 @@ void AdWindowUI::fill() {
         _buttonGetGauge->startIn(0, true);
         _animSkip->setSceneObjectActive(false);
         _buttonSkip->setSceneObjectActive(false);
-        _shownSeconds = static_cast<int>(_timeExtend);
-        _textExtend->setText(std::to_string(_shownSeconds));
+        showSecondsLeft(static_cast<int>(_timeExtend));
         _gauge->startIn();
         _timerExtend.initTimer(_timeExtend);
         _timerSkip.initTimer(_timeSkip);
@@ -360,7 +360,17 @@ void AdWindowUI::fill() {
         _buttonGetGauge->setSceneObjectActive(false);
         _buttonSkip->setSceneObjectActive(false);
         _animSkip->setSceneObjectActive(false);
+        if (_textTimeLeft)
+            _textTimeLeft->setText("");
     }
+}
+
+void AdWindowUI::showSecondsLeft(int seconds) {
+    _shownSeconds = seconds;
+    _textExtend->setText(std::to_string(seconds));
+    // The ring alone reads as a gauge: the words say that the play goes on to its result by itself.
+    if (_textTimeLeft)
+        _textTimeLeft->setText(seconds > 0 ? localText("Ui_ExtendTime_TimeLeft", seconds) : "");
 }
 
 void AdWindowUI::pauseForAdvert() {
@@ -410,14 +420,12 @@ void AdWindowUI::stateStayExtend() {
     _timerExtend.update();
     const int seconds = static_cast<int>(_timerExtend.getRestTime());
     if (seconds + 1 != _shownSeconds && !_timerExtend.isTimerEnd()) {
-        _shownSeconds = seconds + 1;
-        _textExtend->setText(std::to_string(_shownSeconds));
+        showSecondsLeft(seconds + 1);
         _animTextEntend->play(0);
     }
     _gauge->setGaugeRate(_timerExtend.getRestTime() / _timeExtend);
     if (_timerExtend.isTimerEnd()) {
-        _shownSeconds = 0;
-        _textExtend->setText("0");
+        showSecondsLeft(0);
         _animTextEntend->play(0);
         skipOut();
     }

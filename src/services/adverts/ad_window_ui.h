@@ -191,6 +191,8 @@ private:
     void checkSkip();
     void playGaugeButton();
     void setBackKey();
+    /// The seconds left of the extension offer, in the ring and in the line that says the play goes on to its result.
+    void showSecondsLeft(int seconds);
 
     bool isInPlay() const { return _scene == Scene::Ingame; }
 
@@ -207,6 +209,8 @@ private:
     Ref<FwPlayableAnimator> _animSkip;
     Ref<FwTextUIBase> _textExtend;
     Ref<FwPlayableAnimator> _animTextEntend;
+    /// The line under the medals that says, in words, when the offer declines by itself.
+    Ref<FwTextUIBase> _textTimeLeft;
 
     Mode _mode = Mode::Count;
     Scene _scene = Scene::Count;

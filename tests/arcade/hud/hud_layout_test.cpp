@@ -547,6 +547,74 @@ TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
     }
 }
 
+// "Got away!" stands where the float was, but a float by a mission plate, the stone board or the special gauge would
+// put its words over the board: it stands clear of them instead, on every screen shape, for the whole time it is up,
+// and no mission plate fades under it.
+TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
+    onEveryScreenShape(Until::ThePlay, [&](drive::Driver& driver) {
+        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), lostWord = onlyOne<FishHitFailedUI>();
+        const Ref<MissionUI> missions = onlyOne<MissionUI>()->getComponent<MissionUI>();
+        const Ref<SceneObject> stones = onlyOne<PlayerUltraStoneBoardUI>(), gauge = onlyOne<PlayerSpecialGaugeUI>();
+        ASSERT_TRUE(director && lostWord && missions && missions->getBoardList() && stones && gauge);
+        const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
+        const auto& plates = missions->getBoardList()->getPlates();
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                return plates.size() >= 2 && std::ranges::all_of(plates, [](const Ref<MissionBoardUI>& plate) {
+                           return plate && plate->isActiveInHierarchy();
+                       });
+            },
+            600))
+            << "the mission plates come in";
+        std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {{"the stone board", stones},
+                                                                        {"the special gauge", gauge}};
+        for (const Ref<MissionBoardUI>& plate : plates)
+            boards.emplace_back(fmt::format("mission plate {}", boards.size() - 1), plate->getSceneObject());
+        const auto plateLight = [](const Ref<MissionBoardUI>& plate) {
+            return plate->getSceneObject()->findChildRecursion("Back")->getComponent<CanvasGroup>()->alpha;
+        };
+        // A cut-in held at the screen's edge stands on it, to a rounding.
+        const Rect screen{-0.5f, -0.5f, float(Screen::width()) + 1, float(Screen::height()) + 1};
+        // The play's tips are closed as they come, so that its clock and the cut-in's clip run.
+        const auto play = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                for (const char* button : {"Close", "Next"}) {
+                    if (drive::findButton(button))
+                        driver.run(std::string("tap ") + button);
+                }
+                driver.run("wait 1");
+            }
+        };
+        for (const auto& [near, board] : boards) {
+            for (const Vec2 edge : {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)}) {
+                SCOPED_TRACE(testing::Message() << "a float on " << near << " at " << edge.x << "," << edge.y);
+                const Rect own = board->rect()->getRect();
+                const Ref<SceneObject> target = SceneObject::create("Float");
+                target->setPosition(board->transformPoint(Vec3(own.min() + own.size() * edge, 0)));
+                hits->start(FishClassId::Invalid, target, FishEscapeReason::Unreeled);
+                // Through the two seconds that it stands, the word dropping in and sinking as it fades.
+                int frames = 0;
+                for (; frames < 300 && lostWord->isActiveInHierarchy(); frames += 10) {
+                    const std::vector<Rect> words = showingHookCutInPlaces(findHookCutInDirectors());
+                    ASSERT_EQ(words.size(), 1u) << "at frame " << frames;
+                    EXPECT_TRUE(inside(words[0], screen))
+                        << "at frame " << frames << " the words at " << words[0].x << "," << words[0].y << " "
+                        << words[0].width << "x" << words[0].height;
+                    for (const auto& [what, other] : boards)
+                        EXPECT_FALSE(overlap(words[0], screenPlaceOf(*other)))
+                            << "at frame " << frames << " the words at " << words[0].x << "," << words[0].y << " "
+                            << words[0].width << "x" << words[0].height << " cross " << what;
+                    for (const Ref<MissionBoardUI>& plate : plates)
+                        EXPECT_EQ(plateLight(plate), 1.f) << "at frame " << frames << " a mission faded";
+                    play(10);
+                }
+                EXPECT_FALSE(lostWord->isActiveInHierarchy()) << "the word has gone after " << frames << " frames";
+                target->destroy();
+            }
+        }
+    });
+}
+
 // A bite's burst flares white: the class's name ("Super", "Rare", ...) is drawn after it, on top, or it is lost in it.
 TEST(HudLayout, ABitesBurstLiesUnderTheClassName) {
     drive::Driver driver(HeadlessOptions{});

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "data/catalogue.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
@@ -20,12 +22,15 @@
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/ingame_result_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
+#include "player_data/packs/ranking_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
+#include "player_data/save/app_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
 #include "ui/loading/loading_mission_list.h"
 #include "ui/loading/loading_screens.h"
+#include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
 namespace {
@@ -118,6 +123,37 @@ TEST(StageCardRank, ABestScoreOfNothingWonRanksAsAPlayThatCameHomeBehind) {
         EXPECT_EQ(IngameResultData::GetScoreRank(stage, 0), Rank::DRank) << rawId(stage);
         EXPECT_EQ(IngameResultData::GetScoreRank(stage, 1), Rank::CRank) << rawId(stage);
     }
+}
+
+// A play cut off by closing the game counts as played, but no play has ended with a score: the stage card shows none,
+// after later starts too, until a play comes to its end and is scored.
+TEST(StageCardBestScore, ComesFromAPlayThatEndedAndNotFromOneCutOff) {
+    drive::Driver driver;
+    ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+    const auto card = [] {
+        const auto buttons = World::get().findComponents<HomeSelectStageStageButtonUI>(true);
+        return buttons.empty() ? nullptr : buttons.back();
+    };
+    const std::vector<std::string> home = {"until screen Home 1200", "until button StageButton", "wait 60"};
+    ASSERT_TRUE(
+        runLines(driver, {"until screen FishingArcade", "wait 600", "relaunch", "until button Start", "tap Start",
+                          "until button Agree 600", "tap Agree", "until button Button2 600", "tap Button2"}));
+    ASSERT_TRUE(runLines(driver, home));
+    ASSERT_TRUE(runLines(driver, {"relaunch", "until button Start", "tap Start"}));
+    ASSERT_TRUE(runLines(driver, home));
+    ASSERT_TRUE(card());
+    ASSERT_EQ(card()->getStageInfo().arcadeStage, ArcadeStageId::Sango);
+    EXPECT_GT(card()->getStageInfo().playCount, 0);
+    using Words = HomeSelectStageStageButtonUI::TextType;
+    const std::string noScore = localText(TextGameMobile::Mobile_SelectStage_StageButton_NoScore);
+    EXPECT_EQ(card()->getText(Words::HighScore), noScore);
+
+    ASSERT_TRUE(runLines(
+        driver, {"autoplay until result 30000", "until screen Home 3000", "until button StageButton", "wait 60"}));
+    ASSERT_TRUE(card());
+    const int64_t best = AppSaveDataManager::getAppSaveData()->getRankingData()->GetHighScore(ArcadeStageId::Sango);
+    EXPECT_EQ(card()->getText(Words::HighScore), HomeUIUtility::getCommaText(best));
+    EXPECT_NE(card()->getText(Words::HighScore), noScore);
 }
 
 class SelectStageScreen : public testing::Test {

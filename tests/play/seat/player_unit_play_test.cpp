@@ -149,6 +149,26 @@ TEST_F(PlayerUnitPlayTest, ARodTappedAgainAfterACancelCastsWithOneCharge) {
 namespace tide {
 namespace {
 
+// A rod picked and never cast comes back when the play is quit from its menu: the counter shows it coming back, its
+// "+" rising as at time-up, before the play leaves, and the number it then shows is the harbour's.
+TEST_F(PlayerUnitPlayTest, AQuitShowsTheUnusedRodComingBackBeforeThePlayLeaves) {
+    const int seatStart = seat()->getCoinCount();
+    const int normal = AppDef::getRodCost(RodType::Normal);
+    ASSERT_TRUE(takeRod(RodType::Normal));
+    ASSERT_EQ(saved(), seatStart - normal);
+    ASSERT_TRUE(runLines(driver, {"wait 30", "back", "until button Quit 120", "wait 30", "tap Quit",
+                                  "until text \"Keep fishing\" 120", "wait 30", "tap Button2"}));
+    const std::string sign = "+" + std::to_string(normal);
+    ASSERT_TRUE(driver.session().waitUntil([&] { return showsExactly(driver, sign); }, 30));
+    EXPECT_EQ(driver.run("state")["screen"].asString(), "FishingArcade");
+    EXPECT_TRUE(
+        driver.session().waitUntil([&] { return showsExactly(driver, std::to_string(seatStart)) || !stage(); }, 120));
+    EXPECT_TRUE(stage()) << "the play waited for the counter";
+    ASSERT_TRUE(
+        runLines(driver, {"until button AdvertClose 600", "wait 30", "tap AdvertClose", "until screen Home 3000"}));
+    EXPECT_EQ(saved(), seatStart);
+}
+
 // A save on which the phantom stage is open, and a key fish landed early in the play.
 // The float waits on the water for a bite: nothing turns the reel, so its button is faint, not lit as for a fish.
 // Held, the reel brings the empty float in and lights up.

@@ -342,6 +342,26 @@ TEST(LessonSight, TheGreatFishsShineSwimsWithItWhileTheScoutSpeaksOfIt) {
     EXPECT_GT(glm::length(Vec2(swum.x, swum.z)), 2.f) << "the fish swam on";
 }
 
+// The great fish's shadow stands for the fish that bites: the humphead wrasse hooked from it is as long as its shadow
+// was, measured along the body in the water's space, with the scale that each is drawn at.
+TEST(LessonSight, TheGreatFishsShadowIsAsLongAsTheFishHookedFromIt) {
+    drive::Driver driver(HeadlessOptions{});
+    const Ref<FishTutorialManager> fish = untilTheScoutShowsTheGreatFish(driver);
+    ASSERT_TRUE(fish && fish->getSwimFishes().size() == 1u);
+    const auto lengthOf = [](const FishBase& one) {
+        const Vec3 size = one.getFishModel()->getLocalBounds().size * one.getFishModelScale();
+        return std::max({size.x, size.y, size.z});
+    };
+    const SwimFish& shadow = *fish->getSwimFishes()[0];
+    const FishId great = shadow.getFishIdByUint();
+    const float shadowLength = lengthOf(shadow);
+    ASSERT_TRUE(runLines(driver, {"autoplay until step Phase2_2_1_msg 12000"}));
+    ASSERT_EQ(fish->getHitFishes().size(), 1u);
+    const HitFish& hooked = *fish->getHitFishes()[0];
+    EXPECT_EQ(hooked.getFishIdByUint(), great);
+    EXPECT_NEAR(shadowLength / lengthOf(hooked), 1, 0.1f) << "the shadow " << shadowLength << " long";
+}
+
 // The great fish swims on while the Scout speaks of it, and then until the player casts; however slowly the player
 // reads and picks a rod, it keeps to the open water between the coral banks and never leaves it empty.
 TEST(LessonSight, TheGreatFishKeepsToTheOpenWaterUntilItIsCastAt) {

@@ -532,8 +532,8 @@ void FishingArcadeUISceneController::processInitialize() {
 }
 
 void FishingArcadeUISceneController::keepCallsOffTheBoards() {
-    // The call over a slipping fish stands clear of the mission plates, the stone board and the special gauge, which
-    // the player reads meanwhile.
+    // The call over a slipping fish and "Got away!" stand clear of the mission plates, the stone board and the special
+    // gauge, which the player reads meanwhile.
     const Ref<MissionUI> missions = _missionUI;
     const Ref<PlayerSkillUI> skills = _playerSkillUI;
     for (const Ref<FishHitUIController>& hits : _fishHitUICtrls) {

@@ -232,8 +232,10 @@ void PlayerSkillUI::callbackFishState(AppFishStateMessage& message) {
 }
 
 void PlayerSkillUI::callbackUltraStoneBoardInit(AppUltraStoneBoardInitMessage& message) {
-    if (message.playerIndex == _selfPlayerIndex && _ultraStoneBoardUI)
-        _ultraStoneBoardUI->initBoard(message.ultraStoneCount);
+    if (message.playerIndex != _selfPlayerIndex || !_ultraStoneBoardUI)
+        return;
+    _ultraStoneBoardUI->initBoard(message.ultraStoneCount);
+    _ultraStoneBoardUI->showKept(message.isCarriedOver);
 }
 
 void PlayerSkillUI::callbackUltraStoneGetUICtrl(AppUltraStoneGetUICtrlMessage& message) {

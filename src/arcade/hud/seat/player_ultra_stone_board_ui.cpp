@@ -22,7 +22,10 @@ TIDE_TYPE(PlayerUltraUI);
 using StoneType = AppDef::UltraStoneType;
 
 void PlayerUltraStoneBoardUI::initBoard(int count) {
+    // The board drawn again, as the seat's panel comes back, is the same board: the word that it was kept stays.
+    const bool isKept = _keptObject && _keptObject->isActive();
     setAllUltraStoneHide();
+    showKept(isKept);
     const int shown = std::clamp(count, 0, StoneCount);
     for (int slot = 0; slot < shown; ++slot)
         showStone(slot);
@@ -33,6 +36,7 @@ void PlayerUltraStoneBoardUI::initBoard(int count) {
 }
 
 void PlayerUltraStoneBoardUI::setAllUltraStoneHide() {
+    showKept(false);
     for (const auto& stone : _ultraStoneUIs) {
         if (stone)
             stone->setSceneObjectActive(false);
@@ -40,6 +44,11 @@ void PlayerUltraStoneBoardUI::setAllUltraStoneHide() {
     _currentStoneCount = 0;
     _flashCount = 0;
     _flashTimer.end();
+}
+
+void PlayerUltraStoneBoardUI::showKept(bool isKept) {
+    if (_keptObject)
+        _keptObject->setActive(isKept);
 }
 
 void PlayerUltraStoneBoardUI::resetBoard(int count) {
@@ -67,6 +76,7 @@ void PlayerUltraStoneBoardUI::startGetMoveAnimation2(StoneType type, Vec3 startP
 void PlayerUltraStoneBoardUI::flyStone(StoneType type, Vec3 startPos, bool isFromBox) {
     if (type == StoneType::Invalid || toIndex(type) >= StoneCount)
         return;
+    showKept(false);
     const Ref<SceneObject>& slot = _ultraStonePosObj[toIndex(type)];
     const Vec3 to = slot ? slot->getPosition() : startPos;
     const auto arrive = [this](int stone) { callbackUltraStoneGetFinish(StoneType(stone)); };
@@ -159,7 +169,7 @@ void PlayerUltraStoneBoardUI::describe(Fields& fields) {
     AppAnimUIBase::describe(fields);
     fields.required("_prefabObjects", _prefabObjects).required("_posObjects", _posObjects);
     fields.required("_ultraStonePosObj", _ultraStonePosObj).required("_ultraGaugeMaxUI", _ultraGaugeMaxUI);
-    fields("_particleOffset", _particleOffset);
+    fields("_particleOffset", _particleOffset)("_keptObject", _keptObject);
 }
 
 void PlayerUltraStoneBoardUI::processAwake() {

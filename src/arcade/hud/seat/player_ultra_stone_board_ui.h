@@ -32,6 +32,10 @@ public:
     /// Shows the first `count` stones, and flashes them from five seconds on.
     void initBoard(int count);
     void setAllUltraStoneHide();
+    /// The word over the board that says its stones were kept from the stage's last play; it goes once the board
+    /// next changes: a stone won, or the five traded for ultra skills.
+    void showKept(bool isKept);
+    bool isShowingKept() const { return _keptObject && _keptObject->isActiveInHierarchy(); }
     void resetBoard(int count);
     /// Flies a stone from a catch, or from a box of gold floats, to its slot.
     void startGetMoveAnimation(AppDef::UltraStoneType type, Vec3 startPos);
@@ -91,6 +95,7 @@ private:
     FwTimer _waitTimer;
     uint32_t _particleId = 0xFFFFFFFF;
     Ref<SceneObject> _particleOffset;
+    Ref<SceneObject> _keptObject;
     int _remainCount = 0;
 };
 
