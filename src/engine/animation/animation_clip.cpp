@@ -58,6 +58,9 @@ bool addKey(AnimationTrack& track, float time, const Value& value, Ease ease) {
 bool parseKeys(const Value& keys, AnimationTrack& track) {
     if (!keys[0].isArray())
         return addKey(track, 0, keys, Ease::Linear);
+    // Made to size at once: grown key by key, a clip that stays for a screen's life leaves the smaller copies freed
+    // among its blocks, holes that the blocks of a play then fill and the clip's pages keep.
+    track.keys.reserve(keys.items().size());
     for (const Value& key : keys.items()) {
         const auto ease = key[2].isNull() ? Ease::Linear : parseEnum<Ease>(key[2].asString());
         if (!key[0].isNumber() || !ease || !addKey(track, key[0].asFloat(), key[1], *ease))
@@ -90,6 +93,7 @@ Vec4 AnimationTrack::evaluate(float time) const {
 bool AnimationClip::Tracks::parse(const Value& value) {
     list.clear();
     isAuthored = true;
+    list.reserve(value.members().size());
     for (const auto& [name, keys] : value.members()) {
         AnimationTrack& track = list.emplace_back();
         if (!parseTarget(name, track) || !parseKeys(keys, track)) {

@@ -305,10 +305,13 @@ void hold(std::string_view path) {
 
 void letGo(std::string_view path) {
     Store& store = global<Store>();
-    if (const auto place = store.holds.find(fileOf(path)); place != store.holds.end() && place->second > 0)
-        --place->second;
-    else
-        Problems::report("{}: let go of, but not held", path);
+    const auto place = store.holds.find(fileOf(path));
+    if (place == store.holds.end())
+        return Problems::report("{}: let go of, but not held", path);
+    // Gone with its last holder: a file's entry kept for good would be made in the play that first held it, among
+    // blocks that go with that play, and hold a page of the heap ever after.
+    if (--place->second == 0)
+        store.holds.erase(place);
 }
 
 HeldLoading::HeldLoading() {

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+// Under the sanitizers, leak_check.cpp also gives the address checker the defaults that the game's runs need.
+
 namespace tide {
 
 /// The graphics driver unloads itself when its display closes, and LeakSanitizer then cannot tell that what it keeps

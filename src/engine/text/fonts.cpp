@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
@@ -52,7 +53,11 @@ KerningTable readKerning(FT_Face face) {
 /// twenty megabytes, of which a run in English needs a few glyphs.
 class FontLibrary {
 public:
-    FontLibrary() { FT_Init_FreeType(&_library); }
+    FontLibrary() {
+        FT_Init_FreeType(&_library);
+        _glyphs.reserve(GlyphsAhead);
+        _pairs.reserve(PairsAhead);
+    }
     ~FontLibrary() { FT_Done_FreeType(_library); }
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -106,11 +111,20 @@ private:
         return {id, static_cast<uint16_t>(index), static_cast<float>(advance) / opened->units_per_EM};
     }
 
+    /// A run meets new characters and pairs of them as long as it lasts (a count of medals, a name), so these caches
+    /// gain a few entries in every play and never lose one. Each entry made on its own would land in whatever hole the
+    /// play's passing blocks had left, and hold that page of the heap for good; together in memory taken as the game
+    /// starts, they hold only their own. Past the room made here they go on in further blocks, each twice the last.
+    static constexpr size_t GlyphsAhead = 2048;
+    static constexpr size_t PairsAhead = 4096;
+    static constexpr size_t CacheMemory = 256 << 10;
+
     FT_Library _library = nullptr;
     std::map<uint16_t, FT_Face> _faces;
     std::map<uint16_t, KerningTable> _kerningTables;
-    std::unordered_map<uint64_t, Glyph> _glyphs;
-    std::unordered_map<uint64_t, float> _pairs;
+    std::pmr::monotonic_buffer_resource _cacheMemory{CacheMemory};
+    std::pmr::unordered_map<uint64_t, Glyph> _glyphs{&_cacheMemory};
+    std::pmr::unordered_map<uint64_t, float> _pairs{&_cacheMemory};
 };
 
 }  // namespace

@@ -12,6 +12,9 @@ struct HandleSource {
     uint32_t last = 0;
 };
 
+/// Longer than any cue's or cue sheet's name (36 characters at most).
+constexpr size_t NameRoom = 63;
+
 }  // namespace
 
 TIDE_TYPE(FwMwAudioSource);
@@ -23,6 +26,11 @@ void FwMwAudioSource::describe(Fields& fields) {
 
 void FwMwAudioSource::processAwake() {
     setScriptKind(ScriptKind::Sound);
+    // A source serves cue after cue for as long as the game runs. Were its names to grow with the first long one, the
+    // new room would be taken in the middle of a play, among blocks that go with it, and hold a page of the heap ever
+    // after; made with the source, it sits beside it.
+    _cueSheetName.reserve(NameRoom);
+    _cueName.reserve(NameRoom);
     _stateCtrl.registerState(State::Delay, {this, &FwMwAudioSource::stateDelay});
     _stateCtrl.registerState(State::Playing, {this, &FwMwAudioSource::statePlaying});
     _stateCtrl.registerState(State::Stopping, {this, &FwMwAudioSource::stateStopping});
