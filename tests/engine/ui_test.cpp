@@ -10,6 +10,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 
 namespace tide {
@@ -70,6 +71,46 @@ TEST_F(UiTest, DrawsFilledClippedAndFadedOverTheWorldCanvas) {
     EXPECT_NEAR(pixel(-150, 0).b, 128, 2);
     for (const Rgba8 backdrop : {pixel(-50, 0), pixel(-150, 80), pixel(795, 445)})
         EXPECT_EQ(backdrop, (Rgba8{0, 0, 255, 255}));
+}
+
+TEST_F(UiTest, ARoundPictureDrawnLargeLeavesOutItsCornersAndLooksTheSame) {
+    // A disc that fades to nothing at its rim, as a glow does, added over blue.
+    Bitmap disc(64, 64);
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x) {
+            const float fromCentre = glm::length(Vec2(x + 0.5f, y + 0.5f) - 32.f) / 32;
+            disc.at(x, y) = {255, 200, 100, uint8_t(255 * clamp01(1 - fromCentre))};
+        }
+    const std::unique_ptr<Texture> picture = Texture::fromFile(disc.encodePng());
+    Sprite sprite(picture.get(), {0, 0, 64, 64});
+    show(R"({rect: {size: [1600, 900]}, components: [{type: "Image", color: "#0000ff"}]})");
+    const Ref<SceneObject> glow = show(R"({rect: {size: 640}, components: [{type: "Image", blend: "Additive"}]})");
+    Image& image = *glow->getComponent<Image>();
+    image.sprite = &sprite;
+    ASSERT_TRUE(headless().window().openGraphics());
+    Graphics::countPixels(true);
+    const auto drawn = [&](bool isRound) {
+        image.round = isRound;
+        Bitmap seen = Graphics::capture();
+        return std::pair(std::move(seen), Graphics::statistics().pixelsFilled);
+    };
+    for (const float side : {640.f, 320.f, 20.f}) {
+        glow->rect()->setSizeDelta(Vec2(side));
+        const auto [whole, wholePixels] = drawn(false);
+        const auto [round, roundPixels] = drawn(true);
+        int largest = 0;
+        for (size_t index = 0; index < whole.pixels.size(); ++index)
+            for (const auto channel : {&Rgba8::r, &Rgba8::g, &Rgba8::b})
+                largest = std::max(largest, std::abs(whole.pixels[index].*channel - round.pixels[index].*channel));
+        EXPECT_LE(largest, 1) << side;
+        // Shrunk to a third of its size, it is drawn whole: its smaller copies reach beyond the circle.
+        const double leftOut = wholePixels - roundPixels;
+        if (side > 64)
+            EXPECT_GT(leftOut, 0.12 * side * side) << side;
+        else
+            EXPECT_EQ(leftOut, 0) << side;
+    }
+    Graphics::countPixels(false);
 }
 
 TEST_F(UiTest, QueriesListOnlyWhatAPlayerCouldReachAndRead) {
@@ -262,6 +303,43 @@ TEST_F(UiTest, InputFieldKeepsTheOrderOfKeysAndLettersWithinAFrame) {
         headless().window().send(event);
     runFrames();
     EXPECT_EQ(field->getText(), "xnglW!");
+}
+
+// Once a character is refused as not fitting, the rest of that typing goes too, so a text ends where it stopped
+// fitting; the player's next edit, a key or a touch, lets typing in again. The caret shows steadily all the while.
+TEST_F(UiTest, InputFieldTakesNothingMoreOnceFullUntilThePlayerEdits) {
+    const Ref<InputField> field = show(R"({rect: {size: [600, 80]}, components: [{type: "Text"},
+        {type: "InputField", textComponent: "."}]})")
+                                      ->getComponent<InputField>();
+    field->textComponent->raycastTarget = true;
+    // Room for five: a space takes two, an asterisk no room at all.
+    field->accepts = {field, [](std::u32string_view text) {
+                          if (text.find(U'*') != std::u32string_view::npos)
+                              return InputField::Verdict::Drop;
+                          const auto width = std::ssize(text) + std::ranges::count(text, U' ');
+                          return width > 5 ? InputField::Verdict::Full : InputField::Verdict::Take;
+                      }};
+    tap(at(0, 0));
+    const struct {
+        std::vector<WindowEvent> events;
+        const char* text;
+    } steps[] = {
+        {{TextEntry{"a*b*c"}}, "abc"},  // a character dropped alone lets the next one in
+        {{TextEntry{"d e"}}, "abcd"},   // the space does not fit, and the "e" after it is not taken
+        {{TextEntry{"f"}}, "abcd"},     // nor is anything typed later
+        {{KeyPress{Key::Backspace}, TextEntry{"xy"}}, "abcxy"},  // an edit lets typing in again
+        {{KeyPress{Key::Home}, TextEntry{"zq"}}, "abcxy"},
+        {{KeyPress{Key::Delete}, TextEntry{"zq"}}, "zbcxy"},
+    };
+    for (const auto& step : steps) {
+        for (const WindowEvent& event : step.events)
+            headless().window().send(event);
+        runFrames(45);
+        EXPECT_EQ(field->getText(), step.text);
+        EXPECT_TRUE(field->textComponent->caret.has_value()) << "the caret never blinks out while typing is taken";
+    }
+    tap(at(0, 300));
+    EXPECT_FALSE(field->textComponent->caret.has_value());
 }
 
 TEST_F(UiTest, TheCaretStandsOnTheSeamBetweenLettersInItsOwnColour) {

@@ -41,6 +41,23 @@ TEST(UserNamePopupRules, KeepsSixteenHalfWidthUnitsAndDropsWhatANameMayNotHold) 
     EXPECT_FALSE(Popup::isBlankName(U" a "));
 }
 
+TEST(UserNamePopupRules, JudgesEachCharacterTypedByTheNameItWouldMake) {
+    using Verdict = InputField::Verdict;
+    const struct {
+        std::u32string name;
+        Verdict verdict;
+    } cases[] = {
+        {U"Walker of the", Verdict::Take},      // 15 units
+        {U"Walker of the ", Verdict::Full},     // the space would make 17
+        {U"Walker of theT", Verdict::Take},     // 16 on its own: the field's own latch is what refuses it after a Full
+        {U"abcdefghijklmnopq", Verdict::Full},  // a seventeenth letter
+        {U"あいうえおかき🐟", Verdict::Drop},    // a character no name holds is dropped, not counted
+        {U"あいうえおかきく①", Verdict::Drop},  // even in a name that is full
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Popup::judgeTyped(c.name, 16, nullptr), c.verdict) << toUtf8(c.name);
+}
+
 class UserNamePopup : public MenuOverHome {
 protected:
     testing::AssertionResult open() {
@@ -81,7 +98,8 @@ TEST_F(UserNamePopup, OpensOnTheDefaultNameAndFiltersWhatIsTyped) {
 }
 
 // A full name takes nothing more, wherever the caret stands: what was there stays whole, letter by letter, and the
-// caret stays put. A name that was cut at its tail instead lost its end to letters typed in its middle.
+// caret stays put. A name that was cut at its tail instead lost its end to letters typed in its middle. Nor does a
+// name that has stopped fitting take a later, narrower letter: "Walker of the Tides" is not kept as "Walker of theT".
 TEST_F(UserNamePopup, AFullFieldDropsWhatIsTypedAndKeepsItsNameWhole) {
     const struct {
         const char* start;
@@ -94,7 +112,11 @@ TEST_F(UserNamePopup, AFullFieldDropsWhatIsTypedAndKeepsItsNameWhole) {
         {"WalkerThirteenXY", {"key Home"}, "A", "WalkerThirteenXY"},
         {"WalkerThirteenXY", {"key Left", "key Left", "key Left"}, "gle", "WalkerThirteenXY"},
         {"あいうえおかきく", {"key Left", "key Left"}, "aけ", "あいうえおかきく"},
-        {"あいうえおかきa", {"key Home"}, "くb", "bあいうえおかきa"},
+        // Once a character has not fitted, nothing typed after it is taken, not even a narrower one that would.
+        {"あいうえおかきa", {"key Home"}, "くb", "あいうえおかきa"},
+        {"Walker", {}, " of the Tides", "Walker of the"},
+        // An edit lets typing in again.
+        {"Walker", {"type \" of the Tides\"", "key Backspace"}, "y", "Walker of thy"},
         {"Éloïse", {"key Home"}, "Ça🐟①va ", "Çava Éloïse"},
         // A character dropped in one frame leaves the caret where it was for the next.
         {"Walker", {"key Home", "key Right", "type \"🐟\"", "wait 1"}, "ö", "Wöalker"},

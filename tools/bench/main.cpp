@@ -4,6 +4,7 @@
 //     tidecast-bench floor|game|logic|plays N    one of them, as one line of JSON
 //     tidecast-bench frames           every frame of the drawn play, a line each, to find the slow ones
 //     tidecast-bench start            the same of the way from home to the next play
+//     tidecast-bench home             the same of home's timed frames, reached by a play that is not drawn
 //
 // They are benchmarks, not timed tests: the status is not zero only when a measurement could not be made.
 
@@ -192,11 +193,13 @@ int main(int argc, char** argv) {
         return printPlayFrames();
     if (mode == "start")
         return printStartFrames();
+    if (mode == "home")
+        return printHomeFrames();
     if (mode == "plays" && argc == 3)
         return answer(measurePlays(static_cast<int>(tide::parseInteger(argv[2]).value_or(1))));
     const int64_t plays = mode.empty() ? DefaultPlays : tide::parseInteger(mode).value_or(0);
     if (plays <= 0 || argc > 2) {
-        std::fputs("usage: tidecast-bench [PLAYS] | floor | game | logic | plays N | frames | start\n", stderr);
+        std::fputs("usage: tidecast-bench [PLAYS] | floor | game | logic | plays N | frames | start | home\n", stderr);
         return EXIT_FAILURE;
     }
     return runAll(static_cast<int>(plays));

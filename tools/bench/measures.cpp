@@ -312,20 +312,23 @@ Value measureDrawnGame() {
 
 namespace {
 
+constexpr double ScreenPixels = double(Width) * Height;
+
+/// Each frame on a line; the pixels filled and blended count screens, and are counted only where the frames are.
 void printRecords(const std::vector<FrameTimer::Record>& records, size_t markedFrom = 0) {
     fmt::print(
         "frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects "
-        "memory_mb pictures_mb\n");
+        "memory_mb pictures_mb filled blended\n");
     int frame = 0;
     for (const FrameTimer::Record& record : records) {
         const size_t index = static_cast<size_t>(frame);
-        fmt::print("{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f}\n", frame++,
+        fmt::print("{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f}\n", frame++,
                    markedFrom > 0 && index >= markedFrom ? "*" : "", record.phase.empty() ? "-" : record.phase,
                    record.seconds * 1000, record.waitSeconds * 1000, record.cpuSeconds * 1000,
                    record.processCpuSeconds * 1000, record.allocations, record.work.drawCalls, record.work.texturesSent,
                    record.work.meshesSent, record.work.programsMade, record.objects,
-                   static_cast<double>(record.memory) / (1 << 20),
-                   static_cast<double>(record.pictureBytes) / (1 << 20));
+                   static_cast<double>(record.memory) / (1 << 20), static_cast<double>(record.pictureBytes) / (1 << 20),
+                   record.work.pixelsFilled / ScreenPixels, record.work.pixelsBlended / ScreenPixels);
     }
 }
 
@@ -363,11 +366,30 @@ int printPlayFrames() {
         return EXIT_FAILURE;
     Session& session = play.session;
     FrameTimer& timer = play.timer;
+    Graphics::countPixels(true);
     timer.restart();
     timer.keepRecords();
     const bool isHomeAgain = playToHome(session);
     printRecords(timer.records());
     return isHomeAgain ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int printHomeFrames() {
+    drive::Driver driver({.width = Width, .height = Height});
+    Session& session = driver.session();
+    FrameTimer timer(session);
+    if (!startTheBusiestPlay(session) || !playToHome(session)) {
+        fmt::print(stderr, "tidecast-bench: the play does not end at home\n");
+        return EXIT_FAILURE;
+    }
+    session.engine().setRendering(true);
+    Graphics::countPixels(true);
+    session.wait(30);
+    timer.restart();
+    timer.keepRecords();
+    session.wait(HomeFrames);
+    printRecords(timer.records());
+    return EXIT_SUCCESS;
 }
 
 int printStartFrames() {
@@ -382,6 +404,7 @@ int printStartFrames() {
     }
     // As the drawn game waits at home before it starts the next play.
     session.wait(30 + HomeFrames);
+    Graphics::countPixels(true);
     timer.restart();
     timer.keepRecords();
     size_t tapped = 0;

@@ -32,6 +32,9 @@ int printPlayFrames();
 /// resident memory and what the pictures take in the graphics memory; the frames from the tap on the stage board on
 /// are marked with a star. Answers the program's status.
 int printStartFrames();
+/// Home as measureDrawnGame times it, every frame as printPlayFrames prints them, reached by a play that is not
+/// drawn: a quicker way to see what home's frames cost. Answers the program's status.
+int printHomeFrames();
 /// A play at 60 frames a second without drawing: {"speed", "allocationsPerFrame"}.
 Value measureLogic();
 /// Plays in a row from home without drawing, one of each after every play: {"objects": [...], "memory": [...],

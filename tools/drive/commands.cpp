@@ -13,8 +13,10 @@
 #include "drive/monkey.h"
 #include "drive/session.h"
 #include "drive/sight.h"
+#include "engine/core/named_enum.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/serial/json.h"
 #include "framework/input/fw_input_def.h"
@@ -280,6 +282,38 @@ Answer shot(Session& session, Arguments arguments) {
     return isSaved ? success() : failure("cannot write " + arguments[0]);
 }
 
+/// Draws the current frame as `shot` does and tells what it filled: the pixels of all its drawing and of its blending,
+/// as shares of the screen, and each drawable's calls in order, with their blend, picture and pixels.
+Answer draws(Session& session, Arguments arguments) {
+    if (!arguments.empty())
+        return {};
+    if (!session.platform().window().openGraphics())
+        return failure("OpenGL ES is not available");
+    Graphics::countPixels(true);
+    Graphics::capture(Engine::draw);
+    Graphics::countPixels(false);
+    const Graphics::Statistics work = Graphics::statistics();
+    const double screen = double(Screen::width()) * Screen::height();
+    Value::Array areas;
+    for (const Graphics::DrawnArea& area : Graphics::drawnAreas()) {
+        const Rect& box = area.bounds;
+        areas.emplace_back(
+            Value::Members{{"object", area.object},
+                           {"camera", area.camera},
+                           {"mesh", area.isMesh},
+                           {"blend", std::string(enumName(area.blend))},
+                           {"texture", fmt::format("{}x{}", area.textureWidth, area.textureHeight)},
+                           {"box", fmt::format("{:.0f} {:.0f} {:.0f} {:.0f}", box.x, box.y, box.width, box.height)},
+                           {"pixels", std::round(area.pixels)}});
+    }
+    Value answer = success();
+    answer.set("drawCalls", work.drawCalls);
+    answer.set("filled", std::round(work.pixelsFilled / screen * 1000) / 1000);
+    answer.set("blended", std::round(work.pixelsBlended / screen * 1000) / 1000);
+    answer.set("areas", std::move(areas));
+    return answer;
+}
+
 /// A whole play takes some minutes of the game's time.
 constexpr int AutoplayPatience = 60 * 60 * 30;
 
@@ -390,6 +424,7 @@ constexpr Command Commands[] = {
     {"state", "", state, false},
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png", shot},
+    {"draws", "", draws},
     {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N] [late S] [skills]", autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/coverage.h"
 #include "engine/render/drawable.h"
 #include "engine/render/enabled_list.h"
 #include "engine/render/gl/gl_painter.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
 
 namespace tide {
 namespace {
@@ -24,6 +28,9 @@ struct GraphicsState {
     GLuint screen = 0;  ///< The window's framebuffer, or a capture's.
     /// What hid the whole screen in the last frame; asked first in the next.
     Ref<Drawable> cover;
+    bool isCountingPixels = false;
+    Graphics::Statistics pixels;  ///< Of this frame: only its pixels are counted here.
+    std::vector<Graphics::DrawnArea> areas;
 };
 
 gl::Device& device() {
@@ -57,6 +64,29 @@ Snapshot<SeenDrawable> drawOrder(const Camera& camera) {
 
 bool drawsToScreen(const Camera& camera) {
     return !camera.targetTexture && camera.pixelRect() == Rect::fromMinMax({0, 0}, Screen::size());
+}
+
+/// Whether a camera clears its colour and depth before it draws.
+bool fills(const Camera& camera) {
+    return camera.renderType == CameraRenderType::Base &&
+           (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
+}
+
+/// Whether a camera clears the whole screen before it draws.
+bool clearsScreen(const Camera& camera) {
+    return drawsToScreen(camera) && fills(camera);
+}
+
+/// Starts the count of the frame's work.
+void beginFrame() {
+    device().beginFrame();
+    global<GraphicsState>().pixels = {};
+    global<GraphicsState>().areas.clear();
+}
+
+void clearScreen() {
+    bindScreen();
+    gl::GlPainter(device(), Screen::size()).clear(Color{0, 0, 0, 1});
 }
 
 /// Passes on what a drawable draws, to nothing when `target` is null, and sees whether it hides the whole screen.
@@ -185,14 +215,169 @@ bool stillCovers(const Drawable& cover, const Snapshot<Camera*>& cameras, size_t
     return false;
 }
 
+/// How a material blends, as a painter reads its factors.
+BlendMode blendOf(const Material& material) {
+    if (BlendFactor(material.getInt(Property::SrcBlend)) == BlendFactor::DstColor)
+        return BlendMode::Multiply;
+    const auto destination = BlendFactor(material.getInt(Property::DstBlend));
+    if (destination == BlendFactor::Zero)
+        return BlendMode::Opaque;
+    return destination == BlendFactor::One ? BlendMode::Additive : BlendMode::Alpha;
+}
+
+/// Passes on what a drawable draws to `target`, and counts the pixels that it covers and blends, for measuring. A
+/// picture with no transparency drawn in full colour counts as unblended, as the painter draws it so.
+class PixelCount final : public Painter {
+public:
+    PixelCount(Painter& target, const Camera& camera, const Drawable& drawable, int cameraIndex)
+        : _target(target),
+          _camera(camera),
+          _object(drawable.object().getObjectName()),
+          _cameraIndex(cameraIndex),
+          _viewProjection(camera.projection() * camera.worldToView()),
+          _view(camera.pixelRect()) {}
+
+    const Camera& camera() const override { return _camera; }
+    void drawQuads(const BatchState& state, std::span<const BatchVertex> corners) override {
+        Counted counted(*this, state);
+        for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+            counted.add(corners[first].position, corners[first + 1].position, corners[first + 2].position);
+            counted.add(corners[first].position, corners[first + 2].position, corners[first + 3].position);
+        }
+        counted.end(corners);
+        _target.drawQuads(state, corners);
+    }
+    void drawTriangles(const BatchState& state, std::span<const BatchVertex> vertices,
+                       std::span<const uint16_t> indices) override {
+        Counted counted(*this, state);
+        for (size_t first = 0; first + 3 <= (indices.empty() ? vertices.size() : indices.size()); first += 3) {
+            const auto corner = [&](size_t at) { return vertices[indices.empty() ? at : indices[at]].position; };
+            counted.add(corner(first), corner(first + 1), corner(first + 2));
+        }
+        counted.end(vertices);
+        _target.drawTriangles(state, vertices, indices);
+    }
+    void drawMesh(const MeshDraw& draw) override {
+        Graphics::DrawnArea area = begin(blendOf(*draw.material), draw.material->mainTexture().get());
+        area.isMesh = true;
+        const Mesh::Geometry& geometry = draw.mesh->geometry();
+        const Mesh::Part& part = geometry.parts[draw.part];
+        const auto cull = CullMode(draw.material->getInt(Property::Cull));
+        const bool isMirrored = glm::determinant(glm::mat3(draw.localToWorld)) < 0;
+        const Mat4 toClip = _viewProjection * (draw.pose.empty() ? draw.localToWorld : Mat4(1));
+        for (size_t first = part.firstIndex; first + 3 <= part.firstIndex + part.indexCount; first += 3) {
+            std::array<Vec3, 3> corners;
+            for (size_t corner = 0; corner < 3; ++corner) {
+                const uint32_t index = geometry.indices[first + corner];
+                corners[corner] = draw.pose.empty() ? geometry.vertices[index].position : draw.pose[index].position;
+            }
+            const std::optional<std::array<Vec2, 3>> pixels = toPixels(toClip, corners);
+            if (!pixels)
+                continue;
+            const bool isFront = (windingArea(*pixels) > 0) != isMirrored;
+            if (cull == CullMode::Off || isFront == (cull == CullMode::Back))
+                cover(area, *pixels, _view);
+        }
+        end(std::move(area));
+        _target.drawMesh(draw);
+    }
+
+private:
+    /// The pixels of one call of batched geometry.
+    class Counted {
+    public:
+        Counted(PixelCount& count, const BatchState& state)
+            : _count(count),
+              _state(state),
+              _area(count.begin(state.material ? blendOf(*state.material) : state.blend, texture(state))),
+              _within(state.clip ? Rect::fromMinMax(glm::max(count._view.min(), state.clip->min()),
+                                                    glm::min(count._view.max(), state.clip->max()))
+                                 : count._view) {}
+
+        void add(const Vec3& one, const Vec3& two, const Vec3& three) {
+            if (const std::optional<std::array<Vec2, 3>> pixels =
+                    _count.toPixels(_count._viewProjection, {one, two, three}))
+                cover(_area, *pixels, _within);
+        }
+        void end(std::span<const BatchVertex> vertices) {
+            const Texture* picture = texture(_state);
+            if (_area.blend == BlendMode::Alpha && !_state.material && picture && picture->isOpaque() &&
+                !_state.isDistanceField &&
+                std::ranges::all_of(vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX; }))
+                _area.blend = BlendMode::Opaque;
+            _count.end(std::move(_area));
+        }
+
+    private:
+        static const Texture* texture(const BatchState& state) {
+            return state.texture ? state.texture : state.material ? state.material->mainTexture().get() : nullptr;
+        }
+
+        PixelCount& _count;
+        const BatchState& _state;
+        Graphics::DrawnArea _area;
+        Rect _within;
+    };
+
+    Graphics::DrawnArea begin(BlendMode blend, const Texture* texture) const {
+        Graphics::DrawnArea area{_object, _cameraIndex};
+        area.blend = blend;
+        area.textureWidth = texture ? texture->width() : 0;
+        area.textureHeight = texture ? texture->height() : 0;
+        return area;
+    }
+
+    static void cover(Graphics::DrawnArea& area, const std::array<Vec2, 3>& pixels, const Rect& within) {
+        const float covered = coveredPixels(pixels, within);
+        if (covered <= 0)
+            return;
+        const bool isFirst = area.pixels == 0;
+        area.pixels += covered;
+        Vec2 low = isFirst ? Vec2(INFINITY) : area.bounds.min();
+        Vec2 high = isFirst ? Vec2(-INFINITY) : area.bounds.max();
+        for (const Vec2& corner : pixels) {
+            low = glm::min(low, glm::clamp(corner, within.min(), within.max()));
+            high = glm::max(high, glm::clamp(corner, within.min(), within.max()));
+        }
+        area.bounds = Rect::fromMinMax(low, high);
+    }
+
+    /// Where a triangle falls in the view, in pixels; nothing if a corner lies behind the eye.
+    std::optional<std::array<Vec2, 3>> toPixels(const Mat4& toClip, const std::array<Vec3, 3>& corners) const {
+        std::array<Vec2, 3> pixels;
+        for (size_t index = 0; index < corners.size(); ++index) {
+            const Vec4 clip = toClip * Vec4(corners[index], 1);
+            if (clip.w <= 0)
+                return std::nullopt;
+            pixels[index] = _view.min() + (Vec2(clip) / clip.w + 1.f) * 0.5f * _view.size();
+        }
+        return pixels;
+    }
+
+    void end(Graphics::DrawnArea area) const {
+        if (area.pixels <= 0)
+            return;
+        GraphicsState& state = global<GraphicsState>();
+        state.pixels.pixelsFilled += area.pixels;
+        if (area.blend != BlendMode::Opaque)
+            state.pixels.pixelsBlended += area.pixels;
+        state.areas.push_back(std::move(area));
+    }
+
+    Painter& _target;
+    const Camera& _camera;
+    std::string _object;
+    int _cameraIndex;
+    Mat4 _viewProjection;
+    Rect _view;
+};
+
 /// Draws a camera, and returns the last of its drawables that hid the whole screen. Of what it draws before `hiddenBy`,
 /// which hid the screen in the last frame and still does, only meshes are drawn: no picture of the rest is needed.
-Drawable* drawCamera(const Camera& camera, const Drawable* hiddenBy = nullptr) {
-    const bool fills =
-        camera.renderType == CameraRenderType::Base &&
-        (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox);
+Drawable* drawCamera(const Camera& camera, int cameraIndex, const Drawable* hiddenBy = nullptr) {
+    const bool isFilled = fills(camera);
     const Snapshot<SeenDrawable> order = drawOrder(camera);
-    if (order.empty() && !fills)
+    if (order.empty() && !isFilled)
         return nullptr;
 
     if (camera.targetTexture)
@@ -200,17 +385,22 @@ Drawable* drawCamera(const Camera& camera, const Drawable* hiddenBy = nullptr) {
     else
         bindScreen();
     gl::GlPainter painter(device(), camera);
-    painter.clear(fills ? std::optional(camera.backgroundColor) : std::nullopt);
+    painter.clear(isFilled ? std::optional(camera.backgroundColor) : std::nullopt);
     Drawable* cover = nullptr;
     bool isHidden = hiddenBy != nullptr;
+    const bool isCounting = global<GraphicsState>().isCountingPixels;
     for (const SeenDrawable& seen : order) {
+        std::optional<PixelCount> count;
+        if (isCounting)
+            count.emplace(painter, camera, *seen.drawable, cameraIndex);
+        Painter* target = count ? &*count : static_cast<Painter*>(&painter);
         isHidden = isHidden && seen.drawable != hiddenBy;
         if (isHidden) {
-            BehindCover meshes(device(), camera, &painter);
+            BehindCover meshes(device(), camera, target);
             seen.drawable->draw(meshes);
             continue;
         }
-        CoverWatch watch(&painter, camera);
+        CoverWatch watch(target, camera);
         seen.drawable->draw(watch);
         if (watch.covers())
             cover = seen.drawable;
@@ -227,13 +417,12 @@ Bitmap readBoundFramebuffer(int width, int height) {
 }  // namespace
 
 void Graphics::clearFrame() {
-    device().beginFrame();
-    bindScreen();
-    gl::GlPainter(device(), Screen::size()).clear(Color{0, 0, 0, 1});
+    beginFrame();
+    clearScreen();
 }
 
 void Graphics::drawFrame() {
-    clearFrame();
+    beginFrame();
     const Snapshot<Camera*> cameras = Camera::all();
     // Llvmpipe pays for every pixel of every layer: what lies under a picture over the whole screen is not drawn. A
     // drawable that did that in the last frame is asked first; the last camera that sees it draws it.
@@ -253,13 +442,26 @@ void Graphics::drawFrame() {
             }
         }
     }
+    // A hidden camera has been through its drawing already.
+    const auto isDrawn = [&](size_t index) { return index >= firstSeen || !drawsToScreen(*cameras[index]); };
+    // The first camera drawn on the screen clears all of it, as a backdrop's does: clearing it before would be a layer
+    // of the screen for nothing.
+    bool isCleared = false;
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        if (isDrawn(index) && !cameras[index]->targetTexture) {
+            isCleared = clearsScreen(*cameras[index]);
+            break;
+        }
+    }
+    if (!isCleared)
+        clearScreen();
     Drawable* lastCover = nullptr;
     for (size_t index = 0; index < cameras.size(); ++index) {
         const Camera& camera = *cameras[index];
-        // A hidden camera has been through its drawing already.
-        if (index < firstSeen && drawsToScreen(camera))
+        if (!isDrawn(index))
             continue;
-        if (Drawable* seen = drawCamera(camera, index == firstSeen ? hiddenBy : nullptr); seen && drawsToScreen(camera))
+        if (Drawable* seen = drawCamera(camera, int(index), index == firstSeen ? hiddenBy : nullptr);
+            seen && drawsToScreen(camera))
             lastCover = seen;
     }
     cover = lastCover;
@@ -318,8 +520,19 @@ Bitmap Graphics::readTarget(const Texture& target) {
 }
 
 Graphics::Statistics Graphics::statistics() {
-    const auto& device = global<GraphicsState>().device;
-    return device ? device->statistics() : Statistics{};
+    const GraphicsState& state = global<GraphicsState>();
+    Statistics statistics = state.device ? state.device->statistics() : Statistics{};
+    statistics.pixelsFilled = state.pixels.pixelsFilled;
+    statistics.pixelsBlended = state.pixels.pixelsBlended;
+    return statistics;
+}
+
+void Graphics::countPixels(bool isCounting) {
+    global<GraphicsState>().isCountingPixels = isCounting;
+}
+
+const std::vector<Graphics::DrawnArea>& Graphics::drawnAreas() {
+    return global<GraphicsState>().areas;
 }
 
 void Graphics::releaseUnseenPictures() {

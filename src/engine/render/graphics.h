@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/painter.h"
 
 namespace tide {
 
@@ -23,6 +26,21 @@ public:
         int meshesSent = 0;
         /// Kinds of drawing whose shaders were compiled in this frame.
         int programsMade = 0;
+        /// Counted only while countPixels is on: the pixels that the frame's triangles cover, once for each time they
+        /// are drawn, and those of them drawn blended with what was there. Drawn by the CPU, they are most of a frame.
+        double pixelsFilled = 0;
+        double pixelsBlended = 0;
+    };
+    /// What one call of a drawable's drawing covered, as the last frame counted it.
+    struct DrawnArea {
+        std::string object;  ///< The name of the drawable's object: a canvas, a renderer, particles.
+        int camera = 0;      ///< Its place among the cameras drawn in the frame.
+        bool isMesh = false;
+        BlendMode blend = BlendMode::Alpha;
+        int textureWidth = 0;  ///< 0 without a picture.
+        int textureHeight = 0;
+        Rect bounds;  ///< Of what it covers, in pixels from the bottom left.
+        double pixels = 0;
     };
 
     /// Draws every enabled camera, at the screen's size.
@@ -39,6 +57,12 @@ public:
     static void finish();
     /// The work of the last frame.
     static Statistics statistics();
+    /// Counts the pixels that each frame fills and blends, in its statistics and its drawn areas, for measuring: the
+    /// counting has a cost of its own on the CPU.
+    static void countPixels(bool isCounting);
+    /// Each call of a drawable's drawing in the last frame, in order, while countPixels is on; what a cover hid is not
+    /// in it.
+    static const std::vector<DrawnArea>& drawnAreas();
     /// For when a screen has gone: the pictures from files that the two frames after the next one do not draw are let
     /// go of in the context, and decoded and sent again from their files when something draws them. Needs no context.
     static void releaseUnseenPictures();

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 
 namespace tide {
@@ -42,6 +43,15 @@ void GraphicBrush::setTexture(const Texture* texture, const Material* material, 
 
 BatchVertex GraphicBrush::vertex(Vec2 position, Vec2 uv, Color color) const {
     return {_localToWorld * Vec4(position, 0, 1), uv, toRgba8(color.withAlpha(color.a * _alpha))};
+}
+
+Vec2 GraphicBrush::pixelsAlong(const Rect& rect) const {
+    const Camera& camera = _painter.camera();
+    const auto pixel = [&](Vec2 corner) {
+        return Vec2(camera.worldToScreenPoint(Vec3(_localToWorld * Vec4(corner, 0, 1))));
+    };
+    const Vec2 origin = pixel(rect.min());
+    return {glm::length(pixel({rect.max().x, rect.y}) - origin), glm::length(pixel({rect.x, rect.max().y}) - origin)};
 }
 
 void GraphicBrush::flush() {

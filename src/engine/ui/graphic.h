@@ -47,6 +47,8 @@ public:
     void setTexture(const Texture* texture, const Material* material = nullptr, bool isDistanceField = false);
     BatchVertex vertex(Vec2 position, Vec2 uv, Color color) const;
     void add(const Quad& quad) { _vertices.insert(_vertices.end(), quad.begin(), quad.end()); }
+    /// How many pixels of the screen a rectangle of the graphic's own space spans along its width and its height.
+    Vec2 pixelsAlong(const Rect& rect) const;
 
 private:
     void flush();

@@ -1,5 +1,8 @@
 #include "engine/ui/image.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 
@@ -15,7 +18,7 @@ void Image::setNativeSize() {
 void Image::describe(Fields& fields) {
     Graphic::describe(fields);
     fields("sprite", sprite)("material", material)("preserveAspect", preserveAspect)("borderScale", borderScale);
-    fields("fill", fill)("fillReversed", fillReversed)("fillAmount", fillAmount);
+    fields("fill", fill)("fillReversed", fillReversed)("fillAmount", fillAmount)("round", round);
 }
 
 void Image::paint(GraphicBrush& brush) {
@@ -25,8 +28,41 @@ void Image::paint(GraphicBrush& brush) {
     brush.setTexture(sprite ? sprite->texture().get() : nullptr, material.get());
     if (fill == Fill::Radial)
         paintRadial(brush, rect);
-    else
+    else if (!round || !paintRound(brush, rect))
         paintSliced(brush, rect);
+}
+
+bool Image::paintRound(GraphicBrush& brush, const Rect& rect) const {
+    // Texels kept round the circle, for the reading between them; shrunk, a picture is read through smaller copies,
+    // which reach further, so it is drawn whole then.
+    constexpr float Margin = 2;
+    constexpr float MostTexelsAPixel = 1.9f;
+    if (!sprite || !sprite->texture() || !sprite->border().isEmpty() || fill != Fill::None || gradient)
+        return false;
+    const Vec2 texels = glm::abs(sprite->uvAt(Vec2(1)) - sprite->uvAt(Vec2(0))) *
+                        Vec2(sprite->texture()->width(), sprite->texture()->height());
+    const Vec2 pixels = brush.pixelsAlong(rect);
+    if (glm::any(glm::greaterThanEqual(texels, pixels * MostTexelsAPixel)))
+        return false;
+    // Each corner is cut along the circle's tangent at 45 degrees, in the sprite's own fractions, which the quad's
+    // corners map straight onto the rectangle: the cut meets the sides at `near` and `far` from a corner.
+    const float radius = 0.5f + Margin / std::min(texels.x, texels.y);
+    const float far = radius * std::sqrt(2.f);
+    if (far >= 1)
+        return false;
+    const float near = 1 - far;
+    const Color colour = colorAt(rect.center(), rect);
+    const auto quad = [&](std::array<Vec2, 4> fractions) {
+        GraphicBrush::Quad corners;
+        std::ranges::transform(fractions, corners.begin(), [&](Vec2 fraction) {
+            return brush.vertex(rect.min() + fraction * rect.size(), uvAt(fraction), colour);
+        });
+        brush.add(corners);
+    };
+    quad({Vec2(near, 0), Vec2(0, near), Vec2(1, near), Vec2(far, 0)});
+    quad({Vec2(0, near), Vec2(0, far), Vec2(1, far), Vec2(1, near)});
+    quad({Vec2(0, far), Vec2(near, 1), Vec2(far, 1), Vec2(1, far)});
+    return true;
 }
 
 void Image::paintSliced(GraphicBrush& brush, const Rect& rect) const {

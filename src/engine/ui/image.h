@@ -19,6 +19,9 @@ public:
     Fill fill = Fill::None;
     bool fillReversed = false;
     float fillAmount = 1;
+    /// The sprite shows nothing outside the circle (or the ellipse) that its rectangle holds, as a glow: drawn at its
+    /// size or larger, its corners are left out, which a picture drawn by the CPU pays for pixel by pixel.
+    bool round = false;
 
     /// Gives the rectangle the sprite's own size.
     void setNativeSize();
@@ -29,6 +32,8 @@ private:
     void paint(GraphicBrush& brush) override;
     void paintSliced(GraphicBrush& brush, const Rect& rect) const;
     void paintRadial(GraphicBrush& brush, const Rect& rect) const;
+    /// Paints a round sprite without its corners; false, having painted nothing, where they cannot be left out.
+    bool paintRound(GraphicBrush& brush, const Rect& rect) const;
     Rect shownRect() const;
     Rect filledPart(Rect rect) const;
     Vec2 uvAt(Vec2 point) const { return sprite ? sprite->uvAt(point) : Vec2(point.x, 1 - point.y); }

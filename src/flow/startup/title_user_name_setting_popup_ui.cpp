@@ -67,14 +67,15 @@ bool TitleUserNameSettingPopupUI::isBlankName(std::u32string_view text) {
     return std::ranges::all_of(text, [](char32_t c) { return c == U' ' || c == U'\u3000'; });
 }
 
-bool TitleUserNameSettingPopupUI::isNameThatFits(std::u32string_view text, int maxLength, const Text* measurer) {
+InputField::Verdict TitleUserNameSettingPopupUI::judgeTyped(std::u32string_view text, int maxLength,
+                                                            const Text* measurer) {
+    // A character that no name holds is no part of the name's width: it goes, and the typing goes on.
+    if (!std::ranges::all_of(text, [measurer](char32_t c) { return isValidChar(c, measurer); }))
+        return InputField::Verdict::Drop;
     int width = 0;
-    for (const char32_t c : text) {
+    for (const char32_t c : text)
         width += getCharaSize(c);
-        if (width > maxLength || !isValidChar(c, measurer))
-            return false;
-    }
-    return true;
+    return width > maxLength ? InputField::Verdict::Full : InputField::Verdict::Take;
 }
 
 // The panel.
@@ -159,9 +160,8 @@ void TitleUserNameSettingPopupUI::startPopup(const UserNamePopupParam& param, Sc
     } else {
         const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
         _input->interactable = true;
-        _input->accepts = {this, [this](std::u32string_view text) {
-                               return isNameThatFits(text, _maxNameLength, _textGenerator.get());
-                           }};
+        _input->accepts = {
+            this, [this](std::u32string_view text) { return judgeTyped(text, _maxNameLength, _textGenerator.get()); }};
         _input->setText(player ? player->getUserName() : std::string());
         if (_input->getText().empty()) {
             _userNameParam._textName = localText(TextGameMobile::Mobile_Title_UserName_DefaultName);

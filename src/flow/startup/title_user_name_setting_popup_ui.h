@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/controls/input_field.h"
 #include "framework/script/fw_state_controller.h"
 #include "menus/launcher/name_input_popup_ui.h"
 
@@ -11,12 +12,12 @@ namespace tide {
 
 class FwRichTextUI;
 class FwTextUIBase;
-class InputField;
 class Text;
 
 /// Where the player gives the name shown in the game. The field opens on the stored name (or the default one); a
-/// character typed that a name may not hold, or that would take the name past 16 half-width units, is dropped as it
-/// is typed, and the rest stays as it was; OK rests while the field holds no name. It hands the name to its caller,
+/// character typed that a name may not hold is dropped as it is typed; one that would take the name past 16
+/// half-width units is dropped with all that is typed after it, so the name ends where it stopped fitting; OK rests
+/// while the field holds no name. It hands the name to its caller,
 /// which keeps it. `Confirm` shows a name with a change button.
 class TitleUserNameSettingPopupUI final : public NameInputPopupUI {
 public:
@@ -45,9 +46,11 @@ public:
     static std::u32string checkTextLength(std::u32string_view text, int maxLength);
     /// A name of nothing but spaces is no name: OK rests for it as for an empty field.
     static bool isBlankName(std::u32string_view text);
-    /// Whether a name may read so: every character one that a name holds, and no wider than `maxLength`. The field
-    /// asks it of each character typed, and drops one that would break it, wherever the caret stands.
-    static bool isNameThatFits(std::u32string_view text, int maxLength, const Text* measurer);
+    /// What the field does with a character typed, given the name as it would then read: takes it when every
+    /// character is one that a name holds and the name is no wider than `maxLength`; drops one that a name may not
+    /// hold and goes on with the next; and once one would take the name past `maxLength`, the name is full, and ends
+    /// there as the player sees it: nothing typed after it is taken, not even a narrower letter that would fit.
+    static InputField::Verdict judgeTyped(std::u32string_view text, int maxLength, const Text* measurer);
 
     void setText(TextType type, const std::string& text);
     void setTextActive(TextType type, bool isActive);

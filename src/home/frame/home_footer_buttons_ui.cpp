@@ -209,7 +209,8 @@ void HomeFooterButtonsUI::startIn(HomeScreenType screen) {
     _screen = screen;
     changeButtonType(screen);
     _stateCtrl.changeState(State::In);
-    _textWindows[RouletteBalloon]->startIn(Balloon::Roulette);
+    if (_screen != ButtonId::Roulette)
+        _textWindows[RouletteBalloon]->startIn(Balloon::Roulette);
     if (canGetRewardBook() && _screen != ButtonId::Book)
         _textWindows[RewardBalloon]->startIn(Balloon::Reward);
     updateButtonBadge();
@@ -225,6 +226,19 @@ bool HomeFooterButtonsUI::canGetRewardBook() {
 void HomeFooterButtonsUI::startInRewardBalloon() {
     if (canGetRewardBook() && !_textWindows[RewardBalloon]->isSceneObjectActive())
         _textWindows[RewardBalloon]->startIn(Balloon::Reward);
+}
+
+void HomeFooterButtonsUI::placeRouletteBalloon() {
+    const Ref<HomeRouletteTextUI>& balloon = _textWindows[RouletteBalloon];
+    if (_screen == ButtonId::Roulette) {
+        if (balloon->isSceneObjectActive() && !balloon->isEnd())
+            balloon->startOut();
+        return;
+    }
+    // A locked tab calls for no visit; a balloon that stands already is left as it is.
+    const bool isLocked = std::ranges::find(_inactiveList, ButtonId::Roulette) != _inactiveList.end();
+    if (!isLocked && !balloon->isSceneObjectActive())
+        balloon->startIn(Balloon::Roulette);
 }
 
 void HomeFooterButtonsUI::startOut() {
@@ -377,6 +391,7 @@ void HomeFooterButtonsUI::switchTo(HomeScreenType screen) {
     // The switch is asked for last: a tab that cannot come answers at once, and puts the old one back.
     _screen = screen;
     changeButtonType(screen);
+    placeRouletteBalloon();
     // Only the switch's own rest of the buttons keeps the balloons; a window that opens while the pages change still
     // sends them back.
     _isSwitchingTab = true;
@@ -390,7 +405,9 @@ void HomeFooterButtonsUI::onFooterMessage(AppHomeFooterButtonUICtrlMessage& mess
     switch (message.msgType) {
         case MsgType::SetBackKey: _screen == ButtonId::Home ? setInHomeBackKey() : setToHomeBackKey(); break;
         case MsgType::UpdateBadge:
-            _textWindows[RouletteBalloon]->startIn(Balloon::Roulette);
+            // An advert's spin makes the wheel free while its tab is open: the balloon waits for the player to leave.
+            if (_screen != ButtonId::Roulette)
+                _textWindows[RouletteBalloon]->startIn(Balloon::Roulette);
             updateButtonBadge();
             break;
         case MsgType::SetParticleActive:

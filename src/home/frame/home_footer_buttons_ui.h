@@ -84,6 +84,7 @@ public:
     void setScreen(HomeScreenType screen) {
         _screen = screen;
         changeButtonType(screen);
+        placeRouletteBalloon();
     }
     void changeButtonType(HomeScreenType screen);
     void updateButtonBadge();
@@ -137,6 +138,9 @@ private:
     /// Whether the book has a reward to take: a fish's medals or a crown bonus, in a picture of the book made afresh.
     static bool canGetRewardBook();
     void startInRewardBalloon();
+    /// The wheel's balloon calls the player to the wheel: it stands over the wheel's tab while another tab shows, and
+    /// goes while the wheel's own tab is open, where it would point at what the player already sees.
+    void placeRouletteBalloon();
     void showBalloons();
 
     std::array<Ref<HomeFooterButtonUI>, ButtonCount> _buttons;

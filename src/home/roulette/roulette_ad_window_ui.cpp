@@ -37,7 +37,7 @@ void RouletteAdWindowUI::describe(Fields& fields) {
     fields("_playAdAnim", _playAdAnim)("_gauge", _gauge);
     fields.required("_skipButton", _skipButton);
     fields("_skipAnim", _skipAnim)("_leftTimeText", _leftTimeText)("_leftTimeAnim", _leftTimeAnim);
-    fields("_textUIs", _textUIs)("_fade", _fade);
+    fields("_textUIs", _textUIs)("_fade", _fade)("_closingText", _closingText);
 }
 
 void RouletteAdWindowUI::processAwake() {
@@ -61,7 +61,7 @@ void RouletteAdWindowUI::processAwake() {
 bool RouletteAdWindowUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs) && _playAdButton->isScriptReady() &&
            (!_gauge || _gauge->isScriptReady()) && (!_leftTimeText || _leftTimeText->isScriptReady()) &&
-           (!_fade || _fade->isScriptReady());
+           (!_closingText || _closingText->isScriptReady()) && (!_fade || _fade->isScriptReady());
 }
 
 void RouletteAdWindowUI::processInitialize() {
@@ -95,6 +95,9 @@ void RouletteAdWindowUI::startIn(Action onClosed) {
     if (const Ref<FwTextUIBase>& title = _textUIs[toIndex(TextType::Title)])
         title->setText(localText(TextGameMobile::Mobile_Roulette_AdWindow_Title));
     armTimers();
+    // The words stand from the first frame, with the whole time still to run.
+    if (_closingText)
+        _closingText->setText(offerClosingWords(countShown(GAUGE_TIME)));
     _callback = std::move(onClosed);
     isDoubleUp = false;
     isEndAd = false;
@@ -142,6 +145,8 @@ void RouletteAdWindowUI::showLeftTime(int count) {
     _shownCount = count;
     if (_leftTimeText)
         _leftTimeText->setText(std::to_string(count));
+    if (_closingText)
+        _closingText->setText(offerClosingWords(count));
     if (_leftTimeAnim)
         _leftTimeAnim->play(toIndex(LeftTimeAnimId::UpdateTime));
 }

@@ -23,8 +23,9 @@ enum class AdResult;
 struct AppMobileApplicationStateMessage;
 
 /// The offer after a prize of the wheel: watch an advert to double it up. A gauge runs down five seconds with a
-/// count beside it, and a skip button appears after the first second; running out, skipping or the back key closes
-/// the window without the double-up. A watched advert sets the result and closes it the same way.
+/// count beside it, and words that say the window closes by itself and in how many seconds; a skip button appears
+/// after the first second; running out, skipping or the back key closes the window without the double-up. A watched
+/// advert sets the result and closes it the same way.
 class RouletteAdWindowUI final : public FwAnimUIBase {
 public:
     enum class TextType { Title, Count };
@@ -79,6 +80,7 @@ private:
     FwTimer _skipTimer;
     Ref<FwTextUIBase> _leftTimeText;
     Ref<FwPlayableAnimator> _leftTimeAnim;
+    Ref<FwTextUIBase> _closingText;  ///< "Closes by itself in 4 s", with the count.
     bool _isPauseTimer = false;
     std::array<Ref<FwTextUIBase>, static_cast<size_t>(TextType::Count)> _textUIs;
     Ref<HalfFadeUI> _fade;

@@ -128,7 +128,9 @@ void HomeSelectStagePanelUI::init(std::shared_ptr<StageInfo> info) {
     const bool isNamed = stage.isEnable || stage.isActiveShop;
     const int selectIndex = HomeUIUtility::getSelectIndex(stage.stageIndex);
     std::string name = stage.name;
-    if (_mode == Mode::UnlockTreasure) {
+    // While the treasure stage waits for its play, the other stages the player has opened can still be played from
+    // the stage button, so they look as open as ever: a padlock would say they were shut.
+    if (_mode == Mode::UnlockTreasure && (isTreasure || !isActive)) {
         setLook(isTreasure);
         if (isTreasure) {
             hideIcon();
@@ -151,17 +153,19 @@ void HomeSelectStagePanelUI::init(std::shared_ptr<StageInfo> info) {
         if (!isTreasure && !isNamed)
             name = HomeUIUtility::getUnknownStageName(selectIndex);
     }
-    if (!isTreasure)
+    // An event's rewards are told beside a stage that can be played, never beside a padlock.
+    if (!isTreasure) {
+        if (isActive)
+            setEventWindow(stage);
+    } else if (player && player->isTreasureStageEnable()) {
         setEventWindow(stage);
-    else if (player && player->isTreasureStageEnable())
-        setEventWindow(stage);
-    else
+    } else {
         _isTextWindow = true;
-    // While the treasure stage waits for its play, a stage the player has opened wears the padlock too, though it
-    // can still be played: its bubble says why before anyone has to ask.
-    _isTreasureFirst = _mode == Mode::UnlockTreasure && !isTreasure && stage.isEnable && !_isTextWindow;
-    if (_isTreasureFirst) {
-        setText(TextType::TextWindow, localText("Ui_SelectStage_TreasureFirst"));
+    }
+    // While the treasure stage waits for its play, a stage the player has opened points the way to it in its bubble.
+    _isTreasureWaits = _mode == Mode::UnlockTreasure && !isTreasure && isActive && !_isTextWindow;
+    if (_isTreasureWaits) {
+        setText(TextType::TextWindow, localText("Ui_SelectStage_TreasureWaits"));
         _isTextWindow = true;
     }
 
@@ -199,6 +203,7 @@ void HomeSelectStagePanelUI::setTextMaterial(TextMaterialType type) {
 }
 
 void HomeSelectStagePanelUI::showIcon(IconType type, bool isLoop) {
+    _isLockShown = type == IconType::Lock;
     if (_iconRoot)
         _iconRoot->setActive(true);
     if (_iconImage && _spritesIcon[toIndex(type)])
@@ -212,6 +217,7 @@ void HomeSelectStagePanelUI::showIcon(IconType type, bool isLoop) {
 }
 
 void HomeSelectStagePanelUI::hideIcon() {
+    _isLockShown = false;
     if (_iconRoot)
         _iconRoot->setActive(false);
 }
@@ -335,8 +341,8 @@ void HomeSelectStagePanelUI::onPanelClick() {
     SoundAcc::playSE(SoundSe::se_system_decide);
 }
 
-void HomeSelectStagePanelUI::sayTreasureFirst() {
-    if (!_isTreasureFirst || !_isInAnimTextWindow || !_animTextWindow)
+void HomeSelectStagePanelUI::sayTreasureWaits() {
+    if (!_isTreasureWaits || !_isInAnimTextWindow || !_animTextWindow)
         return;
     _animTextWindow->object().setActive(true);
     _animTextWindow->play(toIndex(TextWindowAnimId::In));

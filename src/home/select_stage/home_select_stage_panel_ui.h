@@ -74,11 +74,13 @@ public:
 
     bool isActiveLook() const { return _bActive; }
     bool hasTextWindow() const { return _isTextWindow; }
-    /// While the treasure stage waits for its play, a stage the player has opened wears the padlock too, though it can
-    /// still be played, and its bubble says why from the start, unless an event's rewards already speak there.
-    bool saysTreasureFirst() const { return _isTreasureFirst; }
+    /// Whether the corner shows the padlock: the stage cannot be played from here.
+    bool isLockShown() const { return _isLockShown; }
+    /// While the treasure stage waits for its play, a stage the player has opened, and can play as ever, says in its
+    /// bubble from the start that the treasure stage is open, unless an event's rewards already speak there.
+    bool saysTreasureWaits() const { return _isTreasureWaits; }
     /// Pops that bubble again, as a tap on the plaque does.
-    void sayTreasureFirst();
+    void sayTreasureWaits();
     PanelType getPanelType() const { return _panelType; }
 
     /// The panel's touch; raises OnClickEvent.
@@ -125,7 +127,8 @@ private:
     bool _bActive = false;
     Mode _mode = Mode::Normal;
     bool _isTextWindow = false;
-    bool _isTreasureFirst = false;  ///< The bubble says that the treasure stage comes first.
+    bool _isTreasureWaits = false;  ///< The bubble says that the treasure stage is open and waits.
+    bool _isLockShown = false;
     bool _isInAnimTextWindow = false;
 };
 

@@ -309,10 +309,10 @@ void HomeSelectStagePanelsUI::updatePanelInfo(int add) {
     _firstIndex = first;
 }
 
-void HomeSelectStagePanelsUI::sayTreasureFirst(ArcadeStageId stage) {
+void HomeSelectStagePanelsUI::sayTreasureWaits(ArcadeStageId stage) {
     for (const Ref<HomeSelectStagePanelUI>& panel : _panels) {
         if (panel && panel->getArcadeStage() == stage)
-            panel->sayTreasureFirst();
+            panel->sayTreasureWaits();
     }
 }
 

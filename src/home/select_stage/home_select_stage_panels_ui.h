@@ -75,9 +75,9 @@ public:
     /// Turns until the panel that shows the stage is in the centre; nothing when none shows it.
     void setMove(ArcadeStageId stage);
     void pushPanel(const StageInfo& info) { setMove(info.arcadeStage); }
-    /// A tap on a stage's plaque. A stage that wears the padlock only while the treasure stage waits pops the bubble
-    /// that says so.
-    void sayTreasureFirst(ArcadeStageId stage);
+    /// A tap on a stage's plaque. While the treasure stage waits, a stage that can be played pops the bubble that
+    /// says the treasure stage is open.
+    void sayTreasureWaits(ArcadeStageId stage);
     /// The stage has been chosen: the carousel stops and takes no more drags.
     void PushStageButton();
 

@@ -696,7 +696,7 @@ void HomeSelectStageUI::callbackSelectStageUICtrlMessage(AppHomeSelectStageUICtr
                 adverts->setActive(false);
             break;
         case Kind::PushPanel:
-            _panels->sayTreasureFirst(message.stageInfo.arcadeStage);
+            _panels->sayTreasureWaits(message.stageInfo.arcadeStage);
             if (!message.isSelect) {
                 _panels->pushPanel(message.stageInfo);
             } else if (checkTreasureDisplay(false) && _panels->isDisplayedTreasureStampCard()) {

@@ -82,7 +82,7 @@ void HomeTreasureStampCardUI::describe(Fields& fields) {
     fields.required("_playAdButtonWithoutGauge", _playAdButtonWithoutGauge);
     fields("_playAdAnimWithoutGauge", _playAdAnimWithoutGauge).required("_gauge", _gauge);
     fields.required("_skipButton", _skipButton)("_skipAnim", _skipAnim);
-    fields("_leftTimeText", _leftTimeText)("_leftTimeAnim", _leftTimeAnim)
+    fields("_leftTimeText", _leftTimeText)("_leftTimeAnim", _leftTimeAnim)("_closingText", _closingText)
         .required("_stampStatusText", _stampStatusText);
 }
 
@@ -112,6 +112,7 @@ void HomeTreasureStampCardUI::processLoad() {
 
 bool HomeTreasureStampCardUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isTextUIReady() && SoundAcc::isLoadFinish() &&
+           (!_closingText || _closingText->isScriptReady()) &&
            isScriptsReady(std::array<Ref<FwScriptBase>, 6>{_redStamp, _redGoalStamp, _playAdButtonWithGauge,
                                                            _playAdButtonWithoutGauge, _gauge, _skipButton});
 }
@@ -307,6 +308,8 @@ void HomeTreasureStampCardUI::setLeftTime(int seconds) {
     _shownSeconds = seconds;
     if (_leftTimeText)
         _leftTimeText->setText(std::to_string(seconds));
+    if (_closingText)
+        _closingText->setText(offerClosingWords(seconds));
     play(_leftTimeAnim, 0);
 }
 

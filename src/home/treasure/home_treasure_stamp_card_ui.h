@@ -133,6 +133,7 @@ private:
     Ref<FwPlayableAnimator> _skipAnim;
     Ref<FwRichTextUI> _leftTimeText;
     Ref<FwPlayableAnimator> _leftTimeAnim;
+    Ref<FwRichTextUI> _closingText;  ///< "Closes by itself in 4 s", with the count, while the offer runs out.
     Ref<SceneObject> _stampStatusText;
     FwStateController<State> _stateCtrl{State::End};
     std::vector<Ref<HomeTreasureStampUI>> _redStamps;

@@ -55,6 +55,10 @@ bool isOfferHeld(const Ref<ButtonUI>& watchButton) {
     return watchButton && watchButton->isSceneObjectActive() && watchButton->isEnable() && watchButton->isPressed();
 }
 
+std::string offerClosingWords(int secondsLeft) {
+    return secondsLeft > 0 ? localText("Ui_Offer_ClosesIn", secondsLeft) : localText("Ui_Offer_Closing");
+}
+
 // The window's text parts.
 
 void AdWindowTextPartUI::describe(Fields& fields) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/ids/system_ids.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
@@ -86,6 +88,10 @@ private:
 /// Whether a finger rests on an offer's watch button. The offers' count-downs wait meanwhile, so that a press begun
 /// in time still plays the advert when the finger lifts after the last second.
 bool isOfferHeld(const Ref<ButtonUI>& watchButton);
+
+/// What an offer that closes by itself says beside its count: that it closes, and in how many whole seconds ("Closes
+/// by itself in 4 s"); at 0, that it is closing.
+std::string offerClosingWords(int secondsLeft);
 
 /// The ring that empties as the extension offer runs out.
 class AdWindowGaugeUI final : public FwAnimUIBase {

@@ -84,6 +84,59 @@ TEST_F(GraphicsTest, OrdersByCameraThenSortingLayerThenOrderThenDistance) {
     EXPECT_EQ(centre(), Green);
 }
 
+TEST_F(GraphicsTest, TheScreenIsClearedUnlessTheFirstCameraOnItClearsAllOfIt) {
+    // Red left on the screen shows wherever nothing cleared it.
+    const Texture red(Bitmap(4, 4, Red));
+    const auto drawnOverRed = [&] {
+        return Graphics::capture([&] {
+            Graphics::drawOverlay(red, {0, 0, 100, 100});
+            Graphics::drawFrame();
+        });
+    };
+    _camera->backgroundColor = Color::rgb(0x0000ff);
+    const struct {
+        const char* what;
+        Rect viewport;
+        CameraRenderType type;
+        Rgba8 left, right;
+    } cases[] = {
+        {"the whole screen", {0, 0, 1, 1}, CameraRenderType::Base, Blue, Blue},
+        {"half of it", {0, 0, 0.5f, 1}, CameraRenderType::Base, Blue, Black},
+        {"an overlay", {0, 0, 1, 1}, CameraRenderType::Overlay, Black, Black},
+    };
+    for (const auto& c : cases) {
+        _camera->viewport = c.viewport;
+        _camera->renderType = c.type;
+        const Bitmap seen = drawnOverRed();
+        EXPECT_EQ(seen.at(25, 50), c.left) << c.what;
+        EXPECT_EQ(seen.at(75, 50), c.right) << c.what;
+    }
+}
+
+TEST_F(GraphicsTest, ACameraThatReadsTheDepthFindsItClearedOfTheCamerasBefore) {
+    // A near red quad on the first camera, which leaves its depth; on an overlay drawn after it, a green one farther
+    // away, as a mesh and as a batch that tests the depth.
+    addQuad(R"({"mode": "Opaque", "properties": {"_Color": "#ff0000"}})", 1);
+    const auto overlay = addCamera();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->cullingMask = 1 << 15;
+    _camera->cullingMask = 1;
+    const auto green = addQuad(R"({"properties": {"_Color": "#00ff00"}})", 2);
+    green->object().setLayer(15);
+    EXPECT_EQ(centre(), Green) << "a mesh";
+
+    green->object().setActive(false);
+    const Ref<SceneObject> sketch = SceneObject::create("Sketch");
+    sketch->setLayer(15);
+    sketch->addComponent<Sketch>()->paint = [](Painter& painter) {
+        painter.drawQuads(
+            {.testsDepth = true},
+            std::array<BatchVertex, 4>{
+                {{{-2, -2, 2}, {}, Green}, {{2, -2, 2}, {}, Green}, {{2, 2, 2}, {}, Green}, {{-2, 2, 2}, {}, Green}}});
+    };
+    EXPECT_EQ(centre(), Green) << "a batch";
+}
+
 TEST_F(GraphicsTest, BlendsAsTheMaterialSays) {
     _camera->backgroundColor = Color::rgb(0x0000C8);
     const struct {
@@ -171,6 +224,33 @@ TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopi
     EXPECT_NEAR(mixed.g, 128, 16);
     side = 6.4f;
     EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
+}
+
+TEST_F(GraphicsTest, AMeshOfAFewTrianglesIsReadFromTheSmallerCopiesOnlyWhereItIsShrunk) {
+    // As above, on a mesh: a backdrop at its own size or larger is read from the largest copy alone, and shrunk it must
+    // still mix the columns.
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.at(x, y) = x % 2 ? Green : Red;
+    const std::unique_ptr<Texture> picture = Texture::fromFile(stripes.encodePng());
+    const auto quad = addQuad(R"({"properties": {"_Cull": 0}})");
+    quad->sharedMaterial()->setMainTexture(picture.get());
+    const auto isOneColumn = [](Rgba8 seen) { return (seen.r > 240 && seen.g < 15) || (seen.g > 240 && seen.r < 15); };
+    const struct {
+        float side;  ///< In pixels.
+        bool isMixed;
+    } cases[] = {{64, false}, {64.f / 3, true}, {64.f / 4, true}, {64, false}};
+    for (const auto& c : cases) {
+        quad->object().setLocalScale(c.side / 10);
+        const Rgba8 seen = centre();
+        if (c.isMixed) {
+            EXPECT_NEAR(seen.r, 128, 16) << c.side;
+            EXPECT_NEAR(seen.g, 128, 16) << c.side;
+        } else {
+            EXPECT_TRUE(isOneColumn(seen)) << c.side;
+        }
+    }
 }
 
 TEST_F(GraphicsTest, APictureAtOneTexelAPixelIsSeenTexelForTexel) {
@@ -340,6 +420,43 @@ TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     EXPECT_EQ(seen.at(52, 48), Red);
     EXPECT_EQ(seen.at(48, 48), Black);
     EXPECT_EQ(seen.at(52, 52), Black);
+}
+
+TEST_F(GraphicsTest, CountedPixelsAreThoseFilledOnceForEachDrawAndThoseBlended) {
+    // A pixel is a tenth of a unit. Half the screen blended, a quarter of it clipped to a tenth of the width and
+    // drawn opaque, and a quad of 40 x 40 pixels of a mesh that blends, whose half past the edge is not seen.
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [](Painter& painter) {
+        const auto square = [](Vec2 low, Vec2 high) {
+            return std::array<BatchVertex, 4>{
+                {{{low.x, low.y, 0}}, {{high.x, low.y, 0}}, {{high.x, high.y, 0}}, {{low.x, high.y, 0}}}};
+        };
+        painter.drawQuads({}, square({-5, -5}, {0, 5}));
+        painter.drawQuads({.blend = BlendMode::Opaque, .clip = Rect{0, 0, 10, 100}}, square({-5, -5}, {0, 0}));
+    };
+    const auto quad = addQuad("{}");
+    quad->object().setPositionX(5);
+    quad->object().setObjectName("Quad");
+    const auto counted = [] {
+        Graphics::capture();
+        const Graphics::Statistics work = Graphics::statistics();
+        return std::pair(work.pixelsFilled, work.pixelsBlended);
+    };
+    EXPECT_EQ(counted(), std::pair(0.0, 0.0)) << "counted only when asked";
+
+    Graphics::countPixels(true);
+    const auto [filled, blended] = counted();
+    EXPECT_NEAR(filled, 5000 + 500 + 800, 1);
+    EXPECT_NEAR(blended, 5000 + 800, 1);
+    std::vector<Graphics::DrawnArea> areas = Graphics::drawnAreas();
+    ASSERT_EQ(areas.size(), 3u);
+    std::ranges::sort(areas, {}, &Graphics::DrawnArea::pixels);
+    const auto pixelsOf = [](const Rect& box) { return glm::round(Vec4(box.x, box.y, box.width, box.height)); };
+    EXPECT_EQ(areas[0].blend, BlendMode::Opaque);
+    EXPECT_EQ(pixelsOf(areas[0].bounds), Vec4(0, 0, 10, 50));
+    EXPECT_EQ(areas[1].object, "Quad");
+    EXPECT_TRUE(areas[1].isMesh);
+    EXPECT_EQ(pixelsOf(areas[1].bounds), Vec4(80, 30, 20, 40));
+    Graphics::countPixels(false);
 }
 
 TEST_F(GraphicsTest, APageOverTheWholeScreenIsDrawnAlone) {

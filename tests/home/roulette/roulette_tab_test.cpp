@@ -8,6 +8,7 @@
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "home/roulette/home_screen_roulette_ui.h"
@@ -78,6 +79,43 @@ TEST_F(RouletteTab, TheOfferClosesByItselfAfterFiveSecondsAndTheBackKeyWaitsForT
     EXPECT_EQ(World::get().findComponent<RouletteAdWindowUI>(), nullptr);
 }
 
+// A player reading the offer is told that it closes by itself, in words that count the same seconds as its clock, and
+// the advert can be taken for the whole five of them.
+TEST_F(RouletteTab, TheOfferSaysItClosesByItselfWithTheSecondsLeftAndCanBeTakenForFive) {
+    ASSERT_TRUE(spin());
+    std::vector<std::string> said;
+    float takeable = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const Value state = _driver.run("state");
+        const auto buttons = state["buttons"].items();
+        const bool isOffered =
+            std::ranges::any_of(buttons, [](const Value& button) { return button["name"].asString() == "PlayAd"; });
+        std::string words, clock;
+        for (const Value& text : state["texts"].items()) {
+            const std::string shown = text.asString();
+            if (shown.starts_with("Closes") || shown.starts_with("Closing"))
+                words = shown;
+            else if (shown.size() == 1 && shown[0] >= '0' && shown[0] <= '5')
+                clock = shown;
+        }
+        if (!isOffered && !said.empty())
+            break;
+        if (isOffered) {
+            takeable += Time::unscaledDeltaTime();
+            ASSERT_FALSE(words.empty()) << "frame " << frame << " of the offer says nothing of its closing";
+            EXPECT_EQ(words, fmt::format("Closes by itself in {} s", clock)) << "frame " << frame;
+            if (said.empty() || said.back() != words)
+                said.push_back(words);
+        }
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+    }
+    EXPECT_THAT(said,
+                testing::ElementsAre("Closes by itself in 5 s", "Closes by itself in 4 s", "Closes by itself in 3 s",
+                                     "Closes by itself in 2 s", "Closes by itself in 1 s"));
+    EXPECT_GE(takeable, RouletteAdWindowUI::GAUGE_TIME - 0.05f);
+    EXPECT_TRUE(runLines(_driver, {"until text \"Next free spin\" 900", "expect problems == 0"}));
+}
+
 TEST_F(RouletteTab, AFingerOnTheOfferHoldsItsCountdownOnlyWhileItStaysOnTheButton) {
     ASSERT_TRUE(spin());
     const int64_t prized = medals();
@@ -137,15 +175,30 @@ TEST_F(RouletteTab, TheWheelAndItsHubStandStillThroughASpin) {
 }
 
 // The frame stands in front of the tab, so its balloons keep out of sight from the spin until the prize has been
-// counted: "Spin now!" is not said of a turning wheel, and "Reward waiting!" never covers the offer's "No thanks".
+// counted: "Reward waiting!" never covers the offer's "No thanks". "Spin now!" is not said over the wheel's own tab
+// at all: it would point at the wheel the player already sees.
 TEST_F(RouletteTab, TheFootersBalloonsStandBackFromTheSpinUntilThePrizeHasBeenCounted) {
-    ASSERT_TRUE(runLines(_driver, {"expect texts has \"Spin now!\"", "expect texts has \"Reward waiting!\""}));
+    ASSERT_TRUE(runLines(_driver, {"expect texts lacks \"Spin now!\"", "expect texts has \"Reward waiting!\""}));
     ASSERT_TRUE(runLines(
         _driver, {"tap TapScreen", "wait 30", "expect texts lacks \"Spin now!\"",
                   "expect texts lacks \"Reward waiting!\"", "wait 240", "tap TapScreen", "until button PlayAd 600",
                   "wait 80", "expect buttons has \"Skip\"", "expect texts lacks \"Reward waiting!\""}));
     ASSERT_TRUE(runLines(_driver, {"tap Skip", "until text \"Next free spin\" 900", "wait 30"}));
     EXPECT_TRUE(runLines(_driver, {"expect texts has \"Reward waiting!\""}));
+}
+
+// "Spin now!" calls the player to the wheel from the other tabs; over the wheel's own tab it would point at what the
+// player already sees, even when an advert's spin has just freed the wheel there.
+TEST_F(RouletteTab, SpinNowStandsOverTheWheelsTabOnlyWhileAnotherTabShows) {
+    ASSERT_TRUE(runLines(_driver, {"expect texts lacks \"Spin now!\"", "tap Tab2", "until button StageButton 300",
+                                   "wait 30", "expect texts has \"Spin now!\"", "tap Tab0",
+                                   "until button TapScreen 300", "wait 30", "expect texts lacks \"Spin now!\""}));
+    ASSERT_TRUE(spin());
+    ASSERT_TRUE(decline());
+    ASSERT_TRUE(runLines(
+        _driver, {"tap Button", "until button AdvertClose 900", "tap AdvertClose", "until button TapScreen 600",
+                  "wait 60", "expect texts lacks \"Spin now!\"", "tap Tab2", "until button StageButton 300", "wait 30",
+                  "expect texts has \"Spin now!\"", "expect problems == 0"}));
 }
 
 // The wheel that an advert brings pays its sector's rate times the prize, so each sector says that rate: a face

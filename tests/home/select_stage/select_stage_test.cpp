@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 
 #include "data/catalogue.h"
@@ -422,35 +423,68 @@ TEST_F(SelectStageScreen, TheTreasureStageOpensBehindItsDoorOnceAndIsCentredAndP
     EXPECT_EQ(_panels->getMode(), carousel::Mode::Normal);
 }
 
-// Once the treasure stage has opened, every other plaque wears the padlock until its play, though the stages the
-// player has opened can still be played. Those say why in their bubbles from the start, wherever the carousel turns
-// them; a stage that is truly locked says nothing of the kind.
-TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsThePadlockedStagesThatCanBePlayedSayWhyWithoutATap) {
+// An event's doubled rewards are told beside the stages it names that can be played; beside a stage still locked the
+// words would promise what nobody can take.
+TEST_F(SelectStageScreen, AnEventsRewardsStandOnlyBesideStagesThatCanBePlayed) {
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    player->setEventList(std::vector{ArcadeStageId::Sango, ArcadeStageId::Bluehole, ArcadeStageId::Ruins});
+    ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 900", "wait 20"}));
+    std::vector<ArcadeStageId> telling;
+    for (const Ref<HomeSelectStagePanelUI>& panel : World::get().findComponents<HomeSelectStagePanelUI>(true)) {
+        if (panel->hasTextWindow() && panel->getArcadeStage() != ArcadeStageId::Otakara)
+            telling.push_back(panel->getArcadeStage());
+        if (panel->getArcadeStage() == ArcadeStageId::Bluehole)
+            EXPECT_TRUE(panel->isLockShown());
+    }
+    EXPECT_THAT(telling, testing::Each(ArcadeStageId::Sango));
+    EXPECT_THAT(telling, testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
+}
+
+// Once the treasure stage has opened, the stages the player has opened can still be played until its play, so they
+// wear no padlock: they stand open, and say in their bubbles from the start, wherever the carousel turns them, that
+// the treasure stage is open too. A stage that is truly locked keeps its padlock, says nothing of the kind, and its
+// stage button does not play.
+TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsTheStagesThatCanBePlayedStandOpenAndPointToIt) {
     MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
     player->setTreasureStageEnable();
     player->setTreasureOpenDirection(true);
     ASSERT_TRUE(runLines(_driver, {"tap Tab4", "wait 60", "tap Tab2", "until button StageButton 900", "wait 20"}));
     findParts();
     ASSERT_TRUE(agreeOn(6));
-    const auto sayingWhy = [] {
+    const auto panels = [](auto&& holds) {
         std::vector<ArcadeStageId> stages;
         for (const Ref<HomeSelectStagePanelUI>& panel : World::get().findComponents<HomeSelectStagePanelUI>(true)) {
-            if (panel->saysTreasureFirst())
+            if (holds(*panel))
                 stages.push_back(panel->getArcadeStage());
         }
+        std::ranges::sort(stages);
+        stages.erase(std::unique(stages.begin(), stages.end()), stages.end());
         return stages;
     };
-    EXPECT_THAT(sayingWhy(), testing::ElementsAre(ArcadeStageId::Sango));
-    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Treasure Cove first!\""}));
+    const auto pointing = [&] { return panels([](const auto& panel) { return panel.saysTreasureWaits(); }); };
+    const auto padlocked = [&] { return panels([](const auto& panel) { return panel.isLockShown(); }); };
+    const auto looksOpen = [&] { return panels([](const auto& panel) { return panel.isActiveLook(); }); };
+    const auto checkBoard = [&](const char* where) {
+        EXPECT_THAT(pointing(), testing::ElementsAre(ArcadeStageId::Sango)) << where;
+        EXPECT_THAT(looksOpen(), testing::IsSupersetOf({ArcadeStageId::Sango, ArcadeStageId::Otakara})) << where;
+        const std::vector<ArcadeStageId> locks = padlocked();
+        EXPECT_THAT(locks, testing::Not(testing::Contains(ArcadeStageId::Sango))) << where;
+        EXPECT_THAT(locks, testing::Not(testing::Contains(ArcadeStageId::Otakara))) << where;
+        EXPECT_THAT(locks, testing::Contains(ArcadeStageId::Bluehole)) << where << ": an uncharted sea stays shut";
+    };
+    checkBoard("centred on the treasure stage");
+    EXPECT_TRUE(runLines(
+        _driver, {"expect texts has \"Treasure Cove open too!\"", "expect texts lacks \"Treasure Cove first!\""}));
     // The plaque above the centre is the last uncharted sea, the one below it the first stage.
     ASSERT_TRUE(runLines(_driver, {"tap 1113 274", "wait 60"}));
     EXPECT_TRUE(agreeOn(5));
-    EXPECT_THAT(sayingWhy(), testing::ElementsAre(ArcadeStageId::Sango))
-        << "an uncharted sea is locked for its own reasons";
+    checkBoard("on an uncharted sea");
+    EXPECT_FALSE(_button->isEnableButton()) << "an uncharted sea is locked for its own reasons";
     ASSERT_TRUE(runLines(_driver, {"tap 1113 404", "wait 60", "tap 1113 404", "wait 60"}));
     EXPECT_TRUE(agreeOn(0));
-    EXPECT_THAT(sayingWhy(), testing::ElementsAre(ArcadeStageId::Sango));
-    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Treasure Cove first!\""}));
+    checkBoard("on the first stage");
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Treasure Cove open too!\""}));
     EXPECT_TRUE(_button->isEnableButton());
 }
 

@@ -74,6 +74,9 @@ TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
         const int seconds = shownSeconds();
         if (seconds < 0)
             break;
+        // The words over the offer say that it closes by itself, and count the same seconds as the ring.
+        if (seconds > 0)
+            EXPECT_TRUE(runLines(_driver, {fmt::format("expect texts has \"Closes by itself in {} s\"", seconds)}));
         if (shown.empty() || shown.back() != seconds) {
             shown.push_back(seconds);
             framesShown.push_back(0);

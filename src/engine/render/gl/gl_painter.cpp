@@ -190,12 +190,28 @@ GlPainter::~GlPainter() {
 }
 
 void GlPainter::clear(const std::optional<Color>& color) {
+    // Drawn by the CPU, a clear costs as much as a layer of the screen: the depth alone waits for a draw that reads it,
+    // which on a camera of flat pictures never comes.
+    _isDepthToClear = !color;
+    if (!color)
+        return;
+    setViewScissor();
+    glDepthMask(GL_TRUE);
+    glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlPainter::clearDepthIfAsked() {
+    if (!std::exchange(_isDepthToClear, false))
+        return;
+    setViewScissor();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlPainter::setViewScissor() const {
     const bool isPartial = _camera && _camera->viewport != Rect{0, 0, 1, 1};
     setScissor(isPartial ? std::optional(_camera->pixelRect()) : std::nullopt);
-    glDepthMask(GL_TRUE);
-    if (color)
-        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    glClear(color ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 }
 
 void GlPainter::setScissor(const std::optional<Rect>& pixels) const {
@@ -273,6 +289,8 @@ void GlPainter::flush() {
     if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !_state.isDistanceField && tint.a >= 1 &&
         std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX; }))
         blend = BlendMode::Opaque;
+    if (_state.testsDepth)
+        clearDepthIfAsked();
     const Program& program = _device.useProgram(features);
     program.set(Uniform::ViewProjection, _viewProjection);
     program.set(Uniform::FlatDepth, Vec4(0, _state.testsDepth ? 0 : 1, 0, 0));
@@ -290,6 +308,7 @@ void GlPainter::flush() {
 
 void GlPainter::drawMesh(const MeshDraw& draw) {
     flush();
+    clearDepthIfAsked();
     const Surface surface(*draw.material, draw.overrides);
     const unsigned features = surface.features();
     const BlendMode blend = surface.blend();
@@ -329,8 +348,10 @@ void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned 
     program.set(Uniform::Tint,
                 features & Silhouette ? silhouetteColor(tint, surface.vector(Property::Lightest)) : tint);
     if (features & Textured) {
-        _device.bindTexture(MainTextureUnit, *surface.texture(Property::MainTex), true);
-        program.set(Uniform::UvTransform, surface.uvTransform(Property::MainTex));
+        const Texture& texture = *surface.texture(Property::MainTex);
+        const Vec4 uvTransform = surface.uvTransform(Property::MainTex);
+        _device.bindTexture(MainTextureUnit, texture, true, readingOf(draw, texture, uvTransform));
+        program.set(Uniform::UvTransform, uvTransform);
     }
     if (features & EmissionMap) {
         _device.bindTexture(EmissionTextureUnit, *surface.texture(Property::EmissionMap), true);
@@ -351,6 +372,27 @@ void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned 
         program.set(Uniform::DitherRange,
                     Vec4(surface.number(Property::DitherStart), surface.number(Property::DitherEnd), 0, 0));
     _device.drawMeshPart(*draw.mesh, draw.part, draw.pose);
+}
+
+Device::Reading GlPainter::readingOf(const MeshDraw& draw, const Texture& texture, const Vec4& uvTransform) const {
+    // A backdrop of a few triangles, as home's sky is, is looked at as a batch is; a model's many are not, each frame.
+    constexpr size_t MostIndicesLookedAt = 6 * 3;
+    const Mesh::Geometry& geometry = draw.mesh->geometry();
+    const Mesh::Part& part = geometry.parts[draw.part];
+    if (!texture.isFromFile() || !draw.pose.empty() || part.indexCount > MostIndicesLookedAt)
+        return Device::Reading::AsItIs;
+    std::array<BatchVertex, MostIndicesLookedAt> corners;
+    std::array<uint32_t, MostIndicesLookedAt> order;
+    for (size_t index = 0; index < part.indexCount; ++index) {
+        const MeshVertex& vertex = geometry.vertices[geometry.indices[part.firstIndex + index]];
+        corners[index] = {Vec3(draw.localToWorld * Vec4(vertex.position, 1)), vertex.uv};
+        order[index] = uint32_t(index);
+    }
+    const Vec2 texels = Vec2(texture.width(), texture.height()) * Vec2(uvTransform);
+    return readsOnlyLargestCopy(std::span(corners).first(part.indexCount), std::span(order).first(part.indexCount),
+                                _viewProjection, _viewSize, texels)
+               ? Device::Reading::LargestCopy
+               : Device::Reading::AsItIs;
 }
 
 void GlPainter::setTransforms(const Program& program, const MeshDraw& draw) const {

@@ -31,7 +31,8 @@ public:
     ~GlPainter() override;
 
     const Camera& camera() const override { return *_camera; }
-    /// Clears the view's depth, and its colour if one is given.
+    /// Clears the view's depth, and its colour if one is given. The depth alone is cleared once something that reads it
+    /// is drawn.
     void clear(const std::optional<Color>& color);
 
     void drawQuads(const BatchState& state, std::span<const BatchVertex> corners) override;
@@ -44,9 +45,14 @@ private:
 
     uint32_t gather(const BatchState& state, std::span<const BatchVertex> vertices);
     void flush();
+    void clearDepthIfAsked();
     void setScissor(const std::optional<Rect>& pixels) const;
+    /// To the camera's part of the screen, or none over the whole of it.
+    void setViewScissor() const;
     void setCulling(CullMode mode, const Mat4& localToWorld) const;
     void drawPass(const MeshDraw& draw, const Surface& surface, unsigned features);
+    /// How a mesh reads its picture: from its largest copy alone where that is the same, as readsOnlyLargestCopy says.
+    Device::Reading readingOf(const MeshDraw& draw, const Texture& texture, const Vec4& uvTransform) const;
     void setTransforms(const Program& program, const MeshDraw& draw) const;
     void setLighting(const Program& program, const MeshDraw& draw, const Surface& surface) const;
 
@@ -56,6 +62,7 @@ private:
     Vec2 _viewSize{0};      ///< In pixels.
     int _targetHeight = 0;  ///< Of the target texture, which holds its top row first; 0 for the screen.
 
+    bool _isDepthToClear = false;
     BatchState _state;
     Device::BatchStorage _batch;
     std::vector<BatchVertex>& _vertices = _batch.vertices;

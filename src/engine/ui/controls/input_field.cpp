@@ -10,16 +10,14 @@ namespace tide {
 
 TIDE_TYPE(InputField);
 
-namespace {
-constexpr float BlinkPeriod = 1;
-}
-
 void InputField::setText(std::string_view text) {
     if (text == getText())
         return;
     _characters.clear();
     _caret = 0;
+    _isFull = false;
     type(toUtf32(text));
+    _isFull = false;
     show();
     onValueChanged(getText());
 }
@@ -28,7 +26,7 @@ void InputField::activate() {
     _isFocused = true;
     _focusFrame = Time::frameCount();
     _caret = _characters.size();
-    _blinkSeconds = 0;
+    _isFull = false;
     Input::setTextInput(true);
 }
 
@@ -46,6 +44,7 @@ void InputField::onPointer(const PointerEvent& event) {
     if (event.type != PointerEventType::Down || !textComponent)
         return;
     activate();
+    _isFull = false;
     if (const auto point = event.localPosition(textComponent->object())) {
         const size_t count = textComponent->getLayout().characters.size();
         for (_caret = 0; _caret < std::min(count, _characters.size()); ++_caret) {
@@ -73,14 +72,12 @@ void InputField::onUpdate() {
     if (!_isFocused)
         return;
     const std::u32string before = _characters;
-    const size_t caretBefore = _caret;
     for (const Keystroke& keystroke : Input::keystrokes()) {
         if (const Key* key = std::get_if<Key>(&keystroke))
             applyKey(*key);
         else
             type(toUtf32(std::get<std::string>(keystroke)));
     }
-    _blinkSeconds = _caret == caretBefore ? _blinkSeconds + Time::unscaledDeltaTime() : 0;
     show();
 
     const bool isTouchedElsewhere = _focusFrame != Time::frameCount() &&
@@ -93,12 +90,18 @@ void InputField::onUpdate() {
 
 void InputField::type(std::u32string_view typed) {
     for (const char32_t character : typed) {
-        const bool isFull = characterLimit > 0 && std::ssize(_characters) >= characterLimit;
-        if (character < U' ' || isFull)
+        if (character < U' ')
+            continue;
+        if (characterLimit > 0 && std::ssize(_characters) >= characterLimit)
+            _isFull = true;
+        if (_isFull)
             continue;
         std::u32string candidate = _characters;
         candidate.insert(_caret, 1, character);
-        if (accepts && !accepts(candidate))
+        const Verdict verdict = accepts ? accepts(candidate) : Verdict::Take;
+        if (verdict == Verdict::Full)
+            _isFull = true;
+        if (verdict != Verdict::Take)
             continue;
         _characters = std::move(candidate);
         ++_caret;
@@ -106,6 +109,8 @@ void InputField::type(std::u32string_view typed) {
 }
 
 void InputField::applyKey(Key key) {
+    // Any edit is the player's own choice of where typing goes next.
+    _isFull = false;
     if (key == Key::Backspace && _caret > 0)
         _characters.erase(--_caret, 1);
     else if (key == Key::Delete)
@@ -123,9 +128,9 @@ void InputField::show() {
         placeholder->setActive(_characters.empty());
     if (!textComponent)
         return;
-    const bool isCaretLit = _isFocused && repeat(_blinkSeconds, BlinkPeriod) < BlinkPeriod / 2;
     textComponent->text = getText();
-    textComponent->caret = isCaretLit ? std::optional(_caret) : std::nullopt;
+    // The caret stands steady, never blinking out of sight, so that where typing goes can be seen at any moment.
+    textComponent->caret = _isFocused ? std::optional(_caret) : std::nullopt;
 }
 
 }  // namespace tide

@@ -16,10 +16,17 @@ public:
     Ref<SceneObject> placeholder;  ///< Optional: shown while the field is empty.
     int characterLimit = 0;        ///< 0: none.
     bool interactable = true;
-    /// Optional: asked, for each character typed, with the text as it would then read. A character that it refuses,
-    /// or one past `characterLimit`, is dropped as it is typed: the text and the caret stay as they were, wherever
-    /// the caret stands.
-    Callback<bool(std::u32string_view)> accepts;
+    /// What `accepts` says of a character typed.
+    enum class Verdict {
+        Take,  ///< It goes in at the caret.
+        Drop,  ///< It alone is dropped; what follows is asked about in turn.
+        Full,  ///< It is dropped, and so is everything typed after it, until the player edits: a key, or a touch.
+    };
+    /// Optional: asked, for each character typed, with the text as it would then read. A character that it does not
+    /// take is dropped as it is typed: the text and the caret stay as they were, wherever the caret stands. One past
+    /// `characterLimit` counts as `Full`. So a text that has stopped fitting ends where it stopped, as the player sees
+    /// it, instead of taking a later, narrower character that fits in the room left.
+    Callback<Verdict(std::u32string_view)> accepts;
 
     Event<const std::string&> onValueChanged;
 
@@ -44,9 +51,9 @@ private:
 
     std::u32string _characters;
     size_t _caret = 0;
+    bool _isFull = false;  ///< A character did not fit: the rest of the typing is dropped until the player edits.
     bool _isFocused = false;
     int64_t _focusFrame = 0;
-    float _blinkSeconds = 0;
 };
 
 }  // namespace tide
