@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
@@ -326,6 +327,41 @@ TEST_F(StagePlayTest, ARodNotCastIsGivenBackOnTheCounterBeforeTheResult) {
     EXPECT_EQ(counter->getMedalText(), formatNumber(before, "N0")) << "given back under Time up!";
     ASSERT_TRUE(runUntil([] { return reportedEnd().has_value(); }, 6000));
     EXPECT_EQ(player->getMedalNum(), before) << "and kept so";
+}
+
+// A golden monster comes first as a monster: the red alert, then the gold. What the play says follows the one story:
+// a monster is coming, the monster turned golden, the golden monster is coming. The seat's board names the gold one
+// only as the monster's alert goes out, and the plain one never once the banner is up.
+TEST_F(StagePlayTest, AGoldenMonsterIsAMonsterThatTurnsGoldenAndThePlaySaysSoOnce) {
+    const auto isFishing = [] { return stage() && stage()->getState() == StageManager::State::normal; };
+    ASSERT_TRUE(runUntil(isFishing));
+    stage()->changeTimer(static_cast<float>(stage()->GetFinishTime()) - 1);
+    ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMonster; }, 3000));
+    ASSERT_EQ(stage()->getStagePhase(), AppDef::StagePhase::Gold) << "a stage's first play brings the gold monster";
+
+    const char* const calls[] = {"A monster is coming!", "A monster draws near!", "The monster turned golden!",
+                                 "The golden monster is coming!"};
+    enum Call { SeatMonster, RedAlert, Turned, SeatGolden };
+    std::array<int, 4> first{-1, -1, -1, -1}, last{-1, -1, -1, -1};
+    int frame = 0;
+    ASSERT_TRUE(runUntil([&] {
+        ++frame;
+        for (size_t call = 0; call < first.size(); ++call) {
+            if (!drive::seesText(calls[call]))
+                continue;
+            if (first[call] < 0)
+                first[call] = frame;
+            last[call] = frame;
+        }
+        return isFishing();
+    }));
+    for (size_t call = 0; call < first.size(); ++call)
+        EXPECT_GE(first[call], 0) << calls[call];
+    EXPECT_LT(first[RedAlert], first[Turned]) << "the monster's alert comes first";
+    EXPECT_LT(last[RedAlert], first[Turned]) << "and is gone when the banner says it turned";
+    EXPECT_LT(last[SeatMonster], first[Turned]) << "the seat stops calling a plain monster once it has turned";
+    EXPECT_GT(first[SeatGolden], first[RedAlert] + 60) << "the seat names the golden one only as the alert goes";
+    EXPECT_THAT(Problems::all(), testing::IsEmpty()) << "every call fits its box";
 }
 
 // A stage keeps its special gauge from one play to the next: a play that begins with some of it says by the gauge

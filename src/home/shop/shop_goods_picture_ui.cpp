@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/app_def.h"
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "engine/ui/image.h"
@@ -36,6 +37,10 @@ ShopPictureLook makeShopPictureLook(ShopBuyImageType type, ArcadeStageId stageId
         look.picture = ShopPictureLook::Picture::Rod;
         look.pictureIndex = isUltraRodGift ? UltraRodPicture : LegendRodPicture;
         look.release = localText(isUltraRodGift ? "Mobile_Tutorial_GetUltraRod" : "Mobile_ShopGoods_ReleaseLegendRod");
+        // The first lesson's rod is not given to keep: every play has it, paid by the cast as any rod is. Its plate
+        // says so, or the first play's price would read as a broken gift.
+        if (isUltraRodGift)
+            look.release2 = localText("Ui_HomeTutorialUltraRodCost", AppDef::getRodCost(ArcadeRodId::Ultra));
         look.plates[ShopPictureLook::ReleasePlate] = true;
         return look;
     }

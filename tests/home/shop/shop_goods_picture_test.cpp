@@ -46,14 +46,24 @@ TEST_F(ShopGoodsPicture, SaysWhatWasBoughtOnThePlatesOfItsKind) {
         bool gift;
         Look::Picture picture;
         int pictureIndex;
-        std::string release, levelUp;
+        std::string release, release2, levelUp;
         std::array<bool, Look::PlateCount> plates;
     } cases[] = {
-        {Type::Rod, Invalid, 0, false, Look::Picture::Rod, 0, "The Legend Rod is yours!", "", {0, 1, 0, 0, 0}},
-        {Type::Rod, Invalid, 0, true, Look::Picture::Rod, 2, "The Ultra Rod is yours!", "", {0, 1, 0, 0, 0}},
-        {Type::StageOpen, Bluehole, 1, false, Look::Picture::Stage, 1, blueHole + " is open!", "", {0, 1, 0, 0, 0}},
-        {Type::StageLevel, Sango, 3, false, Look::Picture::Stage, 0, "", "Level 2 → 3", {1, 1, 1, 0, 0}},
-        {Type::StageLevel, Sango, 5, false, Look::Picture::Stage, 0, "", "Level 4 → MAX", {1, 1, 1, 0, 0}},
+        {Type::Rod, Invalid, 0, false, Look::Picture::Rod, 0, "The Legend Rod is yours!", "", "", {0, 1, 0, 0, 0}},
+        {Type::Rod,
+         Invalid,
+         0,
+         true,
+         Look::Picture::Rod,
+         2,
+         "The Ultra Rod is ready!",
+         // The lesson's rod is not the player's to keep: the plate tells what it costs in a play.
+         "In every play, 10 medals a cast",
+         "",
+         {0, 1, 0, 0, 0}},
+        {Type::StageOpen, Bluehole, 1, false, Look::Picture::Stage, 1, blueHole + " is open!", "", "", {0, 1, 0, 0, 0}},
+        {Type::StageLevel, Sango, 3, false, Look::Picture::Stage, 0, "", "", "Level 2 → 3", {1, 1, 1, 0, 0}},
+        {Type::StageLevel, Sango, 5, false, Look::Picture::Stage, 0, "", "", "Level 4 → MAX", {1, 1, 1, 0, 0}},
     };
     ASSERT_FALSE(coral.empty());
     for (const auto& c : cases) {
@@ -63,7 +73,7 @@ TEST_F(ShopGoodsPicture, SaysWhatWasBoughtOnThePlatesOfItsKind) {
         EXPECT_EQ(look.release, c.release);
         EXPECT_EQ(look.stageLevelUp, c.levelUp);
         EXPECT_EQ(look.plates, c.plates) << c.release << c.levelUp;
-        EXPECT_EQ(look.release2, "");
+        EXPECT_EQ(look.release2, c.release2);
         EXPECT_EQ(look.addFish.empty(), c.type != Type::StageLevel) << c.levelUp;
         EXPECT_EQ(look.addMedal.empty(), c.type != Type::StageLevel) << c.levelUp;
     }
