@@ -64,6 +64,15 @@ protected:
 
     static Rgba8 centre() { return Graphics::capture().at(50, 50); }
 
+    /// 64 x 64 texels in columns of red and green a texel wide, which only a smaller copy of the picture mixes.
+    static std::unique_ptr<Texture> stripes() {
+        Bitmap bitmap(64, 64);
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                bitmap.at(x, y) = x % 2 ? Green : Red;
+        return Texture::fromFile(bitmap.encodePng());
+    }
+
     Ref<Camera> _camera = addCamera();
 };
 
@@ -271,11 +280,7 @@ TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
 TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopies) {
     // Columns of red and green a texel wide. A third of its size, each pixel falls on the middle of one column, so
     // that only a smaller copy of the picture mixes them.
-    Bitmap stripes(64, 64);
-    for (int y = 0; y < stripes.height; ++y)
-        for (int x = 0; x < stripes.width; ++x)
-            stripes.at(x, y) = x % 2 ? Green : Red;
-    const std::unique_ptr<Texture> picture = Texture::fromFile(stripes.encodePng());
+    const std::unique_ptr<Texture> picture = stripes();
     float side = 6.4f;  // 64 pixels
     SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
         painter.drawQuads({.texture = picture.get()}, std::array<BatchVertex, 4>{{{{-5, 5 - side, 0}, {0, 1}},
@@ -296,11 +301,7 @@ TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopi
 TEST_F(GraphicsTest, AMeshOfAFewTrianglesIsReadFromTheSmallerCopiesOnlyWhereItIsShrunk) {
     // As above, on a mesh: a backdrop at its own size or larger is read from the largest copy alone, and shrunk it must
     // still mix the columns.
-    Bitmap stripes(64, 64);
-    for (int y = 0; y < stripes.height; ++y)
-        for (int x = 0; x < stripes.width; ++x)
-            stripes.at(x, y) = x % 2 ? Green : Red;
-    const std::unique_ptr<Texture> picture = Texture::fromFile(stripes.encodePng());
+    const std::unique_ptr<Texture> picture = stripes();
     const auto quad = addQuad(R"({"properties": {"_Cull": 0}})");
     quad->sharedMaterial()->setMainTexture(picture.get());
     const auto isOneColumn = [](Rgba8 seen) { return (seen.r > 240 && seen.g < 15) || (seen.g > 240 && seen.r < 15); };
