@@ -330,7 +330,7 @@ bool WorldModelController::processPreLoadWait() {
 
 void WorldModelController::processLoad() {
     FwScriptBase::processLoad();
-    ParticleAcc::load(std::array{ParticleId::WorldMap, ParticleId::WorldMapPoint});
+    ParticleAcc::load(std::array{ParticleId::WorldMapPoint});
     _worldSkyModel =
         _assetRequestPack.safeInstantiateModel<WorldSkyModel>(ResType::WorldSkyModel, ModelLayerType::Main);
     _worldModel = _assetRequestPack.safeInstantiateModel<WorldModel>(ResType::WorldModel, ModelLayerType::Main);
@@ -382,19 +382,7 @@ void WorldModelController::startWorldModel() {
         _worldSkyModel->setSceneObjectActive(true);
     if (_worldModel)
         _worldModel->setSceneObjectActive(true);
-    playWorldModelParticle();
     _stateCtrl.changeState(State::WorldModelIn);
-}
-
-void WorldModelController::playWorldModelParticle() {
-    if (!ParticleAcc::isParticleEnd(_particleHandle))
-        return;
-    _particleHandle = ParticleAcc::playParticleByParticleId(ParticleId::WorldMap, Vec3(0), FwLayer::Layer::FwMain);
-}
-
-void WorldModelController::stopWorldModelParticle() {
-    ParticleAcc::stopParticle(_particleHandle, false);
-    _particleHandle = ParticleAcc::InvalidHandle;
 }
 
 void WorldModelController::jumpState(int stageIndex, bool force) {
