@@ -104,6 +104,7 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
+    void processOnDestroy() override;
     void callbackTouchMessage(FwTouchMessage& message);
 
     Vec3 rotateDir{0};
