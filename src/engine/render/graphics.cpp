@@ -437,8 +437,13 @@ bool drawSeen(Painter& painter, const Camera& camera, int cameraIndex, Drawable&
 /// keeps none, or cannot now: its picture must cover the screen and owe nothing to what was drawn before it, no cover
 /// may hide part of it, and the screen must have one sample a pixel.
 size_t keptCount(const Camera& camera, const Snapshot<SeenDrawable>& order, const Drawable* hiddenBy) {
-    // A screen of several samples a pixel, as a capture's, cannot be copied into: its picture is drawn whole.
-    if (!camera.keepsPictureBelow || hiddenBy || !clearsScreen(camera) || global<GraphicsState>().screenSamples > 1)
+    if (!camera.keepsPictureBelow || hiddenBy || !clearsScreen(camera))
+        return 0;
+    // A screen of several samples a pixel, as a capture's, cannot be copied into: its picture is drawn whole. Asked of
+    // the screen bound, for a window's may have them too.
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (samples > 1)
         return 0;
     GraphicsState& state = global<GraphicsState>();
     if (state.kept && state.kept->camera.get() != &camera && state.kept->camera &&
