@@ -1022,6 +1022,23 @@ TEST_F(KeptPictureTest, IsTheSameToThePixelWithWhatIsAboveItDrawnEachFrameAndIsN
     }
 }
 
+TEST_F(KeptPictureTest, IsNeverTakenOfAPictureThatACameraDraws) {
+    // The red quad shows what a camera draws into a target, which nothing in the key can follow: its background.
+    Texture target(8, 8, Texture::Format::Target);
+    const auto painter = addCamera();
+    painter->depth = -1;
+    painter->cullingMask = 0;
+    painter->targetTexture = &target;
+    _quad->sharedMaterial()->setMainTexture(&target);
+    _quad->sharedMaterial()->setColor({1, 1, 1, 1});
+    for (const Rgba8 colour : {Red, Green, Blue, Red}) {
+        painter->backgroundColor = Color{colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, 1};
+        const auto [seen, shown] = frame();
+        EXPECT_EQ(shown, 0);
+        EXPECT_EQ(seen.at(50, 50), colour);
+    }
+}
+
 TEST_F(KeptPictureTest, IsNotShownUnderWhatReadsTheDepthAndGoesWhenNoCameraWantsIt) {
     // A green quad above the kept layer, behind an opaque red one below it: the depth hides it.
     addQuad(R"({"mode": "Opaque", "properties": {"_Color": "#ff0000"}})", 1);
