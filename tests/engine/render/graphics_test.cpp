@@ -207,10 +207,13 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
         std::array<PosedVertex, 4> pose;
         MeshDraw draw;
     };
-    const auto shadowAt = [&](float left, float depth, bool isSkinned) {
+    // A shoal's few white shadows come among its tinted ones.
+    Material white(*Shader::find("silhouette"));
+    white.setColor({1, 1, 1, 0.5f});
+    const auto shadowAt = [&](float left, float depth, bool isSkinned, const Material& material) {
         auto made = std::make_unique<Shadow>();
         const Vec3 place(left, -2, depth);
-        made->draw = {.mesh = &square, .material = &shadow, .localToWorld = glm::translate(Mat4(1), place)};
+        made->draw = {.mesh = &square, .material = &material, .localToWorld = glm::translate(Mat4(1), place)};
         if (isSkinned) {
             for (size_t i = 0; i < made->pose.size(); ++i)
                 made->pose[i] = {place + corners[i], {0, 0, -1}};
@@ -234,8 +237,9 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
         return Graphics::capture();
     };
     for (const bool isSkinned : {true, false}) {
-        const auto far = shadowAt(-3, 2, isSkinned);
-        const auto near = shadowAt(-1, 1, isSkinned);
+        const auto far = shadowAt(-3, 2, isSkinned, shadow);
+        const auto near = shadowAt(-1, 1, isSkinned, shadow);
+        const auto whiteNear = shadowAt(-1, 1, isSkinned, white);
         const struct {
             const char* what;
             const Shadow& first;
@@ -245,6 +249,9 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
             // The nearer comes through where the farther lies already, and darkens it again.
             {"the farther first", *far, *near, 63},
             {"the nearer first", *near, *far, 127},
+            // Half white over the half-darkened, or alone where it hides the farther.
+            {"a white one nearer, second", *far, *whiteNear, 191},
+            {"a white one nearer, first", *whiteNear, *far, 255},
         };
         for (const auto& c : cases) {
             const Bitmap together = draw(c.first, c.second, false);

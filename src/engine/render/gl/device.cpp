@@ -145,6 +145,8 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     for (GLuint column = 0; column < 4; ++column)
         setAttribute<ShadowVertex>(Attribute(ModelColumn0 + column), 4, GL_FLOAT,
                                    offsetof(ShadowVertex, localToWorld) + column * sizeof(Vec4));
+    // As floats, so that a colour comes to the shader as exactly as it does alone.
+    setAttribute<ShadowVertex>(VertexColor, 4, GL_FLOAT, offsetof(ShadowVertex, color));
 
     for (bool hasMipmaps : {false, true}) {
         for (bool repeats : {false, true}) {

@@ -31,11 +31,12 @@ private:
 };
 
 /// A corner of a mesh's silhouette drawn with others: where it lies in its mesh, or where its bones put it, with what
-/// places it in the world (nothing more for a skinned one), and the one depth of its mesh.
+/// places it in the world (nothing more for a skinned one), the one depth of its mesh and its colour.
 struct ShadowVertex {
     Vec3 position;
     float flatDepth = 0;
     Mat4 localToWorld{1};
+    Vec4 color{1};
 };
 
 /// Owns all that lives in the graphics context, and sends textures and meshes to it as they are first used.

@@ -352,11 +352,11 @@ bool GlPainter::isGatheredShadow(unsigned features) {
 }
 
 void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
-    const ShadowState state{silhouetteColor(surface.tint() * draw.tint.toVec4(), surface.vector(Property::Lightest)),
-                            surface.blend(), CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld)};
+    const ShadowState state{surface.blend(), CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld)};
     if (state != _shadowState)
         flushShadows();
     _shadowState = state;
+    const Vec4 color = silhouetteColor(surface.tint() * draw.tint.toVec4(), surface.vector(Property::Lightest));
     const Vec4 origin = _viewProjection * draw.localToWorld[3];
     const float flatDepth = origin.z / origin.w;
     const auto first = uint32_t(_shadowVertices.size());
@@ -365,10 +365,10 @@ void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
     // placed there by the shader, from its own place given with each vertex instead of once for the draw.
     if (draw.pose.empty()) {
         for (const MeshVertex& vertex : geometry.vertices)
-            _shadowVertices.push_back({vertex.position, flatDepth, draw.localToWorld});
+            _shadowVertices.push_back({vertex.position, flatDepth, draw.localToWorld, color});
     } else {
         for (const PosedVertex& vertex : draw.pose)
-            _shadowVertices.push_back({vertex.position, flatDepth});
+            _shadowVertices.push_back({vertex.position, flatDepth, Mat4(1), color});
     }
     const Mesh::Part& part = geometry.parts[draw.part];
     const auto indices = std::span(geometry.indices).subspan(part.firstIndex, part.indexCount);
@@ -387,7 +387,6 @@ void GlPainter::flushShadows() {
     setDepth(true, true, GL_LESS);
     const Program& program = _device.useProgram(Silhouette | DepthPerVertex);
     program.set(Uniform::ViewProjection, _viewProjection);
-    program.set(Uniform::Tint, _shadowState.color);
     _device.drawShadows(_shadowVertices, _shadowIndices);
     _shadowVertices.clear();
     _shadowIndices.clear();

@@ -43,9 +43,9 @@ public:
 private:
     class Surface;
 
-    /// How gathered silhouettes are drawn; those that follow on in an equal state share one draw call.
+    /// How gathered silhouettes are drawn; those that follow on in an equal state share one draw call, each in its own
+    /// colour.
     struct ShadowState {
-        Vec4 color{0};
         BlendMode blend = BlendMode::Alpha;
         CullMode culling = CullMode::Back;
         bool isMirrored = false;

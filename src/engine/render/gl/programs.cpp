@@ -77,7 +77,9 @@ void main() {
         gl_Position.z = uFlatDepth.x * gl_Position.w;
 #endif
 
-#ifdef SILHOUETTE
+#if defined(SILHOUETTE) && defined(DEPTH_PER_VERTEX)
+    vColor = premultiplied(aColor);
+#elif defined(SILHOUETTE)
     vColor = premultiplied(uTint);
 #else
     vColor = premultiplied(aColor * uTint);
