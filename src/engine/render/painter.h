@@ -29,6 +29,10 @@ struct BatchVertex {
     float edge = 0.5f;
     float outlineEdge = 0.5f;
     float softness = 0;
+
+    /// How far the colour hides what is under it, by its alpha: 1 as blending does, and 0 for a colour added to what is
+    /// there, as additive drawing does. Set by the painter, which draws additive geometry so among blended.
+    float covers = 1;
 };
 
 TIDE_ENUM(BlendMode, int, Alpha, Additive, Multiply, Opaque);

@@ -265,6 +265,59 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
     }
 }
 
+TEST_F(GraphicsTest, AdditiveGeometryJoinsTheBlendedAroundItAndLooksAsDrawnAlone) {
+    _camera->backgroundColor = Color::rgb(0x0000C8);
+    constexpr Rgba8 Orange{255, 128, 0, 255};
+    constexpr Rgba8 White{255, 255, 255, 255};
+    Texture picture(Bitmap(8, 8, Orange));
+    // The same, said to hide what is under it, as a movie's picture is.
+    Texture opaque(8, 8);
+    for (Rgba8& texel : std::span(reinterpret_cast<Rgba8*>(opaque.editPixels(true).data()), 64))
+        texel = Orange;
+    // Drawn additive alone: a material's is never gathered with others.
+    Material additive(*Shader::find("additive"));
+    const auto quad = [](float left, float right, float height, Rgba8 color) {
+        return std::array<BatchVertex, 4>{{{{left, -height, 0}, {0, 1}, color},
+                                           {{left, height, 0}, {0, 0}, color},
+                                           {{right, height, 0}, {1, 0}, color},
+                                           {{right, -height, 0}, {1, 1}, color}}};
+    };
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    // Blended on the left and the right, and a taller quad added between them, seen alone at the top.
+    const auto draw = [&](Texture& texture, std::array<Rgba8, 3> colors, bool isAlone) {
+        additive.setMainTexture(&texture);
+        sketch->paint = [&, colors, isAlone](Painter& painter) {
+            painter.drawQuads({.texture = &texture}, quad(-4, 0, 2, colors[0]));
+            painter.drawQuads(isAlone ? BatchState{.material = &additive}
+                                      : BatchState{.texture = &texture, .blend = BlendMode::Additive},
+                              quad(-2, 2, 4, colors[1]));
+            painter.drawQuads({.texture = &texture}, quad(0, 4, 2, colors[2]));
+        };
+        return Graphics::capture();
+    };
+    const struct {
+        const char* what;
+        Texture& texture;
+        std::array<Rgba8, 3> colors;
+    } cases[] = {
+        {"tinted, over and under blended quads",
+         picture,
+         {{{255, 255, 255, 128}, {128, 255, 255, 150}, {50, 100, 255, 255}}}},
+        // Untinted or unblended, the added quad would hide the background.
+        {"white on a picture that hides what is under it", opaque, {{White, White, White}}},
+    };
+    for (const auto& c : cases) {
+        const Bitmap together = draw(c.texture, c.colors, false);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 1) << c.what;
+        const Bitmap alone = draw(c.texture, c.colors, true);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 3) << c.what;
+        EXPECT_TRUE(together.pixels == alone.pixels) << c.what;
+        EXPECT_GE(together.at(50, 12).b, 199) << c.what << ": the background shows through what is added";
+    }
+    const Rgba8 added = Graphics::capture().at(50, 12);
+    EXPECT_EQ((Rgba8{added.r, added.g, added.b, 255}), (Rgba8{255, 128, 200, 255}));
+}
+
 TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
     Texture picture(Bitmap(8, 8, Red));
     Texture target(64, 64, Texture::Format::Target);

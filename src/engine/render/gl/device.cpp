@@ -139,6 +139,7 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     setCommonAttributes<BatchVertex>();
     setAttribute<BatchVertex>(OutlineColor, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, outlineColor), true);
     setAttribute<BatchVertex>(Edges, 3, GL_FLOAT, offsetof(BatchVertex, edge));
+    setAttribute<BatchVertex>(Covers, 1, GL_FLOAT, offsetof(BatchVertex, covers));
     _shadowBuffers = std::make_unique<GpuMesh>();
     setAttribute<ShadowVertex>(Position, 3, GL_FLOAT, offsetof(ShadowVertex, position));
     setAttribute<ShadowVertex>(FlatDepth, 1, GL_FLOAT, offsetof(ShadowVertex, flatDepth));

@@ -229,14 +229,24 @@ void GlPainter::setScissor(const std::optional<Rect>& pixels) const {
     }
 }
 
-uint32_t GlPainter::gather(const BatchState& state, std::span<const BatchVertex> vertices) {
+uint32_t GlPainter::gather(const BatchState& given, std::span<const BatchVertex> vertices) {
     flushShadows();
+    // Blending adds a colour whose alpha is 0 to what is there, with what is there kept as it was, alpha and all, just
+    // as additive drawing does: so additive geometry joins the blended geometry around it, as a glow behind a picture
+    // from the same atlas does, instead of breaking the batch twice.
+    const bool adds = given.blend == BlendMode::Additive && !given.material && !given.isDistanceField;
+    BatchState state = given;
+    if (adds)
+        state.blend = BlendMode::Alpha;
     if (state != _state) {
         flush();
         _state = state;
     }
     const auto first = uint32_t(_vertices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    if (adds)
+        for (BatchVertex& vertex : std::span(_vertices).subspan(first))
+            vertex.covers = 0;
     return first;
 }
 
@@ -288,14 +298,16 @@ void GlPainter::flush() {
         else if (texture->isFromFile() && readsOnlyLargestCopy(_vertices, _indices, _viewProjection, _viewSize, texels))
             reading = Device::Reading::LargestCopy;
         _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform, reading);
-        // White on white leaves a picture as it is.
-        if (!_state.isDistanceField && tint == Vec4(1) &&
-            std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color == White; }))
+        // White on white leaves a picture as it is; a picture added to what is there is not.
+        if (!_state.isDistanceField && tint == Vec4(1) && std::ranges::all_of(_vertices, [](const BatchVertex& vertex) {
+                return vertex.color == White && vertex.covers == 1;
+            }))
             features |= Untinted;
     }
     // Drawn by the CPU, blending costs a read of every pixel covered; a picture that hides all under it needs none.
     if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !_state.isDistanceField && tint.a >= 1 &&
-        std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX; }))
+        std::ranges::all_of(
+            _vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX && vertex.covers == 1; }))
         blend = BlendMode::Opaque;
     if (_state.testsDepth)
         clearDepthIfAsked();

@@ -53,7 +53,9 @@ private:
         bool operator==(const ShadowState&) const = default;
     };
 
-    uint32_t gather(const BatchState& state, std::span<const BatchVertex> vertices);
+    /// Adds vertices to the batch, drawing what is gathered first if the state changes; additive geometry without a
+    /// material is gathered among blended geometry, as the same.
+    uint32_t gather(const BatchState& given, std::span<const BatchVertex> vertices);
     void flush();
     void clearDepthIfAsked();
     /// Whether a mesh is drawn as a silhouette, which is gathered with those around it.

@@ -27,7 +27,7 @@ enum Feature : unsigned {
     DepthPerVertex = 1 << 11,
 };
 
-enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, FlatDepth, ModelColumn0 };
+enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, FlatDepth, Covers, ModelColumn0 };
 
 enum class Uniform {
     ViewProjection,
