@@ -37,7 +37,8 @@ struct BatchVertex {
 
 TIDE_ENUM(BlendMode, int, Alpha, Additive, Multiply, Opaque);
 
-/// How batched geometry is drawn. Geometry that follows on in an equal state shares one draw call.
+/// How batched geometry is drawn. Geometry that follows on in an equal state shares one draw call, as does geometry
+/// that comes after others that do not touch its pixels.
 struct BatchState {
     const Texture* texture = nullptr;    ///< Null: the material's main texture, or plain white.
     const Material* material = nullptr;  ///< Optional: gives a tint, a UV offset and scale, and the blend.

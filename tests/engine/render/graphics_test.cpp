@@ -318,6 +318,56 @@ TEST_F(GraphicsTest, AdditiveGeometryJoinsTheBlendedAroundItAndLooksAsDrawnAlone
     EXPECT_EQ((Rgba8{added.r, added.g, added.b, 255}), (Rgba8{255, 128, 200, 255}));
 }
 
+TEST_F(GraphicsTest, APictureJoinsTheLastDrawOfItsAtlasPastDrawsThatDoNotTouchIt) {
+    Texture red(Bitmap(8, 8, Red));
+    Texture green(Bitmap(8, 8, Green));
+    Texture blue(Bitmap(8, 8, Blue));
+    struct Quad {
+        Texture* texture;
+        float left;
+        float right;
+    };
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    const struct {
+        const char* what;
+        std::vector<Quad> quads;  // In the order given.
+        int drawCalls;
+        std::vector<std::pair<float, Rgba8>> seen;  // At these x, half way up.
+    } cases[] = {
+        {"a green between two reds that it does not touch",
+         {{&red, -4, -2}, {&green, -1, 1}, {&red, 2, 4}},
+         2,
+         {{-3, Red}, {0, Green}, {3, Red}}},
+        {"a green that both reds overlap",
+         {{&red, -4, -1}, {&green, -2, 2}, {&red, 1, 4}},
+         3,
+         {{-1.5f, Green}, {1.5f, Red}}},
+        {"a green and a red that share an edge",
+         {{&red, -4, -2}, {&green, -2, 0}, {&red, 0, 2}},
+         3,
+         {{-2.5f, Red}, {-1, Green}, {1, Red}}},
+        // Looking back from the second red, the blue does not touch it but the green does.
+        {"a blue it does not touch after a green it does",
+         {{&red, -4, -3}, {&green, -1, 1}, {&blue, 3.2f, 4}, {&red, 0.5f, 2.5f}},
+         4,
+         {{-3.5f, Red}, {0, Green}, {0.75f, Red}, {3.5f, Blue}}},
+    };
+    for (const auto& c : cases) {
+        sketch->paint = [&](Painter& painter) {
+            for (const Quad& quad : c.quads)
+                painter.drawQuads({.texture = quad.texture},
+                                  std::array<BatchVertex, 4>{{{{quad.left, -2, 0}, {0, 1}, {255, 255, 255, 255}},
+                                                              {{quad.left, 2, 0}, {0, 0}, {255, 255, 255, 255}},
+                                                              {{quad.right, 2, 0}, {1, 0}, {255, 255, 255, 255}},
+                                                              {{quad.right, -2, 0}, {1, 1}, {255, 255, 255, 255}}}});
+        };
+        const Bitmap seen = Graphics::capture();
+        EXPECT_EQ(Graphics::statistics().drawCalls, c.drawCalls) << c.what;
+        for (const auto& [x, color] : c.seen)
+            EXPECT_EQ(seen.at(int((x + 5) * 10), 50), color) << c.what << ", at " << x;
+    }
+}
+
 TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
     Texture picture(Bitmap(8, 8, Red));
     Texture target(64, 64, Texture::Format::Target);

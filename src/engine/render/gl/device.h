@@ -80,10 +80,18 @@ public:
 
     void drawBatch(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
 
-    /// Where painters gather their batches, kept from one painter to the next so that a frame need not allocate.
-    struct BatchStorage {
+    /// Geometry gathered to be drawn in one call.
+    struct Batch {
+        BatchState state;
         std::vector<BatchVertex> vertices;
         std::vector<uint32_t> indices;
+        /// Boxes round the pixels of what each call gave, which geometry gathered after must not touch to join it.
+        std::vector<Rect> boxes;
+        bool isUnbounded = false;  ///< Part of it lies behind the eye, so it may touch anything.
+    };
+    /// Where painters gather their batches, kept from one painter to the next so that a frame need not allocate.
+    struct BatchStorage {
+        std::vector<Batch> batches;  ///< Those waiting to be drawn come first, in order.
         std::vector<ShadowVertex> shadowVertices;
         std::vector<uint32_t> shadowIndices;
     };
