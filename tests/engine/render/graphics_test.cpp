@@ -209,10 +209,13 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
         std::array<PosedVertex, 4> pose;
         MeshDraw draw;
     };
-    const auto shadowAt = [&](float left, float depth, bool isSkinned) {
+    // A shoal's few white shadows come among its tinted ones.
+    Material white(*Shader::find("silhouette"));
+    white.setColor({1, 1, 1, 0.5f});
+    const auto shadowAt = [&](float left, float depth, bool isSkinned, const Material& material) {
         auto made = std::make_unique<Shadow>();
         const Vec3 place(left, -2, depth);
-        made->draw = {.mesh = &square, .material = &shadow, .localToWorld = glm::translate(Mat4(1), place)};
+        made->draw = {.mesh = &square, .material = &material, .localToWorld = glm::translate(Mat4(1), place)};
         if (isSkinned) {
             for (size_t i = 0; i < made->pose.size(); ++i)
                 made->pose[i] = {place + corners[i], {0, 0, -1}};
@@ -236,8 +239,9 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
         return Graphics::capture();
     };
     for (const bool isSkinned : {true, false}) {
-        const auto far = shadowAt(-3, 2, isSkinned);
-        const auto near = shadowAt(-1, 1, isSkinned);
+        const auto far = shadowAt(-3, 2, isSkinned, shadow);
+        const auto near = shadowAt(-1, 1, isSkinned, shadow);
+        const auto whiteNear = shadowAt(-1, 1, isSkinned, white);
         const struct {
             const char* what;
             const Shadow& first;
@@ -247,6 +251,9 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
             // The nearer comes through where the farther lies already, and darkens it again.
             {"the farther first", *far, *near, 63},
             {"the nearer first", *near, *far, 127},
+            // Half white over the half-darkened, or alone where it hides the farther.
+            {"a white one nearer, second", *far, *whiteNear, 191},
+            {"a white one nearer, first", *whiteNear, *far, 255},
         };
         for (const auto& c : cases) {
             const Bitmap together = draw(c.first, c.second, false);
@@ -257,6 +264,109 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
             EXPECT_NEAR(together.at(50, 50).r, c.overlapRed, 2) << c.what << (isSkinned ? ", skinned" : "");
             EXPECT_NEAR(together.at(25, 50).r, 127, 2) << c.what << (isSkinned ? ", skinned" : "");
         }
+    }
+}
+
+TEST_F(GraphicsTest, AdditiveGeometryJoinsTheBlendedAroundItAndLooksAsDrawnAlone) {
+    _camera->backgroundColor = Color::rgb(0x0000C8);
+    constexpr Rgba8 Orange{255, 128, 0, 255};
+    constexpr Rgba8 White{255, 255, 255, 255};
+    Texture picture(Bitmap(8, 8, Orange));
+    // The same, said to hide what is under it, as a movie's picture is.
+    Texture opaque(8, 8);
+    for (Rgba8& texel : std::span(reinterpret_cast<Rgba8*>(opaque.editPixels(true).data()), 64))
+        texel = Orange;
+    // Drawn additive alone: a material's is never gathered with others.
+    Material additive(*Shader::find("additive"));
+    const auto quad = [](float left, float right, float height, Rgba8 color) {
+        return std::array<BatchVertex, 4>{{{{left, -height, 0}, {0, 1}, color},
+                                           {{left, height, 0}, {0, 0}, color},
+                                           {{right, height, 0}, {1, 0}, color},
+                                           {{right, -height, 0}, {1, 1}, color}}};
+    };
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    // Blended on the left and the right, and a taller quad added between them, seen alone at the top.
+    const auto draw = [&](Texture& texture, std::array<Rgba8, 3> colors, bool isAlone) {
+        additive.setMainTexture(&texture);
+        sketch->paint = [&, colors, isAlone](Painter& painter) {
+            painter.drawQuads({.texture = &texture}, quad(-4, 0, 2, colors[0]));
+            painter.drawQuads(isAlone ? BatchState{.material = &additive}
+                                      : BatchState{.texture = &texture, .blend = BlendMode::Additive},
+                              quad(-2, 2, 4, colors[1]));
+            painter.drawQuads({.texture = &texture}, quad(0, 4, 2, colors[2]));
+        };
+        return Graphics::capture();
+    };
+    const struct {
+        const char* what;
+        Texture& texture;
+        std::array<Rgba8, 3> colors;
+    } cases[] = {
+        {"tinted, over and under blended quads",
+         picture,
+         {{{255, 255, 255, 128}, {128, 255, 255, 150}, {50, 100, 255, 255}}}},
+        // Untinted or unblended, the added quad would hide the background.
+        {"white on a picture that hides what is under it", opaque, {{White, White, White}}},
+    };
+    for (const auto& c : cases) {
+        const Bitmap together = draw(c.texture, c.colors, false);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 1) << c.what;
+        const Bitmap alone = draw(c.texture, c.colors, true);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 3) << c.what;
+        EXPECT_TRUE(together.pixels == alone.pixels) << c.what;
+        EXPECT_GE(together.at(50, 12).b, 199) << c.what << ": the background shows through what is added";
+    }
+    const Rgba8 added = Graphics::capture().at(50, 12);
+    EXPECT_EQ((Rgba8{added.r, added.g, added.b, 255}), (Rgba8{255, 128, 200, 255}));
+}
+
+TEST_F(GraphicsTest, APictureJoinsTheLastDrawOfItsAtlasPastDrawsThatDoNotTouchIt) {
+    Texture red(Bitmap(8, 8, Red));
+    Texture green(Bitmap(8, 8, Green));
+    Texture blue(Bitmap(8, 8, Blue));
+    struct Quad {
+        Texture* texture;
+        float left;
+        float right;
+    };
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    const struct {
+        const char* what;
+        std::vector<Quad> quads;  // In the order given.
+        int drawCalls;
+        std::vector<std::pair<float, Rgba8>> seen;  // At these x, half way up.
+    } cases[] = {
+        {"a green between two reds that it does not touch",
+         {{&red, -4, -2}, {&green, -1, 1}, {&red, 2, 4}},
+         2,
+         {{-3, Red}, {0, Green}, {3, Red}}},
+        {"a green that both reds overlap",
+         {{&red, -4, -1}, {&green, -2, 2}, {&red, 1, 4}},
+         3,
+         {{-1.5f, Green}, {1.5f, Red}}},
+        {"a green and a red that share an edge",
+         {{&red, -4, -2}, {&green, -2, 0}, {&red, 0, 2}},
+         3,
+         {{-2.5f, Red}, {-1, Green}, {1, Red}}},
+        // Looking back from the second red, the blue does not touch it but the green does.
+        {"a blue it does not touch after a green it does",
+         {{&red, -4, -3}, {&green, -1, 1}, {&blue, 3.2f, 4}, {&red, 0.5f, 2.5f}},
+         4,
+         {{-3.5f, Red}, {0, Green}, {0.75f, Red}, {3.5f, Blue}}},
+    };
+    for (const auto& c : cases) {
+        sketch->paint = [&](Painter& painter) {
+            for (const Quad& quad : c.quads)
+                painter.drawQuads({.texture = quad.texture},
+                                  std::array<BatchVertex, 4>{{{{quad.left, -2, 0}, {0, 1}, {255, 255, 255, 255}},
+                                                              {{quad.left, 2, 0}, {0, 0}, {255, 255, 255, 255}},
+                                                              {{quad.right, 2, 0}, {1, 0}, {255, 255, 255, 255}},
+                                                              {{quad.right, -2, 0}, {1, 1}, {255, 255, 255, 255}}}});
+        };
+        const Bitmap seen = Graphics::capture();
+        EXPECT_EQ(Graphics::statistics().drawCalls, c.drawCalls) << c.what;
+        for (const auto& [x, color] : c.seen)
+            EXPECT_EQ(seen.at(int((x + 5) * 10), 50), color) << c.what << ", at " << x;
     }
 }
 
