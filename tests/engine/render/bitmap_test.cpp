@@ -11,6 +11,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/memory.h"
+#include "support/peak_memory.h"
 
 namespace tide {
 namespace {
@@ -143,27 +144,7 @@ TEST(BitmapTest, APngReadByBandsOfRowsIsThePictureReadWhole) {
     EXPECT_TRUE(inPlaceDecode(written) == picture.pixels);
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TIDE_OWN_ALLOCATOR 1
-#endif
-#endif
-
 #ifndef TIDE_OWN_ALLOCATOR
-/// The most that the process has held since `forgetPeak`, in bytes.
-uint64_t peakResidentMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stoull(line.substr(6)) * 1024;
-    }
-    return 0;
-}
-
-void forgetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 // A large picture read whole, as a page's or an atlas on the picture decoder's threads: the whole decoder's inflated
 // rows and its own pixels (copied into the Bitmap besides, for a page) came to two or three times the picture at
 // once. Only the system's allocator hands such blocks back at once.
