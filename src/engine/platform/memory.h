@@ -4,7 +4,7 @@
 
 namespace tide {
 
-/// Fixes where the allocator maps a block on its own (4 MB and more) and how much free memory at the top of a heap it
+/// Fixes where the allocator maps a block on its own (2 MB and more) and how much free memory at the top of a heap it
 /// keeps before giving it back (128 KB), for the whole process. Left to itself, the allocator raises both after each
 /// large block that goes: the first picture or file of some megabytes freed lets every thread's heap keep twice that,
 /// and a thread's heap (the asset loader's, whose parsed files the main thread frees) is given back only from its top.
