@@ -4,7 +4,7 @@
 
 namespace tide {
 
-/// Fixes where the allocator maps a block on its own (4 MB and more), how much free memory at the top of the heap it
+/// Fixes where the allocator maps a block on its own (2 MB and more), how much free memory at the top of the heap it
 /// keeps before giving it back (128 KB), and how much it keeps when it does (4 MB, a frame's drawing), for the whole
 /// process, whose threads share one heap. Left to itself, the allocator raises the first two after each large block
 /// that goes: the first picture or file of some megabytes freed lets every thread's heap keep twice that, and a
