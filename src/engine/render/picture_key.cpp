@@ -17,7 +17,7 @@ namespace tide {
 namespace {
 
 // Values are written byte for byte, so none may hold padding, whose bytes are not the value's.
-static_assert(sizeof(BatchVertex) == 10 * sizeof(float) && std::is_trivially_copyable_v<BatchVertex>);
+static_assert(sizeof(BatchVertex) == 11 * sizeof(float) && std::is_trivially_copyable_v<BatchVertex>);
 static_assert(sizeof(PosedVertex) == 6 * sizeof(float) && std::is_trivially_copyable_v<PosedVertex>);
 static_assert(sizeof(PropertyId) == sizeof(uint64_t));
 
