@@ -70,6 +70,16 @@ TEST_F(HomeScreen, ShowsTheSavedMedalsAndOnlyTheOpenStages) {
                                    "wait 30", "expect screen == Home"}));
 }
 
+TEST_F(HomeScreen, KeepsThePictureOfItsGlobeOnlyWhileItShowsIt) {
+    // Drawn as the window draws, the board's resting globe is kept within a few frames; it goes when the play comes.
+    _driver.session().engine().setRendering(true);
+    ASSERT_TRUE(runLines(_driver, {"wait 5"}));
+    EXPECT_EQ(Graphics::statistics().keptPicturesShown, 1);
+    EXPECT_GT(Graphics::keptPictureMemory(), 0u);
+    ASSERT_TRUE(runLines(_driver, {"tap StageButton", "until screen FishingArcade 3000", "wait 3"}));
+    EXPECT_EQ(Graphics::keptPictureMemory(), 0u);
+}
+
 TEST_F(HomeScreen, OpensTheWheelTabAndAMenuOverItAndStaysUsable) {
     ASSERT_TRUE(runLines(_driver, {"tap Tab0", "until button TapScreen 120", "wait 30", "tap Menu",
                                    "until button Option 60", "wait 30", "tap Option", "wait 40"}));

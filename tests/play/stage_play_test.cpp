@@ -361,6 +361,7 @@ TEST_F(StagePlayTest, AGoldenMonsterIsAMonsterThatTurnsGoldenAndThePlaySaysSoOnc
     EXPECT_LT(last[RedAlert], first[Turned]) << "and is gone when the banner says it turned";
     EXPECT_LT(last[SeatMonster], first[Turned]) << "the seat stops calling a plain monster once it has turned";
     EXPECT_GT(first[SeatGolden], first[RedAlert] + 60) << "the seat names the golden one only as the alert goes";
+    EXPECT_EQ(first[SeatGolden], first[Turned]) << "the seat's board turns golden as the banner says it turned";
     EXPECT_THAT(Problems::all(), testing::IsEmpty()) << "every call fits its box";
 }
 

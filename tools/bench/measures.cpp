@@ -58,6 +58,13 @@ double cpuSeconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+/// The page faults that this thread has taken so far.
+int64_t pageFaults() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 Value summary(const std::vector<double>& frames) {
     return Value::Members{{"median", percentile(frames, 0.5)},
                           {"p99", percentile(frames, 0.99)},
@@ -93,6 +100,7 @@ public:
             _startCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             _startProcessCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             _startAllocations = allocationCount();
+            _startPageFaults = pageFaults();
         };
         _session.afterFrame = [this] { tick(); };
     }
@@ -122,6 +130,7 @@ public:
         int objects = 0;            ///< In the world, as the frame ends.
         uint64_t memory = 0;        ///< Resident, as the frame ends.
         uint64_t pictureBytes = 0;  ///< What the pictures from files take in the graphics memory, as the frame ends.
+        int64_t pageFaults = 0;     ///< Of the main thread: pages that it touched first, or again after they went back.
     };
     /// Kept only when asked for.
     void keepRecords() { _isRecording = true; }
@@ -156,7 +165,7 @@ private:
         if (_isRecording)
             _records.push_back({phase, seconds, secondsOf(end - drawn), threadCpu, processCpu, allocations,
                                 Graphics::statistics(), World::get().countObjects(), residentMemory(),
-                                Graphics::pictureMemory()});
+                                Graphics::pictureMemory(), pageFaults() - _startPageFaults});
     }
 
     Session& _session;
@@ -170,6 +179,7 @@ private:
     double _startCpu = 0;
     double _startProcessCpu = 0;
     uint64_t _startAllocations = 0;
+    int64_t _startPageFaults = 0;
 };
 
 /// The phase whose median frame is the slowest, among those long enough to count; the monster's, in a whole play.
@@ -318,17 +328,18 @@ constexpr double ScreenPixels = double(Width) * Height;
 void printRecords(const std::vector<FrameTimer::Record>& records, size_t markedFrom = 0) {
     fmt::print(
         "frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects "
-        "memory_mb pictures_mb filled blended\n");
+        "memory_mb pictures_mb filled blended faults\n");
     int frame = 0;
     for (const FrameTimer::Record& record : records) {
         const size_t index = static_cast<size_t>(frame);
-        fmt::print("{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f}\n", frame++,
+        fmt::print("{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f} {}\n", frame++,
                    markedFrom > 0 && index >= markedFrom ? "*" : "", record.phase.empty() ? "-" : record.phase,
                    record.seconds * 1000, record.waitSeconds * 1000, record.cpuSeconds * 1000,
                    record.processCpuSeconds * 1000, record.allocations, record.work.drawCalls, record.work.texturesSent,
                    record.work.meshesSent, record.work.programsMade, record.objects,
                    static_cast<double>(record.memory) / (1 << 20), static_cast<double>(record.pictureBytes) / (1 << 20),
-                   record.work.pixelsFilled / ScreenPixels, record.work.pixelsBlended / ScreenPixels);
+                   record.work.pixelsFilled / ScreenPixels, record.work.pixelsBlended / ScreenPixels,
+                   record.pageFaults);
     }
 }
 

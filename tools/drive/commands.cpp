@@ -270,7 +270,8 @@ Answer expect(Session&, Arguments arguments) {
 }
 
 Answer shot(Session& session, Arguments arguments) {
-    if (arguments.size() != 1)
+    const bool isSharp = arguments.size() == 2 && arguments[1] == "sharp";
+    if (arguments.size() != 1 && !isSharp)
         return {};
     if (!session.platform().window().openGraphics())
         return failure("OpenGL ES is not available");
@@ -278,7 +279,9 @@ Answer shot(Session& session, Arguments arguments) {
     Engine& engine = session.engine();
     engine.setKeepingPicturesOfChanges(true);
     const std::optional<Bitmap>& kept = engine.pictureOfLastChange();
-    const bool isSaved = kept ? kept->savePng(arguments[0]) : Graphics::capture(Engine::draw).savePng(arguments[0]);
+    const int samples = isSharp ? 1 : Graphics::CaptureSamples;
+    const bool isSaved =
+        kept ? kept->savePng(arguments[0]) : Graphics::capture(Engine::draw, samples).savePng(arguments[0]);
     return isSaved ? success() : failure("cannot write " + arguments[0]);
 }
 
@@ -423,7 +426,7 @@ constexpr Command Commands[] = {
     {"fail", "adverts|cloud|web|storage|review on|off", fail},
     {"state", "", state, false},
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
-    {"shot", "FILE.png", shot},
+    {"shot", "FILE.png [sharp]", shot},
     {"draws", "", draws},
     {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N] [late S] [skills]", autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},

@@ -4,12 +4,13 @@
 
 namespace tide {
 
-/// Fixes where the allocator maps a block on its own (4 MB and more) and how much free memory at the top of a heap it
-/// keeps before giving it back (128 KB), for the whole process. Left to itself, the allocator raises both after each
-/// large block that goes: the first picture or file of some megabytes freed lets every thread's heap keep twice that,
-/// and a thread's heap (the asset loader's, whose parsed files the main thread frees) is given back only from its top.
-/// Its pages then stay resident or not by where the last file parsed on it happened to end. Called as a game or a
-/// graphics device starts, before the threads that load; calling it again changes nothing.
+/// Fixes where the allocator maps a block on its own (2 MB and more), how much free memory at the top of the heap it
+/// keeps before giving it back (128 KB), and how much it keeps when it does (4 MB, a frame's drawing), for the whole
+/// process, whose threads share one heap. Left to itself, the allocator raises the first two after each large block
+/// that goes: the first picture or file of some megabytes freed lets every thread's heap keep twice that, and a
+/// thread's heap (the asset loader's, whose parsed files the main thread frees) is given back only from its top. Its
+/// pages then stay resident or not by where the last file parsed on it happened to end. Called as a game or a graphics
+/// device starts, before the threads that load; calling it again changes nothing.
 void fixAllocatorThresholds();
 
 /// Gives back to the system the pages that the allocator holds free. Freed memory below a block still in use stays

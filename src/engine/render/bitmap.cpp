@@ -187,7 +187,7 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> file) {
             return bitmap;
         }
     }
-    const std::optional<Decoded> decoded = decodeInPlace(file);
+    const std::optional<Decoded> decoded = decodeWhole(file);
     if (!decoded)
         return std::nullopt;
     Bitmap bitmap;
@@ -198,6 +198,25 @@ std::optional<Bitmap> Bitmap::decode(std::span<const uint8_t> file) {
 }
 
 std::optional<Bitmap::Decoded> Bitmap::decodeInPlace(std::span<const uint8_t> file) {
+    // A PNG of the kind that the baker writes goes into place a band of rows at a time, as in `decode`: the whole
+    // decoder held its inflated rows beside its pixels, twice an atlas (31 MB for home's stage board) on each of the
+    // picture decoder's threads as a screen's atlases come back.
+    if (const std::optional<Size> size = measure(file); size && size->width > 0 && size->height > 0) {
+        const size_t count = size_t(size->width) * size_t(size->height);
+        Decoded decoded{*size, {static_cast<Rgba8*>(std::malloc(count * sizeof(Rgba8))), std::free}};
+        size_t filled = 0;
+        const RowsRead read = !decoded.memory ? RowsRead::NotSuch : decodeRows(file, [&](int, std::span<Rgba8> rows) {
+            const size_t taken = std::min(rows.size(), count - filled);
+            std::memcpy(decoded.memory.get() + filled, rows.data(), taken * sizeof(Rgba8));
+            filled += taken;
+        });
+        if (read == RowsRead::Done && filled == count)
+            return decoded;
+    }
+    return decodeWhole(file);
+}
+
+std::optional<Bitmap::Decoded> Bitmap::decodeWhole(std::span<const uint8_t> file) {
     Decoded decoded;
     decoded.memory = {reinterpret_cast<Rgba8*>(stbi_load_from_memory(file.data(), int(file.size()), &decoded.size.width,
                                                                      &decoded.size.height, nullptr, STBI_rgb_alpha)),

@@ -48,10 +48,12 @@ struct Bitmap {
     /// The same, keeping the pixels where the decoder left them rather than copying them into a Bitmap: a large
     /// picture is then never held twice.
     static std::optional<Decoded> decodeInPlace(std::span<const uint8_t> file);
+    /// Reads every kind whole: for a moment the decoder holds its inflated rows beside the pixels.
+    static std::optional<Decoded> decodeWhole(std::span<const uint8_t> file);
     /// How `decodeRows` went.
     enum class RowsRead {
         Done,
-        NotSuch,  ///< Not a kind it reads; nothing was handed on. `decode` and `decodeInPlace` read every kind.
+        NotSuch,  ///< Not a kind it reads; nothing was handed on. The other readers read every kind.
         Damaged   ///< Broken after some rows may have been handed on.
     };
     /// Called with a band of whole rows, top row first: `rows` holds `rows.size() / width` of them.

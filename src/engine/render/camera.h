@@ -6,6 +6,7 @@
 #include "engine/core/named_enum.h"
 #include "engine/core/snapshot.h"
 #include "engine/render/bounds.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/component.h"
 
 namespace tide {
@@ -34,6 +35,10 @@ public:
     CameraRenderType renderType = CameraRenderType::Base;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0, 0, 0, 1};
+    /// While set, what a Base camera over the whole screen draws on the sorting layers below this one is kept in a
+    /// picture from one frame to the next and shown again for as long as nothing that it draws changes; what is on
+    /// this layer and above is drawn over it each frame, and may not read the depth. One camera at a time keeps one.
+    std::optional<SortingLayer> keepsPictureBelow;
     // Kept for the game to read back; the renderer draws neither.
     bool renderShadows = false;
     bool renderPostProcessing = false;

@@ -13,6 +13,7 @@
 #include "engine/render/gl/gl_painter.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/picture_key.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -21,11 +22,47 @@
 namespace tide {
 namespace {
 
-constexpr int CaptureSamples = 4;
+/// What a camera that keeps its picture drew below the layer that it keeps (Camera::keepsPictureBelow).
+struct KeptPicture {
+    /// Storage of the screen's size for colour alone, copied into from the screen and back as it is.
+    struct Picture {
+        Picture(int width, int height) : width(width), height(height) {
+            glGenRenderbuffers(1, &storage);
+            glBindRenderbuffer(GL_RENDERBUFFER, storage);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+            glGenFramebuffers(1, &framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+        }
+        Picture(const Picture&) = delete;
+        Picture& operator=(const Picture&) = delete;
+        ~Picture() {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteRenderbuffers(1, &storage);
+        }
+
+        size_t bytes() const { return size_t(width) * size_t(height) * sizeof(Rgba8); }
+
+        int width;
+        int height;
+        GLuint storage = 0;
+        GLuint framebuffer = 0;
+    };
+
+    Ref<Camera> camera;
+    std::unique_ptr<Picture> picture;  ///< Once something has come to rest.
+    PictureKey::Bytes key;             ///< Of what the picture shows; empty while it shows nothing to be kept.
+    PictureKey::Bytes lastKey;         ///< Of what the last frame drew, to tell when it has come to rest.
+    PictureKey::Bytes spare;           ///< Storage for the next key.
+    Ref<Drawable> cover;               ///< What hid the whole screen in the picture.
+};
 
 struct GraphicsState {
     std::unique_ptr<gl::Device> device;
     GLuint screen = 0;  ///< The window's framebuffer, or a capture's.
+    int screenSamples = 0;
+    std::optional<KeptPicture> kept;
+    int keptPicturesShown = 0;  ///< In this frame.
     /// What hid the whole screen in the last frame; asked first in the next.
     Ref<Drawable> cover;
     bool isCountingPixels = false;
@@ -82,6 +119,7 @@ void beginFrame() {
     device().beginFrame();
     global<GraphicsState>().pixels = {};
     global<GraphicsState>().areas.clear();
+    global<GraphicsState>().keptPicturesShown = 0;
 }
 
 void clearScreen() {
@@ -372,6 +410,138 @@ private:
     Rect _view;
 };
 
+/// Draws one of a camera's drawables, counted when the frame counts pixels; returns whether it hid the whole screen.
+/// One that a cover hides has only its meshes drawn. With a key, what it draws is written in the key on its way.
+bool drawSeen(Painter& painter, const Camera& camera, int cameraIndex, Drawable& drawable, bool isHidden,
+              PictureKey* key = nullptr) {
+    std::optional<PixelCount> count;
+    if (global<GraphicsState>().isCountingPixels)
+        count.emplace(painter, camera, drawable, cameraIndex);
+    Painter* target = count ? &*count : &painter;
+    if (isHidden) {
+        BehindCover meshes(device(), camera, target);
+        drawable.draw(meshes);
+        return false;
+    }
+    CoverWatch watch(target, camera);
+    if (key) {
+        key->passTo(&watch);
+        drawable.draw(*key);
+    } else {
+        drawable.draw(watch);
+    }
+    return watch.covers();
+}
+
+/// How many of the first drawables of a camera's order are below the layer that it keeps a picture of; none when it
+/// keeps none, or cannot now: its picture must cover the screen and owe nothing to what was drawn before it, no cover
+/// may hide part of it, and the screen must have one sample a pixel.
+size_t keptCount(const Camera& camera, const Snapshot<SeenDrawable>& order, const Drawable* hiddenBy) {
+    if (!camera.keepsPictureBelow || hiddenBy || !clearsScreen(camera))
+        return 0;
+    // A screen of several samples a pixel, as a capture's, cannot be copied into: its picture is drawn whole. Asked of
+    // the screen bound, for a window's may have them too.
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (samples > 1)
+        return 0;
+    GraphicsState& state = global<GraphicsState>();
+    if (state.kept && state.kept->camera.get() != &camera && state.kept->camera &&
+        state.kept->camera->isActiveAndEnabled() && state.kept->camera->keepsPictureBelow)
+        return 0;  // Another camera keeps the one picture.
+    size_t count = 0;
+    while (count < order.size() && order[count].key.layer < *camera.keepsPictureBelow)
+        ++count;
+    return count;
+}
+
+bool readsDepth(const Snapshot<SeenDrawable>& order, size_t first, const Camera& camera) {
+    for (size_t index = first; index < order.size(); ++index) {
+        DepthReading probe(camera);
+        order[index].drawable->draw(probe);
+        if (probe.isRead())
+            return true;
+    }
+    return false;
+}
+
+/// Copies the screen, as a camera has drawn it so far, into the kept picture, or the kept picture onto the screen.
+void copyScreen(KeptPicture& kept, bool isToScreen) {
+    const GraphicsState& state = global<GraphicsState>();
+    const int width = Screen::width();
+    const int height = Screen::height();
+    if (!kept.picture || kept.picture->width != width || kept.picture->height != height) {
+        kept.picture.reset();
+        kept.picture = std::make_unique<KeptPicture::Picture>(width, height);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, isToScreen ? kept.picture->framebuffer : state.screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, isToScreen ? state.screen : kept.picture->framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    bindScreen();
+}
+
+/// Puts the kept picture on the screen, as the camera would have drawn it.
+void showKept(KeptPicture& kept, int cameraIndex) {
+    copyScreen(kept, true);
+    GraphicsState& state = global<GraphicsState>();
+    ++state.keptPicturesShown;
+    if (state.isCountingPixels) {
+        const double pixels = double(kept.picture->width) * kept.picture->height;
+        state.pixels.pixelsFilled += pixels;
+        state.areas.push_back({"(kept picture)", cameraIndex, false, BlendMode::Opaque, 0, 0,
+                               Rect{0, 0, float(kept.picture->width), float(kept.picture->height)}, pixels});
+    }
+}
+
+/// Draws a camera that keeps a picture of its first `count` drawables. The picture stands in for them while they hand
+/// the painter the same as when it was taken (PictureKey) and nothing drawn over it reads the depth, which it does not
+/// keep. It is taken once they have drawn the same two frames in a row, so that while they move nothing is copied.
+Drawable* drawKeeping(const Camera& camera, int cameraIndex, const Snapshot<SeenDrawable>& order, size_t count) {
+    GraphicsState& state = global<GraphicsState>();
+    if (!state.kept || state.kept->camera.get() != &camera) {
+        state.kept.reset();
+        state.kept.emplace().camera = Ref<Camera>(const_cast<Camera*>(&camera));
+    }
+    KeptPicture& kept = *state.kept;
+    PictureKey key(device(), camera, state.screenSamples, std::move(kept.spare));
+    bool isKeyWritten = false;
+    Drawable* cover = nullptr;
+    const auto drawRest = [&] {
+        gl::GlPainter painter(device(), camera);
+        for (size_t index = count; index < order.size(); ++index)
+            if (drawSeen(painter, camera, cameraIndex, *order[index].drawable, false))
+                cover = order[index].drawable;
+        return cover;
+    };
+    if (kept.picture && !kept.key.empty()) {
+        for (size_t index = 0; index < count; ++index)
+            order[index].drawable->draw(key);
+        isKeyWritten = true;
+        if (key.matches(kept.key) && !readsDepth(order, count, camera)) {
+            kept.spare = key.take();
+            showKept(kept, cameraIndex);
+            cover = kept.cover.get();
+            return drawRest();
+        }
+        kept.key.clear();
+    }
+    {
+        gl::GlPainter painter(device(), camera);
+        painter.clear(camera.backgroundColor);
+        for (size_t index = 0; index < count; ++index)
+            if (drawSeen(painter, camera, cameraIndex, *order[index].drawable, false, isKeyWritten ? nullptr : &key))
+                cover = order[index].drawable;
+    }
+    PictureKey::Bytes drawn = key.take();
+    if (!drawn.empty() && drawn == kept.lastKey) {
+        copyScreen(kept, false);
+        kept.key = drawn;
+        kept.cover = Ref<Drawable>(cover);
+    }
+    kept.spare = std::exchange(kept.lastKey, std::move(drawn));
+    return drawRest();
+}
+
 /// Draws a camera, and returns the last of its drawables that hid the whole screen. Of what it draws before `hiddenBy`,
 /// which hid the screen in the last frame and still does, only meshes are drawn: no picture of the rest is needed.
 Drawable* drawCamera(const Camera& camera, int cameraIndex, const Drawable* hiddenBy = nullptr) {
@@ -384,25 +554,15 @@ Drawable* drawCamera(const Camera& camera, int cameraIndex, const Drawable* hidd
         glBindFramebuffer(GL_FRAMEBUFFER, device().framebufferOf(*camera.targetTexture));
     else
         bindScreen();
+    if (const size_t kept = keptCount(camera, order, hiddenBy); kept > 0)
+        return drawKeeping(camera, cameraIndex, order, kept);
     gl::GlPainter painter(device(), camera);
     painter.clear(isFilled ? std::optional(camera.backgroundColor) : std::nullopt);
     Drawable* cover = nullptr;
     bool isHidden = hiddenBy != nullptr;
-    const bool isCounting = global<GraphicsState>().isCountingPixels;
     for (const SeenDrawable& seen : order) {
-        std::optional<PixelCount> count;
-        if (isCounting)
-            count.emplace(painter, camera, *seen.drawable, cameraIndex);
-        Painter* target = count ? &*count : static_cast<Painter*>(&painter);
         isHidden = isHidden && seen.drawable != hiddenBy;
-        if (isHidden) {
-            BehindCover meshes(device(), camera, target);
-            seen.drawable->draw(meshes);
-            continue;
-        }
-        CoverWatch watch(target, camera);
-        seen.drawable->draw(watch);
-        if (watch.covers())
+        if (drawSeen(painter, camera, cameraIndex, *seen.drawable, isHidden))
             cover = seen.drawable;
     }
     return cover;
@@ -466,6 +626,12 @@ void Graphics::drawFrame() {
     }
     cover = lastCover;
     bindScreen();
+    // The picture goes with its camera's wish to keep it: when the screen that asked for it has gone, say.
+    GraphicsState& state = global<GraphicsState>();
+    if (state.kept && !std::ranges::any_of(cameras, [&](const Camera* camera) {
+            return camera == state.kept->camera.get() && camera->keepsPictureBelow;
+        }))
+        state.kept.reset();
 }
 
 void Graphics::finish() {
@@ -486,14 +652,16 @@ void Graphics::drawOverlay(const Texture& texture, const Rect& pixels, const Col
     gl::GlPainter(device(), Screen::size()).drawQuads(state, corners);
 }
 
-Bitmap Graphics::capture(const std::function<void()>& draw) {
+Bitmap Graphics::capture(const std::function<void()>& draw, int samples) {
     const int width = Screen::width();
     const int height = Screen::height();
     const gl::Framebuffer resolved(width, height, 1);
-    const gl::Framebuffer smooth(width, height, CaptureSamples);
+    const gl::Framebuffer smooth(width, height, samples);
     global<GraphicsState>().screen = smooth.id();
+    global<GraphicsState>().screenSamples = samples;
     draw();
     global<GraphicsState>().screen = 0;
+    global<GraphicsState>().screenSamples = 0;
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, smooth.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.id());
@@ -524,6 +692,7 @@ Graphics::Statistics Graphics::statistics() {
     Statistics statistics = state.device ? state.device->statistics() : Statistics{};
     statistics.pixelsFilled = state.pixels.pixelsFilled;
     statistics.pixelsBlended = state.pixels.pixelsBlended;
+    statistics.keptPicturesShown = state.keptPicturesShown;
     return statistics;
 }
 
@@ -581,7 +750,13 @@ size_t Graphics::pictureMemory() {
     return device ? device->pictureMemory() : 0;
 }
 
+size_t Graphics::keptPictureMemory() {
+    const std::optional<KeptPicture>& kept = global<GraphicsState>().kept;
+    return kept && kept->picture ? kept->picture->bytes() : 0;
+}
+
 void Graphics::shutDown() {
+    global<GraphicsState>().kept.reset();
     global<GraphicsState>().device.reset();
 }
 

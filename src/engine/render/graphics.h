@@ -30,6 +30,9 @@ public:
         /// are drawn, and those of them drawn blended with what was there. Drawn by the CPU, they are most of a frame.
         double pixelsFilled = 0;
         double pixelsBlended = 0;
+        /// Cameras whose kept picture stood in for what they draw below the layer that they keep
+        /// (Camera::keepsPictureBelow).
+        int keptPicturesShown = 0;
     };
     /// What one call of a drawable's drawing covered, as the last frame counted it.
     struct DrawnArea {
@@ -49,8 +52,10 @@ public:
     static void clearFrame();
     /// Draws a texture above all that is there; `pixels` counts from the bottom left.
     static void drawOverlay(const Texture& texture, const Rect& pixels, const Color& tint = {1, 1, 1, 1});
-    /// Calls `draw` with a picture standing in for the screen, and returns that picture.
-    static Bitmap capture(const std::function<void()>& draw = drawFrame);
+    /// Calls `draw` with a picture standing in for the screen, and returns that picture: smoothed by default, with
+    /// several samples a pixel; with one, as sharp as the window draws it.
+    static constexpr int CaptureSamples = 4;
+    static Bitmap capture(const std::function<void()>& draw = drawFrame, int samples = CaptureSamples);
     /// What a camera has drawn into its target texture, with straight alpha.
     static Bitmap readTarget(const Texture& target);
     /// Waits until everything asked of the graphics device has been drawn, so that a frame can be timed whole.
@@ -83,6 +88,8 @@ public:
     static bool isSent(const Texture& texture);
     /// What the pictures from files take in the graphics memory now, their smaller copies with them, in bytes.
     static size_t pictureMemory();
+    /// What the kept picture of a camera takes in the graphics memory, in bytes; 0 while there is none.
+    static size_t keptPictureMemory();
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.
     static void shutDown();
 };

@@ -52,6 +52,10 @@ public:
     void setKeyword(std::string_view keyword, bool isEnabled);
     bool isKeywordEnabled(std::string_view keyword) const;
 
+    /// The values set, without the shader's defaults, and the keywords enabled.
+    const PropertyBlock& values() const { return _values; }
+    const std::vector<std::string>& keywords() const { return _keywords; }
+
     // Blending.
     static constexpr int ShadersQueue = -1;
     int renderQueue() const { return _renderQueue == ShadersQueue ? _shader->renderQueue : _renderQueue; }

@@ -29,11 +29,16 @@ struct BatchVertex {
     float edge = 0.5f;
     float outlineEdge = 0.5f;
     float softness = 0;
+
+    /// How far the colour hides what is under it, by its alpha: 1 as blending does, and 0 for a colour added to what is
+    /// there, as additive drawing does. Set by the painter, which draws additive geometry so among blended.
+    float covers = 1;
 };
 
 TIDE_ENUM(BlendMode, int, Alpha, Additive, Multiply, Opaque);
 
-/// How batched geometry is drawn. Geometry that follows on in an equal state shares one draw call.
+/// How batched geometry is drawn. Geometry that follows on in an equal state shares one draw call, as does geometry
+/// that comes after others that do not touch its pixels.
 struct BatchState {
     const Texture* texture = nullptr;    ///< Null: the material's main texture, or plain white.
     const Material* material = nullptr;  ///< Optional: gives a tint, a UV offset and scale, and the blend.

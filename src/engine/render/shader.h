@@ -81,14 +81,17 @@ public:
     Vec2 getTextureOffset(PropertyId id) const { return slotOrDefault(id).offset; }
     Vec2 getTextureScale(PropertyId id) const { return slotOrDefault(id).scale; }
 
-private:
     struct TextureSlot {
         PropertyId id;
         Ref<Texture> texture{};
         Vec2 offset{0};
         Vec2 scale{1};
     };
+    /// Every value and picture set, in the order in which each was first set.
+    const std::vector<std::pair<PropertyId, Vec4>>& vectors() const { return _vectors; }
+    const std::vector<TextureSlot>& textures() const { return _textures; }
 
+private:
     TextureSlot& slot(PropertyId id);
     TextureSlot slotOrDefault(PropertyId id) const;
 

@@ -61,6 +61,7 @@ void Texture::update(int x, int y, int width, int height, std::span<const uint8_
     }
     _pixels.resize(offsetOf(0, _height));
     _isOpaque = false;
+    ++_changes;
     for (int row = 0; row < height; ++row) {
         uint8_t* to = &_pixels[offsetOf(x, y + row)];
         std::memcpy(to, &pixels[size_t(row) * rowSize], rowSize);
@@ -75,6 +76,7 @@ std::span<uint8_t> Texture::editPixels(bool isOpaque) {
     _pixels.resize(offsetOf(0, _height));
     _isOpaque = isOpaque;
     _changed = {0, _height};
+    ++_changes;
     return _pixels;
 }
 
@@ -86,6 +88,7 @@ void Texture::swapPixels(std::vector<uint8_t>& pixels) {
     _pixels.swap(pixels);
     _isOpaque = false;
     _changed = {0, _height};
+    ++_changes;
 }
 
 void Texture::resize(int width, int height) {
@@ -97,6 +100,7 @@ void Texture::resize(int width, int height) {
     _pixels.clear();
     _isOpaque = false;
     _changed = {};
+    ++_changes;
     _gpu.release();
 }
 

@@ -49,6 +49,8 @@ public:
     Action beforeDrawing;
     /// Changes the size and clears the texture.
     void resize(int width, int height);
+    /// Counts the changes of pixels made by code: each update, edit, swap and resize.
+    uint64_t changes() const { return _changes; }
 
     // For the graphics device.
     using RowSink = std::function<void(int firstRow, int rowCount, const uint8_t* premultiplied)>;
@@ -84,6 +86,7 @@ private:
     std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
     mutable Rows _changed;
     mutable bool _isOpaque = false;
+    uint64_t _changes = 0;
     mutable PictureDecoder::Job _decoding;
     mutable GpuSlot _gpu;
 };

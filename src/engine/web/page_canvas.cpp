@@ -13,11 +13,12 @@ RoundedBox overlap(const RoundedBox& a, const RoundedBox& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-/// Blends the four pixels around a point, weighting by alpha so that clear ones do not tint an edge.
-Rgba8 sample(const Bitmap& picture, float x, float y) {
+/// Blends the four pixels around a point, weighting by alpha so that clear ones do not tint an edge. `rowOf` gives a
+/// row of the picture, by a number within it.
+template <class RowOf>
+Rgba8 sample(int width, int height, const RowOf& rowOf, float x, float y) {
     const auto texel = [&](int column, int row) {
-        const Rgba8 pixel =
-            picture.at(std::clamp(column, 0, picture.width - 1), std::clamp(row, 0, picture.height - 1));
+        const Rgba8 pixel = rowOf(std::clamp(row, 0, height - 1))[std::clamp(column, 0, width - 1)];
         return Vec4(pixel.r, pixel.g, pixel.b, 1) * static_cast<float>(pixel.a);
     };
     const int column = static_cast<int>(std::floor(x));
@@ -30,6 +31,21 @@ Rgba8 sample(const Bitmap& picture, float x, float y) {
         return {};
     const auto byte = [](float value) { return static_cast<uint8_t>(value + 0.5f); };
     return {byte(sum.x / sum.w), byte(sum.y / sum.w), byte(sum.z / sum.w), byte(sum.w)};
+}
+
+Rgba8 sample(const Bitmap& picture, float x, float y) {
+    return sample(
+        picture.width, picture.height, [&](int row) { return &picture.pixels[size_t(row) * size_t(picture.width)]; }, x,
+        y);
+}
+
+Vec2 stepOver(int width, int height, const RoundedBox& place) {
+    return Vec2(width, height) / Vec2(place.right - place.left, place.bottom - place.top);
+}
+
+/// Where in the picture the pixel's centre falls.
+Vec2 sourceOf(int x, int y, const RoundedBox& place, Vec2 step) {
+    return (Vec2(x, y) + 0.5f - Vec2(place.left, place.top)) * step - 0.5f;
 }
 
 }  // namespace
@@ -98,11 +114,67 @@ void PageCanvas::drawGlyph(const GlyphBitmap& glyph, int penX, int baseline, Rgb
 }
 
 void PageCanvas::drawPicture(const Bitmap& picture, const RoundedBox& place, const RoundedBox& mask) {
-    const Vec2 step = Vec2(picture.width, picture.height) / Vec2(place.right - place.left, place.bottom - place.top);
+    const Vec2 step = stepOver(picture.width, picture.height, place);
     forEachPixel(overlap(place, mask), [&](int x, int y) {
-        const Vec2 source = (Vec2(x, y) + 0.5f - Vec2(place.left, place.top)) * step - 0.5f;
+        const Vec2 source = sourceOf(x, y, place, step);
         blend(x, y, sample(picture, source.x, source.y), mask.coverage(x, y));
     });
+}
+
+void PageCanvas::drawPicture(const PlacedPicture& picture, const RoundedBox& mask) {
+    // The clips lie within the canvas, so every pixel painted is one that the picture was placed over.
+    forEachPixel(overlap(picture.place, mask), [&](int x, int y) {
+        blend(x, y, picture.colours.at(x - picture.left, y - picture.top), mask.coverage(x, y));
+    });
+}
+
+std::optional<PlacedPicture> PageCanvas::place(std::span<const uint8_t> file, const RoundedBox& place,
+                                               const RoundedBox& within) {
+    const std::optional<Bitmap::Size> size = Bitmap::measure(file);
+    if (!size || size->width <= 0 || size->height <= 0)
+        return std::nullopt;
+    // The pixels that forEachPixel would visit over the place, in a canvas of nothing but `within`.
+    const RoundedBox area = overlap(place, within);
+    PlacedPicture placed{place, within, static_cast<int>(area.left), static_cast<int>(area.top), {}};
+    const int right = std::max(placed.left, static_cast<int>(std::ceil(area.right)));
+    const int bottom = std::max(placed.top, static_cast<int>(std::ceil(area.bottom)));
+    placed.colours = Bitmap(right - placed.left, bottom - placed.top);
+    const Vec2 step = stepOver(size->width, size->height, place);
+
+    // Each row of the placed picture is made once the two rows of the picture that it blends have been read; the last
+    // row of the band before is kept for the first rows of the next.
+    int y = placed.top;
+    std::vector<Rgba8> previous;
+    const auto placeRows = [&](int firstRow, std::span<const Rgba8> rows) {
+        const size_t width = size_t(size->width);
+        const int lastRow = firstRow + int(rows.size() / width) - 1;
+        const auto rowOf = [&](int row) -> const Rgba8* {
+            return row < firstRow ? previous.data() : &rows[size_t(row - firstRow) * width];
+        };
+        for (; y < bottom; ++y) {
+            const int below = static_cast<int>(std::floor(sourceOf(placed.left, y, place, step).y)) + 1;
+            if (std::clamp(below, 0, size->height - 1) > lastRow)
+                break;
+            for (int x = placed.left; x < right; ++x) {
+                const Vec2 source = sourceOf(x, y, place, step);
+                placed.colours.at(x - placed.left, y - placed.top) =
+                    sample(size->width, size->height, rowOf, source.x, source.y);
+            }
+        }
+        previous.assign(rows.end() - ptrdiff_t(width), rows.end());
+    };
+    const Bitmap::RowsRead read =
+        Bitmap::decodeRows(file, [&](int firstRow, std::span<Rgba8> rows) { placeRows(firstRow, rows); });
+    if (read == Bitmap::RowsRead::Damaged)
+        return std::nullopt;
+    if (read == Bitmap::RowsRead::NotSuch) {
+        // Any other kind is read whole.
+        const std::optional<Bitmap> whole = Bitmap::decode(file);
+        if (!whole || whole->width != size->width || whole->height != size->height)
+            return std::nullopt;
+        placeRows(0, whole->pixels);
+    }
+    return placed;
 }
 
 void PageCanvas::blend(int x, int y, Rgba8 color, float coverage) {

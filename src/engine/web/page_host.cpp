@@ -136,11 +136,23 @@ void PageHost::draw_background(litehtml::uint_ptr, const litehtml::background_pa
     if (background.image.empty())
         return;
 
-    const Bitmap& image = picture(background.image, background.baseurl);
+    Picture& image = picture(background.image, background.baseurl);
     const litehtml::position place(background.position_x, background.position_y, background.image_size.width,
                                    background.image_size.height);
-    if (!image.pixels.empty() && place.width > 0 && place.height > 0)
-        _canvas->drawPicture(image, toCanvas(place), box);
+    if (image.width <= 0 || place.width <= 0 || place.height <= 0)
+        return;
+    const RoundedBox at = toCanvas(place);
+    if (!image.placed || image.placed->place != at || image.placed->within != _canvas->bounds()) {
+        image.placed.reset();
+        if (const auto file = readFile(image.url))
+            image.placed = PageCanvas::place(*file, at, _canvas->bounds());
+        if (!image.placed) {
+            Problems::report("{} is not a picture", image.url);
+            image.width = 0;
+            return;
+        }
+    }
+    _canvas->drawPicture(*image.placed, box);
 }
 
 void PageHost::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& place,
@@ -177,7 +189,7 @@ void PageHost::load_image(const char* source, const char* baseUrl, bool) {
 }
 
 void PageHost::get_image_size(const char* source, const char* baseUrl, litehtml::size& size) {
-    const Bitmap& image = picture(source, baseUrl ? baseUrl : "");
+    const Picture& image = picture(source, baseUrl ? baseUrl : "");
     size.width = image.width;
     size.height = image.height;
 }
@@ -215,28 +227,30 @@ std::optional<std::vector<uint8_t>> PageHost::readFile(const std::string& url) c
 
 namespace {
 
-struct DecodedPictures : std::map<std::string, std::weak_ptr<const Bitmap>> {};
+struct PagePictures : std::map<std::string, std::weak_ptr<PageHost::Picture>> {};
 
 }  // namespace
 
-const Bitmap& PageHost::picture(const std::string& source, const std::string& baseUrl) {
+PageHost::Picture& PageHost::picture(const std::string& source, const std::string& baseUrl) {
     // The pictures of the pages alive; each goes with the last page that shows it.
-    auto& decoded = global<DecodedPictures>();
+    auto& known = global<PagePictures>();
     const std::string url = resolveAddress(baseUrl.empty() ? _baseUrl : baseUrl, source);
-    std::shared_ptr<const Bitmap>& mine = _pictures[url];
+    std::shared_ptr<Picture>& mine = _pictures[url];
     if (mine)
         return *mine;
-    if (const auto known = decoded.find(url); known != decoded.end() && (mine = known->second.lock()))
+    if (const auto found = known.find(url); found != known.end() && (mine = found->second.lock()))
         return *mine;
-    Bitmap bitmap;
+    mine = std::make_shared<Picture>(Picture{url});
     if (const auto file = readFile(url)) {
-        bitmap = Bitmap::decode(*file).value_or(Bitmap());
-        if (bitmap.pixels.empty())
+        if (const std::optional<Bitmap::Size> size = Bitmap::measure(*file)) {
+            mine->width = size->width;
+            mine->height = size->height;
+        } else {
             Problems::report("{} is not a picture", url);
+        }
     }
-    std::erase_if(decoded, [](const auto& entry) { return entry.second.expired(); });
-    mine = std::make_shared<const Bitmap>(std::move(bitmap));
-    decoded[url] = mine;
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    known[url] = mine;
     return *mine;
 }
 

@@ -14,6 +14,15 @@ namespace tide {
 /// Gives litehtml the game's fonts and files, and paints what it lays out. Private to WebPage.
 class PageHost final : public litehtml::document_container {
 public:
+    /// A picture of the pages: its size, read from its file, and where it was last drawn. The file is read again
+    /// when it is drawn elsewhere, so that a large picture (the advert card's sea, 13 MB whole) is never held whole.
+    struct Picture {
+        std::string url;
+        int width = 0;
+        int height = 0;
+        std::optional<PlacedPicture> placed;
+    };
+
     explicit PageHost(std::string baseUrl) : _baseUrl(std::move(baseUrl)) {}
     virtual ~PageHost() = default;
 
@@ -76,15 +85,15 @@ private:
 
     PageFont& fontOf(litehtml::uint_ptr handle) { return _fonts[handle - 1]; }
     std::optional<std::vector<uint8_t>> readFile(const std::string& url) const;
-    const Bitmap& picture(const std::string& source, const std::string& baseUrl);
+    Picture& picture(const std::string& source, const std::string& baseUrl);
     RoundedBox toCanvas(const litehtml::position& place, const litehtml::border_radiuses& radii = {}) const;
 
     std::string _baseUrl;
     litehtml::position _view;
     std::deque<PageFont> _fonts;
     /// Shared by every page that shows them: a page that is made again, as a countdown's each second, finds its
-    /// pictures already decoded.
-    std::map<std::string, std::shared_ptr<const Bitmap>> _pictures;
+    /// pictures already placed.
+    std::map<std::string, std::shared_ptr<Picture>> _pictures;
     PageCanvas* _canvas = nullptr;  ///< Set while painting.
     float _scale = 1;
 };

@@ -190,6 +190,7 @@ void HomeSelectStagePanelsUI::setContentY(float y) {
 }
 
 void HomeSelectStagePanelsUI::setScrollMove(int steps) {
+    _pushedStage = ArcadeStageId::Invalid;
     _calcY = contentY();
     _scrollMove = steps;
     _coeff = _defCoeff;
@@ -202,6 +203,22 @@ void HomeSelectStagePanelsUI::setMove(ArcadeStageId stage) {
         if (panel && panel->getArcadeStage() == stage)
             return setScrollMove(index - _centerPos);
     }
+}
+
+void HomeSelectStagePanelsUI::pushPanel(const StageInfo& info) {
+    setMove(info.arcadeStage);
+    if (_stateCtrl.checkCurrentState(State::ScrollMove))
+        _pushedStage = info.arcadeStage;
+}
+
+std::shared_ptr<StageInfo> HomeSelectStagePanelsUI::getPushedStageInfo() const {
+    const bool isTurning =
+        _stateCtrl.checkCurrentState(State::ScrollMove) || _stateCtrl.checkCurrentState(State::ScrollSnap);
+    if (!isTurning || _pushedStage == ArcadeStageId::Invalid)
+        return nullptr;
+    const auto found = std::ranges::find_if(
+        _stageInfos, [&](const std::shared_ptr<StageInfo>& info) { return info && info->arcadeStage == _pushedStage; });
+    return found != _stageInfos.end() ? *found : nullptr;
 }
 
 void HomeSelectStagePanelsUI::PushStageButton() {
@@ -269,6 +286,7 @@ void HomeSelectStagePanelsUI::stateScrollMove() {
 }
 
 void HomeSelectStagePanelsUI::onBeginDrag() {
+    _pushedStage = ArcadeStageId::Invalid;
     _calcY = contentY();
     _drag = DragState::Start;
     // A finger that takes the carousel while it settles takes it over.

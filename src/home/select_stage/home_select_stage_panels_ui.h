@@ -74,7 +74,10 @@ public:
     void setScrollMove(int steps);
     /// Turns until the panel that shows the stage is in the centre; nothing when none shows it.
     void setMove(ArcadeStageId stage);
-    void pushPanel(const StageInfo& info) { setMove(info.arcadeStage); }
+    /// Turns the tapped panel to the centre.
+    void pushPanel(const StageInfo& info);
+    /// The stage that a tap on a side panel is still turning to the centre, if the carousel is on its way to it.
+    std::shared_ptr<StageInfo> getPushedStageInfo() const;
     /// A tap on a stage's plaque. While the treasure stage waits, a stage that can be played pops the bubble that
     /// says the treasure stage is open.
     void sayTreasureWaits(ArcadeStageId stage);
@@ -162,6 +165,7 @@ private:
     int _setDefaultPosCount = 0;
     int _forceSetDefaultPosCounter = 0;
     bool _isDisplayedStampCard = false;
+    ArcadeStageId _pushedStage = ArcadeStageId::Invalid;  ///< The stage of the side panel tapped last.
 };
 
 }  // namespace tide

@@ -695,10 +695,15 @@ void HomeSelectStageUI::callbackSelectStageUICtrlMessage(AppHomeSelectStageUICtr
             if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
                 adverts->setActive(false);
             break;
-        case Kind::PushPanel:
-            _panels->sayTreasureWaits(message.stageInfo.arcadeStage);
-            if (!message.isSelect) {
-                _panels->pushPanel(message.stageInfo);
+        case Kind::PushPanel: {
+            // A tapped stage slides from under the finger to the centre, and its neighbour slides in under it: a tap
+            // there before it has settled is one more on the stage tapped, now the centre one, not on the neighbour.
+            const std::shared_ptr<StageInfo> pushed = _panels->getPushedStageInfo();
+            const StageInfo& tapped = pushed ? *pushed : message.stageInfo;
+            const bool isSelect = pushed || message.isSelect;
+            _panels->sayTreasureWaits(tapped.arcadeStage);
+            if (!isSelect) {
+                _panels->pushPanel(tapped);
             } else if (checkTreasureDisplay(false) && _panels->isDisplayedTreasureStampCard()) {
                 startTreasureStampCard2();
             } else if (_doubleTapTimer.isTimerEnd()) {
@@ -708,6 +713,7 @@ void HomeSelectStageUI::callbackSelectStageUICtrlMessage(AppHomeSelectStageUICtr
                 _stageButtonUI->callbackButtonClick(0, nullptr);
             }
             break;
+        }
         case Kind::PushAnyStageButton:
             if (checkTreasureDisplay(false) && _panels->isDisplayedTreasureStampCard())
                 startTreasureStampCard2();

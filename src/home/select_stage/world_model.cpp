@@ -43,6 +43,9 @@ constexpr float CameraFieldOfView = 10;
 constexpr float CanvasAspect = 1600.f / 900.f;
 constexpr float CameraNear = 1;
 constexpr float CameraFar = 1000;
+/// What the camera draws below this layer, the sky, the globe and its pins, is kept from frame to frame while it rests:
+/// drawn by the CPU, it is most of the board's frame. The beacon of the chosen pin pulses on this layer, over it.
+constexpr SortingLayer KeptBelow = SortingLayer::High;
 
 // The light of the globe: a warm sun from above and a little behind the camera.
 constexpr Color LightColor{1, 0.956f, 0.839f, 1};
@@ -212,6 +215,8 @@ void WorldModel::processInitialize() {
         _mainCamera->setCameraFOV(fieldOfViewFor(Screen::width(), Screen::height()));
         _mainCamera->setCameraNear(CameraNear);
         _mainCamera->setCameraFar(CameraFar);
+        if (const Ref<Camera> camera = _mainCamera->getCamera())
+            camera->keepsPictureBelow = KeptBelow;
     }
     jumpStage(0, false);
     _moveTimer.end();
@@ -222,6 +227,13 @@ void WorldModel::processUpdate() {
     FwModelBase::processUpdate();
     moveWorldMap(false);
     rotateWorldMap();
+}
+
+void WorldModel::processOnDestroy() {
+    // The camera goes on to other screens; the picture that it kept of the globe goes with home.
+    if (const Ref<Camera> camera = _mainCamera ? _mainCamera->getCamera() : nullptr)
+        camera->keepsPictureBelow.reset();
+    FwModelBase::processOnDestroy();
 }
 
 Vec3 WorldModel::getStagePosition(int index) const {
@@ -330,7 +342,7 @@ bool WorldModelController::processPreLoadWait() {
 
 void WorldModelController::processLoad() {
     FwScriptBase::processLoad();
-    ParticleAcc::load(std::array{ParticleId::WorldMap, ParticleId::WorldMapPoint});
+    ParticleAcc::load(std::array{ParticleId::WorldMapPoint});
     _worldSkyModel =
         _assetRequestPack.safeInstantiateModel<WorldSkyModel>(ResType::WorldSkyModel, ModelLayerType::Main);
     _worldModel = _assetRequestPack.safeInstantiateModel<WorldModel>(ResType::WorldModel, ModelLayerType::Main);
@@ -382,19 +394,7 @@ void WorldModelController::startWorldModel() {
         _worldSkyModel->setSceneObjectActive(true);
     if (_worldModel)
         _worldModel->setSceneObjectActive(true);
-    playWorldModelParticle();
     _stateCtrl.changeState(State::WorldModelIn);
-}
-
-void WorldModelController::playWorldModelParticle() {
-    if (!ParticleAcc::isParticleEnd(_particleHandle))
-        return;
-    _particleHandle = ParticleAcc::playParticleByParticleId(ParticleId::WorldMap, Vec3(0), FwLayer::Layer::FwMain);
-}
-
-void WorldModelController::stopWorldModelParticle() {
-    ParticleAcc::stopParticle(_particleHandle, false);
-    _particleHandle = ParticleAcc::InvalidHandle;
 }
 
 void WorldModelController::jumpState(int stageIndex, bool force) {

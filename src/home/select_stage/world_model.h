@@ -104,6 +104,7 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
+    void processOnDestroy() override;
     void callbackTouchMessage(FwTouchMessage& message);
 
     Vec3 rotateDir{0};
@@ -128,8 +129,8 @@ private:
     Callback<void(int)> _onMoveEnded;
 };
 
-/// Loads the sky and the globe behind the stage selection, lights them, sprinkles stars, and shrinks both a little
-/// while a pin is being chosen.
+/// Loads the sky and the globe behind the stage selection, lights them, and shrinks both a little while a pin is being
+/// chosen.
 class WorldModelController final : public FwScriptBase {
 public:
     enum class ResType { WorldSkyModel, WorldModel };
@@ -142,8 +143,6 @@ public:
 
     void initScript(Callback<void(int)> onMoveStarted, Callback<void(int)> onMoveEnded);
     void startWorldModel();
-    void playWorldModelParticle();
-    void stopWorldModelParticle();
     void jumpState(int stageIndex, bool force);
     void disablePin(int index);
     bool isWorldMapEnd() const { return _stateCtrl.checkCurrentState(State::WorldModelEnd); }
@@ -174,7 +173,6 @@ private:
     Ref<WorldSkyModel> _worldSkyModel;
     Ref<WorldModel> _worldModel;
     Ref<FwLight> _light;
-    uint32_t _particleHandle = 0xFFFFFFFF;
     Callback<void(int)> _onWorldModelMoveStarted;
     Callback<void(int)> _onWorldModelMoveEnded;
     FwTimer _scaleTimer;

@@ -83,7 +83,7 @@ void HomeTreasureStampCardUI::describe(Fields& fields) {
     fields("_playAdAnimWithoutGauge", _playAdAnimWithoutGauge).required("_gauge", _gauge);
     fields.required("_skipButton", _skipButton)("_skipAnim", _skipAnim);
     fields("_leftTimeText", _leftTimeText)("_leftTimeAnim", _leftTimeAnim)("_closingText", _closingText)
-        .required("_stampStatusText", _stampStatusText);
+        .required("_stampStatusText", _stampStatusText)("_statusClosingText", _statusClosingText);
 }
 
 void HomeTreasureStampCardUI::processAwake() {
@@ -113,6 +113,7 @@ void HomeTreasureStampCardUI::processLoad() {
 bool HomeTreasureStampCardUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isTextUIReady() && SoundAcc::isLoadFinish() &&
            (!_closingText || _closingText->isScriptReady()) &&
+           (!_statusClosingText || _statusClosingText->isScriptReady()) &&
            isScriptsReady(std::array<Ref<FwScriptBase>, 6>{_redStamp, _redGoalStamp, _playAdButtonWithGauge,
                                                            _playAdButtonWithoutGauge, _gauge, _skipButton});
 }
@@ -186,6 +187,17 @@ void HomeTreasureStampCardUI::setCompleteStatus() {
     setText(TextType::StampStatus, localText(TextGameMobile::Mobile_TreasureStampCard_Status_Complete));
     // Nothing is left to skip on a full card: its button only closes it.
     _skipButton->setButtonName(localText(TextGameSystem::Sys_Ok));
+    _InStampStatusTimer = 0;
+    sayStatusClosing();
+}
+
+void HomeTreasureStampCardUI::sayStatusClosing() {
+    if (!_statusClosingText)
+        return;
+    // The card keeps its count of frames; the words give it in whole seconds, rounded up as the offers' clocks are.
+    const float seconds =
+        static_cast<float>(StampStatusFrames - _InStampStatusTimer) * FwGameTime::getUnscaledDeltaTime();
+    _statusClosingText->setText(offerClosingWords(static_cast<int>(std::ceil(seconds - 0.001f))));
 }
 
 void HomeTreasureStampCardUI::startOut() {
@@ -389,6 +401,8 @@ void HomeTreasureStampCardUI::stateInStampStatusText() {
     }
     if (++_InStampStatusTimer >= StampStatusFrames)
         startOut();
+    else
+        sayStatusClosing();
 }
 
 void HomeTreasureStampCardUI::statePlayAd() {

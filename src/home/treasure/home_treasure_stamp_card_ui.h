@@ -102,6 +102,8 @@ private:
     void setLeftTime(int seconds);
     void showSkipButton(bool isShown);
     void setCompleteStatus();
+    /// Says over a full card in how many seconds it closes by itself.
+    void sayStatusClosing();
 
     void callbackButtonStartAd(uint32_t id, Ref<ButtonUIBase> button);
     void callbackButtonSkip(uint32_t id, Ref<ButtonUIBase> button);
@@ -135,6 +137,7 @@ private:
     Ref<FwPlayableAnimator> _leftTimeAnim;
     Ref<FwRichTextUI> _closingText;  ///< "Closes by itself in 4 s", with the count, while the offer runs out.
     Ref<SceneObject> _stampStatusText;
+    Ref<FwRichTextUI> _statusClosingText;  ///< The same words over a full card, which closes by itself too.
     FwStateController<State> _stateCtrl{State::End};
     std::vector<Ref<HomeTreasureStampUI>> _redStamps;
     Ref<ButtonUI> _playAdButton;

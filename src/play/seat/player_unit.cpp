@@ -178,7 +178,8 @@ void PlayerUnit::callbackAppMobileTutorialUIMessage(AppMobileTutorialUIMessage& 
         return;
     if (isTutorialThrow())
         _requestTutorialThrow = true;
-    else if (isTutorialAt({TutorialStep::Phase1_5_2_reel})) {
+    // In the reel's step, and after it for the hand that comes once a finger that reeled on from the words lifts.
+    else if (isTutorialAt({TutorialStep::Phase1_5_2_reel, TutorialStep::Phase1_6_1_get})) {
         pressReel();
         _isReelPressedOnHand = true;
     }

@@ -260,6 +260,7 @@ private:
     bool isSkillActive() const override;
     bool isReadyToCast() const override;
     bool isReelHeld() const override;
+    bool isFishOnTheLine() const override;
     bool isUltraSkillMax() const override;
     bool takeUltraStoneGetEffectEnd() override { return std::exchange(_isEndUltraStoneGetEffect, false); }
     void resetAppearShadowClass() override;

@@ -378,6 +378,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
             // A finger that pressed REEL under the Sage's words and stays on it is the press this step asks for: the
             // fish is reeled in at once, with no hand to ask for it. One that has lifted is shown the hand.
             if (std::exchange(_isReelPressedInWords, false) && _host.isReelHeld()) {
+                _isReelHeldPastItsStep = true;
                 nextTutorialStep();
                 break;
             }
@@ -437,6 +438,16 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
     using enum TutorialStep;
     if (current == Phase1_5_3_pull)
         return nextTutorialStep();
+    if (current == Phase1_6_1_get && _isReelHeldPastItsStep && !_host.isReelHeld()) {
+        // The finger that went on reeling from the Sage's words has lifted. With the fish still on, the hand and the
+        // words of holding come now, as they come in the reel's step for a finger lifted by then.
+        _isReelHeldPastItsStep = false;
+        if (_host.isFishOnTheLine()) {
+            _isReelHandLate = true;
+            reelButton(AppFishingReelButtonUIMessage::MsgType::HandDispTutorial);
+            hintIn(Window::sage_l, Text::Phase1_1_5_1_2);
+        }
+    }
     if (!_smallUpdateFlg)
         return;
     switch (current) {
@@ -1000,6 +1011,9 @@ void TutorialPlay::callbackAppUkiFishingMessage(AppUkiFishingMessage& message) {
         return;
     if (isStep(Step::Phase1_5_2_reel)) {
         nextTutorialStep();
+    } else if (isStep(Step::Phase1_6_1_get) && std::exchange(_isReelHandLate, false)) {
+        // The hand that came late leaves as REEL is taken again, as the reel's step's own does.
+        AppMobileReelHandUIMessage::sendMsg_HandOut();
     } else if (isStep(Step::Phase1_5_1_msg)) {
         _isReelPressedInWords = true;
     } else if (isStep(Step::Phase2_2_3_msg) && _smallUpdateFlg && _preSmallStep == reelInLineSmallStep) {

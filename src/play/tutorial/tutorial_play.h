@@ -165,9 +165,11 @@ private:
     TutorialPlayHost& _host;
     FwTimer _tutorialWaitTimer;
     bool _isEndEmphasize = false;
-    bool _isHookShown = false;           ///< The hook cut-in of the great fish has ended.
-    bool _isSkillPressed = false;        ///< The skill button was pressed before its step made its entry.
-    bool _isReelPressedInWords = false;  ///< REEL was pressed under the Sage's words of the first bite.
+    bool _isHookShown = false;            ///< The hook cut-in of the great fish has ended.
+    bool _isSkillPressed = false;         ///< The skill button was pressed before its step made its entry.
+    bool _isReelPressedInWords = false;   ///< REEL was pressed under the Sage's words of the first bite.
+    bool _isReelHeldPastItsStep = false;  ///< That finger stayed on REEL, and the reel's step passed with no hand.
+    bool _isReelHandLate = false;         ///< The hand came to REEL after that finger lifted, with the fish still on.
     std::array<HelpId, toIndex(TutorialTips::Count)> _helpList{};
     int _tutorialStartUIStep = -1;
     TutorialStep _preTutorialStep = TutorialStep::Phase5_end;

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +71,55 @@ TEST(Memory, WhatALoaderThreadMadeLeavesTheResidentSetOnceFreedAfterALargePictur
     const uint64_t after = residentMemory();
     EXPECT_GE(used - std::min(used, after), NodeSize * Nodes * 3 / 4)
         << "resident " << used / 1024 << " KiB in use, " << after / 1024 << " KiB once freed and given back";
+}
+
+// The graphics driver takes a frame's drawing from the heap in blocks of some kilobytes, megabytes of them when a
+// catch's medals fly, and frees them all as the frame ends. Given back to the system each time, each of their pages was
+// faulted in again in the next frame, on the game's thread; a change of screens still gives them back.
+TEST(Memory, AFramesDrawingIsNotFaultedInAgainByTheNextFrame) {
+    fixAllocatorThresholds();
+    const auto pageFaults = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    };
+    const auto frame = [] {
+        std::vector<std::unique_ptr<char[]>> drawing;
+        for (size_t i = 0; i < 3 * 1024; ++i) {
+            drawing.emplace_back(new char[1024]);
+            std::memset(drawing.back().get(), 1, 1024);
+        }
+    };
+    constexpr long FramePages = 3 * 1024 * 1024 / 4096;
+    frame();
+    const long before = pageFaults();
+    for (int i = 0; i < 4; ++i)
+        frame();
+    EXPECT_LT(pageFaults() - before, FramePages / 4) << "in four frames of " << FramePages << " pages each";
+
+    const uint64_t kept = residentMemory();
+    returnFreedMemory();
+    EXPECT_GE(kept - std::min(kept, residentMemory()), FramePages * 4096 * 3 / 4);
+}
+
+// A movie's pictures and a page's canvas at the screen's size come and go in the middle of a play, where no change of
+// screens gives memory back: placed in the heap below what came after them, they stayed resident once gone.
+TEST(Memory, APictureAtTheScreensSizeLeavesTheResidentSetAsSoonAsItIsFreed) {
+    fixAllocatorThresholds();
+    constexpr size_t PictureSize = size_t(1280) * 720 * 4;
+    auto picture = std::make_unique<char[]>(PictureSize);
+    std::memset(picture.get(), 1, PictureSize);
+    // What the play makes after it: placed in the heap, the picture then lies below blocks still in use.
+    const char* heapEnd = static_cast<const char*>(::sbrk(0));
+    std::vector<std::unique_ptr<char[]>> later;
+    while (picture.get() < heapEnd && (later.empty() || later.back().get() < picture.get()) && later.size() < 4096)
+        later.push_back(std::make_unique<char[]>(4096));
+    const uint64_t used = residentMemory();
+    picture.reset();
+
+    const uint64_t freed = residentMemory();
+    EXPECT_GE(used - std::min(used, freed), PictureSize * 3 / 4)
+        << "resident " << used / 1024 << " KiB in use, " << freed / 1024 << " KiB once freed";
 }
 #else
 // The address checker's allocator keeps freed blocks back on purpose, so nothing is given back to count. Giving back

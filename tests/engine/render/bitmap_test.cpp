@@ -11,6 +11,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/memory.h"
+#include "support/peak_memory.h"
 
 namespace tide {
 namespace {
@@ -67,11 +68,19 @@ Bytes filteredRows(int width, int height, int channels) {
     return rows;
 }
 
-std::vector<Rgba8> wholeDecode(std::span<const uint8_t> file) {
-    const std::optional<Bitmap::Decoded> decoded = Bitmap::decodeInPlace(file);
+std::vector<Rgba8> pixelsOf(const std::optional<Bitmap::Decoded>& decoded) {
     if (!decoded)
         return {};
     return {decoded->pixels().begin(), decoded->pixels().end()};
+}
+
+std::vector<Rgba8> wholeDecode(std::span<const uint8_t> file) {
+    return pixelsOf(Bitmap::decodeWhole(file));
+}
+
+/// What the picture decoder's threads read.
+std::vector<Rgba8> inPlaceDecode(std::span<const uint8_t> file) {
+    return pixelsOf(Bitmap::decodeInPlace(file));
 }
 
 struct Banded {
@@ -119,6 +128,7 @@ TEST(BitmapTest, APngReadByBandsOfRowsIsThePictureReadWhole) {
         EXPECT_GE(banded.bands, test.fewestBands) << test.width << " x " << test.height;
         EXPECT_LE(banded.largestBand, std::max<size_t>(256 << 10, size_t(test.width) * sizeof(Rgba8)));
         EXPECT_TRUE(Bitmap::decode(file)->pixels == whole);
+        EXPECT_TRUE(inPlaceDecode(file) == whole) << test.width << " x " << test.height;
     }
 
     // As the game's own pictures are written, with the filters that the writer chooses.
@@ -131,46 +141,47 @@ TEST(BitmapTest, APngReadByBandsOfRowsIsThePictureReadWhole) {
     EXPECT_EQ(banded.read, Bitmap::RowsRead::Done);
     EXPECT_TRUE(banded.pixels == picture.pixels);
     EXPECT_TRUE(Bitmap::decode(written)->pixels == picture.pixels);
+    EXPECT_TRUE(inPlaceDecode(written) == picture.pixels);
 }
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TIDE_OWN_ALLOCATOR 1
-#endif
-#endif
 
 #ifndef TIDE_OWN_ALLOCATOR
-/// The most that the process has held since `forgetPeak`, in bytes.
-uint64_t peakResidentMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stoull(line.substr(6)) * 1024;
-    }
-    return 0;
-}
-
-void forgetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-// A large picture read whole, as a page's: the whole decoder's inflated rows and its own pixels, copied into the
-// Bitmap, came to nearly three times the picture at once. Only the system's allocator hands such blocks back at once.
+// A large picture read whole, as a page's or an atlas on the picture decoder's threads: the whole decoder's inflated
+// rows and its own pixels (copied into the Bitmap besides, for a page) came to two or three times the picture at
+// once. Only the system's allocator hands such blocks back at once.
 TEST(BitmapTest, ALargePictureIsHeldOnceWhileItIsRead) {
     constexpr int Width = 2400;
     constexpr int Height = 1350;
-    const Bytes file = pngOf({Width, Height, 2, filteredRows(Width, Height, 3), 1 << 20, {}});
     constexpr uint64_t Picture = uint64_t(Width) * Height * sizeof(Rgba8);
-
-    forgetPeak();
-    const uint64_t before = residentMemory();
-    const std::optional<Bitmap> picture = Bitmap::decode(file);
-    const uint64_t peak = peakResidentMemory();
-    ASSERT_TRUE(picture);
-    EXPECT_TRUE(picture->pixels == wholeDecode(file));
-    EXPECT_LE(peak - std::min(peak, before), Picture * 5 / 4)
-        << "a picture of " << Picture / 1024 << " KiB took the resident set from " << before / 1024 << " to "
-        << peak / 1024 << " KiB";
+    struct Case {
+        const char* reader;
+        int colourType;
+    };
+    const Case cases[] = {{"decode", 2}, {"decodeInPlace", 2}, {"decodeInPlace", 6}};
+    // As the game runs: else a block freed by one case is kept for the next, which then seems to take nothing.
+    fixAllocatorThresholds();
+    for (const Case& test : cases) {
+        const int channels = test.colourType == 6 ? 4 : 3;
+        const Bytes file = pngOf({Width, Height, test.colourType, filteredRows(Width, Height, channels), 1 << 20, {}});
+        forgetPeak();
+        const uint64_t before = residentMemory();
+        uint64_t peak = 0;
+        std::vector<Rgba8> pixels;
+        if (test.reader == std::string_view("decode")) {
+            std::optional<Bitmap> picture = Bitmap::decode(file);
+            peak = peakResidentMemory();
+            if (picture)
+                pixels = std::move(picture->pixels);
+        } else {
+            const std::optional<Bitmap::Decoded> picture = Bitmap::decodeInPlace(file);
+            peak = peakResidentMemory();
+            pixels = pixelsOf(picture);
+        }
+        ASSERT_EQ(pixels.size(), size_t(Width) * Height) << test.reader;
+        EXPECT_TRUE(pixels == wholeDecode(file)) << test.reader;
+        EXPECT_LE(peak - std::min(peak, before), Picture * 5 / 4)
+            << test.reader << ": a picture of " << Picture / 1024 << " KiB took the resident set from " << before / 1024
+            << " to " << peak / 1024 << " KiB";
+    }
 }
 #endif
 
@@ -186,6 +197,7 @@ TEST(BitmapTest, OtherKindsOfPictureAreLeftToTheWholeDecoderAndBrokenRowsAreDama
         EXPECT_EQ(banded.bands, 0);
         ASSERT_EQ(wholeDecode(file).size(), 8u);
         EXPECT_TRUE(Bitmap::decode(file)->pixels == wholeDecode(file));
+        EXPECT_TRUE(inPlaceDecode(file) == wholeDecode(file));
     }
     EXPECT_EQ(readByBands(Bytes{1, 2, 3}, 1).read, Bitmap::RowsRead::NotSuch);
 
@@ -200,6 +212,7 @@ TEST(BitmapTest, OtherKindsOfPictureAreLeftToTheWholeDecoderAndBrokenRowsAreDama
         EXPECT_EQ(banded.read, Bitmap::RowsRead::Damaged);
         EXPECT_GE(banded.bands, 1) << "what came before the damage was handed on";
         EXPECT_FALSE(Bitmap::decode(file));
+        EXPECT_FALSE(Bitmap::decodeInPlace(file));
         EXPECT_TRUE(wholeDecode(file).empty());
     }
 }

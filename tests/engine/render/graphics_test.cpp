@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -207,10 +209,13 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
         std::array<PosedVertex, 4> pose;
         MeshDraw draw;
     };
-    const auto shadowAt = [&](float left, float depth, bool isSkinned) {
+    // A shoal's few white shadows come among its tinted ones.
+    Material white(*Shader::find("silhouette"));
+    white.setColor({1, 1, 1, 0.5f});
+    const auto shadowAt = [&](float left, float depth, bool isSkinned, const Material& material) {
         auto made = std::make_unique<Shadow>();
         const Vec3 place(left, -2, depth);
-        made->draw = {.mesh = &square, .material = &shadow, .localToWorld = glm::translate(Mat4(1), place)};
+        made->draw = {.mesh = &square, .material = &material, .localToWorld = glm::translate(Mat4(1), place)};
         if (isSkinned) {
             for (size_t i = 0; i < made->pose.size(); ++i)
                 made->pose[i] = {place + corners[i], {0, 0, -1}};
@@ -234,8 +239,9 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
         return Graphics::capture();
     };
     for (const bool isSkinned : {true, false}) {
-        const auto far = shadowAt(-3, 2, isSkinned);
-        const auto near = shadowAt(-1, 1, isSkinned);
+        const auto far = shadowAt(-3, 2, isSkinned, shadow);
+        const auto near = shadowAt(-1, 1, isSkinned, shadow);
+        const auto whiteNear = shadowAt(-1, 1, isSkinned, white);
         const struct {
             const char* what;
             const Shadow& first;
@@ -245,6 +251,9 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
             // The nearer comes through where the farther lies already, and darkens it again.
             {"the farther first", *far, *near, 63},
             {"the nearer first", *near, *far, 127},
+            // Half white over the half-darkened, or alone where it hides the farther.
+            {"a white one nearer, second", *far, *whiteNear, 191},
+            {"a white one nearer, first", *whiteNear, *far, 255},
         };
         for (const auto& c : cases) {
             const Bitmap together = draw(c.first, c.second, false);
@@ -255,6 +264,109 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
             EXPECT_NEAR(together.at(50, 50).r, c.overlapRed, 2) << c.what << (isSkinned ? ", skinned" : "");
             EXPECT_NEAR(together.at(25, 50).r, 127, 2) << c.what << (isSkinned ? ", skinned" : "");
         }
+    }
+}
+
+TEST_F(GraphicsTest, AdditiveGeometryJoinsTheBlendedAroundItAndLooksAsDrawnAlone) {
+    _camera->backgroundColor = Color::rgb(0x0000C8);
+    constexpr Rgba8 Orange{255, 128, 0, 255};
+    constexpr Rgba8 White{255, 255, 255, 255};
+    Texture picture(Bitmap(8, 8, Orange));
+    // The same, said to hide what is under it, as a movie's picture is.
+    Texture opaque(8, 8);
+    for (Rgba8& texel : std::span(reinterpret_cast<Rgba8*>(opaque.editPixels(true).data()), 64))
+        texel = Orange;
+    // Drawn additive alone: a material's is never gathered with others.
+    Material additive(*Shader::find("additive"));
+    const auto quad = [](float left, float right, float height, Rgba8 color) {
+        return std::array<BatchVertex, 4>{{{{left, -height, 0}, {0, 1}, color},
+                                           {{left, height, 0}, {0, 0}, color},
+                                           {{right, height, 0}, {1, 0}, color},
+                                           {{right, -height, 0}, {1, 1}, color}}};
+    };
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    // Blended on the left and the right, and a taller quad added between them, seen alone at the top.
+    const auto draw = [&](Texture& texture, std::array<Rgba8, 3> colors, bool isAlone) {
+        additive.setMainTexture(&texture);
+        sketch->paint = [&, colors, isAlone](Painter& painter) {
+            painter.drawQuads({.texture = &texture}, quad(-4, 0, 2, colors[0]));
+            painter.drawQuads(isAlone ? BatchState{.material = &additive}
+                                      : BatchState{.texture = &texture, .blend = BlendMode::Additive},
+                              quad(-2, 2, 4, colors[1]));
+            painter.drawQuads({.texture = &texture}, quad(0, 4, 2, colors[2]));
+        };
+        return Graphics::capture();
+    };
+    const struct {
+        const char* what;
+        Texture& texture;
+        std::array<Rgba8, 3> colors;
+    } cases[] = {
+        {"tinted, over and under blended quads",
+         picture,
+         {{{255, 255, 255, 128}, {128, 255, 255, 150}, {50, 100, 255, 255}}}},
+        // Untinted or unblended, the added quad would hide the background.
+        {"white on a picture that hides what is under it", opaque, {{White, White, White}}},
+    };
+    for (const auto& c : cases) {
+        const Bitmap together = draw(c.texture, c.colors, false);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 1) << c.what;
+        const Bitmap alone = draw(c.texture, c.colors, true);
+        EXPECT_EQ(Graphics::statistics().drawCalls, 3) << c.what;
+        EXPECT_TRUE(together.pixels == alone.pixels) << c.what;
+        EXPECT_GE(together.at(50, 12).b, 199) << c.what << ": the background shows through what is added";
+    }
+    const Rgba8 added = Graphics::capture().at(50, 12);
+    EXPECT_EQ((Rgba8{added.r, added.g, added.b, 255}), (Rgba8{255, 128, 200, 255}));
+}
+
+TEST_F(GraphicsTest, APictureJoinsTheLastDrawOfItsAtlasPastDrawsThatDoNotTouchIt) {
+    Texture red(Bitmap(8, 8, Red));
+    Texture green(Bitmap(8, 8, Green));
+    Texture blue(Bitmap(8, 8, Blue));
+    struct Quad {
+        Texture* texture;
+        float left;
+        float right;
+    };
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    const struct {
+        const char* what;
+        std::vector<Quad> quads;  // In the order given.
+        int drawCalls;
+        std::vector<std::pair<float, Rgba8>> seen;  // At these x, half way up.
+    } cases[] = {
+        {"a green between two reds that it does not touch",
+         {{&red, -4, -2}, {&green, -1, 1}, {&red, 2, 4}},
+         2,
+         {{-3, Red}, {0, Green}, {3, Red}}},
+        {"a green that both reds overlap",
+         {{&red, -4, -1}, {&green, -2, 2}, {&red, 1, 4}},
+         3,
+         {{-1.5f, Green}, {1.5f, Red}}},
+        {"a green and a red that share an edge",
+         {{&red, -4, -2}, {&green, -2, 0}, {&red, 0, 2}},
+         3,
+         {{-2.5f, Red}, {-1, Green}, {1, Red}}},
+        // Looking back from the second red, the blue does not touch it but the green does.
+        {"a blue it does not touch after a green it does",
+         {{&red, -4, -3}, {&green, -1, 1}, {&blue, 3.2f, 4}, {&red, 0.5f, 2.5f}},
+         4,
+         {{-3.5f, Red}, {0, Green}, {0.75f, Red}, {3.5f, Blue}}},
+    };
+    for (const auto& c : cases) {
+        sketch->paint = [&](Painter& painter) {
+            for (const Quad& quad : c.quads)
+                painter.drawQuads({.texture = quad.texture},
+                                  std::array<BatchVertex, 4>{{{{quad.left, -2, 0}, {0, 1}, {255, 255, 255, 255}},
+                                                              {{quad.left, 2, 0}, {0, 0}, {255, 255, 255, 255}},
+                                                              {{quad.right, 2, 0}, {1, 0}, {255, 255, 255, 255}},
+                                                              {{quad.right, -2, 0}, {1, 1}, {255, 255, 255, 255}}}});
+        };
+        const Bitmap seen = Graphics::capture();
+        EXPECT_EQ(Graphics::statistics().drawCalls, c.drawCalls) << c.what;
+        for (const auto& [x, color] : c.seen)
+            EXPECT_EQ(seen.at(int((x + 5) * 10), 50), color) << c.what << ", at " << x;
     }
 }
 
@@ -891,6 +1003,184 @@ TEST_F(GraphicsTest, AModelWaitingOutOfSightHasItsPictureSentAheadAndItsFirstFra
         EXPECT_EQ(centre(), c.seen);
         EXPECT_EQ(Graphics::statistics().texturesSent, c.sent) << c.sent;
         c.model->object().setActive(false);
+    }
+}
+
+/// A camera that keeps what it draws below the High layer: a red quad, and a lit one at its left, over blue; and above
+/// the kept layer a square in the bottom left corner, whose colour the test sets from frame to frame.
+class KeptPictureTest : public GraphicsTest {
+protected:
+    KeptPictureTest() {
+        _camera->keepsPictureBelow = SortingLayer::High;
+        _camera->backgroundColor = Color::rgb(0x0000ff);
+        _quad->sharedMaterial()->setMainTexture(Ref<Texture>(&_picture));
+        _lit->object().setPositionX(-4);
+        const auto beacon = SceneObject::create("Beacon")->addComponent<Sketch>();
+        beacon->key.layer = SortingLayer::High;
+        beacon->paint = [this](Painter& painter) {
+            const Rgba8 colour = _beacon;
+            painter.drawQuads({}, std::array<BatchVertex, 4>{{{{-5, -5, 0}, {}, colour},
+                                                              {{-4, -5, 0}, {}, colour},
+                                                              {{-4, -4, 0}, {}, colour},
+                                                              {{-5, -4, 0}, {}, colour}}});
+        };
+    }
+
+    /// A frame drawn as the window draws it, and how many kept pictures it showed.
+    static std::pair<Bitmap, int> frame() {
+        Bitmap seen = Graphics::capture(Graphics::drawFrame, 1);
+        return {std::move(seen), Graphics::statistics().keptPicturesShown};
+    }
+    static Rgba8 beaconSeen(const Bitmap& seen) { return seen.at(5, 95); }
+
+    Texture _picture{Bitmap(2, 2, {255, 255, 255, 255})};
+    Ref<MeshRenderer> _quad = addQuad(R"({"properties": {"_Color": "#ff0000"}})");
+    Ref<MeshRenderer> _lit = addQuad(R"({"shader": "lit"})");
+    Ref<Light> _light = SceneObject::create("Light")->addComponent<Light>();
+    Rgba8 _beacon = Red;
+};
+
+TEST_F(KeptPictureTest, IsShownWhileNothingThatItDrawsChangesAndDrawnAgainWhenAnythingDoes) {
+    const Vec2 centre{50, 50}, lit{15, 50}, background{85, 50};
+    const struct {
+        const char* what;
+        std::optional<Vec2> seenAt;  ///< Where the change shows.
+        std::function<void()> change;
+    } cases[] = {
+        {"the pixels of a picture", centre, [&] { _picture.update(Bitmap(2, 2, Green).bytes()); }},
+        {"a value of a material", centre,
+         [&] {
+             _quad->sharedMaterial()->setColor({0, 1, 0, 1});
+         }},
+        {"a renderer's colour", centre,
+         [&] {
+             _quad->color = {1, 0, 1, 1};
+         }},
+        {"the camera's background", background,
+         [&] {
+             _camera->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+         }},
+        {"the light", lit, [&] { _light->intensity = 0.2f; }},
+        {"where the light comes from", lit, [&] { _light->object().setRotationByEuler(0, 60, 0); }},
+        {"the ambient light", lit, [&] { global<RenderSettings>().ambientIntensity = 0.2f; }},
+        {"a model that goes", lit, [&] { _lit->object().setActive(false); }},
+        {"a model that comes", background, [&] { addQuad("{}")->object().setPositionX(4); }},
+        {"where a model stands", centre, [&] { _quad->object().setPositionX(3); }},
+        {"where the camera stands", centre, [&] { _camera->object().setPositionX(3); }},
+        {"the camera's view", background, [&] { _camera->orthographicSize = 1; }},
+        {"the screen's size", std::nullopt, [&] { headless().window().resize(120, 100); }},
+        {"the graphics context", std::nullopt, [&] { Graphics::shutDown(); }},
+    };
+    const auto [first, shownFirst] = frame();
+    const auto [second, shownSecond] = frame();
+    EXPECT_EQ(std::pair(shownFirst, shownSecond), std::pair(0, 0)) << "taken once the same is drawn twice";
+    EXPECT_EQ(second.pixels, first.pixels);
+    for (const auto& c : cases) {
+        const auto [kept, shownKept] = frame();
+        const auto [keptAgain, shownAgain] = frame();
+        EXPECT_EQ(std::pair(shownKept, shownAgain), std::pair(1, 1)) << "before " << c.what;
+        EXPECT_EQ(keptAgain.pixels, kept.pixels) << "before " << c.what;
+
+        c.change();
+        const auto [changed, shownChanged] = frame();
+        EXPECT_EQ(shownChanged, 0) << c.what;
+        if (c.seenAt)
+            EXPECT_NE(changed.at(int(c.seenAt->x), int(c.seenAt->y)), kept.at(int(c.seenAt->x), int(c.seenAt->y)))
+                << c.what;
+        EXPECT_EQ(frame().second, 0) << c.what << ": taken";
+        const auto [keptChanged, shownKeptChanged] = frame();
+        EXPECT_EQ(shownKeptChanged, 1) << c.what;
+        EXPECT_EQ(keptChanged.pixels, changed.pixels) << c.what;
+    }
+}
+
+TEST_F(KeptPictureTest, IsTheSameToThePixelWithWhatIsAboveItDrawnEachFrameAndIsNotUsedWhereSamplesAreSmoothed) {
+    // Edges across pixels.
+    _quad->object().setRotationByEuler(30, 40, 20);
+    _lit->object().setRotationByEuler(-20, 10, 35);
+    const auto onScreen = [] {
+        Graphics::drawFrame();
+        Bitmap seen(100, 100);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, seen.pixels.data());
+        // As a capture holds them: the top row first.
+        for (int y = 0; y < 50; ++y)
+            std::swap_ranges(&seen.at(0, y), &seen.at(0, y) + 100, &seen.at(0, 99 - y));
+        return seen;
+    };
+    const auto sharp = [] { return Graphics::capture(Graphics::drawFrame, 1); };
+    const auto smooth = [] { return Graphics::capture(); };
+    const struct {
+        const char* where;
+        std::function<Bitmap()> draw;
+        int shown;
+    } cases[] = {{"on the screen", onScreen, 1}, {"in a sharp capture", sharp, 1}, {"in a smooth capture", smooth, 0}};
+    for (const auto& c : cases) {
+        _camera->keepsPictureBelow.reset();
+        const Bitmap drawn = c.draw();
+        _camera->keepsPictureBelow = SortingLayer::High;
+        c.draw();
+        c.draw();
+        for (const Rgba8 colour : {Green, Blue, Red}) {
+            _beacon = colour;
+            const Bitmap kept = c.draw();
+            EXPECT_EQ(Graphics::statistics().keptPicturesShown, c.shown) << c.where;
+            EXPECT_EQ(beaconSeen(kept), colour) << c.where;
+            if (colour == Red)
+                EXPECT_EQ(kept.pixels, drawn.pixels) << c.where;
+        }
+    }
+}
+
+TEST_F(KeptPictureTest, IsNeverTakenOfAPictureThatACameraDraws) {
+    // The red quad shows what a camera draws into a target, which nothing in the key can follow: its background.
+    Texture target(8, 8, Texture::Format::Target);
+    const auto painter = addCamera();
+    painter->depth = -1;
+    painter->cullingMask = 0;
+    painter->targetTexture = &target;
+    _quad->sharedMaterial()->setMainTexture(&target);
+    _quad->sharedMaterial()->setColor({1, 1, 1, 1});
+    for (const Rgba8 colour : {Red, Green, Blue, Red}) {
+        painter->backgroundColor = Color{colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, 1};
+        const auto [seen, shown] = frame();
+        EXPECT_EQ(shown, 0);
+        EXPECT_EQ(seen.at(50, 50), colour);
+    }
+}
+
+TEST_F(KeptPictureTest, IsNotShownUnderWhatReadsTheDepthAndGoesWhenNoCameraWantsIt) {
+    // A green quad above the kept layer, behind an opaque red one below it: the depth hides it.
+    addQuad(R"({"mode": "Opaque", "properties": {"_Color": "#ff0000"}})", 1);
+    const auto behind = addQuad(R"({"properties": {"_Color": "#00ff00"}})", 2);
+    behind->sortingLayer = SortingLayer::High;
+    for (int times = 0; times < 3; ++times) {
+        const auto [seen, shown] = frame();
+        EXPECT_EQ(shown, 0);
+        EXPECT_EQ(seen.at(50, 50), Red);
+    }
+    behind->object().setActive(false);
+    for (int times = 0; times < 3; ++times)
+        frame();
+    EXPECT_EQ(frame().second, 1);
+    EXPECT_EQ(Graphics::keptPictureMemory(), 100u * 100u * 4u);
+
+    const struct {
+        const char* what;
+        std::function<void()> refuse, want;
+    } cases[] = {
+        {"no longer asked for", [&] { _camera->keepsPictureBelow.reset(); },
+         [&] { _camera->keepsPictureBelow = SortingLayer::High; }},
+        {"its camera off", [&] { _camera->setEnabled(false); }, [&] { _camera->setEnabled(true); }},
+    };
+    for (const auto& c : cases) {
+        for (int times = 0; times < 3; ++times)
+            frame();
+        ASSERT_GT(Graphics::keptPictureMemory(), 0u) << c.what;
+        c.refuse();
+        frame();
+        EXPECT_EQ(Graphics::keptPictureMemory(), 0u) << c.what;
+        c.want();
     }
 }
 

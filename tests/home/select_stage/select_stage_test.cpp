@@ -251,6 +251,30 @@ TEST_F(SelectStageScreen, ASecondTapOnTheCentrePanelStartsItsPlayAndASideTapCent
     EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}));
 }
 
+// A tapped plaque slides to the centre and its neighbour slides in under the finger. A second quick tap at the same
+// place, while the list still slides, is one more on the stage tapped: it stays centred, and the tap counts as the
+// first of the two on the centre that start its play. Once the list stands, that place is the neighbour's again.
+TEST_F(SelectStageScreen, AQuickSecondTapOnASlidingPlaqueIsForTheStageTappedNotItsNeighbour) {
+    // The plaques below and above the centre, and where the two taps leave the centre, counted from where it was.
+    const struct {
+        const char* at;
+        int framesBetween, steps;
+    } taps[] = {{"1113 404", 2, 1}, {"1113 404", 12, 1}, {"1113 404", 60, 2}, {"1113 274", 8, -1}};
+    int centred = 0;
+    for (const auto& c : taps) {
+        ASSERT_TRUE(runLines(_driver, {"tap " + std::string(c.at), "wait " + std::to_string(c.framesBetween),
+                                       "tap " + std::string(c.at), "wait 60"}));
+        centred += c.steps;
+        EXPECT_TRUE(agreeOn(centred)) << "tapped again at " << c.at << " after " << c.framesBetween << " frames";
+    }
+    // Back to the first stage, the one that can be played, by two quick taps above it.
+    ASSERT_TRUE(runLines(
+        _driver, {"tap Down", "wait 40", "tap Down", "wait 40", "tap Plaque2", "wait 6", "tap 1113 274", "wait 15"}));
+    ASSERT_TRUE(agreeOn(0));
+    EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}))
+        << "the kept tap and one more on the centre start the play";
+}
+
 // The camera's flight down to the globe goes straight into the stage's loading card: the card fades in over the dive,
 // no plain cover stands between them, and the camera stays down, never back in sight, until the card covers the screen.
 TEST_F(SelectStageScreen, TheFlightToAStageGoesStraightIntoTheLoadingCard) {

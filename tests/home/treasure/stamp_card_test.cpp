@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
+#include "framework/script/fw_game_time.h"
 #include "home/select_stage/home_select_stage_panels_ui.h"
 #include "home/select_stage/home_select_stage_ui.h"
 #include "home/treasure/home_treasure_stamp_card_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "services/adverts/ad_window_ui.h"
 #include "support/driver_lines.h"
 #include "ui/ui_sd_def.h"
 
@@ -184,6 +188,45 @@ TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasur
     const auto panels = World::get().findComponents<HomeSelectStagePanelsUI>(true);
     ASSERT_FALSE(panels.empty());
     EXPECT_EQ(panels.back()->getSelectIndex(), 6);
+}
+
+// The full card closes by itself, as the offers that run out do, and says so as they do, over the whole time it
+// stands: in every language, and in words that fit.
+TEST(FullStampCard, SaysThatItClosesByItselfAndInHowManySecondsInEveryLanguage) {
+    for (const char* language : {"en", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(language);
+        drive::Driver driver({.language = language});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(runLines(driver, {"until screen FishingArcade 3000"}));
+        MobileComSaveData* save = AppSaveDataManager::GetMobileComSaveData();
+        for (int stamp = 0; stamp < 6; ++stamp)
+            save->addUserTreasureStamp();
+        save->setStampedTreasureStamp(6);
+        ASSERT_TRUE(runLines(driver, {"autoplay until result 20000", "until screen Home 3000"}));
+        const auto card = [] {
+            const auto found = World::get().findComponents<Card>(true);
+            return found.empty() ? nullptr : found.back();
+        };
+        for (int frame = 0; frame < 600 && !(card() && card()->getState() == Card::State::InStampStatusText); ++frame)
+            ASSERT_TRUE(runLines(driver, {"wait 1"}));
+        ASSERT_TRUE(card() && card()->getState() == Card::State::InStampStatusText);
+        const std::string full = localText(TextGameMobile::Mobile_TreasureStampCard_Status_Complete);
+        float seconds = 0;
+        std::vector<int> counted;
+        while (card() && card()->getState() == Card::State::InStampStatusText && seconds < 10) {
+            ASSERT_TRUE(showsExactly(driver, full));
+            int left = 0;
+            for (int shown = 1; shown <= 9 && left == 0; ++shown)
+                left = showsExactly(driver, offerClosingWords(shown)) ? shown : 0;
+            if (counted.empty() || counted.back() != left)
+                counted.push_back(left);
+            ASSERT_TRUE(runLines(driver, {"wait 1"}));
+            seconds += FwGameTime::getUnscaledDeltaTime();
+        }
+        EXPECT_NEAR(seconds, Card::StampStatusFrames * FwGameTime::getUnscaledDeltaTime(), 0.1f) << "it keeps its time";
+        EXPECT_EQ(counted, (std::vector<int>{2, 1})) << "counted down in whole seconds";
+        EXPECT_TRUE(runLines(driver, {"expect problems == 0"}));
+    }
 }
 
 TEST_F(StampCard, OpensFromTheTreasurePanelWithoutATimeLimitAndGivesTheBoardBack) {

@@ -194,6 +194,30 @@ TEST(LessonPace, ABiteInTheFreePlayOfTheFirstLessonCallsForTheReel) {
     EXPECT_TRUE(runLines(driver, {"autoplay until step Phase1_10_1_msg 900"})) << "the held reel lands the fish";
 }
 
+// A finger put on REEL under the Sage's words and kept there past them reels with no hand. Lifted a frame or a few
+// later, with the fish still on, it is shown the hand and the words of holding after all, and holding lands the fish.
+TEST(LessonPace, AFingerLiftedFromReelJustAfterTheSagesWordsIsShownTheHand) {
+    const std::string bite = "A bite! You reel a fish in by holding the REEL button.";
+    const std::string hold = "Hold REEL here, and turn your finger round on it!";
+    for (const int framesHeld : {1, 2, 6}) {
+        SCOPED_TRACE(framesHeld);
+        drive::Driver driver;
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase1_5_1_msg 6000", "until text \"" + bite + "\" 300",
+                                      "wait 30"}));
+        const std::optional<drive::SeenButton> reel = drive::findButton("Pf_ReelButton");
+        ASSERT_TRUE(reel.has_value());
+        const std::string at = std::to_string(static_cast<int>(reel->position.x)) + " " +
+                               std::to_string(static_cast<int>(reel->position.y));
+        EXPECT_TRUE(runLines(
+            driver, {"down " + at, "wait " + std::to_string(framesHeld), "up", "wait 10", "expect hooked == true",
+                     "expect texts has \"" + hold + "\"", "expect buttons has \"Ring\""}));
+        EXPECT_TRUE(runLines(driver, {"down " + at, "wait 5", "expect buttons lacks \"Ring\"",
+                                      "until text \"Your very first catch!\" 600", "up"}))
+            << "the hand leaves as REEL is held, and holding lands the fish";
+    }
+}
+
 // Once the stronger rod is taken, the Scout says to tap the water at a big shadow: her words take no tap, so the first
 // tap on the water is the cast, and they leave with the rod's swing.
 TEST(LessonPace, TheScoutsWordsOfCastingAtTheBigShadowsLetTheFirstTapCast) {

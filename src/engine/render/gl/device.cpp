@@ -139,12 +139,15 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     setCommonAttributes<BatchVertex>();
     setAttribute<BatchVertex>(OutlineColor, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, outlineColor), true);
     setAttribute<BatchVertex>(Edges, 3, GL_FLOAT, offsetof(BatchVertex, edge));
+    setAttribute<BatchVertex>(Covers, 1, GL_FLOAT, offsetof(BatchVertex, covers));
     _shadowBuffers = std::make_unique<GpuMesh>();
     setAttribute<ShadowVertex>(Position, 3, GL_FLOAT, offsetof(ShadowVertex, position));
     setAttribute<ShadowVertex>(FlatDepth, 1, GL_FLOAT, offsetof(ShadowVertex, flatDepth));
     for (GLuint column = 0; column < 4; ++column)
         setAttribute<ShadowVertex>(Attribute(ModelColumn0 + column), 4, GL_FLOAT,
                                    offsetof(ShadowVertex, localToWorld) + column * sizeof(Vec4));
+    // As floats, so that a colour comes to the shader as exactly as it does alone.
+    setAttribute<ShadowVertex>(VertexColor, 4, GL_FLOAT, offsetof(ShadowVertex, color));
 
     for (bool hasMipmaps : {false, true}) {
         for (bool repeats : {false, true}) {

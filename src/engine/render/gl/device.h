@@ -31,11 +31,12 @@ private:
 };
 
 /// A corner of a mesh's silhouette drawn with others: where it lies in its mesh, or where its bones put it, with what
-/// places it in the world (nothing more for a skinned one), and the one depth of its mesh.
+/// places it in the world (nothing more for a skinned one), the one depth of its mesh and its colour.
 struct ShadowVertex {
     Vec3 position;
     float flatDepth = 0;
     Mat4 localToWorld{1};
+    Vec4 color{1};
 };
 
 /// Owns all that lives in the graphics context, and sends textures and meshes to it as they are first used.
@@ -79,10 +80,18 @@ public:
 
     void drawBatch(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
 
-    /// Where painters gather their batches, kept from one painter to the next so that a frame need not allocate.
-    struct BatchStorage {
+    /// Geometry gathered to be drawn in one call.
+    struct Batch {
+        BatchState state;
         std::vector<BatchVertex> vertices;
         std::vector<uint32_t> indices;
+        /// Boxes round the pixels of what each call gave, which geometry gathered after must not touch to join it.
+        std::vector<Rect> boxes;
+        bool isUnbounded = false;  ///< Part of it lies behind the eye, so it may touch anything.
+    };
+    /// Where painters gather their batches, kept from one painter to the next so that a frame need not allocate.
+    struct BatchStorage {
+        std::vector<Batch> batches;  ///< Those waiting to be drawn come first, in order.
         std::vector<ShadowVertex> shadowVertices;
         std::vector<uint32_t> shadowIndices;
     };

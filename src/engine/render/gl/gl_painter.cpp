@@ -34,6 +34,8 @@ constexpr float LargestCopyShrinking = 1.9f;
 /// from its camera comes a few thousandths of a pixel off whole pixels in floats (the play's sea, 0.0023); blending in
 /// at most 1/200 of a neighbour moves a colour by a level or so, which the nearest texel then differs by.
 constexpr float TexelForPixelMargin = 5e-3f;
+/// How many batches back new geometry may join one of its state, past those that do not touch it.
+constexpr size_t BatchesLookedBack = 16;
 
 bool isMirrored(const Mat4& localToWorld) {
     return glm::determinant(glm::mat3(localToWorld)) < 0;
@@ -229,45 +231,107 @@ void GlPainter::setScissor(const std::optional<Rect>& pixels) const {
     }
 }
 
-uint32_t GlPainter::gather(const BatchState& state, std::span<const BatchVertex> vertices) {
-    flushShadows();
-    if (state != _state) {
-        flush();
-        _state = state;
+std::optional<Rect> GlPainter::pixelBox(std::span<const BatchVertex> vertices) const {
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const BatchVertex& vertex : vertices) {
+        const Vec4 clip = _viewProjection * Vec4(vertex.position, 1);
+        if (clip.w <= 0)
+            return std::nullopt;
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) * 0.5f * _viewSize;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
     }
-    const auto first = uint32_t(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    return first;
+    // A pixel a side more, for the samples of a pixel whose centre lies outside.
+    return Rect::fromMinMax(low - 1.f, high + 1.f);
+}
+
+namespace {
+
+bool touches(const Rect& one, const Rect& other) {
+    return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+           other.y < one.y + one.height;
+}
+
+}  // namespace
+
+std::pair<Device::Batch&, uint32_t> GlPainter::gather(const BatchState& given, std::span<const BatchVertex> vertices) {
+    flushShadows();
+    // Blending adds a colour whose alpha is 0 to what is there, with what is there kept as it was, alpha and all, just
+    // as additive drawing does: so additive geometry joins the blended geometry around it, as a glow behind a picture
+    // from the same atlas does, instead of breaking the batch twice.
+    const bool adds = given.blend == BlendMode::Additive && !given.material && !given.isDistanceField;
+    BatchState state = given;
+    if (adds)
+        state.blend = BlendMode::Alpha;
+    // Where pixels are touched by only one of two draws, either may come first: a picture joins the last batch of its
+    // atlas past the texts and pictures of other atlases beside it.
+    const std::optional<Rect> box = pixelBox(vertices);
+    Device::Batch* into = nullptr;
+    for (size_t at = _pending; at > 0 && _pending - at < BatchesLookedBack; --at) {
+        Device::Batch& batch = _batches[at - 1];
+        if (batch.state == state) {
+            into = &batch;
+            break;
+        }
+        if (!box || batch.isUnbounded ||
+            std::ranges::any_of(batch.boxes, [&](const Rect& drawn) { return touches(drawn, *box); }))
+            break;
+    }
+    if (!into) {
+        if (_pending == _batches.size())
+            _batches.emplace_back();
+        into = &_batches[_pending++];
+        into->state = state;
+    }
+    if (box)
+        into->boxes.push_back(*box);
+    else
+        into->isUnbounded = true;
+    const auto first = uint32_t(into->vertices.size());
+    into->vertices.insert(into->vertices.end(), vertices.begin(), vertices.end());
+    if (adds)
+        for (BatchVertex& vertex : std::span(into->vertices).subspan(first))
+            vertex.covers = 0;
+    return {*into, first};
 }
 
 void GlPainter::drawQuads(const BatchState& state, std::span<const BatchVertex> corners) {
     if (corners.empty())
         return;
-    for (uint32_t at = gather(state, corners); at + 4 <= _vertices.size(); at += 4)
-        _indices.insert(_indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+    auto [batch, first] = gather(state, corners);
+    for (uint32_t at = first; at + 4 <= batch.vertices.size(); at += 4)
+        batch.indices.insert(batch.indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
 }
 
 void GlPainter::drawTriangles(const BatchState& state, std::span<const BatchVertex> vertices,
                               std::span<const uint16_t> indices) {
     if (vertices.empty())
         return;
-    const uint32_t first = gather(state, vertices);
+    auto [batch, first] = gather(state, vertices);
     for (uint16_t index : indices)
-        _indices.push_back(first + index);
+        batch.indices.push_back(first + index);
     if (indices.empty())
-        for (uint32_t at = first; at + 3 <= _vertices.size(); at += 3)
-            _indices.insert(_indices.end(), {at, at + 1, at + 2});
+        for (uint32_t at = first; at + 3 <= batch.vertices.size(); at += 3)
+            batch.indices.insert(batch.indices.end(), {at, at + 1, at + 2});
 }
 
 void GlPainter::flush() {
-    if (_vertices.empty())
-        return;
-    const Texture* texture = _state.texture;
-    BlendMode blend = _state.blend;
+    for (size_t at = 0; at < _pending; ++at)
+        drawBatch(_batches[at]);
+    _pending = 0;
+}
+
+void GlPainter::drawBatch(Device::Batch& batch) {
+    const BatchState& state = batch.state;
+    std::vector<BatchVertex>& vertices = batch.vertices;
+    std::vector<uint32_t>& indices = batch.indices;
+    const Texture* texture = state.texture;
+    BlendMode blend = state.blend;
     Vec4 tint(1);
     Vec4 uvTransform = NoUvTransform;
-    if (_state.material) {
-        const Surface surface(*_state.material);
+    if (state.material) {
+        const Surface surface(*state.material);
         texture = texture ? texture : surface.texture(Property::MainTex);
         blend = surface.blend();
         tint = surface.tint();
@@ -276,42 +340,46 @@ void GlPainter::flush() {
 
     unsigned features = Batched;
     if (texture) {
-        features |= _state.isDistanceField ? Textured | DistanceField : Textured;
+        features |= state.isDistanceField ? Textured | DistanceField : Textured;
         // Drawn by the CPU, reading a picture through its smaller copies costs more, though for a picture drawn at its
         // own size or larger, as the large glows and lights over the screen are, they play no part; and where each
         // pixel is one texel, as the sea's movie is, the nearest texel is read for less than four blended.
         const Vec2 texels = Vec2(texture->width(), texture->height()) * Vec2(uvTransform);
         Device::Reading reading = Device::Reading::AsItIs;
-        if (!_state.isDistanceField && uvTransform == NoUvTransform &&
-            readsTexelForPixel(_vertices, _indices, _viewProjection, _viewSize, texels))
+        if (!state.isDistanceField && uvTransform == NoUvTransform &&
+            readsTexelForPixel(vertices, indices, _viewProjection, _viewSize, texels))
             reading = Device::Reading::TexelForPixel;
-        else if (texture->isFromFile() && readsOnlyLargestCopy(_vertices, _indices, _viewProjection, _viewSize, texels))
+        else if (texture->isFromFile() && readsOnlyLargestCopy(vertices, indices, _viewProjection, _viewSize, texels))
             reading = Device::Reading::LargestCopy;
-        _device.bindTexture(MainTextureUnit, *texture, _state.repeats || uvTransform != NoUvTransform, reading);
-        // White on white leaves a picture as it is.
-        if (!_state.isDistanceField && tint == Vec4(1) &&
-            std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color == White; }))
+        _device.bindTexture(MainTextureUnit, *texture, state.repeats || uvTransform != NoUvTransform, reading);
+        // White on white leaves a picture as it is; a picture added to what is there is not.
+        if (!state.isDistanceField && tint == Vec4(1) && std::ranges::all_of(vertices, [](const BatchVertex& vertex) {
+                return vertex.color == White && vertex.covers == 1;
+            }))
             features |= Untinted;
     }
     // Drawn by the CPU, blending costs a read of every pixel covered; a picture that hides all under it needs none.
-    if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !_state.isDistanceField && tint.a >= 1 &&
-        std::ranges::all_of(_vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX; }))
+    if (blend == BlendMode::Alpha && texture && texture->isOpaque() && !state.isDistanceField && tint.a >= 1 &&
+        std::ranges::all_of(
+            vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX && vertex.covers == 1; }))
         blend = BlendMode::Opaque;
-    if (_state.testsDepth)
+    if (state.testsDepth)
         clearDepthIfAsked();
     const Program& program = _device.useProgram(features);
     program.set(Uniform::ViewProjection, _viewProjection);
-    program.set(Uniform::FlatDepth, Vec4(0, _state.testsDepth ? 0 : 1, 0, 0));
+    program.set(Uniform::FlatDepth, Vec4(0, state.testsDepth ? 0 : 1, 0, 0));
     program.set(Uniform::Tint, tint);
     program.set(Uniform::UvTransform, uvTransform);
     Device::setBlend(blend);
-    setDepth(_state.testsDepth, false);
-    setScissor(_state.clip);
+    setDepth(state.testsDepth, false);
+    setScissor(state.clip);
     glDisable(GL_CULL_FACE);
 
-    _device.drawBatch(_vertices, _indices);
-    _vertices.clear();
-    _indices.clear();
+    _device.drawBatch(vertices, indices);
+    vertices.clear();
+    indices.clear();
+    batch.boxes.clear();
+    batch.isUnbounded = false;
 }
 
 void GlPainter::drawMesh(const MeshDraw& draw) {
@@ -352,11 +420,11 @@ bool GlPainter::isGatheredShadow(unsigned features) {
 }
 
 void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
-    const ShadowState state{silhouetteColor(surface.tint() * draw.tint.toVec4(), surface.vector(Property::Lightest)),
-                            surface.blend(), CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld)};
+    const ShadowState state{surface.blend(), CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld)};
     if (state != _shadowState)
         flushShadows();
     _shadowState = state;
+    const Vec4 color = silhouetteColor(surface.tint() * draw.tint.toVec4(), surface.vector(Property::Lightest));
     const Vec4 origin = _viewProjection * draw.localToWorld[3];
     const float flatDepth = origin.z / origin.w;
     const auto first = uint32_t(_shadowVertices.size());
@@ -365,10 +433,10 @@ void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
     // placed there by the shader, from its own place given with each vertex instead of once for the draw.
     if (draw.pose.empty()) {
         for (const MeshVertex& vertex : geometry.vertices)
-            _shadowVertices.push_back({vertex.position, flatDepth, draw.localToWorld});
+            _shadowVertices.push_back({vertex.position, flatDepth, draw.localToWorld, color});
     } else {
         for (const PosedVertex& vertex : draw.pose)
-            _shadowVertices.push_back({vertex.position, flatDepth});
+            _shadowVertices.push_back({vertex.position, flatDepth, Mat4(1), color});
     }
     const Mesh::Part& part = geometry.parts[draw.part];
     const auto indices = std::span(geometry.indices).subspan(part.firstIndex, part.indexCount);
@@ -387,7 +455,6 @@ void GlPainter::flushShadows() {
     setDepth(true, true, GL_LESS);
     const Program& program = _device.useProgram(Silhouette | DepthPerVertex);
     program.set(Uniform::ViewProjection, _viewProjection);
-    program.set(Uniform::Tint, _shadowState.color);
     _device.drawShadows(_shadowVertices, _shadowIndices);
     _shadowVertices.clear();
     _shadowIndices.clear();

@@ -43,9 +43,9 @@ public:
 private:
     class Surface;
 
-    /// How gathered silhouettes are drawn; those that follow on in an equal state share one draw call.
+    /// How gathered silhouettes are drawn; those that follow on in an equal state share one draw call, each in its own
+    /// colour.
     struct ShadowState {
-        Vec4 color{0};
         BlendMode blend = BlendMode::Alpha;
         CullMode culling = CullMode::Back;
         bool isMirrored = false;
@@ -53,8 +53,15 @@ private:
         bool operator==(const ShadowState&) const = default;
     };
 
-    uint32_t gather(const BatchState& state, std::span<const BatchVertex> vertices);
+    /// Adds vertices to a batch of their state, and returns it with where they begin in it. That is the last batch, or
+    /// an earlier one when nothing gathered after it touches their pixels, as drawn in either order they look the same;
+    /// additive geometry without a material is gathered among blended geometry, as the same.
+    std::pair<Device::Batch&, uint32_t> gather(const BatchState& given, std::span<const BatchVertex> vertices);
+    /// A box round the pixels that vertices cover, or none if one lies behind the eye.
+    std::optional<Rect> pixelBox(std::span<const BatchVertex> vertices) const;
+    /// Draws every batch gathered, in order.
     void flush();
+    void drawBatch(Device::Batch& batch);
     void clearDepthIfAsked();
     /// Whether a mesh is drawn as a silhouette, which is gathered with those around it.
     static bool isGatheredShadow(unsigned features);
@@ -77,10 +84,9 @@ private:
     int _targetHeight = 0;  ///< Of the target texture, which holds its top row first; 0 for the screen.
 
     bool _isDepthToClear = false;
-    BatchState _state;
     Device::BatchStorage _batch;
-    std::vector<BatchVertex>& _vertices = _batch.vertices;
-    std::vector<uint32_t>& _indices = _batch.indices;
+    std::vector<Device::Batch>& _batches = _batch.batches;
+    size_t _pending = 0;  ///< The batches gathered and not yet drawn, at the front of _batches.
     ShadowState _shadowState;
     std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
     std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;

@@ -11,8 +11,8 @@ namespace {
 constexpr const char* FeatureNames[] = {"BATCHED",      "DISTANCE_FIELD", "TEXTURED", "LIT",
                                         "EMISSION_MAP", "SILHOUETTE",     "PULSE",    "ALPHA_TEST",
                                         "DITHER",       "DEPTH_ONLY",     "UNTINTED", "DEPTH_PER_VERTEX"};
-constexpr const char* AttributeNames[] = {"aPosition",     "aUv",    "aColor",     "aNormal",
-                                          "aOutlineColor", "aEdges", "aFlatDepth", "aModel"};
+constexpr const char* AttributeNames[] = {"aPosition", "aUv",        "aColor",  "aNormal", "aOutlineColor",
+                                          "aEdges",    "aFlatDepth", "aCovers", "aModel"};
 constexpr const char* UniformNames[] = {
     "uViewProjection", "uModel", "uFlatDepth",      "uUvTransform", "uEmissionUvTransform",
     "uTint",           "uEye",   "uLightDirection", "uLightColor",  "uAmbient",
@@ -47,7 +47,7 @@ constexpr const char* VertexSource = R"(
 in vec3 aPosition, aNormal, aEdges;
 in vec2 aUv;
 in vec4 aColor, aOutlineColor;
-in float aFlatDepth;
+in float aFlatDepth, aCovers;
 in mat4 aModel;
 uniform mat4 uViewProjection, uModel;
 uniform vec4 uUvTransform, uEmissionUvTransform, uTint, uFlatDepth, uEye, uDitherRange;
@@ -77,10 +77,16 @@ void main() {
         gl_Position.z = uFlatDepth.x * gl_Position.w;
 #endif
 
-#ifdef SILHOUETTE
+#if defined(SILHOUETTE) && defined(DEPTH_PER_VERTEX)
+    vColor = premultiplied(aColor);
+#elif defined(SILHOUETTE)
     vColor = premultiplied(uTint);
 #else
     vColor = premultiplied(aColor * uTint);
+#endif
+#if defined(BATCHED) && !defined(DISTANCE_FIELD)
+    // Alpha blending of a colour whose alpha is 0 adds it to what is there.
+    vColor.a *= aCovers;
 #endif
 #ifdef TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;

@@ -23,11 +23,11 @@ enum Feature : unsigned {
     DepthOnly = 1 << 9,
     /// A picture as it is, under no tint and no colour: the same as a textured draw with both white, for less.
     Untinted = 1 << 10,
-    /// Silhouettes of several meshes in one draw, each vertex with its mesh's place in the world and its flat depth.
+    /// Silhouettes of several meshes in one draw, each vertex with its mesh's place, flat depth and colour.
     DepthPerVertex = 1 << 11,
 };
 
-enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, FlatDepth, ModelColumn0 };
+enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, FlatDepth, Covers, ModelColumn0 };
 
 enum class Uniform {
     ViewProjection,
