@@ -1,6 +1,7 @@
 #include "flow/tutorial/help_window_ui.h"
 
 #include <optional>
+#include <utility>
 
 #include "data/sound/sound_acc.h"
 #include "data/tables/system/help_tables.h"
@@ -363,18 +364,28 @@ void HelpWindowUI::setBackKey() {
 }
 
 void HelpWindowUI::onBackKey() {
+    // The question gives the key back as it leaves, before its answer runs: asked again then, it would stand hidden
+    // under the next tips and stay over the play once they were read.
+    if (std::exchange(_isAskingToClose, true))
+        return;
     AppMobileCommonPopupUICtrlMessage::startPopupIn({
         .buttontype = PopupParam::ButtonType::YesNo,
         .isCloseButton = true,
         .titleText = localText(TextGameMobile::Mobile_TipsEnd_Title),
         .msgText = localText(TextGameMobile::Mobile_TipsEnd_Subtitle),
         .action = {this, &HelpWindowUI::onBackKeyYes},
-        .cancelAction = {this, &HelpWindowUI::setBackKey},
+        .cancelAction = {this, &HelpWindowUI::onBackKeyNo},
     });
 }
 
 void HelpWindowUI::onBackKeyYes() {
+    _isAskingToClose = false;
     _stateCtrl.changeState(State::HelpEnd);
+}
+
+void HelpWindowUI::onBackKeyNo() {
+    _isAskingToClose = false;
+    setBackKey();
 }
 
 void HelpWindowUI::playPicture(PictureAnimId clip, float from) {

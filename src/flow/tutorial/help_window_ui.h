@@ -118,6 +118,7 @@ private:
     void setBackKey();
     void onBackKey();
     void onBackKeyYes();
+    void onBackKeyNo();
     void createContentDictionaryFromData();
     void playPicture(PictureAnimId clip, float from = 0);
     bool isPictureClipOver() const;
@@ -156,6 +157,8 @@ private:
     bool _isMedalFade = true;
     bool _isFirstTips = false;
     bool _isNoContent = false;
+    /// "Close the tips?" stands, or goes, and its answer has not run yet.
+    bool _isAskingToClose = false;
     bool _isDictionaryReloading = false;
 };
 
