@@ -2,6 +2,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
+#include "engine/core/type_cast.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -118,6 +119,45 @@ TEST_F(Scene, ASingleSceneReplacesAllButWhatIsKept) {
     EXPECT_TRUE(roots[0]);
     EXPECT_FALSE(roots[1]);
     EXPECT_EQ(world.countObjects(), 3);
+}
+
+/// Heard through a second base, so that the listener does not begin where the component does.
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+struct Heard : Component, Listener {};
+struct HeardFirst : Listener, Component {};
+struct HeardLater : Heard {};
+template <int N>
+struct Deaf : Component {};
+
+TEST_F(Scene, ComponentQueriesGiveTheSameAnswersWhenAskedAgainAcrossMoreTypesThanAreRemembered) {
+    SceneObject holder("Holder");
+    holder.addComponent<Deaf<0>>();
+    holder.addComponent<Deaf<1>>();
+    const Ref<Heard> heard = holder.addComponent<Heard>();
+    holder.addComponent<Deaf<2>>();
+    holder.addComponent<HeardFirst>();
+    holder.addComponent<Deaf<3>>();
+    holder.addComponent<Deaf<4>>();
+    holder.addComponent<HeardLater>();
+    holder.addComponent<Deaf<5>>();
+    holder.addComponent<Deaf<6>>();
+    holder.addComponent<Deaf<7>>();
+    holder.addComponent<Deaf<8>>();
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& component : holder.components()) {
+            Component* asked = component.get();
+            EXPECT_EQ(typeCast<Listener>(asked), dynamic_cast<Listener*>(asked)) << typeName(typeid(*asked));
+            EXPECT_EQ(typeCast<const Heard>(static_cast<const Component*>(asked)), dynamic_cast<const Heard*>(asked));
+        }
+        EXPECT_EQ(holder.getComponent<Heard>(), heard);
+        EXPECT_EQ(holder.getComponents<Heard>().size(), 2u);
+        EXPECT_EQ(holder.getComponent<Deaf<8>>().get(), holder.components().back().get());
+        EXPECT_FALSE(holder.getComponent<SceneProbe>());
+    }
+    EXPECT_EQ(typeCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
+#include "engine/core/type_cast.h"
 #include "engine/serial/field_values.h"
 
 namespace tide {
@@ -216,7 +217,7 @@ void Animator::sendEvents(const AnimationClip& clip, float from, float to) const
         if (!object || (isLast ? due <= from || due > to : due < from || due >= to))
             continue;
         for (const auto& component : object->getComponents<Component>()) {
-            if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get()))
+            if (auto* receiver = typeCast<AnimationEventReceiver>(component.get()))
                 receiver->onAnimationEvent(event);
         }
     }

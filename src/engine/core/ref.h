@@ -6,6 +6,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/type_cast.h"
+
 namespace tide {
 
 class Fields;
@@ -78,7 +80,7 @@ public:
     /// The same object as a U; null when it is none.
     template <class U>
     Ref<U> as() const {
-        return dynamic_cast<U*>(get());
+        return typeCast<U>(get());
     }
 
     template <class U>

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/type_cast.h"
 #include "engine/scene/component.h"
 #include "engine/scene/pose_shorthands.h"
 
@@ -103,7 +104,7 @@ public:
     template <class T>
     Ref<T> getComponent() const {
         for (const auto& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = typeCast<T>(component.get()))
                 return match;
         }
         return nullptr;
@@ -181,7 +182,7 @@ private:
     static std::vector<Ref<T>> only(std::span<Component* const> components) {
         std::vector<Ref<T>> matches;
         for (Component* component : components) {
-            if (T* match = dynamic_cast<T*>(component))
+            if (T* match = typeCast<T>(component))
                 matches.push_back(match);
         }
         return matches;

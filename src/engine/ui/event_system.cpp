@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/global.h"
+#include "engine/core/type_cast.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -28,7 +29,7 @@ bool takesTouches(const CanvasItem& item) {
         return item.graphic->isEnabled() && item.graphic->raycastTarget;
     // Asked of every rectangle at every touch, so without gathering the components in a list first.
     return std::ranges::any_of(item.object->components(), [](const std::unique_ptr<Component>& component) {
-        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        const auto* handler = typeCast<const PointerHandler>(component.get());
         return handler && handler->isEnabled();
     });
 }
