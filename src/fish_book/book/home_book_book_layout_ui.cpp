@@ -219,6 +219,10 @@ void HomeBookBookLayoutUI::stateStay() {
     _isDispGuide = true;
 }
 
+bool HomeBookBookLayoutUI::isCollectLessonShown() const {
+    return _isGetAllGuide && !_isDispGuide && getAllMedalNum() > 0;
+}
+
 void HomeBookBookLayoutUI::putLessonWordsAside() {
     // The Elder's words stand over the middle of the pages. A player who turns a page or opens a fish has read them
     // and looks for the catches: the words leave the book in sight, and the hand stays on what they spoke of.
@@ -328,7 +332,13 @@ void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> bu
         case ButtonId::ArrowL: movePage(-1); break;
         case ButtonId::ArrowR: movePage(1); break;
         case ButtonId::Back:
-        case ButtonId::BG: startOut(); break;
+        case ButtonId::BG:
+            // While the lesson's hand is on the collect button the book stays open: closing it would leave the
+            // medals behind and the lesson would go on as if they had been taken.
+            if (isCollectLessonShown())
+                break;
+            startOut();
+            break;
         case ButtonId::GetAll:
             // The lesson's hand leaves the button it pointed at while the medals are counted.
             if (_isGetAllGuide)

@@ -101,6 +101,8 @@ private:
     void stateGetBonusReward();
     /// In the lesson, the Elder's words leave once the player looks on through the book.
     void putLessonWordsAside();
+    /// In the lesson, the hand points at the collect button and medals still wait: the book's ways out wait too.
+    bool isCollectLessonShown() const;
 
     void checkArrow();
     void updateGetAllButton();

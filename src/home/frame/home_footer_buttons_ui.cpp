@@ -356,6 +356,9 @@ void HomeFooterButtonsUI::pushButton(uint32_t id, Ref<ButtonUIBase> /*button*/) 
     if (!isStay() || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
         return;
     const auto screen = static_cast<HomeScreenType>(id);
+    // While the lesson's hand shows the way back to the harbour, the other tabs would open under the guide's words.
+    if (_isHandOnHarbour && _screen != ButtonId::Home && screen != ButtonId::Home && isInFirstTutorial())
+        return;
     switch (screen) {
         case ButtonId::Roulette:
             setToHomeBackKey();
