@@ -214,12 +214,7 @@ public:
     void drawMesh(const MeshDraw& draw) override {
         if (_meshes)
             return _meshes->drawMesh(draw);
-        // As a painter finds them: a renderer's own block before its material.
-        for (const PropertyId id : {Property::MainTex, Property::EmissionMap}) {
-            const Ref<Texture> own = draw.overrides ? draw.overrides->getTexture(id) : nullptr;
-            if (const Ref<Texture> texture = own ? own : draw.material ? draw.material->getTexture(id) : nullptr)
-                _device.keepAhead(*texture);
-        }
+        keepTexturesAhead(_device, draw);
     }
 
 private:

@@ -168,11 +168,15 @@ void PictureKey::drawMesh(const MeshDraw& draw) {
     }
     if (_target)
         return _target->drawMesh(draw);
+    keepTexturesAhead(_device, draw);
+}
+
+void keepTexturesAhead(gl::Device& device, const MeshDraw& draw) {
     // As a painter finds them: a renderer's own block before its material.
     for (const PropertyId id : {Property::MainTex, Property::EmissionMap}) {
         const Ref<Texture> own = draw.overrides ? draw.overrides->getTexture(id) : nullptr;
         if (const Ref<Texture> texture = own ? own : draw.material ? draw.material->getTexture(id) : nullptr)
-            _device.keepAhead(*texture);
+            device.keepAhead(*texture);
     }
 }
 

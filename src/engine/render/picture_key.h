@@ -73,4 +73,8 @@ private:
     bool _isRead = false;
 };
 
+/// Keeps ahead on the device the pictures that a mesh's part would be drawn with, for a frame that draws it from a
+/// kept picture or not at all.
+void keepTexturesAhead(gl::Device& device, const MeshDraw& draw);
+
 }  // namespace tide

@@ -260,7 +260,6 @@ private:
     bool isSkillActive() const override;
     bool isReadyToCast() const override;
     bool isReelHeld() const override;
-    bool isFishOnTheLine() const override;
     bool isUltraSkillMax() const override;
     bool takeUltraStoneGetEffectEnd() override { return std::exchange(_isEndUltraStoneGetEffect, false); }
     void resetAppearShadowClass() override;

@@ -80,11 +80,6 @@ bool StageManager::isReadyToCast() const {
     return seat && seat->getState() == PlayerUnit::State::RodConfirmThrow;
 }
 
-bool StageManager::isFishOnTheLine() const {
-    const PlayerUnit* seat = getPlayerUnit(0);
-    return seat && seat->isHooking();
-}
-
 bool StageManager::isReelHeld() const {
     const PlayerUnit* seat = getPlayerUnit(0);
     return seat && seat->isReelButtonPress();

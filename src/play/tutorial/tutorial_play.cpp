@@ -442,7 +442,7 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
         // The finger that went on reeling from the Sage's words has lifted. With the fish still on, the hand and the
         // words of holding come now, as they come in the reel's step for a finger lifted by then.
         _isReelHeldPastItsStep = false;
-        if (_host.isFishOnTheLine()) {
+        if (_host.isSkillActive()) {
             _isReelHandLate = true;
             reelButton(AppFishingReelButtonUIMessage::MsgType::HandDispTutorial);
             hintIn(Window::sage_l, Text::Phase1_1_5_1_2);

@@ -41,8 +41,6 @@ public:
     virtual bool isReadyToCast() const = 0;
     /// A finger is on the seat's reel button.
     virtual bool isReelHeld() const = 0;
-    /// A fish is on the seat's line and fights.
-    virtual bool isFishOnTheLine() const = 0;
     virtual bool isUltraSkillMax() const = 0;
     /// Whether the effect of a new ultra stone has ended since last asked.
     virtual bool takeUltraStoneGetEffectEnd() = 0;

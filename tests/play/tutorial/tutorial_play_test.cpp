@@ -50,7 +50,6 @@ struct FakeStage final : TutorialPlayHost {
     bool isSkillActive() const override { return false; }
     bool isReadyToCast() const override { return true; }
     bool isReelHeld() const override { return false; }
-    bool isFishOnTheLine() const override { return false; }
     bool isUltraSkillMax() const override { return false; }
     bool takeUltraStoneGetEffectEnd() override { return true; }
 };
