@@ -345,7 +345,14 @@ void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> bu
                 AppMobileTutorialUIMessage::sendMsg_HandOut();
             startAllGetReward();
             break;
-        case ButtonId::Help: openBonusData(); break;
+        case ButtonId::Help:
+            // The list of rewards would open under the Elder's words: while his hand is on the collect button it
+            // waits, and once the medals are in his words make way for it, as they do for a page.
+            if (isCollectLessonShown())
+                break;
+            putLessonWordsAside();
+            openBonusData();
+            break;
         case ButtonId::Count: break;
     }
 }
