@@ -337,6 +337,12 @@ void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> bu
             // medals behind and the lesson would go on as if they had been taken.
             if (isCollectLessonShown())
                 break;
+            // Once they are in, the Elder bids the player look through the book and then press its back button. A
+            // tap on his words or on the pages is someone looking: his words make way, and the book stays open.
+            if (_isDispGuide && static_cast<ButtonId>(id) == ButtonId::BG) {
+                putLessonWordsAside();
+                break;
+            }
             startOut();
             break;
         case ButtonId::GetAll:
