@@ -232,7 +232,7 @@ void MobileLoadingCUI::onDirectorMessage(FwSceneDirectorMessage& message) {
 void MobileLoadingCUI::onTouch(FwTouchMessage& message) {
     // Heard as the finger comes down, so that a quick click, down and up between two frames, counts as well. The
     // finger that chose the stage came down before the card did, and does not.
-    if (message.msgType == FwTouchMessage::MsgType::Touched && isStateIn())
+    if (message.msgType == FwTouchMessage::MsgType::Touched && (isStateIn() || isStateStay()))
         _isTapped = true;
 }
 
@@ -254,15 +254,21 @@ void MobileLoadingCUI::onInStart(const InParam& inParam) {
 }
 
 bool MobileLoadingCUI::isInEnd() {
+    answerTap();
+    return SoundAcc::isLoadFinish() && !isPlayingAnimation();
+}
+
+void MobileLoadingCUI::answerTap() {
     // The card holds long enough to read the play's missions; a fresh tap lets it go sooner, once they stand: a tap
     // made while they are still coming in is kept until then. The play behind it is still waited for either way, so
-    // the tap is answered at once by the missions leaving, and only "Now loading..." stays until the play is ready.
-    if (_isTapped && isPlayingAnimation() && (!_missionUI->isSceneObjectActive() || _missionUI->isStay())) {
+    // the tap is answered at once by the missions leaving, and only "Now loading..." stays until the play is ready;
+    // so is a tap once the hold has run out and the play is still loading.
+    if (!_isTapped || (_missionUI->isSceneObjectActive() && !_missionUI->isStay()))
+        return;
+    if (isPlayingAnimation())
         stopAnimationLastFrame();
-        if (_missionUI->isSceneObjectActive())
-            _missionUI->StartOut();
-    }
-    return SoundAcc::isLoadFinish() && !isPlayingAnimation();
+    if (_missionUI->isSceneObjectActive())
+        _missionUI->StartOut();
 }
 
 bool MobileLoadingCUI::arePartsSettled() const {
@@ -271,6 +277,7 @@ bool MobileLoadingCUI::arePartsSettled() const {
 }
 
 void MobileLoadingCUI::onStateStay() {
+    answerTap();
     if (arePartsSettled() && !SoundAcc::isPlayingSE(SoundSe::se_common_underwater))
         SoundAcc::playSE(SoundSe::se_common_underwater);
 }

@@ -85,6 +85,8 @@ private:
     bool isOutEnd() override { return !isPlayingAnimation() && arePartsSettled(); }
     void onStateOutEnded() override { onUncovered()(); }
     bool arePartsSettled() const;
+    /// Once the missions stand, a tap ends the hold and sends them away.
+    void answerTap();
 
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
     Ref<MobileLoadingAnimUI> _bgUI;
