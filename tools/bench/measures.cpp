@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -65,6 +67,38 @@ int64_t pageFaults() {
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+/// How long threads have waited for a core while they could have run, from the kernel's count of each thread's
+/// scheduling: a thread of the game held off the cores by other programs, not by its own work or a wait of its own.
+double runQueueSeconds(const char* schedstatPath) {
+    std::FILE* file = std::fopen(schedstatPath, "r");
+    if (!file)
+        return 0;
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const int read = std::fscanf(file, "%llu %llu", &running, &waiting);
+    std::fclose(file);
+    return read == 2 ? static_cast<double>(waiting) * 1e-9 : 0;
+}
+
+/// The game thread's waits for a core, and those of all the process's other threads together (the graphics driver's
+/// drawing threads, sound, movies, loading).
+struct RunQueueWaits {
+    double thread = 0;
+    double others = 0;
+};
+
+RunQueueWaits runQueueWaits() {
+    RunQueueWaits waits;
+    waits.thread = runQueueSeconds("/proc/thread-self/schedstat");
+    const auto self = std::to_string(::gettid());
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        if (task.path().filename() != self)
+            waits.others += runQueueSeconds((task.path() / "schedstat").c_str());
+    }
+    return waits;
+}
+
 Value summary(const std::vector<double>& frames) {
     return Value::Members{{"median", percentile(frames, 0.5)},
                           {"p99", percentile(frames, 0.99)},
@@ -96,6 +130,8 @@ class FrameTimer {
 public:
     explicit FrameTimer(Session& session) : _session(session) {
         _session.beforeFrame = [this] {
+            if (_isRecording)
+                _startWaits = runQueueWaits();
             _start = Clock::now();
             _startCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             _startProcessCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -131,6 +167,7 @@ public:
         uint64_t memory = 0;        ///< Resident, as the frame ends.
         uint64_t pictureBytes = 0;  ///< What the pictures from files take in the graphics memory, as the frame ends.
         int64_t pageFaults = 0;     ///< Of the main thread: pages that it touched first, or again after they went back.
+        RunQueueWaits runQueue;     ///< The time that threads were ready to run and waited for a core.
     };
     /// Kept only when asked for.
     void keepRecords() { _isRecording = true; }
@@ -162,10 +199,21 @@ private:
             phase = enumName(stage->getStagePhase());
             _phases[phase].push_back(seconds);
         }
-        if (_isRecording)
-            _records.push_back({phase, seconds, secondsOf(end - drawn), threadCpu, processCpu, allocations,
-                                Graphics::statistics(), World::get().countObjects(), residentMemory(),
-                                Graphics::pictureMemory(), pageFaults() - _startPageFaults});
+        if (_isRecording) {
+            const RunQueueWaits waits = runQueueWaits();
+            _records.push_back({phase,
+                                seconds,
+                                secondsOf(end - drawn),
+                                threadCpu,
+                                processCpu,
+                                allocations,
+                                Graphics::statistics(),
+                                World::get().countObjects(),
+                                residentMemory(),
+                                Graphics::pictureMemory(),
+                                pageFaults() - _startPageFaults,
+                                {waits.thread - _startWaits.thread, waits.others - _startWaits.others}});
+        }
     }
 
     Session& _session;
@@ -180,6 +228,7 @@ private:
     double _startProcessCpu = 0;
     uint64_t _startAllocations = 0;
     int64_t _startPageFaults = 0;
+    RunQueueWaits _startWaits;
 };
 
 /// The phase whose median frame is the slowest, among those long enough to count; the monster's, in a whole play.
@@ -328,18 +377,19 @@ constexpr double ScreenPixels = double(Width) * Height;
 void printRecords(const std::vector<FrameTimer::Record>& records, size_t markedFrom = 0) {
     fmt::print(
         "frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects "
-        "memory_mb pictures_mb filled blended faults\n");
+        "memory_mb pictures_mb filled blended faults queued_ms others_queued_ms\n");
     int frame = 0;
     for (const FrameTimer::Record& record : records) {
         const size_t index = static_cast<size_t>(frame);
-        fmt::print("{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f} {}\n", frame++,
-                   markedFrom > 0 && index >= markedFrom ? "*" : "", record.phase.empty() ? "-" : record.phase,
-                   record.seconds * 1000, record.waitSeconds * 1000, record.cpuSeconds * 1000,
-                   record.processCpuSeconds * 1000, record.allocations, record.work.drawCalls, record.work.texturesSent,
-                   record.work.meshesSent, record.work.programsMade, record.objects,
-                   static_cast<double>(record.memory) / (1 << 20), static_cast<double>(record.pictureBytes) / (1 << 20),
-                   record.work.pixelsFilled / ScreenPixels, record.work.pixelsBlended / ScreenPixels,
-                   record.pageFaults);
+        fmt::print(
+            "{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f} {} {:.2f} {:.2f}\n",
+            frame++, markedFrom > 0 && index >= markedFrom ? "*" : "", record.phase.empty() ? "-" : record.phase,
+            record.seconds * 1000, record.waitSeconds * 1000, record.cpuSeconds * 1000, record.processCpuSeconds * 1000,
+            record.allocations, record.work.drawCalls, record.work.texturesSent, record.work.meshesSent,
+            record.work.programsMade, record.objects, static_cast<double>(record.memory) / (1 << 20),
+            static_cast<double>(record.pictureBytes) / (1 << 20), record.work.pixelsFilled / ScreenPixels,
+            record.work.pixelsBlended / ScreenPixels, record.pageFaults, record.runQueue.thread * 1000,
+            record.runQueue.others * 1000);
     }
 }
 

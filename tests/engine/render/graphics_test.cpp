@@ -267,6 +267,56 @@ TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
     }
 }
 
+TEST_F(GraphicsTest, MoreSilhouettesThanOneDrawHoldsGoOnInTheNextAndLookAsEachDrawnAlone) {
+    _camera->backgroundColor = {};
+    Material dark(*Shader::find("silhouette"));
+    dark.setColor({0, 0, 0, 0.5f});
+    Material light(*Shader::find("silhouette"));
+    light.setColor({0, 0, 0, 0.25f});
+    Mesh::Geometry geometry{.vertices = std::vector<MeshVertex>(4), .indices = {0, 1, 2, 0, 2, 3}, .parts = {{0, 6}}};
+    const Vec3 corners[] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    for (size_t i = 0; i < geometry.vertices.size(); ++i)
+        geometry.vertices[i].position = corners[i];
+    const Mesh square(std::move(geometry));
+    // A shoal of 130 squares 0.6 across in 13 columns, each at its own depth, dark and light in turn: two more than
+    // one draw's table of casters holds.
+    constexpr int Columns = 13;
+    constexpr int Count = 130;
+    std::vector<MeshDraw> shoal;
+    for (int i = 0; i < Count; ++i) {
+        const Vec3 place(-4.875f + 0.75f * float(i % Columns), -3.75f + 0.75f * float(i / Columns),
+                         1 + 0.01f * float(i));
+        shoal.push_back({.mesh = &square,
+                         .material = i % 2 ? &light : &dark,
+                         .localToWorld = glm::scale(glm::translate(Mat4(1), place), Vec3(0.6f))});
+    }
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    const auto draw = [&](bool isApart) {
+        sketch->paint = [&, isApart](Painter& painter) {
+            for (const MeshDraw& shadow : shoal) {
+                painter.drawMesh(shadow);
+                if (isApart)
+                    painter.drawQuads({}, std::array<BatchVertex, 4>{{{{-9, -9, 0}, {}, {}},
+                                                                      {{-8, -9, 0}, {}, {}},
+                                                                      {{-8, -8, 0}, {}, {}},
+                                                                      {{-9, -8, 0}, {}, {}}}});
+            }
+        };
+        return Graphics::capture();
+    };
+    const Bitmap together = draw(false);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+    const Bitmap apart = draw(true);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2 * Count);
+    EXPECT_TRUE(together.pixels == apart.pixels);
+    // Each in its place and its own colour, the last two as the first.
+    for (int i = 0; i < Count; ++i) {
+        const int x = int(std::lround((-4.575f + 0.75f * float(i % Columns) + 5) * 10));
+        const int y = int(std::lround((-3.45f + 0.75f * float(i / Columns) + 5) * 10));
+        EXPECT_NEAR(together.at(x, 100 - y).r, i % 2 ? 191 : 127, 2) << "square " << i;
+    }
+}
+
 TEST_F(GraphicsTest, AdditiveGeometryJoinsTheBlendedAroundItAndLooksAsDrawnAlone) {
     _camera->backgroundColor = Color::rgb(0x0000C8);
     constexpr Rgba8 Orange{255, 128, 0, 255};

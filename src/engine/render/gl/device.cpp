@@ -142,12 +142,7 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     setAttribute<BatchVertex>(Covers, 1, GL_FLOAT, offsetof(BatchVertex, covers));
     _shadowBuffers = std::make_unique<GpuMesh>();
     setAttribute<ShadowVertex>(Position, 3, GL_FLOAT, offsetof(ShadowVertex, position));
-    setAttribute<ShadowVertex>(FlatDepth, 1, GL_FLOAT, offsetof(ShadowVertex, flatDepth));
-    for (GLuint column = 0; column < 4; ++column)
-        setAttribute<ShadowVertex>(Attribute(ModelColumn0 + column), 4, GL_FLOAT,
-                                   offsetof(ShadowVertex, localToWorld) + column * sizeof(Vec4));
-    // As floats, so that a colour comes to the shader as exactly as it does alone.
-    setAttribute<ShadowVertex>(VertexColor, 4, GL_FLOAT, offsetof(ShadowVertex, color));
+    setAttribute<ShadowVertex>(Caster, 1, GL_FLOAT, offsetof(ShadowVertex, caster));
 
     for (bool hasMipmaps : {false, true}) {
         for (bool repeats : {false, true}) {
@@ -167,6 +162,7 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     glGenBuffers(1, &_poseBuffer);
+    glGenBuffers(1, &_casterBuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     PictureDecoder::setRoomAhead(RoomAhead);
@@ -175,6 +171,7 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
 Device::~Device() {
     PictureDecoder::setRoomAhead(0);
     glDeleteBuffers(1, &_poseBuffer);
+    glDeleteBuffers(1, &_casterBuffer);
     for (auto& pair : _samplers)
         glDeleteSamplers(2, pair);
     glDeleteSamplers(2, _nearestSamplers);
@@ -413,7 +410,14 @@ void Device::drawBatch(std::span<const BatchVertex> vertices, std::span<const ui
     drawElements(0, indices.size());
 }
 
-void Device::drawShadows(std::span<const ShadowVertex> vertices, std::span<const uint32_t> indices) {
+void Device::drawShadows(std::span<const ShadowVertex> vertices, std::span<const uint32_t> indices,
+                         std::span<const ShadowCaster> casters) {
+    // The whole table is bound, as the shader declares it, though only the casters given are read; the storage is
+    // taken afresh, so that no earlier draw still reading the last table holds this one up.
+    glBindBuffer(GL_UNIFORM_BUFFER, _casterBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(ShadowCastersPerDraw * sizeof(ShadowCaster)), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(casters.size_bytes()), casters.data());
+    glBindBufferBase(GL_UNIFORM_BUFFER, ShadowCasterBinding, _casterBuffer);
     _shadowBuffers->fill(vertices, indices, GL_STREAM_DRAW);
     drawElements(0, indices.size());
 }

@@ -30,14 +30,21 @@ private:
     std::vector<GLuint> _storage;
 };
 
-/// A corner of a mesh's silhouette drawn with others: where it lies in its mesh, or where its bones put it, with what
-/// places it in the world (nothing more for a skinned one), the one depth of its mesh and its colour.
+/// A corner of a mesh's silhouette drawn with others: where it lies in its mesh, or where its bones put it, and which
+/// of the draw's casters it belongs to.
 struct ShadowVertex {
     Vec3 position;
-    float flatDepth = 0;
+    float caster = 0;  ///< Its mesh's place in the draw's table of ShadowCaster, which a float holds exactly.
+};
+
+/// What all the corners of one mesh's silhouette share, sent once for the mesh: what places it in the world (nothing
+/// more for a skinned one), the one depth of the mesh and its colour. Laid out as the shader's table reads it.
+struct ShadowCaster {
     Mat4 localToWorld{1};
     Vec4 color{1};
+    Vec4 flatDepth{0};  ///< In x.
 };
+static_assert(sizeof(ShadowCaster) == 6 * sizeof(Vec4), "the shader's table packs its entries this tight");
 
 /// Owns all that lives in the graphics context, and sends textures and meshes to it as they are first used.
 class Device {
@@ -94,10 +101,13 @@ public:
         std::vector<Batch> batches;  ///< Those waiting to be drawn come first, in order.
         std::vector<ShadowVertex> shadowVertices;
         std::vector<uint32_t> shadowIndices;
+        std::vector<ShadowCaster> shadowCasters;
     };
     BatchStorage spareBatchStorage;
     void drawMeshPart(const Mesh& mesh, size_t part, std::span<const PosedVertex> pose);
-    void drawShadows(std::span<const ShadowVertex> vertices, std::span<const uint32_t> indices);
+    /// Silhouettes of up to ShadowCastersPerDraw meshes in one call.
+    void drawShadows(std::span<const ShadowVertex> vertices, std::span<const uint32_t> indices,
+                     std::span<const ShadowCaster> casters);
 
 private:
     struct GpuTexture;
@@ -118,6 +128,7 @@ private:
     std::unique_ptr<GpuMesh> _batchBuffers;
     std::unique_ptr<GpuMesh> _shadowBuffers;
     GLuint _poseBuffer = 0;
+    GLuint _casterBuffer = 0;
     Graphics::Statistics _statistics;
     int64_t _frame = 0;
     /// What the pictures from files take in the graphics memory, their smaller copies with them.

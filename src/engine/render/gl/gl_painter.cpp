@@ -421,7 +421,7 @@ bool GlPainter::isGatheredShadow(unsigned features) {
 
 void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
     const ShadowState state{surface.blend(), CullMode(surface.number(Property::Cull)), isMirrored(draw.localToWorld)};
-    if (state != _shadowState)
+    if (state != _shadowState || _shadowCasters.size() == ShadowCastersPerDraw)
         flushShadows();
     _shadowState = state;
     const Vec4 color = silhouetteColor(surface.tint() * draw.tint.toVec4(), surface.vector(Property::Lightest));
@@ -430,13 +430,15 @@ void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
     const auto first = uint32_t(_shadowVertices.size());
     const Mesh::Geometry& geometry = draw.mesh->geometry();
     // Placed by the same sums as alone: a skinned mesh's vertices come already in world space, and another's are
-    // placed there by the shader, from its own place given with each vertex instead of once for the draw.
+    // placed there by the shader, from its own place in the draw's table instead of once for the draw.
+    const auto caster = float(_shadowCasters.size());
+    _shadowCasters.push_back({draw.pose.empty() ? draw.localToWorld : Mat4(1), color, Vec4(flatDepth, 0, 0, 0)});
     if (draw.pose.empty()) {
         for (const MeshVertex& vertex : geometry.vertices)
-            _shadowVertices.push_back({vertex.position, flatDepth, draw.localToWorld, color});
+            _shadowVertices.push_back({vertex.position, caster});
     } else {
         for (const PosedVertex& vertex : draw.pose)
-            _shadowVertices.push_back({vertex.position, flatDepth, Mat4(1), color});
+            _shadowVertices.push_back({vertex.position, caster});
     }
     const Mesh::Part& part = geometry.parts[draw.part];
     const auto indices = std::span(geometry.indices).subspan(part.firstIndex, part.indexCount);
@@ -455,9 +457,10 @@ void GlPainter::flushShadows() {
     setDepth(true, true, GL_LESS);
     const Program& program = _device.useProgram(Silhouette | DepthPerVertex);
     program.set(Uniform::ViewProjection, _viewProjection);
-    _device.drawShadows(_shadowVertices, _shadowIndices);
+    _device.drawShadows(_shadowVertices, _shadowIndices, _shadowCasters);
     _shadowVertices.clear();
     _shadowIndices.clear();
+    _shadowCasters.clear();
 }
 
 void GlPainter::setCulling(CullMode mode, bool isMirrored) const {

@@ -90,6 +90,7 @@ private:
     ShadowState _shadowState;
     std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
     std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;
+    std::vector<ShadowCaster>& _shadowCasters = _batch.shadowCasters;
 };
 
 }  // namespace tide::gl

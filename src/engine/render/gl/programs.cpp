@@ -11,8 +11,8 @@ namespace {
 constexpr const char* FeatureNames[] = {"BATCHED",      "DISTANCE_FIELD", "TEXTURED", "LIT",
                                         "EMISSION_MAP", "SILHOUETTE",     "PULSE",    "ALPHA_TEST",
                                         "DITHER",       "DEPTH_ONLY",     "UNTINTED", "DEPTH_PER_VERTEX"};
-constexpr const char* AttributeNames[] = {"aPosition", "aUv",        "aColor",  "aNormal", "aOutlineColor",
-                                          "aEdges",    "aFlatDepth", "aCovers", "aModel"};
+constexpr const char* AttributeNames[] = {"aPosition",     "aUv",    "aColor",  "aNormal",
+                                          "aOutlineColor", "aEdges", "aCovers", "aCaster"};
 constexpr const char* UniformNames[] = {
     "uViewProjection", "uModel", "uFlatDepth",      "uUvTransform", "uEmissionUvTransform",
     "uTint",           "uEye",   "uLightDirection", "uLightColor",  "uAmbient",
@@ -47,11 +47,23 @@ constexpr const char* VertexSource = R"(
 in vec3 aPosition, aNormal, aEdges;
 in vec2 aUv;
 in vec4 aColor, aOutlineColor;
-in float aFlatDepth, aCovers;
-in mat4 aModel;
+in float aCovers;
 uniform mat4 uViewProjection, uModel;
 uniform vec4 uUvTransform, uEmissionUvTransform, uTint, uFlatDepth, uEye, uDitherRange;
 invariant gl_Position;
+
+#ifdef DEPTH_PER_VERTEX
+// What all the corners of one mesh's silhouette share.
+struct Caster {
+    mat4 localToWorld;
+    vec4 color;
+    vec4 flatDepth;
+};
+layout(std140) uniform Casters {
+    Caster uCasters[SHADOW_CASTERS];
+};
+in float aCaster;
+#endif
 
 vec4 premultiplied(vec4 color) {
     return vec4(color.rgb * color.a, color.a);
@@ -62,7 +74,8 @@ void main() {
     vec3 position = aPosition;
 #else
 #ifdef DEPTH_PER_VERTEX
-    mat4 model = aModel;
+    int caster = int(aCaster);
+    mat4 model = uCasters[caster].localToWorld;
 #else
     mat4 model = uModel;
 #endif
@@ -71,14 +84,14 @@ void main() {
 #endif
     gl_Position = uViewProjection * vec4(position, 1.0);
 #ifdef DEPTH_PER_VERTEX
-    gl_Position.z = aFlatDepth * gl_Position.w;
+    gl_Position.z = uCasters[caster].flatDepth.x * gl_Position.w;
 #else
     if (uFlatDepth.y > 0.0)
         gl_Position.z = uFlatDepth.x * gl_Position.w;
 #endif
 
 #if defined(SILHOUETTE) && defined(DEPTH_PER_VERTEX)
-    vColor = premultiplied(aColor);
+    vColor = premultiplied(uCasters[caster].color);
 #elif defined(SILHOUETTE)
     vColor = premultiplied(uTint);
 #else
@@ -163,7 +176,8 @@ void main() {
 )";
 
 std::string header(unsigned features) {
-    std::string text = "#version 300 es\nprecision highp float;\n";
+    std::string text = "#version 300 es\nprecision highp float;\n#define SHADOW_CASTERS " +
+                       std::to_string(ShadowCastersPerDraw) + "\n";
     for (size_t bit = 0; bit < std::size(FeatureNames); ++bit)
         if (features >> bit & 1)
             text += std::string("#define ") + FeatureNames[bit] + "\n";
@@ -204,6 +218,8 @@ Program::Program(unsigned features) : _id(glCreateProgram()) {
 
     for (size_t i = 0; i < _locations.size(); ++i)
         _locations[i] = glGetUniformLocation(_id, UniformNames[i]);
+    if (const GLuint casters = glGetUniformBlockIndex(_id, "Casters"); casters != GL_INVALID_INDEX)
+        glUniformBlockBinding(_id, casters, ShadowCasterBinding);
     use();
     glUniform1i(glGetUniformLocation(_id, "uMainTexture"), MainTextureUnit);
     glUniform1i(glGetUniformLocation(_id, "uEmissionTexture"), EmissionTextureUnit);

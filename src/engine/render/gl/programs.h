@@ -23,11 +23,12 @@ enum Feature : unsigned {
     DepthOnly = 1 << 9,
     /// A picture as it is, under no tint and no colour: the same as a textured draw with both white, for less.
     Untinted = 1 << 10,
-    /// Silhouettes of several meshes in one draw, each vertex with its mesh's place, flat depth and colour.
+    /// Silhouettes of several meshes in one draw, each vertex pointing to its mesh's place, flat depth and colour in a
+    /// table of the draw's casters.
     DepthPerVertex = 1 << 11,
 };
 
-enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, FlatDepth, Covers, ModelColumn0 };
+enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, Covers, Caster };
 
 enum class Uniform {
     ViewProjection,
@@ -50,6 +51,10 @@ enum class Uniform {
 };
 
 inline constexpr GLuint MainTextureUnit = 0;
+/// The silhouettes' table of casters: how many meshes one draw may hold (well within the smallest block that OpenGL ES
+/// 3.0 allows), and where it is bound.
+inline constexpr size_t ShadowCastersPerDraw = 128;
+inline constexpr GLuint ShadowCasterBinding = 0;
 inline constexpr GLuint EmissionTextureUnit = 1;
 
 /// One compiled variant. Setting a uniform that the variant lacks does nothing.
