@@ -37,6 +37,23 @@ TEST_F(TextLayoutTest, BreaksLinesAsEachScriptExpects) {
         EXPECT_EQ(linesOf(layOutText(c.text, {.wraps = true, .box = {widthOf(c.room), 0}})), c.lines);
 }
 
+// A Japanese line ends where a phrase does, before the next word's Han or after punctuation, and gives up a word of
+// kana, or a counter's figures, only when nothing earlier on the line would do; it never begins with a small kana.
+// Chinese breaks between Han as before.
+TEST_F(TextLayoutTest, KeepsJapaneseWordsWholeWhereTheLineAllows) {
+    const struct {
+        const char *text, *room, *lines;
+    } cases[] = {{"8回続けて釣りあげよう", "8回続けて釣りあ", "8回続けて|釣りあげよう"},
+                 {"魚を12匹釣ろう", "魚を12匹釣", "魚を12匹|釣ろう"},
+                 {"魚を12匹", "魚を12", "魚を|12匹"},
+                 {"金のスーパーロッド", "金のスーパーロ", "金の|スーパーロッド"},
+                 {"ウルトラロッド", "ウルトラ", "ウルトラ|ロッド"},
+                 {"やったー", "やった", "やっ|たー"},
+                 {"海图集满了宝藏湾", "海图集满了宝", "海图集满了宝|藏湾"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(linesOf(layOutText(c.text, {.wraps = true, .box = {widthOf(c.room), 0}})), c.lines) << c.text;
+}
+
 TEST_F(TextLayoutTest, TagsStyleCharactersAndAnythingElseIsText) {
     const TextLayout layout = layOutText("a<color=#ff0000><size=50%>b</size></color>c <3 <size=x>", {.fontSize = 40});
     EXPECT_EQ(linesOf(layout), "abc <3 <size=x>");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace tide {
 namespace {
@@ -29,8 +30,51 @@ bool hangsAtLineEnd(char32_t code) {
     return code == U' ' || isInvisible(code);
 }
 
-/// For each character, whether a line may end after it.
-std::vector<bool> findBreaks(std::span<const StyledCharacter> characters) {
+bool isHiragana(char32_t code) {
+    return code >= 0x3041 && code <= 0x309F;
+}
+
+bool isKatakana(char32_t code) {
+    return (code >= 0x30A0 && code <= 0x30FF) || (code >= 0x31F0 && code <= 0x31FF) ||
+           (code >= 0xFF66 && code <= 0xFF9F);
+}
+
+bool isHan(char32_t code) {
+    return (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3400 && code <= 0x4DBF) || code == U'々';
+}
+
+/// Letters and figures, in either width.
+bool isAlphanumeric(char32_t code) {
+    const char32_t narrow = code >= 0xFF10 && code <= 0xFF5A ? code - 0xFEE0 : code;
+    return (narrow >= U'0' && narrow <= U'9') || (narrow >= U'A' && narrow <= U'Z') ||
+           (narrow >= U'a' && narrow <= U'z');
+}
+
+/// Small kana, and the marks that lengthen or repeat the sound before them: a Japanese line never begins with one.
+bool neverStartsALine(char32_t code) {
+    static constexpr std::u32string_view Marks =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーゝゞヽヾ々ｧｨｩｪｫｬｭｮｯｰ";
+    return Marks.find(code) != std::u32string_view::npos || (code >= 0x31F0 && code <= 0x31FF);
+}
+
+/// Whether a break that Unicode allows between two characters would still split what a Japanese reader takes as one
+/// word: a run of katakana, the kana that a word's stem or a particle adds to what comes before it, or a counter
+/// after its figures. Han beside Han is left alone: Chinese breaks there, and nothing in the characters tells where a
+/// Japanese compound ends.
+bool splitsAWord(char32_t left, char32_t right) {
+    const bool isLeftInWord = isHan(left) || isHiragana(left) || isKatakana(left) || isAlphanumeric(left);
+    if (isHiragana(right) && isLeftInWord)
+        return true;
+    if (isKatakana(right) && isKatakana(left))
+        return true;
+    return isAlphanumeric(left) && (isHan(right) || isHiragana(right) || isKatakana(right));
+}
+
+/// Where a line may end after a character: not at all, best at a good place, or, when the line has none, inside a
+/// word of kana as a last resort.
+enum class Break : uint8_t { None, InsideWord, Good };
+
+std::vector<Break> findBreaks(std::span<const StyledCharacter> characters) {
     std::vector<utf32_t> codes;
     for (const StyledCharacter& character : characters)
         codes.push_back(character.code);
@@ -38,10 +82,12 @@ std::vector<bool> findBreaks(std::span<const StyledCharacter> characters) {
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), "", classes.data());
 
-    std::vector<bool> breaks(codes.size());
+    std::vector<Break> breaks(codes.size(), Break::None);
     for (size_t i = 0; i + 1 < codes.size(); ++i) {
         const bool isInKoreanWord = isHangul(codes[i + 1]) && codes[i] != U' ';
-        breaks[i] = classes[i] <= LINEBREAK_ALLOWBREAK && !isInKoreanWord;
+        if (classes[i] > LINEBREAK_ALLOWBREAK || isInKoreanWord || neverStartsALine(codes[i + 1]))
+            continue;
+        breaks[i] = splitsAWord(codes[i], codes[i + 1]) ? Break::InsideWord : Break::Good;
     }
     return breaks;
 }
@@ -111,6 +157,7 @@ private:
 
     size_t lineEnd(size_t start) const {
         const auto& characters = _layout.characters;
+        size_t lastGoodBreak = start;
         size_t lastBreak = start;
         float width = 0;
         for (size_t i = start; i < characters.size(); ++i) {
@@ -119,10 +166,15 @@ private:
             if (_breaks.empty())
                 continue;
             width += characters[i].advance + (i > start ? gap(characters[i - 1], characters[i]) : 0);
-            if (i > start && !hangsAtLineEnd(characters[i].code) && exceeds(width, _settings.box.x))
+            if (i > start && !hangsAtLineEnd(characters[i].code) && exceeds(width, _settings.box.x)) {
+                if (lastGoodBreak > start)
+                    return lastGoodBreak;
                 return lastBreak > start ? lastBreak : i;
-            if (_breaks[i])
+            }
+            if (_breaks[i] != Break::None)
                 lastBreak = i + 1;
+            if (_breaks[i] == Break::Good)
+                lastGoodBreak = i + 1;
         }
         return characters.size();
     }
@@ -152,7 +204,7 @@ private:
 
     const TextSettings& _settings;
     std::vector<StyledCharacter> _source;
-    std::vector<bool> _breaks;
+    std::vector<Break> _breaks;
     TextLayout _layout;
 };
 

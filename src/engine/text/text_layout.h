@@ -53,7 +53,8 @@ struct TextLayout {
     std::u32string missingCharacters;
 };
 
-/// Lines break where Unicode allows, at spaces in Korean, and inside a word only when it is wider than the box.
+/// Lines break where Unicode allows, at spaces in Korean, and inside a word only when it is wider than the box. In
+/// Japanese a line keeps a word of kana, or a counter and its figures, whole when it has an earlier place to break.
 TextLayout layOutText(std::string_view text, const TextSettings& settings);
 
 }  // namespace tide
