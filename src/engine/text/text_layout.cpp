@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -57,22 +58,43 @@ bool neverStartsALine(char32_t code) {
     return Marks.find(code) != std::u32string_view::npos || (code >= 0x31F0 && code <= 0x31FF);
 }
 
-/// Whether a break that Unicode allows between two characters would still split what a Japanese reader takes as one
-/// word: a run of katakana, the kana that a word's stem or a particle adds to what comes before it, or a counter
-/// after its figures. Han beside Han is left alone: Chinese breaks there, and nothing in the characters tells where a
-/// Japanese compound ends.
-bool splitsAWord(char32_t left, char32_t right) {
-    const bool isLeftInWord = isHan(left) || isHiragana(left) || isKatakana(left) || isAlphanumeric(left);
-    if (isHiragana(right) && isLeftInWord)
-        return true;
-    if (isKatakana(right) && isKatakana(left))
-        return true;
-    return isAlphanumeric(left) && (isHan(right) || isHiragana(right) || isKatakana(right));
+/// How good a place to end a line is: Unicode forbids it, it splits a word, it splits a compound of Han, or it falls
+/// between two phrases. A line ends at the best kind of place that leaves it a quarter full at least.
+enum class Break : uint8_t { None, InWord, InCompound, BetweenPhrases };
+
+/// Particles, and the て of a verb running on, that end a phrase when they stand alone after Han: elsewhere a lone
+/// kana after Han belongs to its word (遊び方, 見分け方).
+bool endsAPhraseAfterHan(char32_t code) {
+    static constexpr std::u32string_view Particles = U"をはがにでともへやのて";
+    return Particles.find(code) != std::u32string_view::npos;
 }
 
-/// Where a line may end after a character: not at all, best at a good place, or, when the line has none, inside a
-/// word of kana as a last resort.
-enum class Break : uint8_t { None, InsideWord, Good };
+/// A break between two characters of a Japanese text, the one at `at` and the next.
+Break japaneseBreak(std::span<const utf32_t> codes, size_t at) {
+    const char32_t left = codes[at];
+    const char32_t right = codes[at + 1];
+    const bool isLeftInWord = isHan(left) || isHiragana(left) || isKatakana(left) || isAlphanumeric(left);
+    const bool isAloneAfterHan = at > 0 && isHan(codes[at - 1]);
+    // を is only ever a particle. The others end a phrase when they follow Han, but before more kana て and で may
+    // begin a verb's ending instead (捨てる, 変更できる).
+    const bool mayRunOn = left == U'て' || left == U'で';
+    if (left == U'を' || (isHiragana(right) && isAloneAfterHan && !mayRunOn && endsAPhraseAfterHan(left)))
+        return Break::BetweenPhrases;
+    // What kana add to a word, a loanword's own letters, a counter after its figures.
+    if ((isHiragana(right) && isLeftInWord) || (isKatakana(right) && isKatakana(left)) ||
+        (isAlphanumeric(left) && (isHan(right) || isHiragana(right) || isKatakana(right))))
+        return Break::InWord;
+    if (isHan(left) && isHan(right))
+        return Break::InCompound;
+    if (isHiragana(left) && isHan(right)) {
+        // お and ご make a word polite and stay with it; a lone kana after Han is the end of its word.
+        if (left == U'お' || left == U'ご')
+            return Break::InWord;
+        if (isAloneAfterHan && !endsAPhraseAfterHan(left))
+            return Break::InWord;
+    }
+    return Break::BetweenPhrases;
+}
 
 std::vector<Break> findBreaks(std::span<const StyledCharacter> characters) {
     std::vector<utf32_t> codes;
@@ -82,12 +104,15 @@ std::vector<Break> findBreaks(std::span<const StyledCharacter> characters) {
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), "", classes.data());
 
+    // Only Japanese writes kana; a text without them breaks wherever Unicode lets it, as Chinese does.
+    const bool isJapanese =
+        std::ranges::any_of(codes, [](utf32_t code) { return isHiragana(code) || isKatakana(code); });
     std::vector<Break> breaks(codes.size(), Break::None);
     for (size_t i = 0; i + 1 < codes.size(); ++i) {
         const bool isInKoreanWord = isHangul(codes[i + 1]) && codes[i] != U' ';
         if (classes[i] > LINEBREAK_ALLOWBREAK || isInKoreanWord || neverStartsALine(codes[i + 1]))
             continue;
-        breaks[i] = splitsAWord(codes[i], codes[i + 1]) ? Break::InsideWord : Break::Good;
+        breaks[i] = isJapanese ? japaneseBreak(codes, i) : Break::BetweenPhrases;
     }
     return breaks;
 }
@@ -110,6 +135,7 @@ public:
         const size_t count = _layout.characters.size();
         for (size_t start = 0; start < count;) {
             const size_t end = lineEnd(start);
+            _layout.splitsAWord |= end < count && splitsAWord(end);
             placeLine(std::span(_layout.characters).subspan(start, end - start));
             start = end;
         }
@@ -157,8 +183,9 @@ private:
 
     size_t lineEnd(size_t start) const {
         const auto& characters = _layout.characters;
-        size_t lastGoodBreak = start;
-        size_t lastBreak = start;
+        // For each kind of place, the last one on the line and how wide the line is up to it.
+        std::array<size_t, 4> lastBreaks{};
+        std::array<float, 4> widthsAtBreaks{};
         float width = 0;
         for (size_t i = start; i < characters.size(); ++i) {
             if (characters[i].code == U'\n')
@@ -166,17 +193,39 @@ private:
             if (_breaks.empty())
                 continue;
             width += characters[i].advance + (i > start ? gap(characters[i - 1], characters[i]) : 0);
-            if (i > start && !hangsAtLineEnd(characters[i].code) && exceeds(width, _settings.box.x)) {
-                if (lastGoodBreak > start)
-                    return lastGoodBreak;
-                return lastBreak > start ? lastBreak : i;
+            if (i > start && !hangsAtLineEnd(characters[i].code) && exceeds(width, _settings.box.x))
+                return bestBreak(lastBreaks, widthsAtBreaks, i);
+            if (const auto kind = static_cast<size_t>(_breaks[i]); kind > 0) {
+                for (size_t worse = 1; worse <= kind; ++worse) {
+                    lastBreaks[worse] = i + 1;
+                    widthsAtBreaks[worse] = width;
+                }
             }
-            if (_breaks[i] != Break::None)
-                lastBreak = i + 1;
-            if (_breaks[i] == Break::Good)
-                lastGoodBreak = i + 1;
         }
         return characters.size();
+    }
+
+    /// Whether a line that ends before this character cuts a word of letters or of katakana in two.
+    bool splitsAWord(size_t next) const {
+        const char32_t left = _layout.characters[next - 1].code;
+        const char32_t right = _layout.characters[next].code;
+        if (left == U'\n' || _breaks.empty())
+            return false;
+        if (_breaks[next - 1] == Break::None)
+            return true;
+        return _breaks[next - 1] == Break::InWord &&
+               ((isKatakana(left) && isKatakana(right)) || (isAlphanumeric(left) && isAlphanumeric(right)));
+    }
+
+    /// Where a line that is too wide ends: at the best kind of place that fills a quarter of it, or failing that at the
+    /// last place of any kind, or inside the word that does not fit.
+    size_t bestBreak(const std::array<size_t, 4>& lastBreaks, const std::array<float, 4>& widths,
+                     size_t overflow) const {
+        for (size_t kind = lastBreaks.size() - 1; kind > 1; --kind) {
+            if (lastBreaks[kind] > 0 && widths[kind] >= _settings.box.x / 4)
+                return lastBreaks[kind];
+        }
+        return lastBreaks[1] > 0 ? lastBreaks[1] : overflow;
     }
 
     void placeLine(std::span<PlacedCharacter> line) {
@@ -224,6 +273,15 @@ TextLayout layOutText(std::string_view text, const TextSettings& settings) {
     TextLayout layout = typesetter.set(settings.fontSize);
     while (layout.overflows && settings.minFontSize > 0 && layout.fontSize > settings.minFontSize)
         layout = typesetter.set(std::max(layout.fontSize - 1, settings.minFontSize));
+    // A caption or a mission reads better a little smaller than with a word cut in two; a paragraph keeps its size.
+    constexpr int MostLinesToShrinkForAWord = 2;
+    if (layout.splitsAWord && !layout.overflows && layout.lineCount <= MostLinesToShrinkForAWord) {
+        for (float size = layout.fontSize - 1; size >= settings.minFontSize && settings.minFontSize > 0; --size) {
+            TextLayout smaller = typesetter.set(size);
+            if (!smaller.overflows && !smaller.splitsAWord)
+                return smaller;
+        }
+    }
     return layout;
 }
 
