@@ -70,7 +70,8 @@ bool endsAPhraseAfterHan(char32_t code) {
 }
 
 /// A break between two characters of a Japanese text, the one at `at` and the next.
-Break japaneseBreak(std::span<const utf32_t> codes, size_t at) {
+template <typename Codes>
+Break japaneseBreak(const Codes& codes, size_t at) {
     const char32_t left = codes[at];
     const char32_t right = codes[at + 1];
     const bool isLeftInWord = isHan(left) || isHiragana(left) || isKatakana(left) || isAlphanumeric(left);
@@ -258,6 +259,10 @@ private:
 };
 
 }  // namespace
+
+bool cutsAJapaneseWord(std::u32string_view text, size_t at) {
+    return at + 1 < text.size() && (neverStartsALine(text[at + 1]) || japaneseBreak(text, at) == Break::InWord);
+}
 
 Vec2 alignmentFactors(Alignment alignment) {
     const int cell = static_cast<int>(alignment);

@@ -60,4 +60,8 @@ struct TextLayout {
 /// would have to split a word of letters or of katakana shrinks instead, when its least size lets it.
 TextLayout layOutText(std::string_view text, const TextSettings& settings);
 
+/// Whether a line of Japanese that ended between the character at `at` and the next would cut a word in two, or
+/// begin with a small kana or a long-sound mark: for the pages, which end lines between words only.
+bool cutsAJapaneseWord(std::u32string_view text, size_t at);
+
 }  // namespace tide
