@@ -59,6 +59,20 @@ TEST_F(TextLayoutTest, KeepsJapaneseWordsWholeWhereTheLineAllows) {
         EXPECT_EQ(linesOf(layOutText(c.text, {.wraps = true, .box = {widthOf(c.room), 0}})), c.lines) << c.text;
 }
 
+// One character of Han alone on a paragraph's last line, its punctuation aside, takes the one before it along; two
+// are left be.
+TEST_F(TextLayoutTest, LeavesNoCharacterOfHanAloneOnTheLastLine) {
+    const struct {
+        const char *text, *room, *lines;
+    } cases[] = {{"无法购买。", "无法购", "无法|购买。"},
+                 {"点击任意位置继续。", "点击任意位置继", "点击任意位置|继续。"},
+                 {"无法购买", "无法", "无法|购买"},
+                 {"无\n法", "无法", "无\n|法"},
+                 {"无法购买。\n无法", "无法购", "无法|购买。\n|无法"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(linesOf(layOutText(c.text, {.wraps = true, .box = {widthOf(c.room), 0}})), c.lines) << c.text;
+}
+
 // A mission of two lines is set a little smaller rather than cut a loanword in two, when its least size lets it; a
 // longer text keeps its size.
 TEST_F(TextLayoutTest, AShortTextShrinksRatherThanSplitAWordOfLettersOrKatakana) {

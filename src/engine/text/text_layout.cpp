@@ -134,8 +134,11 @@ public:
         shape(fontSize == _settings.fontSize ? 1 : fontSize / _settings.fontSize);
 
         const size_t count = _layout.characters.size();
-        for (size_t start = 0; start < count;) {
-            const size_t end = lineEnd(start);
+        std::vector<size_t> ends;
+        for (size_t start = 0; start < count; start = ends.back())
+            ends.push_back(lineEnd(start));
+        keepLastCharactersCompany(ends);
+        for (size_t start = 0; const size_t end : ends) {
             _layout.splitsAWord |= end < count && splitsAWord(end);
             placeLine(std::span(_layout.characters).subspan(start, end - start));
             start = end;
@@ -204,6 +207,44 @@ private:
             }
         }
         return characters.size();
+    }
+
+    /// A paragraph in Han or kana does not end with one character alone on its last line, its punctuation aside: the
+    /// line before gives up what it holds after its last place to break, when the last line has room for it.
+    void keepLastCharactersCompany(std::vector<size_t>& ends) const {
+        const auto& characters = _layout.characters;
+        for (size_t line = 1; line < ends.size(); ++line) {
+            const size_t start = ends[line - 1];
+            const size_t end = ends[line];
+            const bool endsAParagraph = end == characters.size() || characters[end - 1].code == U'\n';
+            if (endsAParagraph && characters[start - 1].code != U'\n')
+                keepCompany(line == 1 ? 0 : ends[line - 2], ends[line - 1], end);
+        }
+    }
+
+    void keepCompany(size_t previousStart, size_t& start, size_t end) const {
+        const auto& characters = _layout.characters;
+        const auto isWritten = [](char32_t code) {
+            return isHan(code) || isHiragana(code) || isKatakana(code) || isHangul(code) || isAlphanumeric(code);
+        };
+        const char32_t orphan = characters[start].code;
+        const bool isAlone = std::none_of(characters.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                                          characters.begin() + static_cast<std::ptrdiff_t>(end),
+                                          [&](const PlacedCharacter& character) { return isWritten(character.code); });
+        if (!isAlone || !(isHan(orphan) || isHiragana(orphan) || isKatakana(orphan)))
+            return;
+        size_t earlier = start - 1;
+        while (earlier > previousStart + 1 && _breaks[earlier - 1] == Break::None)
+            --earlier;
+        if (earlier <= previousStart + 1 || _breaks[earlier - 1] == Break::None)
+            return;
+        float width = 0;
+        for (size_t i = earlier; i < end; ++i) {
+            if (!hangsAtLineEnd(characters[i].code))
+                width += characters[i].advance + (i > earlier ? gap(characters[i - 1], characters[i]) : 0);
+        }
+        if (!exceeds(width, _settings.box.x))
+            start = earlier;
     }
 
     /// Whether a line that ends before this character cuts a word of letters or of katakana in two.
