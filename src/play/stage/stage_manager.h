@@ -19,6 +19,7 @@ namespace tide {
 enum class AdResult;
 class ArcadeFishingCommentator;
 class BgMovieManager;
+class FishManager;
 class PlayerUnit;
 class TutorialPlay;
 struct AppAdWindowUIMessage;
@@ -155,6 +156,8 @@ private:
     }
 
     // The fish of the stage (stage_manager_fish.cpp). Without a fish manager, waits are over and times are zero.
+    /// The stage's fish manager, the lesson's own in a lesson; null when there is none.
+    FishManager* getFishManager() const;
     void createFishMng() override;
     void delFishMng() override;
     bool isLoadingFishManager() const;

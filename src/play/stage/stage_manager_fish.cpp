@@ -26,14 +26,15 @@ GameFlow flowOf(StageManager::StageFlow flow) {
     }
 }
 
-StageFishManager* fishOf(const Ref<Component>& manager) {
-    return manager ? dynamic_cast<StageFishManager*>(manager.get()) : nullptr;
-}
-
 }  // namespace
 
+FishManager* StageManager::getFishManager() const {
+    // In a lesson this is the lesson's own manager, which plays the part of the stage's.
+    return _fishMng ? dynamic_cast<StageFishManager*>(_fishMng.get()) : nullptr;
+}
+
 void StageManager::createFishMng() {
-    if (fishOf(_fishMng))
+    if (getFishManager())
         return;
     // A lesson's fish come from its own manager, which brings only the shadows that the lesson names.
     const Ref<StageFishManager> fish =
@@ -55,19 +56,19 @@ void StageManager::createFishMng() {
 
 void StageManager::setPauseNG(bool isNG) {
     StageManagerBase::setPauseNG(isNG);
-    if (StageFishManager* fish = fishOf(_fishMng))
+    if (StageFishManager* fish = getFishManager())
         fish->setPauseNG(isNG);
 }
 
 void StageManager::callbackPauseScript(bool isPause) {
     StageManagerBase::callbackPauseScript(isPause);
     // The stage's fish are held with it: nothing bites, swims or fights on behind the menu or a help page.
-    if (StageFishManager* fish = fishOf(_fishMng))
+    if (StageFishManager* fish = getFishManager())
         fish->pauseScript(isPause);
 }
 
 void StageManager::delFishMng() {
-    if (StageFishManager* fish = fishOf(_fishMng)) {
+    if (StageFishManager* fish = getFishManager()) {
         fish->forceDisappearFish();
         fish->destroyComponent();
     }
@@ -75,32 +76,32 @@ void StageManager::delFishMng() {
 }
 
 bool StageManager::isLoadingFishManager() const {
-    const StageFishManager* fish = fishOf(_fishMng);
+    const StageFishManager* fish = getFishManager();
     return fish && fish->isLoading();
 }
 
 void StageManager::freeFish() {
-    if (StageFishManager* fish = fishOf(_fishMng))
+    if (StageFishManager* fish = getFishManager())
         fish->disperseFishes();
 }
 
 bool StageManager::isFreeFish() const {
-    const StageFishManager* fish = fishOf(_fishMng);
+    const StageFishManager* fish = getFishManager();
     return !fish || !fish->getFishExists();
 }
 
 void StageManager::forceDeleteFish() {
-    if (StageFishManager* fish = fishOf(_fishMng))
+    if (StageFishManager* fish = getFishManager())
         fish->forceDisappearFish();
 }
 
 void StageManager::setFishStageTimeRunning(bool isRunning) {
-    if (StageFishManager* fish = fishOf(_fishMng))
+    if (StageFishManager* fish = getFishManager())
         fish->setStageTimeUpdateFlag(isRunning);
 }
 
 void StageManager::startFishTime(bool isMonster, bool isGold) {
-    StageFishManager* fish = fishOf(_fishMng);
+    StageFishManager* fish = getFishManager();
     if (!fish)
         return;
     if (isMonster)
@@ -110,27 +111,27 @@ void StageManager::startFishTime(bool isMonster, bool isGold) {
 }
 
 void StageManager::setFishStageTime(float seconds) {
-    if (StageFishManager* fish = fishOf(_fishMng))
+    if (StageFishManager* fish = getFishManager())
         fish->setStageTime(seconds);
 }
 
 void StageManager::changeFishManagerGameFlow(StageFlow flow) {
-    if (StageFishManager* fish = fishOf(_fishMng))
+    if (StageFishManager* fish = getFishManager())
         fish->SetStageGameFlow(flowOf(flow));
 }
 
 float StageManager::getFishGameFlowTime(StageFlow flow) const {
-    const StageFishManager* fish = fishOf(_fishMng);
+    const StageFishManager* fish = getFishManager();
     return fish ? fish->GetStageGameFlowTime(flowOf(flow)) : 0;
 }
 
 void StageManager::extendFishTime() {
-    if (StageFishManager* fish = fishOf(_fishMng))
+    if (StageFishManager* fish = getFishManager())
         fish->setExtensionTime();
 }
 
 void StageManager::startEventFish(bool isShortStart) {
-    if (StageFishManager* fish = fishOf(_fishMng)) {
+    if (StageFishManager* fish = getFishManager()) {
         fish->startPerformance(_stagePhase == AppDef::StagePhase::Gold ? FishManagerData::MonsterStageType::Gold
                                                                        : FishManagerData::MonsterStageType::Monster,
                                isShortStart);
@@ -139,12 +140,12 @@ void StageManager::startEventFish(bool isShortStart) {
 
 bool StageManager::isBackEventFish() const {
     // A script that has ended, or that has no mission mark, counts as having passed it: the event must go on.
-    const StageFishManager* fish = fishOf(_fishMng);
+    const StageFishManager* fish = getFishManager();
     return !fish || fish->isPerformanceMonsterMission() || fish->isPerformanceEnd();
 }
 
 bool StageManager::isFinishEventFish() const {
-    const StageFishManager* fish = fishOf(_fishMng);
+    const StageFishManager* fish = getFishManager();
     return !fish || fish->isPerformanceEnd();
 }
 
@@ -153,7 +154,7 @@ void StageManager::setForcaEscapeKeyFishFlag(bool isOn) {
 }
 
 std::optional<StageManager::FishTimes> StageManager::readFishTimes() const {
-    const StageFishManager* fish = fishOf(_fishMng);
+    const StageFishManager* fish = getFishManager();
     if (!fish || fish->isLoading())
         return std::nullopt;
     return FishTimes{fish->getStartTimeGreat(), fish->getStartTimeMonster(), fish->getLastTime(),
@@ -161,7 +162,7 @@ std::optional<StageManager::FishTimes> StageManager::readFishTimes() const {
 }
 
 bool StageManager::callbackStageMngInfoAIMessage(AppStageMngInfoAIMessage& message) {
-    const StageFishManager* fish = fishOf(_fishMng);
+    const StageFishManager* fish = getFishManager();
     if (fish && message.style == AppStageMngInfoAIMessage::Style::SwimFishList && message.fishList.empty()) {
         for (const SwimFish* swimming : fish->getSwimFishes())
             message.fishList.push_back(swimming);

@@ -279,7 +279,7 @@ void TutorialPlay::playChapterTalk(std::initializer_list<GuideLine> lines, std::
                       },
                   .exit = std::move(exit),
                   .first = 1}) == 0)
-        _tutorialStartUIStep = 0;  // the chapter card's end moves the small step on
+        tutorialStartUIStart();  // the chapter card's end moves the small step on
 }
 
 void TutorialPlay::messageIn(Window windowType, Text text) {
@@ -403,7 +403,7 @@ void TutorialPlay::startTutorial_Phase1_Step(Step current) {
         case Phase1_8_1_fish:
             _host.setTutorialStage(ArcadeStageId::tutorial1);
             _host.changeStateTutorialInit();
-            _tutorialStartUIStep = 0;
+            tutorialStartUIStart();
             break;
         case Phase1_8_2_msg:
             dimWithCounter();
@@ -654,7 +654,7 @@ void TutorialPlay::updateTutorial_Phase2_Step(Step current) {
                                       playerUI(AppPlayerUICtrlMessage::CtrlType::HideSkillUI);
                                   },
                               .first = 2})) {
-                case 0: _tutorialStartUIStep = 0; break;
+                case 0: tutorialStartUIStart(); break;
                 case 1: AppAlertUICtrlMessage(AppAlertUICtrlMessage::AlertType::Great).send(); break;
                 default: break;
             }

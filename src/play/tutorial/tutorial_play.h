@@ -82,6 +82,9 @@ private:
     void setTutorialHelp();
     void setTutorial_Phase();
 
+    /// Starts the lesson's opening, run a stage a frame by `tutorialStartUIUpdate`: its chapter card, unless the first
+    /// lesson comes back for its stronger rod, and its fish sent away and brought anew for the shadows it names.
+    void tutorialStartUIStart() { _tutorialStartUIStep = 0; }
     void tutorialStartUIUpdate();
     void startTutorial_Step();
     void updateTutorial_Step();
