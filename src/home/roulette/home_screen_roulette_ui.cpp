@@ -369,7 +369,9 @@ void HomeScreenRouletteUI::onRoulette(AppHomeRouletteCtrlMessage& message) {
         case MsgType::RouletteInEnd: startDispNextRoulette(); break;
         case MsgType::EnableRoulette: changeEnableRoulette(false); break;
         case MsgType::StartAd: startAd(); break;
-        case MsgType::TapScreenIn: _tapScreen->startIn(); break;
+        // The hub says "Spin!" or "Stop!" in this frame, so the touch over the tab is live from the next one's
+        // touches on: a press made as soon as the word shows is taken.
+        case MsgType::TapScreenIn: _tapScreen->startInLive(); break;
         case MsgType::TapScreenOut: _tapScreen->startOut(); break;
         case MsgType::StartAdWindow:
             // One offer at a time.

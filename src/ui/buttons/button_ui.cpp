@@ -93,6 +93,11 @@ void ButtonUI::startIn(float delayTime, bool isSelected) {
     setSceneObjectActive(false);
 }
 
+void ButtonUI::startInLive() {
+    enterIn();
+    stateIn();
+}
+
 void ButtonUI::startOut(float delayTime) {
     _timeWaiter.setWaitTime(delayTime);
     if (delayTime == 0)

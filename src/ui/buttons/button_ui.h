@@ -37,6 +37,9 @@ public:
 
     // States. Only cancelPush looks at the current one.
     void startIn(float delayTime = 0, bool isSelected = false) override;
+    /// Comes in and, when it has no clip to come in by, takes a press from the next frame's touches on: for a
+    /// button whose caller shows in this frame what it is pressed for.
+    void startInLive();
     void startOut(float delayTime = 0) override;
     void startOff() override;
     void startSelect(bool /*isAnimEnable*/ = true) override {}

@@ -79,6 +79,9 @@ void MobileLoadingCMissionListUI::Release() {
 }
 
 void MobileLoadingCMissionListUI::StartOut() {
+    // A tap may have sent the missions away before the card itself goes.
+    if (_state == State::Out)
+        return;
     _animatorCaption->play(Out);
     _animatorMission->play(Out);
     for (const auto& line : _missionList) {

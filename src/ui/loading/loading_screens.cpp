@@ -2,7 +2,7 @@
 
 #include "data/sound/sound_acc.h"
 #include "framework/input/fw_input_manager.h"
-#include "framework/input/fw_touch_manager.h"
+#include "framework/input/fw_touch_message.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
 #include "messages/screens/director_params.h"
@@ -215,6 +215,7 @@ void MobileLoadingCUI::describe(Fields& fields) {
 void MobileLoadingCUI::processAwake() {
     FwSystemMaskObjectUI::processAwake();
     listen(&MobileLoadingCUI::onDirectorMessage);
+    listen(&MobileLoadingCUI::onTouch);
 }
 
 bool MobileLoadingCUI::processLoadWait() {
@@ -228,6 +229,13 @@ void MobileLoadingCUI::onDirectorMessage(FwSceneDirectorMessage& message) {
     _jumpStage = play ? play->jumpStage : ArcadeStageId::Invalid;
 }
 
+void MobileLoadingCUI::onTouch(FwTouchMessage& message) {
+    // Heard as the finger comes down, so that a quick click, down and up between two frames, counts as well. The
+    // finger that chose the stage came down before the card did, and does not.
+    if (message.msgType == FwTouchMessage::MsgType::Touched && (isStateIn() || isStateStay()))
+        _isTapped = true;
+}
+
 void MobileLoadingCUI::onInStart(const InParam& inParam) {
     FwSystemMaskObjectUI::onInStart(inParam);
     SoundAcc::loadSE(SoundSe::se_common_underwater);
@@ -237,8 +245,6 @@ void MobileLoadingCUI::onInStart(const InParam& inParam) {
     _bubbleStartUI->startIn(0);
     _bubbleUI->startIn();
     _fadeUI->startIn(0);
-    // The finger that chose the stage must lift before a tap can let the card go.
-    _wasTouched = true;
     _isTapped = false;
     ignoreBackKey();
     if (TutorialManager::checkInstance() && TutorialManager::Instance()->isTutorialMode())
@@ -248,14 +254,21 @@ void MobileLoadingCUI::onInStart(const InParam& inParam) {
 }
 
 bool MobileLoadingCUI::isInEnd() {
-    // The card holds long enough to read the play's missions; a fresh tap lets it go sooner, once they stand: a tap
-    // made while they are still coming in is kept until then. The play behind it is still waited for either way.
-    const bool isTouched = FwTouchManager::checkInstance() && FwTouchManager::Instance()->isTouched();
-    _isTapped = _isTapped || (isTouched && !_wasTouched);
-    _wasTouched = isTouched;
-    if (_isTapped && isPlayingAnimation() && (!_missionUI->isSceneObjectActive() || _missionUI->isStay()))
-        stopAnimationLastFrame();
+    answerTap();
     return SoundAcc::isLoadFinish() && !isPlayingAnimation();
+}
+
+void MobileLoadingCUI::answerTap() {
+    // The card holds long enough to read the play's missions; a fresh tap lets it go sooner, once they stand: a tap
+    // made while they are still coming in is kept until then. The play behind it is still waited for either way, so
+    // the tap is answered at once by the missions leaving, and only "Now loading..." stays until the play is ready;
+    // so is a tap once the hold has run out and the play is still loading.
+    if (!_isTapped || (_missionUI->isSceneObjectActive() && !_missionUI->isStay()))
+        return;
+    if (isPlayingAnimation())
+        stopAnimationLastFrame();
+    if (_missionUI->isSceneObjectActive())
+        _missionUI->StartOut();
 }
 
 bool MobileLoadingCUI::arePartsSettled() const {
@@ -264,6 +277,7 @@ bool MobileLoadingCUI::arePartsSettled() const {
 }
 
 void MobileLoadingCUI::onStateStay() {
+    answerTap();
     if (arePartsSettled() && !SoundAcc::isPlayingSE(SoundSe::se_common_underwater))
         SoundAcc::playSE(SoundSe::se_common_underwater);
 }

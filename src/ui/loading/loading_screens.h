@@ -12,6 +12,7 @@ namespace tide {
 class AdviceWindowUI;
 class MobileLoadingCMissionListUI;
 struct AppLoadingBMessage;
+struct FwTouchMessage;
 
 /// The mask Loading, between most screens: a backdrop, a hint and a progress bar.
 class MobileLoadingAUI final : public FwSystemMaskObjectUI {
@@ -76,6 +77,7 @@ private:
     void processAwake() override;
     bool processLoadWait() override;
     void onDirectorMessage(FwSceneDirectorMessage& message);
+    void onTouch(FwTouchMessage& message);
     void onInStart(const InParam& inParam) override;
     bool isInEnd() override;
     void onStateStay() override;
@@ -83,6 +85,8 @@ private:
     bool isOutEnd() override { return !isPlayingAnimation() && arePartsSettled(); }
     void onStateOutEnded() override { onUncovered()(); }
     bool arePartsSettled() const;
+    /// Once the missions stand, a tap ends the hold and sends them away.
+    void answerTap();
 
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
     Ref<MobileLoadingAnimUI> _bgUI;
@@ -92,8 +96,7 @@ private:
     Ref<MobileLoadingCLoadingIconUI> _iconUI;
     Ref<MobileLoadingCParticleUI> _bubbleUI;
     ArcadeStageId _jumpStage = ArcadeStageId::Sango;
-    bool _wasTouched = false;  ///< A finger was down in the frame before.
-    bool _isTapped = false;    ///< A fresh tap has come since the card came in.
+    bool _isTapped = false;  ///< A finger has come down since the card came in.
 };
 
 }  // namespace tide

@@ -174,6 +174,32 @@ TEST_F(RouletteTab, TheWheelAndItsHubStandStillThroughASpin) {
     }
 }
 
+// What the hub says and what a press does agree from the first frame: as soon as it shows "Stop!", and "Spin!" when
+// the wheel is free again, a quick click on the tab is taken, and the wheel slows or starts.
+TEST_F(RouletteTab, APressIsTakenFromTheFrameTheHubAsksForIt) {
+    const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
+    ASSERT_TRUE(wheel);
+    const auto clickAsSoonAs = [&](const std::string& word) -> testing::AssertionResult {
+        if (auto shown = runLines(_driver, {"until text \"" + word + "\" 900"}); !shown)
+            return shown;
+        const Value state = _driver.run("state");
+        for (const Value& button : state["buttons"].items()) {
+            if (button["name"].asString() == "TapScreen")
+                return runLines(_driver,
+                                {fmt::format("click {} {}", button["x"].asInteger(), button["y"].asInteger())});
+        }
+        return testing::AssertionFailure() << "\"" << word << "\" shows, but no press can reach the tab";
+    };
+    ASSERT_TRUE(runLines(_driver, {"tap TapScreen"}));
+    ASSERT_TRUE(clickAsSoonAs("Stop!"));
+    EXPECT_EQ(wheel->getState(), RouletteUI::State::SpinDecelerating) << "the click on Stop! was taken";
+    ASSERT_TRUE(runLines(_driver, {"until button PlayAd 600"}));
+    ASSERT_TRUE(decline());
+    ASSERT_TRUE(runLines(_driver, {"clock +21600"}));
+    ASSERT_TRUE(clickAsSoonAs("Spin!"));
+    EXPECT_NE(wheel->getState(), RouletteUI::State::PushWaiting) << "the click on Spin! was taken";
+}
+
 // The frame stands in front of the tab, so its balloons keep out of sight from the spin until the prize has been
 // counted: "Reward waiting!" never covers the offer's "No thanks". "Spin now!" is not said over the wheel's own tab
 // at all: it would point at the wheel the player already sees.

@@ -375,6 +375,47 @@ TEST_F(SelectStageScreen, ATapWhileTheMissionsComeInLetsTheCardGoOnceTheyStand) 
     EXPECT_TRUE(runLines(_driver, {"until screen FishingArcade 600"}));
 }
 
+// A quick click, down and up between two frames as a mouse gives it, lets the card go as a tap does, and the card
+// answers it at once: the missions leave, and "Now loading…" alone stays until the play behind is ready. So it does
+// once the hold has run out by itself and the play is still loading.
+TEST_F(SelectStageScreen, AQuickClickOnTheLoadingCardSendsItsMissionsAwayAtOnce) {
+    const auto list = [] {
+        const auto found = World::get().findComponents<MobileLoadingCMissionListUI>(true);
+        return found.empty() ? nullptr : found.back();
+    };
+    const auto card = [] {
+        const auto found = World::get().findComponents<MobileLoadingCUI>(true);
+        return found.empty() ? nullptr : found.back();
+    };
+    for (const bool isHoldOver : {false, true}) {
+        SCOPED_TRACE(isHoldOver ? "once the hold has run out" : "while the card holds");
+        if (isHoldOver)
+            ASSERT_TRUE(runLines(_driver, {"autoplay until result 20000", "until screen Home 20000",
+                                           "until button StageButton 3000", "wait 60"}));
+        ASSERT_TRUE(runLines(_driver, {"tap StageButton"}));
+        bool isComing = false;
+        for (int frame = 0; frame < 600 && !(isComing && list()->isStay()); ++frame) {
+            ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+            isComing = isComing || (list() && list()->isSceneObjectActive() && !list()->isStay());
+        }
+        ASSERT_TRUE(isComing && list()->isStay()) << "the missions came in";
+        ASSERT_TRUE(runLines(_driver, {"wait 30"}));
+        for (int frame = 0; isHoldOver && frame < 600 && !card()->isStateStay(); ++frame)
+            ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+        ASSERT_EQ(card()->isStateStay(), isHoldOver) << "the hold has run out, or not";
+        ASSERT_TRUE(runLines(_driver, {"click 640 360"}));
+        float seconds = 0;
+        while (showsExactly(_driver, "Land the big one!") && seconds < 10) {
+            ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+            seconds += FwGameTime::getUnscaledDeltaTime();
+        }
+        EXPECT_LE(seconds, 0.5f) << "the missions leave as soon as the click is taken";
+        EXPECT_TRUE(showsExactly(_driver, "Now loading…")) << "the card still says that the play is loading";
+        ASSERT_TRUE(runLines(_driver, {"until screen FishingArcade 600"}));
+    }
+    EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
+}
+
 /// Runs frames until the Treasure Chart has gone from sight, and says what the harbour shows in that first frame.
 testing::AssertionResult harbourAfterTheChart(drive::Driver& driver, const std::vector<std::string>& shown) {
     for (int frame = 0; frame < 900 && showsExactly(driver, "Treasure Chart"); ++frame)
