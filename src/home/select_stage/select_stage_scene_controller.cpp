@@ -188,6 +188,9 @@ void SelectStageSceneController::stateStartStage(int step) {
     switch (step) {
         case 0:
             _stateCtrl.setStep(1);
+            // On the way down the globe grows past the ring of twinkles: no more are born, and those out fade.
+            if (_worldModelCtrl)
+                _worldModelCtrl->stopWorldModelParticle();
             playCameraClip(CameraClip::Descend, false);
             break;
         case 2:

@@ -342,7 +342,7 @@ bool WorldModelController::processPreLoadWait() {
 
 void WorldModelController::processLoad() {
     FwScriptBase::processLoad();
-    ParticleAcc::load(std::array{ParticleId::WorldMapPoint});
+    ParticleAcc::load(std::array{ParticleId::WorldMap, ParticleId::WorldMapPoint});
     _worldSkyModel =
         _assetRequestPack.safeInstantiateModel<WorldSkyModel>(ResType::WorldSkyModel, ModelLayerType::Main);
     _worldModel = _assetRequestPack.safeInstantiateModel<WorldModel>(ResType::WorldModel, ModelLayerType::Main);
@@ -354,7 +354,8 @@ void WorldModelController::processLoad() {
 
 bool WorldModelController::processLoadWait() {
     return FwScriptBase::processLoadWait() && (!_worldSkyModel || _worldSkyModel->isScriptReady()) &&
-           (!_worldModel || _worldModel->isScriptReady()) && SoundAcc::isLoadFinish();
+           (!_worldModel || _worldModel->isScriptReady()) && SoundAcc::isLoadFinish() &&
+           ParticleAcc::isParticleLoadFinish(ParticleId::WorldMap);
 }
 
 void WorldModelController::processInitialize() {
@@ -394,7 +395,21 @@ void WorldModelController::startWorldModel() {
         _worldSkyModel->setSceneObjectActive(true);
     if (_worldModel)
         _worldModel->setSceneObjectActive(true);
+    playWorldModelParticle();
     _stateCtrl.changeState(State::WorldModelIn);
+}
+
+void WorldModelController::playWorldModelParticle() {
+    if (!ParticleAcc::isParticleEnd(_particleHandle))
+        return;
+    // Placed in the world rather than on the globe, so that they neither turn nor shrink with it. They draw on the
+    // beacon's layer, over the sky and the globe that the camera keeps, and keep away from the globe on their own.
+    _particleHandle = ParticleAcc::playParticleByParticleId(ParticleId::WorldMap, Vec3(0), FwLayer::Layer::FwMain);
+}
+
+void WorldModelController::stopWorldModelParticle() {
+    ParticleAcc::stopParticle(_particleHandle, false);
+    _particleHandle = ParticleAcc::InvalidHandle;
 }
 
 void WorldModelController::jumpState(int stageIndex, bool force) {

@@ -129,8 +129,8 @@ private:
     Callback<void(int)> _onMoveEnded;
 };
 
-/// Loads the sky and the globe behind the stage selection, lights them, and shrinks both a little while a pin is being
-/// chosen.
+/// Loads the sky and the globe behind the stage selection, lights them, sets stars twinkling in the sky around the
+/// globe, and shrinks both a little while a pin is being chosen.
 class WorldModelController final : public FwScriptBase {
 public:
     enum class ResType { WorldSkyModel, WorldModel };
@@ -143,6 +143,12 @@ public:
 
     void initScript(Callback<void(int)> onMoveStarted, Callback<void(int)> onMoveEnded);
     void startWorldModel();
+    /// Sets the stars twinkling around the globe, unless they already are.
+    void playWorldModelParticle();
+    /// Lets the twinkles die out where they are, and forgets them: the next play starts afresh.
+    void stopWorldModelParticle();
+    /// The play of the twinkles, or ParticleAcc::InvalidHandle when there is none.
+    uint32_t getParticleHandle() const { return _particleHandle; }
     void jumpState(int stageIndex, bool force);
     void disablePin(int index);
     bool isWorldMapEnd() const { return _stateCtrl.checkCurrentState(State::WorldModelEnd); }
@@ -173,6 +179,7 @@ private:
     Ref<WorldSkyModel> _worldSkyModel;
     Ref<WorldModel> _worldModel;
     Ref<FwLight> _light;
+    uint32_t _particleHandle = 0xFFFFFFFF;
     Callback<void(int)> _onWorldModelMoveStarted;
     Callback<void(int)> _onWorldModelMoveEnded;
     FwTimer _scaleTimer;

@@ -4,14 +4,18 @@
 #include <array>
 
 #include "data/catalogue.h"
+#include "data/particles/particle_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
+#include "framework/media/render/particles/fw_particle.h"
 #include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_system_mask_ui.h"
 #include "home/select_stage/home_select_stage_panel_ui.h"
@@ -273,6 +277,68 @@ TEST_F(SelectStageScreen, AQuickSecondTapOnASlidingPlaqueIsForTheStageTappedNotI
     ASSERT_TRUE(agreeOn(0));
     EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}))
         << "the kept tap and one more on the centre start the play";
+}
+
+/// The twinkles' one particle system, while their play lasts.
+Ref<ParticleSystem> twinkles(uint32_t handle) {
+    const Ref<FwParticle> play = ParticleAcc::getParticle(handle);
+    const auto systems =
+        play ? play->object().getComponentsInChildren<ParticleSystem>() : std::vector<Ref<ParticleSystem>>{};
+    return systems.size() == 1 ? systems[0] : nullptr;
+}
+
+TEST_F(SelectStageScreen, TheStarsTwinkleOnceFromTheGlobesStartAndAStopLetsThemFadeAndForgetsThem) {
+    const auto controllers = World::get().findComponents<WorldModelController>(true);
+    ASSERT_EQ(controllers.size(), 1u);
+    const Ref<WorldModelController> globe = controllers[0];
+    const uint32_t started = globe->getParticleHandle();
+    ASSERT_NE(started, ParticleAcc::InvalidHandle);
+    ASSERT_TRUE(twinkles(started));
+    EXPECT_GT(twinkles(started)->getParticleCount(), 0);
+    // Asked again while they twinkle, the globe keeps its one play.
+    globe->playWorldModelParticle();
+    EXPECT_EQ(globe->getParticleHandle(), started);
+    EXPECT_EQ(ParticleAcc::getParticleID2HandleID(ParticleId::WorldMap, 1), started);
+    EXPECT_EQ(ParticleAcc::getParticleID2HandleID(ParticleId::WorldMap, 2), ParticleAcc::InvalidHandle);
+
+    // Stopped, the handle is forgotten at once but the stars out fade where they are, then the play ends.
+    globe->stopWorldModelParticle();
+    EXPECT_EQ(globe->getParticleHandle(), ParticleAcc::InvalidHandle);
+    ASSERT_TRUE(runLines(_driver, {"wait 2"}));
+    ASSERT_FALSE(ParticleAcc::isParticleEnd(started)) << "cleared rather than left to fade";
+    EXPECT_GT(twinkles(started)->getParticleCount(), 0);
+    ASSERT_TRUE(runLines(_driver, {"wait 240"}));
+    EXPECT_TRUE(ParticleAcc::isParticleEnd(started));
+    // A play after the stop starts afresh.
+    globe->playWorldModelParticle();
+    EXPECT_NE(globe->getParticleHandle(), ParticleAcc::InvalidHandle);
+    EXPECT_FALSE(ParticleAcc::isParticleEnd(globe->getParticleHandle()));
+    // A chosen stage takes the camera down past them: no more are born.
+    const uint32_t again = globe->getParticleHandle();
+    ASSERT_TRUE(runLines(_driver, {"wait 30", "tap StageButton", "wait 2"}));
+    EXPECT_EQ(globe->getParticleHandle(), ParticleAcc::InvalidHandle);
+    EXPECT_FALSE(ParticleAcc::isParticleEnd(again));
+    EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
+}
+
+TEST_F(SelectStageScreen, TheTwinklesAreDrawnEachFrameOverTheKeptPictureOfTheRestingGlobe) {
+    const auto controllers = World::get().findComponents<WorldModelController>(true);
+    ASSERT_EQ(controllers.size(), 1u);
+    const Ref<ParticleSystem> stars = twinkles(controllers[0]->getParticleHandle());
+    ASSERT_TRUE(stars);
+    const std::string& name = stars->object().getObjectName();
+    _driver.session().engine().setRendering(true);
+    Graphics::countPixels(true);
+    ASSERT_TRUE(runLines(_driver, {"wait 5"}));
+    // Stars are born and fade every frame, and still the sky, the globe and its pins are not drawn again.
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+        EXPECT_EQ(Graphics::statistics().keptPicturesShown, 1) << "frame " << frame;
+        const auto& areas = Graphics::drawnAreas();
+        EXPECT_TRUE(std::ranges::any_of(areas, [&](const Graphics::DrawnArea& area) { return area.object == name; }))
+            << "frame " << frame << ": no twinkle drawn";
+    }
+    Graphics::countPixels(false);
 }
 
 // The camera's flight down to the globe goes straight into the stage's loading card: the card fades in over the dive,
