@@ -37,6 +37,70 @@ TEST_F(TextLayoutTest, BreaksLinesAsEachScriptExpects) {
         EXPECT_EQ(linesOf(layOutText(c.text, {.wraps = true, .box = {widthOf(c.room), 0}})), c.lines);
 }
 
+// A Japanese line ends where a phrase does, after a particle or before the next word, if that leaves it a quarter
+// full; it gives up a word of kana, a lone kana after its Han, or a counter's figures only when nothing else would do,
+// and never begins with a small kana or a long-sound mark. Chinese breaks between Han as before.
+TEST_F(TextLayoutTest, KeepsJapaneseWordsWholeWhereTheLineAllows) {
+    const struct {
+        const char *text, *room, *lines;
+    } cases[] = {{"8回続けて釣りあげよう", "8回続けて釣りあ", "8回続けて|釣りあげよう"},
+                 {"魚を12匹釣ろう", "魚を12匹釣", "魚を|12匹釣ろう"},
+                 {"遊び方にあわせた広告", "遊び方にあわ", "遊び方に|あわせた広告"},
+                 {"遊び方で変更できます", "遊び方で変更で", "遊び方で|変更できます"},
+                 {"大物がかかりやすくなる", "大物がかかりやすく", "大物が|かかりやすくなる"},
+                 {"お知らせをお読みいただき", "お知らせをお読", "お知らせを|お読みいただき"},
+                 {"大ヒットまちがいなし", "大ヒットまちがい", "大ヒットまちがい|なし"},
+                 {"魚を12匹", "魚を12", "魚を|12匹"},
+                 {"金のスーパーロッド", "金のスーパーロ", "金の|スーパーロッド"},
+                 {"ウルトラロッド", "ウルトラ", "ウルトラ|ロッド"},
+                 {"やったー", "やった", "やっ|たー"},
+                 {"海图集满了宝藏湾", "海图集满了宝", "海图集满了宝|藏湾"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(linesOf(layOutText(c.text, {.wraps = true, .box = {widthOf(c.room), 0}})), c.lines) << c.text;
+}
+
+// One character of Han alone on a paragraph's last line, its punctuation aside, takes the one before it along; two
+// are left be.
+TEST_F(TextLayoutTest, LeavesNoCharacterOfHanAloneOnTheLastLine) {
+    const struct {
+        const char *text, *room, *lines;
+    } cases[] = {{"无法购买。", "无法购", "无法|购买。"},
+                 {"点击任意位置继续。", "点击任意位置继", "点击任意位置|继续。"},
+                 {"无法购买", "无法", "无法|购买"},
+                 {"无\n法", "无法", "无\n|法"},
+                 {"无法购买。\n无法", "无法购", "无法|购买。\n|无法"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(linesOf(layOutText(c.text, {.wraps = true, .box = {widthOf(c.room), 0}})), c.lines) << c.text;
+}
+
+// A mission of two lines is set a little smaller rather than cut a loanword in two, when its least size lets it; a
+// longer text keeps its size.
+TEST_F(TextLayoutTest, AShortTextShrinksRatherThanSplitAWordOfLettersOrKatakana) {
+    const char* mission = "ゴールドモンスター級を1匹釣ろう";
+    TextSettings settings{.fontSize = 32,
+                          .minFontSize = 24,
+                          .wraps = true,
+                          .box = {widthOf("ゴールドモンスター級", {.fontSize = 28}), 0}};
+    TextLayout layout = layOutText(mission, settings);
+    EXPECT_EQ(linesOf(layout), "ゴールドモンスター|級を1匹釣ろう");
+    EXPECT_EQ(layout.fontSize, 31);
+    EXPECT_FALSE(layout.splitsAWord);
+
+    settings.minFontSize = 31.5f;
+    layout = layOutText(mission, settings);
+    EXPECT_EQ(layout.fontSize, 32);
+    EXPECT_TRUE(layout.splitsAWord);
+
+    settings.minFontSize = 24;
+    EXPECT_EQ(layOutText(std::string(mission) + "。" + mission + "。" + mission, settings).fontSize, 32);
+    EXPECT_EQ(
+        layOutText(
+            "Goldmonsterfish",
+            {.fontSize = 32, .minFontSize = 16, .wraps = true, .box = {widthOf("Goldmonster", {.fontSize = 32}), 0}})
+            .lineCount,
+        1);
+}
+
 TEST_F(TextLayoutTest, TagsStyleCharactersAndAnythingElseIsText) {
     const TextLayout layout = layOutText("a<color=#ff0000><size=50%>b</size></color>c <3 <size=x>", {.fontSize = 40});
     EXPECT_EQ(linesOf(layout), "abc <3 <size=x>");

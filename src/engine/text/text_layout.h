@@ -50,10 +50,18 @@ struct TextLayout {
     float fontSize = 0;  ///< After shrinking to fit.
     int lineCount = 0;
     bool overflows = false;
+    bool splitsAWord = false;  ///< A line had to end inside a word of letters or a loanword in katakana.
     std::u32string missingCharacters;
 };
 
-/// Lines break where Unicode allows, at spaces in Korean, and inside a word only when it is wider than the box.
+/// Lines break where Unicode allows, at spaces in Korean, and inside a word only when it is wider than the box. In
+/// Japanese a line ends between two phrases, or else inside a compound of Han, where that leaves it a quarter full, and
+/// splits a word of kana or a counter from its figures only when nothing else will do. A text of one or two lines that
+/// would have to split a word of letters or of katakana shrinks instead, when its least size lets it.
 TextLayout layOutText(std::string_view text, const TextSettings& settings);
+
+/// Whether a line of Japanese that ended between the character at `at` and the next would cut a word in two, or
+/// begin with a small kana or a long-sound mark: for the pages, which end lines between words only.
+bool cutsAJapaneseWord(std::u32string_view text, size_t at);
 
 }  // namespace tide

@@ -8,6 +8,7 @@
 #include "engine/core/problems.h"
 #include "engine/core/strings.h"
 #include "engine/platform/application.h"
+#include "engine/text/text_layout.h"
 #include "engine/web/web_address.h"
 
 namespace tide {
@@ -29,6 +30,10 @@ int rounded(float value) {
 
 Rgba8 toRgba(litehtml::web_color color) {
     return {color.red, color.green, color.blue, color.alpha};
+}
+
+bool isHiragana(char32_t character) {
+    return character >= 0x3041 && character <= 0x309F;
 }
 
 bool isSpace(char32_t character) {
@@ -106,15 +111,27 @@ void PageHost::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_pt
 
 void PageHost::split_text(const char* text, const std::function<void(const char*)>& onWord,
                           const std::function<void(const char*)>& onSpace) {
+    // Japanese words of kana, and a counter with its figures, stay whole as the game's own texts keep them; a run of
+    // hiragana only up to a few, since moving a long one whole would leave a line short.
+    constexpr size_t MostHiraganaKeptTogether = 6;
+    size_t hiraganaRun = 0;
+    const std::u32string characters = toUtf32(text);
+    const bool isJapanese = std::ranges::any_of(characters, [](char32_t c) { return c >= 0x3041 && c <= 0x30FF; });
     std::u32string word;
     const auto endWord = [&] {
         if (!word.empty())
             onWord(toUtf8(word).c_str());
         word.clear();
     };
-    for (const char32_t character : toUtf32(text)) {
-        if (isSpace(character) || (!word.empty() && mayBreakBetween(word.back(), character)))
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const char32_t character = characters[i];
+        const bool isRunTooLong = isHiragana(character) && hiraganaRun >= MostHiraganaKeptTogether;
+        const bool keepsTogether = i > 0 && isJapanese && !isRunTooLong && cutsAJapaneseWord(characters, i - 1);
+        if (isSpace(character) || (!word.empty() && mayBreakBetween(word.back(), character) && !keepsTogether)) {
             endWord();
+            hiraganaRun = 0;
+        }
+        hiraganaRun = isHiragana(character) ? hiraganaRun + 1 : 0;
         if (isSpace(character))
             onSpace(std::string(1, static_cast<char>(character)).c_str());
         else

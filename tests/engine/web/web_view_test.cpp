@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/graphics.h"
+#include "engine/web/page_host.h"
 #include "engine/web/web_address.h"
 #include "support/engine_test.h"
 
@@ -58,6 +59,27 @@ TEST(WebAddress, HandsTheBrowserOnlyWebAddressesAndTheBundledPagesAsTheirFiles) 
     };
     for (const auto& [url, language, address] : cases)
         EXPECT_EQ(browserAddressOf(url, language, Assets::root()), address) << url;
+}
+
+// A page's lines end between words: Japanese keeps a loanword, the kana after a word and a word of kana as one (a run
+// of hiragana only up to a length that leaves no line short); Chinese may end beside any character.
+TEST(PageHost, KeepsJapaneseWordsWholeAndLetsChineseBreakAnywhere) {
+    PageHost host("");
+    const struct {
+        const char* text;
+        std::vector<std::string> words;
+    } cases[] = {{"セーブデータは暗号化", {"セーブデータは", "暗", "号", "化"}},
+                 {"プライバシーポリシー", {"プライバシーポリシー"}},
+                 {"できません。", {"できません。"}},
+                 {"水面の魚影", {"水", "面の", "魚", "影"}},
+                 {"ああああああああ", {"ああああああ", "ああ"}},
+                 {"宝藏湾开放", {"宝", "藏", "湾", "开", "放"}}};
+    for (const auto& c : cases) {
+        std::vector<std::string> words;
+        host.split_text(
+            c.text, [&](const char* word) { words.emplace_back(word); }, [](const char*) {});
+        EXPECT_EQ(words, c.words) << c.text;
+    }
 }
 
 TEST_F(WebViewTest, ADragScrollsAndOnlyATapFollowsALink) {
