@@ -46,6 +46,8 @@ public:
     GuideState getGuideStateFishing() const { return _guides.fishing; }
     void showGuideFishing() { _guides.fishing = GuideState::Show; }
     void endGuideFishing() { _guides.fishing = GuideState::End; }
+    /// In the first tutorial, while the hand points at the harbour's tab, the rest of home waits for that press.
+    bool isHandOnHarbour() const { return isFirstTutorial() && _guides.fishing == GuideState::Show; }
     GuideState getGuideStateBookBack() const { return _guides.bookBack; }
     void showGuideBookBack() { _guides.bookBack = GuideState::Show; }
     void endGuideBookBack() { _guides.bookBack = GuideState::End; }

@@ -337,6 +337,12 @@ void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> bu
             // medals behind and the lesson would go on as if they had been taken.
             if (isCollectLessonShown())
                 break;
+            // Once they are in, the Elder bids the player look through the book and then press its back button. A
+            // tap on his words or on the pages is someone looking: his words make way, and the book stays open.
+            if (_isDispGuide && static_cast<ButtonId>(id) == ButtonId::BG) {
+                putLessonWordsAside();
+                break;
+            }
             startOut();
             break;
         case ButtonId::GetAll:
@@ -345,7 +351,14 @@ void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> bu
                 AppMobileTutorialUIMessage::sendMsg_HandOut();
             startAllGetReward();
             break;
-        case ButtonId::Help: openBonusData(); break;
+        case ButtonId::Help:
+            // The list of rewards would open under the Elder's words: while his hand is on the collect button it
+            // waits, and once the medals are in his words make way for it, as they do for a page.
+            if (isCollectLessonShown())
+                break;
+            putLessonWordsAside();
+            openBonusData();
+            break;
         case ButtonId::Count: break;
     }
 }

@@ -196,6 +196,11 @@ void HomeBookTopStageBookUI::updateDispNoticeRewardEffect(bool isActive) {
 void HomeBookTopStageBookUI::callbackButtonClick(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/) {
     if (!isStay() || !_data || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
         return;
+    // On the way back from the lesson's book, a book opened again would stand between the Elder's words and the
+    // Harbour tab that his hand points at.
+    const Ref<TutorialManager> lesson = TutorialManager::Instance();
+    if (lesson && lesson->isHandOnHarbour())
+        return;
     if (!_data->getEnable()) {
         SoundAcc::playSE(SoundSe::se_system_cancel);
         return;

@@ -298,6 +298,10 @@ void HomeBookTopUI::stateBookIn() {
 void HomeBookTopUI::onMonsterButton(uint32_t /*id*/, Ref<ButtonUIBase> button) {
     if (!button->isActive() || !button->isEnable() || !isStay() || !AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
         return;
+    // While the lesson's hand points at the Harbour tab the collection would open under the Elder's words.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isHandOnHarbour())
+        return;
     openMonsterCollect();
 }
 

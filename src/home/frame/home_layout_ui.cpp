@@ -190,6 +190,10 @@ void HomeLayoutUI::onMenuClosed() {
 void HomeLayoutUI::onMenuClick(uint32_t /*id*/, Ref<ButtonUIBase> /*button*/) {
     if (!AppHomeScreenUICtrlMessage::sendMsg_IsInputable())
         return;
+    // While the lesson's hand points at the Harbour tab the menu would open under the guide's words.
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->isHandOnHarbour())
+        return;
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
     MobilePopupUtility::OpenHomeMenuPopup({this, &HomeLayoutUI::onMenuClosed});
 }
