@@ -38,7 +38,7 @@ public:
 
     // What a name may be. `measurer`, when given, is the field's text: a character that it draws with no width is
     // one no font has.
-    /// 1 for printable ASCII but the space, and for half-width katakana; 2 for every other character.
+    /// 1 for printable ASCII, the space among it, and for half-width katakana; 2 for every other character.
     static int getCharaSize(char32_t c);
     static bool isValidChar(char32_t c, const Text* measurer);
     static std::u32string checkValidText(std::u32string_view text, const Text* measurer);
