@@ -3,15 +3,17 @@
 
 #include "arcade/result/result_ui.h"
 #include "arcade/result/result_windows.h"
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
-#include "drive/stage_start.h"
 #include "engine/core/problems.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "support/driver_lines.h"
 
 namespace tide {
 namespace {
@@ -32,26 +34,35 @@ std::vector<const FwTextUIBase*> missionWords() {
     return words;
 }
 
+/// A play of the reef whose monster mission has joined the list, as when the gold monster's turn came.
+void startReefPlayWithItsMonsterMission(drive::Driver& driver) {
+    ASSERT_TRUE(playStage(driver, "Sango"));
+    IngameMissionManager& missions = *AppSaveDataManager::getIngameMissionManager();
+    missions.settingMonsterMissionLineup(ArcadeStageId::Sango, true);
+    missions.setOpenMonsterMission(true);
+}
+
+/// Reads on through the help pages that the play opens, as a player taps them away.
+void readHelpPages(drive::Driver& driver) {
+    for (const char* button : {"Close", "Next"}) {
+        if (drive::findButton(button))
+            driver.run(std::string("tap ") + button);
+    }
+}
+
 // The result writes all its missions in one size of letter, whatever their length: a long one ("Catch 1 Gold Monster
 // fish") takes two lines, or shrinks, and then the others shrink with it. None is squeezed narrower than the rest, and
 // none spills out of its row, in any language.
 TEST(ResultMissions, AreAllWrittenInOneSizeOfLetterAndFitTheirRows) {
-    for (const char* language : {"en", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+    for (const char* language : ShippedLanguages) {
         SCOPED_TRACE(language);
         drive::Driver driver(HeadlessOptions{.language = language});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
-        // The gold monster's turn came: its mission, the longest of the reef's, joins the list.
-        IngameMissionManager& missions = *AppSaveDataManager::getIngameMissionManager();
-        missions.settingMonsterMissionLineup(ArcadeStageId::Sango, true);
-        missions.setOpenMonsterMission(true);
+        // The gold monster's mission, the longest of the reef's, is in the list.
+        ASSERT_NO_FATAL_FAILURE(startReefPlayWithItsMonsterMission(driver));
         // The play runs out untouched; only its help pages are read.
         ASSERT_TRUE(driver.session().waitUntil(
             [&] {
-                for (const char* button : {"Close", "Next"}) {
-                    if (drive::findButton(button))
-                        driver.run(std::string("tap ") + button);
-                }
+                readHelpPages(driver);
                 const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
                 return result && result->isStay();
             },
@@ -69,6 +80,45 @@ TEST(ResultMissions, AreAllWrittenInOneSizeOfLetterAndFitTheirRows) {
         if (std::string_view(language) == "en")
             driver.run("shot /tmp/tidecast-result-missions.png");
     }
+}
+
+// The monster mission's caption comes with its row, the last of the list, and never stands alone over an empty place
+// while the rows above it come in one by one.
+TEST(ResultMissions, TheMonsterMissionsCaptionComesWithItsRow) {
+    drive::Driver driver;
+    ASSERT_NO_FATAL_FAILURE(startReefPlayWithItsMonsterMission(driver));
+    const std::string caption = localText(TextGameMobile::Mobile_Result_MonsterMissionCaption);
+    std::vector<std::string> lastRow;  ///< Its words as cleared and as not: the row shows one or the other.
+    int framesWithCaption = 0, framesAlone = 0;
+    ASSERT_TRUE(driver.session().waitUntil(
+        [&] {
+            readHelpPages(driver);
+            const Ref<ResultMissionWindowUI> list = World::get().findComponent<ResultMissionWindowUI>();
+            if (list && lastRow.empty()) {
+                const auto rows = list->getSceneObject()->getComponentsInChildren<ResultMissionContentUI>(true);
+                if (rows.size() == 3) {
+                    for (const Ref<FwTextUIBase>& text :
+                         rows[2]->getSceneObject()->getComponentsInChildren<FwTextUIBase>(true)) {
+                        if (text->getSceneObject()->getObjectName() == "Words" && !text->getText().empty())
+                            lastRow.push_back(text->getText());
+                    }
+                }
+            }
+            // On the result only: the play's own call "Monster mission!" says the same words.
+            const std::vector<std::string> seen = drive::seeTexts();
+            const auto isSeen = [&](const std::string& words) { return std::ranges::find(seen, words) != seen.end(); };
+            if (list && isSeen(caption)) {
+                ++framesWithCaption;
+                if (std::ranges::none_of(lastRow, isSeen))
+                    ++framesAlone;
+            }
+            const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
+            return result && result->isStay();
+        },
+        20000));
+    EXPECT_FALSE(lastRow.empty()) << "the list has its monster mission";
+    EXPECT_GT(framesWithCaption, 0) << "the caption is seen";
+    EXPECT_EQ(framesAlone, 0) << "in " << framesWithCaption << " frames with the caption";
 }
 
 }  // namespace

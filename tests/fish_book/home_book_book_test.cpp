@@ -224,6 +224,34 @@ TEST_F(HomeBookBook, TheArrowsCoverNoCaptionAndEachPageIsHeadedByItsOwnFish) {
     EXPECT_EQ(heading("Book/Info/ClassRight"), localText(TextGameCmn::FishClass_Goldmons_001));
 }
 
+// A tap on the background round the book closes it, but one on the book itself, on a page between its fish or on
+// the spine, is someone reading: the book stays open.
+TEST_F(HomeBookBook, ATapRoundTheBookClosesItAndOneOnItsPagesDoesNot) {
+    open();
+    const Ref<SceneObject> board = layout->getSceneObject()->find("Book/Board");
+    ASSERT_TRUE(board);
+    const struct {
+        const char* where;
+        Vec2 fraction;  ///< Of the board, from its bottom left.
+        bool closes;
+    } cases[] = {{"the spine", {0.5f, 0.5f}, false},
+                 {"the left page's foot", {0.25f, 0.06f}, false},
+                 {"the right page's top", {0.62f, 0.9f}, false},
+                 {"left of the book", {-0.02f, 0.5f}, true},
+                 {"below the book", {0.5f, -0.03f}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (!layout->isStay()) {
+            layout->startIn(books[0]);
+            ASSERT_TRUE(runUntil([&] { return layout->isStay(); }, 600));
+            runFrames(10);
+        }
+        tap(screenPointOf(*board, c.fraction));
+        runFrames(30);
+        EXPECT_EQ(!layout->isStay(), c.closes);
+    }
+}
+
 /// How far apart two places on the screen are, edge to edge; 0 when they touch or overlap.
 float gapBetween(const Rect& a, const Rect& b) {
     const float dx = std::max({0.0f, a.x - b.max().x, b.x - a.max().x});

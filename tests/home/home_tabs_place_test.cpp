@@ -84,7 +84,7 @@ TEST(ResultPlace, ThreeMissionsStandInsideTheirWindow) {
         ASSERT_TRUE(driver.run("wait 600")["ok"].asBool());
         ASSERT_TRUE(result->isStay()) << width;
         const Ref<SceneObject> window = firstOf<ResultMissionWindowUI>();
-        ASSERT_TRUE(window->find("List/Monster")->isActiveInHierarchy()) << "this play has no monster mission";
+        ASSERT_TRUE(window->find("List/Line2/Monster")->isActiveInHierarchy()) << "this play has no monster mission";
         // Inside the rim, and a little more: twelve of the window's 400 units of height.
         const Rect outer = screenPlaceOf(*window);
         const float rim = outer.height * 12 / 400;

@@ -9,6 +9,7 @@
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "data/app_def.h"
 #include "data/ids/help_id.h"
+#include "data/tables/play/monster_mission_tables.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
@@ -65,6 +66,21 @@ protected:
     }
 
     drive::Driver driver;
+};
+
+/// A play of the coral reef whose monster's turn is sure to bring the gold monster.
+class GoldenStagePlayTest : public StagePlayTest {
+protected:
+    void SetUp() override {
+        // The stage's odds are loaded with the first screen, and made certain before the stage is chosen.
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] { return !currentScreen().empty() && DataTableMonsterMissionStageInfo::find(ArcadeStageId::Sango); },
+            3600));
+        DataTableMonsterMissionStageInfo::slot().remove();
+        DataTableMonsterMissionStageInfo::slot().initFromJson(
+            R"({"records": [{"id": "Sango", "gold_monster_succession": 99, "gold_monster_succession_max_stage_level": 99}]})");
+        StagePlayTest::SetUp();
+    }
 };
 
 TEST_F(StagePlayTest, StartsOnItsStageAndRunsItsClock) {
@@ -329,20 +345,20 @@ TEST_F(StagePlayTest, ARodNotCastIsGivenBackOnTheCounterBeforeTheResult) {
     EXPECT_EQ(player->getMedalNum(), before) << "and kept so";
 }
 
-// A golden monster comes first as a monster: the red alert, then the gold. What the play says follows the one story:
-// a monster is coming, the monster turned golden, the golden monster is coming. The seat's board names the gold one
-// only as the monster's alert goes out, and the plain one never once the banner is up.
-TEST_F(StagePlayTest, AGoldenMonsterIsAMonsterThatTurnsGoldenAndThePlaySaysSoOnce) {
+// A golden monster's sea turns gold before its alert, so the alert names the golden monster from its first word, and
+// the plain monster's alert is never seen. Then the banner says it is here, and the seat's board, which called a
+// monster while the alert ran, names the golden one as the banner comes and never the plain one after.
+TEST_F(GoldenStagePlayTest, AGoldenMonstersAlertSaysItIsGoldenAsTheSeaTurnsAndTheBannerThatItIsHere) {
     const auto isFishing = [] { return stage() && stage()->getState() == StageManager::State::normal; };
     ASSERT_TRUE(runUntil(isFishing));
     stage()->changeTimer(static_cast<float>(stage()->GetFinishTime()) - 1);
     ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMonster; }, 3000));
-    ASSERT_EQ(stage()->getStagePhase(), AppDef::StagePhase::Gold) << "a stage's first play brings the gold monster";
+    ASSERT_EQ(stage()->getStagePhase(), AppDef::StagePhase::Gold) << "the draw was sure to bring the gold monster";
 
-    const char* const calls[] = {"A monster is coming!", "A monster draws near!", "The monster turned golden!",
-                                 "The golden monster is coming!"};
-    enum Call { SeatMonster, RedAlert, Turned, SeatGolden };
-    std::array<int, 4> first{-1, -1, -1, -1}, last{-1, -1, -1, -1};
+    const char* const calls[] = {"A monster is coming!", "A golden monster draws near!", "The golden monster is here!",
+                                 "The golden monster is coming!", "A monster draws near!"};
+    enum Call { SeatMonster, GoldAlert, Banner, SeatGolden, PlainAlert };
+    std::array<int, 5> first{-1, -1, -1, -1, -1}, last{-1, -1, -1, -1, -1};
     int frame = 0;
     ASSERT_TRUE(runUntil([&] {
         ++frame;
@@ -355,13 +371,14 @@ TEST_F(StagePlayTest, AGoldenMonsterIsAMonsterThatTurnsGoldenAndThePlaySaysSoOnc
         }
         return isFishing();
     }));
-    for (size_t call = 0; call < first.size(); ++call)
+    for (const Call call : {SeatMonster, GoldAlert, Banner, SeatGolden})
         EXPECT_GE(first[call], 0) << calls[call];
-    EXPECT_LT(first[RedAlert], first[Turned]) << "the monster's alert comes first";
-    EXPECT_LT(last[RedAlert], first[Turned]) << "and is gone when the banner says it turned";
-    EXPECT_LT(last[SeatMonster], first[Turned]) << "the seat stops calling a plain monster once it has turned";
-    EXPECT_GT(first[SeatGolden], first[RedAlert] + 60) << "the seat names the golden one only as the alert goes";
-    EXPECT_EQ(first[SeatGolden], first[Turned]) << "the seat's board turns golden as the banner says it turned";
+    EXPECT_EQ(first[PlainAlert], -1) << "the gold form never calls a plain monster";
+    EXPECT_LT(first[GoldAlert], first[Banner]) << "the alert comes first";
+    EXPECT_LT(last[GoldAlert], first[Banner]) << "and is gone when the banner says the monster is here";
+    EXPECT_LT(last[SeatMonster], first[Banner]) << "the seat stops calling a plain monster once the banner is up";
+    EXPECT_GT(first[SeatGolden], first[GoldAlert] + 60) << "the seat names the golden one only as the alert goes";
+    EXPECT_EQ(first[SeatGolden], first[Banner]) << "the seat's board turns golden as the banner comes";
     EXPECT_THAT(Problems::all(), testing::IsEmpty()) << "every call fits its box";
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "drive/stage_start.h"
 
 namespace tide {
 
@@ -19,6 +20,16 @@ inline testing::AssertionResult runLines(drive::Driver& driver, const std::vecto
             return testing::AssertionFailure() << line << ": " << answer["error"].asString();
     }
     return testing::AssertionSuccess();
+}
+
+/// The languages whose texts the game ships.
+inline constexpr const char* ShippedLanguages[] = {"en", "ja", "ko", "zh-Hans", "zh-Hant"};
+
+/// Starts the game in a play of the stage, past the lessons, as choosing it at home would, and waits for the play.
+inline testing::AssertionResult playStage(drive::Driver& driver, const std::string& stage) {
+    if (const std::string failed = drive::startInStage(driver.session(), stage); !failed.empty())
+        return testing::AssertionFailure() << stage << ": " << failed;
+    return runLines(driver, {"until screen FishingArcade 3000"});
 }
 
 /// Whether a text on screen reads exactly these words, as a lone number does.

@@ -377,19 +377,20 @@ constexpr double ScreenPixels = double(Width) * Height;
 void printRecords(const std::vector<FrameTimer::Record>& records, size_t markedFrom = 0) {
     fmt::print(
         "frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects "
-        "memory_mb pictures_mb filled blended faults queued_ms others_queued_ms\n");
+        "memory_mb pictures_mb filled blended faults queued_ms others_queued_ms sent_mb\n");
     int frame = 0;
     for (const FrameTimer::Record& record : records) {
         const size_t index = static_cast<size_t>(frame);
         fmt::print(
-            "{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f} {} {:.2f} {:.2f}\n",
+            "{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f} {} {:.2f} {:.2f} "
+            "{:.2f}\n",
             frame++, markedFrom > 0 && index >= markedFrom ? "*" : "", record.phase.empty() ? "-" : record.phase,
             record.seconds * 1000, record.waitSeconds * 1000, record.cpuSeconds * 1000, record.processCpuSeconds * 1000,
             record.allocations, record.work.drawCalls, record.work.texturesSent, record.work.meshesSent,
             record.work.programsMade, record.objects, static_cast<double>(record.memory) / (1 << 20),
             static_cast<double>(record.pictureBytes) / (1 << 20), record.work.pixelsFilled / ScreenPixels,
             record.work.pixelsBlended / ScreenPixels, record.pageFaults, record.runQueue.thread * 1000,
-            record.runQueue.others * 1000);
+            record.runQueue.others * 1000, static_cast<double>(record.work.bytesSent) / (1 << 20));
     }
 }
 

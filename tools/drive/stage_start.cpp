@@ -81,9 +81,12 @@ std::string startInStage(Session& session, const std::string& stageName, int lev
     // A save past the tutorial has seen home, where the upgrade of older saves ran once with nothing played yet.
     if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
         player->stageGetUpdateV2Omit();
-    // It has seen the news there too, and today's login notice.
-    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
+    // It has seen the news there too, and today's login notice. And it has played the reef once, in the lessons: the
+    // reef's once-only draw for the gold monster was made for that play.
+    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData()) {
         player->setNewsWeight(HomeUiSceneController::NewsWeightSeen);
+        player->playStageLevelMaxFlag(ArcadeStageId::Sango, true);
+    }
     if (ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData())
         arcade->UpdatePreHomeLoginDayCounter();
     ownLevels(*stage, level);

@@ -24,6 +24,10 @@ public:
         /// Textures whose pixels went to the graphics memory whole, and meshes sent there, in this frame.
         int texturesSent = 0;
         int meshesSent = 0;
+        /// The bytes of pixels that went to the graphics memory in this frame: whole pictures, and the rows that code
+        /// changed in pictures already there (a movie's new picture, each time one is shown); not a picture's smaller
+        /// copies.
+        int64_t bytesSent = 0;
         /// Kinds of drawing whose shaders were compiled in this frame.
         int programsMade = 0;
         /// Counted only while countPixels is on: the pixels that the frame's triangles cover, once for each time they

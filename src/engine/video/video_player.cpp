@@ -90,10 +90,13 @@ void VideoPlayer::open(const std::string& path, const ArchiveSet* files) {
     finishDecodingAhead();
     _movie = file ? MovieFile::open(*file) : nullptr;
     _status = _movie ? Status::Ready : Status::Error;
-    if (_movie)
-        _ownTexture.resize(info().width, info().height);
-    else
-        Problems::report("movie \"{}\": the file is {}", path, file ? "damaged" : "missing");
+    if (!_movie)
+        return Problems::report("movie \"{}\": the file is {}", path, file ? "damaged" : "missing");
+    _ownTexture.resize(info().width, info().height);
+    // A movie is prepared a frame or more before it is first drawn, as a stage's next sea is before it fades in: its
+    // first picture is decoded on the thread meanwhile, with the decoder's own memory, rather than by the frame that
+    // first draws it.
+    decodeAhead(0);
 }
 
 void VideoPlayer::play() {

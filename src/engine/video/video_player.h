@@ -56,6 +56,9 @@ public:
     void setTargetTexture(Ref<Texture> target);
     /// Brings the texture up to the current time. Drawing the texture does this by itself.
     void showCurrentFrame();
+    /// The picture that the player's thread is decoding, or has decoded and the texture has not shown yet; -1 for none.
+    /// A prepared movie's first, so that the frame that first draws it does not decode it.
+    int pictureDecodedAhead() const { return _ahead.isDecoded.valid() ? _ahead.frame : -1; }
 
     bool isSeenBy(const Camera& camera) const override;
     SortKey sortKey(const Camera& camera) const override;

@@ -17,6 +17,7 @@
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_ui_button.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -58,6 +59,7 @@ void HomeBookBookLayoutUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_bookUI", _bookUI)("_buttons", _buttons)("_medals", _medals)("_addMedalUI", _addMedalUI);
     fields("_animIcons", _animIcons)("_getAllEffect", _getAllEffect)("_getAllButtonTexts", _getAllButtonTexts);
+    fields("_pagesTouch", _pagesTouch);
 }
 
 void HomeBookBookLayoutUI::processAwake() {
@@ -86,6 +88,8 @@ bool HomeBookBookLayoutUI::processLoadWait() {
 void HomeBookBookLayoutUI::processInitialize() {
     FwAnimUIBase::processInitialize();
     listenButtonClicksByIndex(_buttons, {this, &HomeBookBookLayoutUI::callbackButtonClick});
+    if (_pagesTouch)
+        _pagesTouch->setButton({this, &HomeBookBookLayoutUI::onPagesTouched}, 0);
     // A page turn has its own sound.
     _buttons[toIndex(ButtonId::ArrowL)]->setPressSE(SoundSe::Invalid);
     _buttons[toIndex(ButtonId::ArrowR)]->setPressSE(SoundSe::Invalid);
@@ -193,8 +197,9 @@ void HomeBookBookLayoutUI::stateStay() {
                                                         Hand::HandAngleType::LeftDown,
                                                         _buttons[toIndex(ButtonId::GetAll)]->getSceneObject(),
                                                         {0, 30, 0}});
+            // The words stand low at the foot, under the pages, so that the new fish they speak of stay in sight.
             AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l,
-                                                       localText(TextGameTutorial::Phase6_6_4));
+                                                       localText(TextGameTutorial::Phase6_6_4), true);
         }
         return;
     }
@@ -338,7 +343,7 @@ void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> bu
             if (isCollectLessonShown())
                 break;
             // Once they are in, the Elder bids the player look through the book and then press its back button. A
-            // tap on his words or on the pages is someone looking: his words make way, and the book stays open.
+            // tap on his words or round the book is someone looking: his words make way, and the book stays open.
             if (_isDispGuide && static_cast<ButtonId>(id) == ButtonId::BG) {
                 putLessonWordsAside();
                 break;
@@ -361,6 +366,12 @@ void HomeBookBookLayoutUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> bu
             break;
         case ButtonId::Count: break;
     }
+}
+
+void HomeBookBookLayoutUI::onPagesTouched(FwUIButtonEvent event, uint32_t /*id*/) {
+    // In the lesson his words stand over the pages: a tap on them is someone looking, and the words make way.
+    if (event == FwUIButtonEvent::Click && acceptsInput() && _isDispGuide && !isCollectLessonShown())
+        putLessonWordsAside();
 }
 
 void HomeBookBookLayoutUI::onTouch(FwTouchMessage& message) {

@@ -12,8 +12,10 @@
 
 namespace tide {
 
+enum class FwUIButtonEvent : int32_t;
 enum class TextGameMobile : uint32_t;
 class ButtonUI;
+class FwUIButton;
 class FwPlayableAnimator;
 class FwRichTextUI;
 class HomeBookAddMedal;
@@ -116,6 +118,7 @@ private:
     std::string bonusHelpMessage();
 
     void callbackButtonClick(uint32_t id, Ref<ButtonUIBase> button);
+    void onPagesTouched(FwUIButtonEvent event, uint32_t id);
     void onBookMessage(AppHomeBookCtrlMessage& message);
     void onHalfFade(AppHalfFadeMessage& message);
     void onTouch(FwTouchMessage& message);
@@ -129,6 +132,8 @@ private:
 
     Ref<HomeBookBookUI> _bookUI;
     std::array<Ref<ButtonUI>, static_cast<size_t>(ButtonId::Count)> _buttons;
+    /// The book itself, under its fish. The background round it closes the book; a tap here is someone reading.
+    Ref<FwUIButton> _pagesTouch;
     std::array<Ref<SceneObject>, static_cast<size_t>(MedalId::Count)> _medals;
     Ref<HomeBookAddMedal> _addMedalUI;
     std::array<Ref<FwPlayableAnimator>, static_cast<size_t>(MedalId::Count)> _animIcons;

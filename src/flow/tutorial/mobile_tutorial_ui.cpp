@@ -304,6 +304,8 @@ void MobileTutorialUI::describe(Fields& fields) {
     fields("_isGuideOnBoxAtFoot", _isGuideOnBoxAtFoot);
     fields("_guideScaleOverFooter", _guideScaleOverFooter)("_hintRaiseOverFooter", _hintRaiseOverFooter);
     fields("_hintAboveMiddle", _hintAboveMiddle)("_hintHeight", _hintHeight);
+    fields("_placeLowAtFoot", _placeLowAtFoot)("_sizeLowAtFoot", _sizeLowAtFoot);
+    fields("_guideScaleLowAtFoot", _guideScaleLowAtFoot);
 }
 
 void MobileTutorialUI::processAwake() {
@@ -339,7 +341,8 @@ void MobileTutorialUI::processOnDestroy() {
     FwAnimUIBase::processOnDestroy();
 }
 
-void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std::string& messageText, bool isHint) {
+void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std::string& messageText, bool isHint,
+                                     bool isLowAtFoot) {
     setSceneObjectActive(true);
     moveToFront(*this);
     playAnimation(AnimId::In);
@@ -349,12 +352,13 @@ void MobileTutorialUI::startInWindow(TutorialWindowTypeId windowType, const std:
     // Over a play the words stand clear of what they speak of: above a catch's card, above a fish on the line in the
     // lower water, and above the controls at the foot that a hint points at. A fish on the line in the upper water
     // keeps them at the foot, the guide on top of them, off the corners' controls. Over home's footer they stand as
-    // home's words do.
+    // home's words do, and a hint low at the foot stands there wherever it is asked for.
     const bool isFishHigh = _isFishOn && isHookedFishHigh();
     using enum WordsPlace;
-    const WordsPlace place = _isCatchShown || (_isFishOn && !isFishHigh) ? OverCatch
-                             : isHint && !_isFishOn && !_isOverFooter    ? OverMiddle
-                                                                         : Foot;
+    const WordsPlace place = isHint && isLowAtFoot                         ? LowAtFoot
+                             : _isCatchShown || (_isFishOn && !isFishHigh) ? OverCatch
+                             : isHint && !_isFishOn && !_isOverFooter      ? OverMiddle
+                                                                           : Foot;
     placeWords(place, isFishHigh);
     _charaRightUI->forceEnd();
     _charaLeftUI->forceEnd();
@@ -407,9 +411,13 @@ void MobileTutorialUI::placeWords(WordsPlace place, bool isGuideOnWords) {
         if (_hintHeight > 0)
             size.y = _hintHeight;
     }
-    // Over a footer a hint's words stand higher still, clear of the hand that points at a tab.
+    // Over a footer a hint's words stand higher still, clear of the hand that points at a tab. Low at the foot they
+    // stand where the layout puts them, footer or none.
+    const bool isLow = place == WordsPlace::LowAtFoot;
+    if (isLow && _sizeLowAtFoot.x > 0)
+        size = _sizeLowAtFoot;
     const float footerRaise = _isOverFooter ? _raiseOverFooter + (_isHint ? _hintRaiseOverFooter : 0) : 0;
-    const Vec2 raise{0, lift + footerRaise};
+    const Vec2 raise = isLow ? _placeLowAtFoot : Vec2{0, lift + footerRaise};
     if (_talkObj)
         _talkObj->rect()->setAnchoredPosition(_messagePlace + raise);
     _messageUI->getSceneObject()->rect()->setSizeDelta(size);
@@ -424,7 +432,10 @@ void MobileTutorialUI::placeWords(WordsPlace place, bool isGuideOnWords) {
     const bool isOnBox = isRaised || isGuideOnWords || _isOverFooter || _isGuideOnBoxAtFoot;
     _isGuideOnBox = isOnBox;
     const bool isOnFooterBox = isOnBox && _isOverFooter && !isRaised;
-    const float scale = !isOnBox ? 1 : isOnFooterBox ? _guideScaleOverFooter : _guideScaleOverCatch;
+    const float scale = !isOnBox        ? 1
+                        : isLow         ? _guideScaleLowAtFoot
+                        : isOnFooterBox ? _guideScaleOverFooter
+                                        : _guideScaleOverCatch;
     for (size_t i = 0; i < _guideObjs.size(); ++i) {
         if (!_guideObjs[i])
             continue;
@@ -435,7 +446,7 @@ void MobileTutorialUI::placeWords(WordsPlace place, bool isGuideOnWords) {
             _guideInsetOnBox + (isOnFooterBox ? (edge < 0.5f ? _guideInsetOverFooter.x : _guideInsetOverFooter.y) : 0);
         const float fromMiddle = isOnBox ? size.x / 2 - half - inset : size.x / 2 + half - _guideBehindBox;
         const float screenWidth = _guideObjs[i]->getParent()->rect()->getSize().x;
-        const float x = (edge < 0.5f ? -fromMiddle : fromMiddle) - (edge - 0.5f) * screenWidth;
+        const float x = (edge < 0.5f ? -fromMiddle : fromMiddle) - (edge - 0.5f) * screenWidth + raise.x;
         const float sink = _guideSinkOnBox * place.getSizeDelta().y * scale;
         place.setAnchoredPosition({x, isOnBox ? boxTop - sink : _guidePlaces[i].y});
         _guideObjs[i]->setLocalScale(Vec3(scale));
@@ -517,7 +528,7 @@ void MobileTutorialUI::onTutorialUI(AppMobileTutorialUIMessage& message) {
     switch (message.type) {
         case MessageIn:
             if (isTutorialShown())
-                startInWindow(message.windowType, message.text, message.isHint);
+                startInWindow(message.windowType, message.text, message.isHint, message.isLowAtFoot);
             break;
         case HandIn:
         case HandOut:

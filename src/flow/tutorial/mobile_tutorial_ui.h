@@ -127,8 +127,10 @@ public:
         Elder_Left,
     };
 
-    /// A hint takes no tap and stands above the controls at the foot; it leaves with the hand.
-    void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText, bool isHint = false);
+    /// A hint takes no tap and stands above the controls at the foot; it leaves with the hand. One low at the foot
+    /// stands along the very foot of the screen instead, wide and short.
+    void startInWindow(TutorialWindowTypeId windowType, const std::string& messageText, bool isHint = false,
+                       bool isLowAtFoot = false);
     /// Stands the words of the windows to come above a bar of buttons at the foot of the screen, such as home's, so
     /// that the buttons the guides speak of stay in sight.
     void setOverFooter(bool isOver);
@@ -151,9 +153,10 @@ private:
     void onFishState(AppFishStateMessage& message);
     void onFishHit(AppFishHitUICtrlMessage& message);
     /// Where the box of words stands: at the foot; raised by `_raiseOverCatch` over a catch or a fish on the line in
-    /// the lower water; or, as a hint that points at the water's middle or at the controls at the foot, lower and
-    /// just above the middle of the screen, between those and the medal counter at the top.
-    enum class WordsPlace { Foot, OverCatch, OverMiddle };
+    /// the lower water; as a hint that points at the water's middle or at the controls at the foot, lower and just
+    /// above the middle of the screen, between those and the medal counter at the top; or, as a hint over a screen
+    /// full of things to see, low and wide along its very foot (`_placeLowAtFoot`).
+    enum class WordsPlace { Foot, OverCatch, OverMiddle, LowAtFoot };
     /// The words and their tap prompt, in their place, and the guides on the box: at the foot beside its end; raised,
     /// over a footer, or with `isGuideOnWords` at the foot, smaller, behind its end and over its top, so that whoever
     /// speaks stays by the words and off the catch, the fish high on the line and the controls in the corners.
@@ -200,6 +203,12 @@ private:
     /// The box of words over a bar of buttons at the foot, which is where home's panels stand at either side: narrower,
     /// to keep between them, and taller for the lines that then wrap. Nothing set keeps the box's own size.
     Vec2 _sizeOverFooter{0};
+    /// Low at the foot: how far the box stands from its place at the foot, along and up; its size, short and wide
+    /// enough for the words in one or two lines; and the guides' size on it, small enough to stay under what stands
+    /// just above the box. Nothing set keeps the box's own size.
+    Vec2 _placeLowAtFoot{0};
+    Vec2 _sizeLowAtFoot{0};
+    float _guideScaleLowAtFoot = 1;
     bool _isCatchShown = false;
     bool _isHint = false;    ///< The words go with the hand, and take no tap.
     int64_t _hintFrame = 0;  ///< The frame in which the words came, with the hand that they speak of.

@@ -330,6 +330,9 @@ void HomeTreasureStampCardUI::setLeftTime(int seconds) {
 void HomeTreasureStampCardUI::stateIn() {
     if (isPlayingAnimation())
         return;
+    // After a play the card wakes behind the curtain, and the harbour takes the back key as the curtain lifts: the card
+    // takes it again as it stands, or the key would be dead until the card has gone.
+    bindBackKey();
     AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
     setStateDisplayType();
     _isTipsView = UISDDef::sd_isVisitedHelp(HelpId::TipsMobile_021_ScreenO);
@@ -439,6 +442,7 @@ void HomeTreasureStampCardUI::stateOut() {
         return;
     _stateCtrl.changeState(State::End);
     setSceneObjectActive(false);
+    releaseBackKey();
     // The opener destroys the card here, so nothing of the card is touched after the call.
     const Callback<void()> callback = _callback;
     callback();
@@ -485,8 +489,16 @@ void HomeTreasureStampCardUI::callbackButtonSkip(uint32_t /*id*/, Ref<ButtonUIBa
 }
 
 void HomeTreasureStampCardUI::bindBackKey() {
+    const Ref<FwInputManager> input = FwInputManager::Instance();
+    const Action ours{this, &HomeTreasureStampCardUI::onBackKey};
+    // Taken twice, the key would be handed back to the card itself as it goes.
+    if (input && input->getBackKeyAction() != ours)
+        input->setOnAndroidBackKeyPressedListener(ours);
+}
+
+void HomeTreasureStampCardUI::releaseBackKey() {
     if (const Ref<FwInputManager> input = FwInputManager::Instance())
-        input->setOnAndroidBackKeyPressedListener({this, &HomeTreasureStampCardUI::onBackKey});
+        input->releaseBackKey({this, &HomeTreasureStampCardUI::onBackKey});
 }
 
 void HomeTreasureStampCardUI::onBackKey() {

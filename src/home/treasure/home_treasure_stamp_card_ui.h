@@ -118,7 +118,9 @@ private:
     /// While the tips page is up the card is not drawn, so that the page never shows through it, nor it through the
     /// page, as either fades.
     void showBehindTips(bool isShown);
+    /// Takes the back key for the card, unless it holds it already; `releaseBackKey` hands it back as the card goes.
     void bindBackKey();
+    void releaseBackKey();
     void onBackKey();
 
     DisplayType _displayType = DisplayType::AdButtonWithGauge;

@@ -29,7 +29,8 @@ struct AppMobileTutorialUIMessage final : FwMessage {
     TutorialWindowTypeId windowType = TutorialWindowTypeId::Invalid;  ///< Who speaks, and from which side.
     std::string text;
     bool isTutorialUIMove = false;  ///< For ChangeDisplayPriority: the window goes in front.
-    bool isHint = false;  ///< For MessageIn and MessageOut: words that go with the hand, see `sendMsg_HintIn`.
+    bool isHint = false;       ///< For MessageIn and MessageOut: words that go with the hand, see `sendMsg_HintIn`.
+    bool isLowAtFoot = false;  ///< For a hint's MessageIn: the words stand low at the foot, see `sendMsg_HintIn`.
     MobileTutorialSetHandUIInitParam handParam;
 
     explicit AppMobileTutorialUIMessage(MsgType type) : type(type) {}
@@ -44,14 +45,16 @@ struct AppMobileTutorialUIMessage final : FwMessage {
         message.send();
     }
     /// Words that say what the hand points at. They take no tap, so that the press they ask for reaches its control,
-    /// and they leave with the hand.
-    static void sendMsg_HintIn(TutorialWindowTypeId windowType, std::string text) {
+    /// and they leave with the hand. With `isLowAtFoot` they stand low and wide along the foot of the screen, out of
+    /// the way of a screen full of things to see, such as an open book's pages.
+    static void sendMsg_HintIn(TutorialWindowTypeId windowType, std::string text, bool isLowAtFoot = false) {
         if (windowType <= TutorialWindowTypeId::System || windowType > TutorialWindowTypeId::elder_l)
             return;
         AppMobileTutorialUIMessage message(MsgType::MessageIn);
         message.windowType = windowType;
         message.text = std::move(text);
         message.isHint = true;
+        message.isLowAtFoot = isLowAtFoot;
         message.send();
     }
     /// The words that go with the hand leave once the player has read them and looks on, and the hand stays; the

@@ -544,14 +544,23 @@ void TutorialPlay::updateTutorial_Phase1_Step(Step current) {
             }
             return;
         case Phase1_8_4_msg:
-            // The Scout's words say where to cast, so they take no tap: they come once the rod is up and a tap on the
-            // water casts, stand over the open play until the rod swings, and the first tap is the cast they ask for.
-            if (_host.isReadyToCast()) {
-                hintIn(Window::scout_r, Text::Phase1_1_8_4);
-                AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::In, ArcadeTipsId::Basic_RodDirection)
-                    .send();
-                endTalk();
+            // The Scout's words of where to cast come once the rod is up. They are read first: the tap that closes
+            // them casts nothing, brings in the hint of where to cast and opens the water, and the next tap on it,
+            // at a shadow of the player's choosing, is the cast.
+            if (_smallStep == 0) {
+                if (_host.isReadyToCast())
+                    nextSmallStep();
+                return;
             }
+            playTalk({.lines = {{Window::scout_r, Text::Phase1_1_8_4}},
+                      .exit =
+                          [this] {
+                              AppTipsIconUICtrlMessage(0, AppTipsIconUICtrlMessage::CtrlType::In,
+                                                       ArcadeTipsId::Basic_RodDirection)
+                                  .send();
+                              endTalk();
+                          },
+                      .first = 1});
             return;
         case Phase1_10_2_msg:
             playMessages({{Window::elder_l, Text::Phase1_1_10_2_1}, {Window::elder_l, Text::Phase1_1_10_2_2}});

@@ -903,7 +903,8 @@ bool playToTheResult(drive::Driver& driver) {
         return false;
     for (const char* line :
          {"until button Close 300", "wait 30", "tap Close", "wait 60", "tap Next", "until button Close 300", "wait 20",
-          "tap Close", "until text \"monster\" 20000", "until button Close 6000", "wait 30", "tap Close"})
+          "tap Close", "until text \"monster\" 20000", "until button Next 6000", "wait 30", "tap Next",
+          "until button Close 300", "wait 20", "tap Close"})
         driver.run(line);
     return driver.run("until text \"Tap to go on\" 20000")["ok"].asBool() && driver.run("wait 10")["ok"].asBool();
 }

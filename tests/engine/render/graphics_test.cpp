@@ -439,6 +439,33 @@ TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
     EXPECT_EQ(seen.at(25, 75), Red);
 }
 
+TEST_F(GraphicsTest, AFrameCountsThePixelsItSendsAPictureWholeAtFirstThenOnlyItsChangedRows) {
+    Texture picture(Bitmap(16, 16, Red));
+    addQuad(R"({"properties": {"_Cull": 2}})")->sharedMaterial()->setMainTexture(&picture);
+    constexpr int64_t Row = 16 * 4;
+    const struct {
+        const char* frame;
+        std::function<void()> change;
+        int64_t sent;
+    } cases[] = {
+        {"first", [] {}, 16 * Row},
+        {"unchanged", [] {}, 0},
+        {"a block changed", [&] { picture.update(2, 5, 4, 3, Bitmap(4, 3, Green).bytes()); }, 3 * Row},
+        {"two blocks changed",
+         [&] {
+             picture.update(0, 1, 2, 1, Bitmap(2, 1, Blue).bytes());
+             picture.update(0, 9, 2, 2, Bitmap(2, 2, Blue).bytes());
+         },
+         10 * Row},
+        {"unchanged again", [] {}, 0},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        Graphics::drawFrame();
+        EXPECT_EQ(Graphics::statistics().bytesSent, c.sent) << c.frame;
+    }
+}
+
 TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopies) {
     // Columns of red and green a texel wide. A third of its size, each pixel falls on the middle of one column, so
     // that only a smaller copy of the picture mixes them.

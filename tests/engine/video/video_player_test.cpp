@@ -50,6 +50,17 @@ Bytes nextPicture(VideoPlayer& player) {
     return shown;
 }
 
+/// The rows of pixels that `draws` drawings of the player's texture send to the graphics memory, a little apart, so
+/// that a picture decoded ahead has time to be done.
+int rowsSent(VideoPlayer& player, int draws) {
+    int rows = 0;
+    for (int draw = 0; draw < draws; ++draw) {
+        player.texture()->sendChangedRows([&](int, int rowCount, const uint8_t*) { rows += rowCount; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return rows;
+}
+
 class VideoPlayerTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -114,6 +125,28 @@ TEST_F(VideoPlayerTest, SlowFramesShowThePictureDecodedAheadBeforeTheOneOfTheirT
     _player->setTime(timeOf(2));
     EXPECT_EQ(nextPicture(*_player), picture(1));
     EXPECT_EQ(nextPicture(*_player), picture(2));
+}
+
+TEST_F(VideoPlayerTest, APreparedMovieHasItsFirstPictureDecodedBeforeAFrameDrawsIt) {
+    // Prepared, the first picture is under way on the player's thread though nothing has drawn the texture yet; the
+    // first drawing takes it, and sets the thread on the next.
+    EXPECT_EQ(_player->pictureDecodedAhead(), 0);
+    EXPECT_EQ(nextPicture(*_player), picture(0));
+    EXPECT_EQ(_player->pictureDecodedAhead(), 1);
+}
+
+TEST_F(VideoPlayerTest, PixelsAreSentOnlyWhenANewPictureIsShown) {
+    // However often the texture is drawn, the rows go to the graphics memory once for each new picture, and not in
+    // the frames between, though the picture after it is decoded ahead by then.
+    for (const int frame : {0, 1, 2}) {
+        _player->setTime(timeOf(frame));
+        EXPECT_EQ(nextPicture(*_player), picture(frame)) << "frame " << frame;
+        EXPECT_EQ(rowsSent(*_player, 20), 0) << "after frame " << frame;
+    }
+    // A movie that has ended keeps its last picture without sending it again.
+    _player->setTime(timeOf(Frames - 1));
+    EXPECT_EQ(nextPicture(*_player), picture(Frames - 1));
+    EXPECT_EQ(rowsSent(*_player, 20), 0);
 }
 
 }  // namespace

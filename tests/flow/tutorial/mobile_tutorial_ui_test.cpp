@@ -239,6 +239,41 @@ TEST_P(TutorialWindowOnScreensTest, EachGuideSitsOnItsBox) {
     }
 }
 
+// A hint low at the foot, as over an open book, stands along the screen's very foot, lower than any other words, on
+// screens of every shape and over home's footer too; its guide still sits on the box, its cut hidden, and it leaves
+// with the hand.
+TEST_P(TutorialWindowOnScreensTest, AHintLowAtTheFootStandsAlongTheScreensFootWithItsGuideOnIt) {
+    const auto [width, height] = GetParam();
+    const Ref<SceneObject> words = window->getSceneObject()->find("Talk/Message");
+    const float slack = 6;  // the guides bob a little as they wait
+    window->setOverFooter(true);
+    for (const auto type : {TutorialWindowTypeId::elder_l, TutorialWindowTypeId::scout_r}) {
+        const std::string name = fmt::format("{}x{}, window {}", width, height, toIndex(type));
+        UI::sendMsg_HintIn(type, "Your new fish left medals here.");
+        ASSERT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << name;
+        runSeconds(0.5f);
+        const Rect aside = screenPlaceOf(*words);
+        UI::sendMsg_HintOut();
+        ASSERT_TRUE(runUntil([&] { return window->isEnd(); }, 60)) << name;
+
+        UI::sendMsg_HintIn(type, "Your new fish left medals here.", true);
+        ASSERT_TRUE(runUntil([&] { return window->isStay(); }, 60)) << name;
+        runSeconds(0.5f);
+        const Rect box = screenPlaceOf(*words);
+        const std::optional<Rect> guide = guidePlace();
+        ASSERT_TRUE(guide) << name;
+        EXPECT_TRUE(box.y >= 0 && box.y < float(height) / 20) << name << ": at the foot, at " << box.y;
+        EXPECT_LT(box.max().y, aside.max().y) << name << ": lower than other hints there";
+        EXPECT_TRUE(box.x >= 0 && box.max().x <= float(width)) << name << ": on the screen";
+        EXPECT_TRUE(guide->x >= box.x - slack && guide->max().x <= box.max().x + slack) << name << ": on the box";
+        EXPECT_TRUE(guide->y > box.y + slack && guide->y < box.max().y - slack) << name << ": its cut behind the box";
+        EXPECT_GT(guide->max().y, box.max().y) << name << ": its head over the box";
+        UI::sendMsg_HintOut();
+        ASSERT_TRUE(runUntil([&] { return window->isEnd(); }, 60)) << name;
+    }
+    window->setOverFooter(false);
+}
+
 // The arrow that asks for a tap stands in the box's corner, clear of the words, even when they fill both of the box's
 // lines to their ends, at either end of its bob.
 TEST_P(TutorialWindowOnScreensTest, TheArrowThatAsksForATapCoversNoLetter) {

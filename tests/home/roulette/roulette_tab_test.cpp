@@ -138,7 +138,7 @@ TEST_F(RouletteTab, AnAdvertThatFailsCountsNothingAndOneWatchedGrantsASpin) {
     EXPECT_EQ(player().getMedalRouletteExecCount(), 0);
     EXPECT_FALSE(player().IsViewedAdRoulette());
     EXPECT_EQ(tab()->getState(), HomeScreenRouletteUI::State::Stay);
-    ASSERT_TRUE(runLines(_driver, {"expect texts has \"3/3 left\"", "expect buttons lacks \"TapScreen\""}));
+    ASSERT_TRUE(runLines(_driver, {"expect texts has \"Ad spins left: 3/3\"", "expect buttons lacks \"TapScreen\""}));
 
     ASSERT_TRUE(runLines(_driver, {"fail adverts off", "tap \"Watch an ad to spin\"", "until button AdvertClose 900",
                                    "tap AdvertClose", "until text \"+1 spin\" 300", "until button TapScreen 300"}));
@@ -146,7 +146,7 @@ TEST_F(RouletteTab, AnAdvertThatFailsCountsNothingAndOneWatchedGrantsASpin) {
     EXPECT_TRUE(player().IsViewedAdRoulette());
     ASSERT_TRUE(spin());
     ASSERT_TRUE(decline());
-    EXPECT_TRUE(runLines(_driver, {"expect texts has \"2/3 left\""}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Ad spins left: 2/3\""}));
 }
 
 // The wheel and the hub that a tap presses stand still from the first Spin through the Stop to the prize: only the

@@ -5,6 +5,7 @@
 
 #include "data/catalogue.h"
 #include "data/particles/particle_acc.h"
+#include "data/tables/play/ingame_event_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "drive/driver.h"
@@ -26,6 +27,7 @@
 #include "home/select_stage/world_model.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "player_data/ingame_result_data.h"
+#include "player_data/missions/ingame_event_manager.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/packs/ranking_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
@@ -33,6 +35,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
+#include "support/screen_place.h"
 #include "ui/loading/loading_mission_list.h"
 #include "ui/loading/loading_screens.h"
 #include "ui/tabs/home_ui_utility.h"
@@ -277,6 +280,36 @@ TEST_F(SelectStageScreen, AQuickSecondTapOnASlidingPlaqueIsForTheStageTappedNotI
     ASSERT_TRUE(agreeOn(0));
     EXPECT_TRUE(runLines(_driver, {"tap Plaque3", "until screen FishingArcade 600", "expect stage == Sango"}))
         << "the kept tap and one more on the centre start the play";
+}
+
+// The plaques away from the centre are drawn nearer to it than their slots. Each answers a tap where the player sees
+// it, high or low on the picture, and turns its own stage to the centre, not a neighbour's.
+TEST_F(SelectStageScreen, EverySidePlaqueAnswersATapWhereItIsDrawn) {
+    // Before the lessons are over the treasure stage's card stays shut, so every stage can be tapped to the centre.
+    AppSaveDataManager::getAppGameOpenData()->SetIsTutorialEnd(false);
+    constexpr float ScreenHeight = 720;  // the driver's window; taps count from its top
+    const auto sidePlaques = [] {
+        // Top to bottom on the screen, the centre one left out.
+        std::vector<std::pair<float, Ref<HomeSelectStagePanelUI>>> found;
+        for (const Ref<HomeSelectStagePanelUI>& panel : World::get().findComponents<HomeSelectStagePanelUI>(false)) {
+            if (panel->getPanelType() != HomeSelectStagePanelUI::PanelType::Select)
+                found.emplace_back(screenPlaceOf(*panel->getSceneObject()->find("Plaque")).center().y, panel);
+        }
+        std::ranges::sort(found, std::greater{}, &std::pair<float, Ref<HomeSelectStagePanelUI>>::first);
+        return found;
+    };
+    ASSERT_EQ(sidePlaques().size(), 6u);
+    const struct {
+        size_t fromTop;
+        float height;  // up the drawn picture, from its foot
+    } taps[] = {{5, 0.8f}, {5, 0.5f}, {5, 0.2f}, {0, 0.8f}, {0, 0.2f}, {4, 0.8f}, {1, 0.2f}, {2, 0.5f}};
+    for (const auto& c : taps) {
+        const Ref<HomeSelectStagePanelUI> panel = sidePlaques()[c.fromTop].second;
+        const Vec2 at = screenPointOf(*panel->getSceneObject()->find("Plaque"), Vec2(0.5f, c.height));
+        const int stage = panel->getInfo()->machineIndex;
+        ASSERT_TRUE(runLines(_driver, {fmt::format("tap {:.0f} {:.0f}", at.x, ScreenHeight - at.y), "wait 60"}));
+        EXPECT_TRUE(agreeOn(stage)) << "plaque " << c.fromTop << " from the top, tapped " << c.height << " up";
+    }
 }
 
 /// The twinkles' one particle system, while their play lasts.
@@ -572,11 +605,28 @@ TEST_F(SelectStageScreen, AnEventsRewardsStandOnlyBesideStagesThatCanBePlayed) {
     EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
 }
 
+// The event's words say what it doubles, in a bubble beside the stage and beside the missions of its play: in every
+// language they are in sight in both places, and fit both boxes.
+TEST(EventStage, TheDoubledRewardsAreToldBesideTheStageAndTheMissionsInWordsThatFitInEveryLanguage) {
+    for (const char* language : ShippedLanguages) {
+        SCOPED_TRACE(language);
+        drive::Driver driver({.language = language});
+        ASSERT_TRUE(playStage(driver, "Sango"));
+        AppSaveDataManager::GetMobileComSaveData()->setEventList(std::vector{ArcadeStageId::Sango});
+        const float rate = IngameEventManager::getEventType(IngameEventTypeId::Mission)->reward_rate;
+        const std::string words = localText(TextGameMobile::Mobile_Event_Reward_TextWindow, rate);
+        const std::string told = fmt::format("until text \"{}\" 120", words);
+        EXPECT_TRUE(runLines(
+            driver, {"autoplay until result 20000", "until screen Home 3000", "until button StageButton 900", told,
+                     "tap StageButton", "until screen FishingArcade 3000", told, "expect problems == 0"}));
+    }
+}
+
 // Once the treasure stage has opened, the stages the player has opened can still be played until its play, so they
 // wear no padlock: they stand open, and say in their bubbles from the start, wherever the carousel turns them, that
-// the treasure stage is open too. A stage that is truly locked keeps its padlock, says nothing of the kind, and its
+// they can be fished as well. A stage that is truly locked keeps its padlock, says nothing of the kind, and its
 // stage button does not play.
-TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsTheStagesThatCanBePlayedStandOpenAndPointToIt) {
+TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsTheStagesThatCanBePlayedStandOpenAndSaySo) {
     MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
     player->setTreasureStageEnable();
     player->setTreasureOpenDirection(true);
@@ -606,7 +656,7 @@ TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsTheStagesThatCanBePlayedStan
     };
     checkBoard("centred on the treasure stage");
     EXPECT_TRUE(runLines(
-        _driver, {"expect texts has \"Treasure Cove open too!\"", "expect texts lacks \"Treasure Cove first!\""}));
+        _driver, {"expect texts has \"You can fish here too!\"", "expect texts lacks \"Treasure Cove first!\""}));
     // The plaque above the centre is the last uncharted sea, the one below it the first stage.
     ASSERT_TRUE(runLines(_driver, {"tap 1113 274", "wait 60"}));
     EXPECT_TRUE(agreeOn(5));
@@ -615,7 +665,7 @@ TEST_F(SelectStageScreen, WhileTheTreasureStageWaitsTheStagesThatCanBePlayedStan
     ASSERT_TRUE(runLines(_driver, {"tap 1113 404", "wait 60", "tap 1113 404", "wait 60"}));
     EXPECT_TRUE(agreeOn(0));
     checkBoard("on the first stage");
-    EXPECT_TRUE(runLines(_driver, {"expect texts has \"Treasure Cove open too!\""}));
+    EXPECT_TRUE(runLines(_driver, {"expect texts has \"You can fish here too!\""}));
     EXPECT_TRUE(_button->isEnableButton());
 }
 

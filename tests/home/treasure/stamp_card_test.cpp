@@ -108,6 +108,21 @@ TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 1);
 }
 
+// The first time, the chart with its new stamp is seen for a while before its tips come over it: the stamp lands and
+// shines, and only then are the tips asked for.
+TEST_F(StampCard, IsSeenWithItsNewStampForOverASecondBeforeItsFirstTips) {
+    playToHome([](MobileComSaveData&) { UISDDef::sd_resetHelp(HelpId::TipsMobile_021_ScreenO); });
+    ASSERT_TRUE(runLines(_driver, {"until button AdGauge 300"}));
+    int framesInSight = 0;
+    while (framesInSight < 300 && runLines(_driver, {"expect texts has \"Treasure Chart\""})) {
+        ASSERT_TRUE(runLines(_driver, {"wait 1"}));
+        ++framesInSight;
+    }
+    EXPECT_GT(framesInSight, 36) << "the tips covered the chart too soon";
+    EXPECT_LT(framesInSight, 90) << "the tips kept the player waiting";
+    EXPECT_TRUE(runLines(_driver, {"until text \"Angler's tips\" 30"})) << "the chart made way for its tips";
+}
+
 // The card and its tips page are never drawn through each other: the card is out of sight while the page is up, and
 // comes back, its countdown where it stopped, once the page has gone.
 TEST_F(StampCard, WaitsBehindItsTipsTheFirstTimeAndGoesOnWhenTheyClose) {
@@ -193,11 +208,10 @@ TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasur
 // The full card closes by itself, as the offers that run out do, and says so as they do, over the whole time it
 // stands: in every language, and in words that fit.
 TEST(FullStampCard, SaysThatItClosesByItselfAndInHowManySecondsInEveryLanguage) {
-    for (const char* language : {"en", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+    for (const char* language : ShippedLanguages) {
         SCOPED_TRACE(language);
         drive::Driver driver({.language = language});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
-        ASSERT_TRUE(runLines(driver, {"until screen FishingArcade 3000"}));
+        ASSERT_TRUE(playStage(driver, "Sango"));
         MobileComSaveData* save = AppSaveDataManager::GetMobileComSaveData();
         for (int stamp = 0; stamp < 6; ++stamp)
             save->addUserTreasureStamp();
@@ -244,6 +258,61 @@ TEST_F(StampCard, OpensFromTheTreasurePanelWithoutATimeLimitAndGivesTheBoardBack
     const auto panels = World::get().findComponents<HomeSelectStagePanelsUI>(true);
     EXPECT_EQ(panels.back()->getSelectIndex(), 6) << "the board comes back on the panel that opened the card";
     EXPECT_TRUE(!card() || card()->isEnd()) << "and the card does not open again at once";
+}
+
+// The back key closes the card wherever its way out stands, as its button does, and is the harbour's again once the
+// card has gone: after a play (when the card wakes behind the curtain and the harbour takes the key as it lifts),
+// behind its first tips, after an advert that failed or was watched, opened from the Treasure Cove, and full.
+TEST(StampCardBackKey, ClosesTheCardInEveryStateOfTheOfferAndIsTheHarboursAgainAfter) {
+    const struct {
+        const char* name;
+        std::function<void(MobileComSaveData&)> save;
+        std::vector<std::string> toTheWayOut;
+    } cases[] = {
+        {"after a play", {}, {"until button Skip 600"}},
+        {"behind its first tips",
+         [](MobileComSaveData&) { UISDDef::sd_resetHelp(HelpId::TipsMobile_021_ScreenO); },
+         {"until button Close 600", "wait 30", "tap Close", "until button Skip 300"}},
+        {"after a failed advert",
+         {},
+         {"until button AdGauge 600", "fail adverts on", "tap AdGauge", "until button Button1 120", "tap Button1",
+          "fail adverts off", "until button Skip 300"}},
+        {"after a watched advert",
+         {},
+         {"until button AdGauge 600", "tap AdGauge", "until button AdvertClose 900", "tap AdvertClose",
+          "until button Skip 300"}},
+        {"opened from the Treasure Cove",
+         {},
+         {"until button StageButton 900", "wait 30", "tap Down", "until text \"Treasure Chart\" 120",
+          "until button Skip 300"}},
+        {"full",
+         [](MobileComSaveData& save) {
+             for (int stamp = 0; stamp < 6; ++stamp)
+                 save.addUserTreasureStamp();
+             save.setStampedTreasureStamp(6);
+         },
+         {"until button OK 600"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drive::Driver driver;
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(runLines(driver, {"until screen FishingArcade 3000"}));
+        if (c.save)
+            c.save(*AppSaveDataManager::GetMobileComSaveData());
+        ASSERT_TRUE(runLines(driver, {"autoplay until result 20000", "until screen Home 3000"}));
+        ASSERT_TRUE(runLines(driver, c.toTheWayOut));
+        const auto card = [] {
+            const auto found = World::get().findComponents<Card>(true);
+            return found.empty() ? nullptr : found.back();
+        };
+        ASSERT_TRUE(card() && card()->isStay());
+        ASSERT_TRUE(runLines(driver, {"back", "wait 2"}));
+        EXPECT_TRUE(!card() || card()->getState() == Card::State::Out || card()->isEnd()) << "the key closes the card";
+        ASSERT_TRUE(runLines(driver, {"until button StageButton 900", "wait 30", "back"}));
+        EXPECT_TRUE(runLines(driver, {"until text \"Leave the harbour?\" 60", "expect problems == 0"}))
+            << "the key is the harbour's again";
+    }
 }
 
 TEST_F(StampCard, AMonsterCaughtSinceTheLastVisitIsRevealedBeforeTheCard) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "fish_book/units/home_book_fish_unit_ui.h"
+#include "fish_book/units/home_book_text_unit_ui.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
 #include "flow/tutorial/tutorial_panels.h"
 #include "flow/tutorial/tutorial_scene_controller.h"
@@ -164,6 +168,41 @@ TEST_F(HomeTutorial, PraisesTheCollectAndStepsAsideForTheBooksPages) {
                                    "expect problems == 0"}));
 }
 
+// When the Elder says that the new fish left medals in the book, his words and his picture stand low at the foot,
+// under the pages: every fish of the spread and its name stay in sight, as does the button that collects the medals.
+TEST_F(HomeTutorial, TheWordsOfTheNewFishsMedalsLeaveEveryFishOfTheSpreadInSight) {
+    const std::string collect = "Your new fish left medals here. Tap to collect them!";
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase6_6_fishBook_play 60000",
+                                   "until text \"" + collect + "\" 900", "wait 40"}));
+    const auto windows = World::get().findComponents<MobileTutorialUI>();
+    ASSERT_EQ(windows.size(), 1u);
+    std::vector<std::pair<std::string, Rect>> covers{
+        {"box", screenPlaceOf(*windows[0]->getSceneObject()->find("Talk/Message"))}};
+    for (const Ref<MobileTutorialSetCharaUI>& side :
+         windows[0]->getSceneObject()->getComponentsInChildren<MobileTutorialSetCharaUI>())
+        for (const Ref<SceneObject>& picture : side->getSceneObject()->getChildren())
+            if (picture->isActiveInHierarchy())
+                covers.emplace_back("guide", screenPlaceOf(*picture));
+    ASSERT_EQ(covers.size(), 2u) << "the words and the Elder";
+    std::vector<std::pair<std::string, Rect>> seen;
+    for (const Ref<HomeBookFishUnitUI>& fish : World::get().findComponents<HomeBookFishUnitUI>())
+        if (fish->isSceneObjectActive())
+            seen.emplace_back("a fish's window", screenPlaceOf(*fish->getSceneObject()->find("Window")));
+    for (const Ref<HomeBookTextUnitUI>& caption : World::get().findComponents<HomeBookTextUnitUI>())
+        if (caption->isSceneObjectActive())
+            seen.emplace_back("the name " + caption->getSceneObject()->find("Name")->getComponent<Text>()->text,
+                              lettersPlaceOf(*caption->getSceneObject()->find("Name")->getComponent<Text>()));
+    ASSERT_GE(seen.size(), 6u) << "the spread's fish and their names";
+    const std::optional<drive::SeenButton> button = drive::findButton("GetAll");
+    ASSERT_TRUE(button.has_value());
+    const Vec2 collectAt{button->position.x, static_cast<float>(Screen::height()) - button->position.y};
+    for (const auto& [name, place] : covers) {
+        for (const auto& [what, under] : seen)
+            EXPECT_FALSE(overlap(place, under)) << "the " << name << " over " << what;
+        EXPECT_FALSE(place.contains(collectAt)) << "the " << name << " over the collect button";
+    }
+}
+
 // Where the Elder's words send the player back, out of the book and then to the harbour, the back key goes back as
 // the button and the tab that the hand points at do, and says nothing of skipping.
 TEST_F(HomeTutorial, TheBackKeyGoesBackWhereTheElderSendsThePlayerBack) {
@@ -174,14 +213,29 @@ TEST_F(HomeTutorial, TheBackKeyGoesBackWhereTheElderSendsThePlayerBack) {
                   "until button OK 900", "wait 30", "tap OK", "until text \"" + praise + "\" 300", "wait 30"}));
     EXPECT_TRUE(runLines(_driver, {"back", "wait 60", "expect texts has \"Tap a book to look inside!\"",
                                    "until text \"Tap Harbour below to go back to the harbour.\" 120",
-                                   "expect texts lacks \"The tutorial can’t be skipped.\""}))
+                                   "expect texts lacks \"A lesson can’t be left this way.\""}))
         << "out of the book";
-    EXPECT_TRUE(runLines(
-        _driver, {"wait 30", "back",
-                  "until text \"Each new fish leaves medals in the book. Come back to "
-                  "collect them!\" 300",
-                  "expect tutorialStep == \"Phase6_7_msg\"", "expect texts lacks \"The tutorial can’t be skipped.\""}))
+    EXPECT_TRUE(runLines(_driver, {"wait 30", "back",
+                                   "until text \"Each new fish leaves medals in the book. Come back to "
+                                   "collect them!\" 300",
+                                   "expect tutorialStep == \"Phase6_7_msg\"",
+                                   "expect texts lacks \"A lesson can’t be left this way.\""}))
         << "home to the harbour";
+}
+
+// While the lesson lifts the stage card over its shade and points at its button, the back key's note stands clear of
+// the card: none of its words are hidden behind it.
+TEST_F(HomeTutorial, TheBackKeysNoteStandsClearOfTheStageCardThatTheLessonLifts) {
+    ASSERT_TRUE(runLines(_driver, {"autoplay until step Phase5_14_startStage 20000", "wait 10", "back",
+                                   "until text \"Follow the guide to go on.\" 30", "wait 15"}));
+    const auto notes = World::get().findComponents<CmnMessageUI>();
+    ASSERT_EQ(notes.size(), 1u);
+    const auto words = notes[0]->getSceneObject()->getComponentsInChildren<Text>();
+    ASSERT_EQ(words.size(), 1u);
+    const auto cards = World::get().findComponents<HomeSelectStageStageButtonUI>();
+    ASSERT_FALSE(cards.empty());
+    for (const auto& card : cards)
+        EXPECT_FALSE(overlap(lettersPlaceOf(*words[0]), screenPlaceOf(*card->getSceneObject())));
 }
 
 // At home the guides' words, and the guide who speaks them, stand between the stage card and the list of stages,
@@ -274,7 +328,7 @@ TEST(LessonBackKeyNote, ATapOnTheNoteReachesTheGuidesWords) {
          "the harbour."},
         {"in the harbour", "autoplay until step Phase5_start 20000",
          "Welcome to the harbour! This is where every trip begins.", "You did well in your lessons, so here is a gift.",
-         "The tutorial can’t be skipped."},
+         "Follow the guide to go on."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);

@@ -124,14 +124,15 @@ TEST(LessonPace, AFingerKeptOnReelUnderTheScoutsWordsReelsTheGreatFishIn) {
                 runLines(driver, {"autoplay until step Phase2_2_3_msg 20000",
                                   "until text \"A direct hit! The fish is tiring.\" 300", "wait 30", "tap TapScreen",
                                   "until text \"Now reel it in with all you've got!\" 120", "wait 30", "tap TapScreen",
-                                  "until text \"Hold REEL and turn your finger round on it, as before!\" 120",
+                                  "until text \"Hold REEL and turn your finger round on it to reel faster!\" 120",
                                   "wait 30", "expect buttons has \"TapScreen\""}));
     const std::optional<drive::SeenButton> reel = drive::findButton("Pf_ReelButton");
     ASSERT_TRUE(reel.has_value()) << "REEL can be pressed under the words";
     const std::string at =
         std::to_string(static_cast<int>(reel->position.x)) + " " + std::to_string(static_cast<int>(reel->position.y));
-    EXPECT_TRUE(runLines(driver, {"down " + at, "wait 2", "expect tutorialStep == \"Phase2_2_4_play\"", "wait 10",
-                                  "expect texts lacks \"Hold REEL and turn your finger round on it, as before!\""}));
+    EXPECT_TRUE(
+        runLines(driver, {"down " + at, "wait 2", "expect tutorialStep == \"Phase2_2_4_play\"", "wait 10",
+                          "expect texts lacks \"Hold REEL and turn your finger round on it to reel faster!\""}));
     EXPECT_TRUE(runLines(driver, {"until text \"What a catch! Look at all those medals!\" 1500"}))
         << "the held finger reels the fish in";
     EXPECT_TRUE(runLines(driver, {"up"}));
@@ -181,10 +182,11 @@ TEST(LessonPace, APressOnReelUnderTheSagesWordsOfTheBiteIsTheReelingTheySpeakOf)
 // and waits for its catch; holding REEL ends the call and lands it.
 TEST(LessonPace, ABiteInTheFreePlayOfTheFirstLessonCallsForTheReel) {
     drive::Driver driver;
-    ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
-                runLines(driver, {"autoplay until step Phase1_8_3_tap 20000", "wait 30", "tap 727 600",
-                                  "until text \"Now tap the water right at one of the big shadows to cast!\" 300",
-                                  "wait 30", "tap 640 300", "expect tutorialStep == \"Phase1_9_1_freePlay\""}));
+    ASSERT_TRUE(
+        runLines(driver, IntoTheFirstLesson) &&
+        runLines(driver, {"autoplay until step Phase1_8_3_tap 20000", "wait 30", "tap 727 600",
+                          "until text \"Now tap the water right at one of the big shadows to cast!\" 300", "wait 30",
+                          "tap 640 300", "expect tutorialStep == \"Phase1_9_1_freePlay\"", "wait 30", "tap 640 300"}));
     const auto reelButton = [] { return World::get().findComponent<ReelButtonUI>(); };
     ASSERT_TRUE(runLines(driver, {"until text \"Hold REEL!\" 1500", "expect hooked == true"}));
     EXPECT_TRUE(reelButton() && reelButton()->isCallingForReel()) << "the reel button calls with the words";
@@ -218,24 +220,26 @@ TEST(LessonPace, AFingerLiftedFromReelJustAfterTheSagesWordsIsShownTheHand) {
     }
 }
 
-// Once the stronger rod is taken, the Scout says to tap the water at a big shadow: her words take no tap, so the first
-// tap on the water is the cast, and they leave with the rod's swing.
-TEST(LessonPace, TheScoutsWordsOfCastingAtTheBigShadowsLetTheFirstTapCast) {
+// Once the stronger rod is taken, the Scout says to tap the water at a big shadow. Her words are read first: the tap
+// that closes them, wherever it falls on the water, casts nothing and brings the hint of where to cast; the next tap
+// on the water is the cast, where the player chose.
+TEST(LessonPace, TheScoutsWordsOfCastingAtTheBigShadowsCloseBeforeTheCast) {
     drive::Driver driver;
     ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
                 runLines(driver, {"autoplay until step Phase1_8_3_tap 20000", "wait 30", "tap 727 600"}));
     const std::string words = "Now tap the water right at one of the big shadows to cast!";
-    bool isTaken = false;
-    for (int frame = 0; frame < 300 && !isTaken; ++frame)
-        isTaken = runLines(driver, {"wait 1", "expect texts has \"" + words + "\""});
-    ASSERT_TRUE(isTaken) << "the rod was taken and the Scout speaks";
-    EXPECT_TRUE(runLines(driver, {"wait 30", "expect buttons lacks \"TapScreen\"", "tap 640 300"}));
+    ASSERT_TRUE(runLines(driver, {"until text \"" + words + "\" 300", "expect tutorialStep == \"Phase1_8_4_msg\"",
+                                  "wait 30", "expect buttons has \"TapScreen\"", "tap 640 300", "wait 60"}))
+        << "the rod was taken and the Scout speaks";
+    EXPECT_TRUE(runLines(driver, {"expect texts lacks \"" + words + "\"", "expect seatState == \"RodConfirmThrow\"",
+                                  "expect buttons has \"rod_icon\"", "expect tutorialStep == \"Phase1_9_1_freePlay\"",
+                                  "expect texts has \"Tap where you want to cast\""}))
+        << "the tap closed the words and cast nothing";
+    ASSERT_TRUE(runLines(driver, {"tap 640 300"}));
     bool isSwung = false;
     for (int frame = 0; frame < 180 && !isSwung; ++frame)
         isSwung = runLines(driver, {"wait 1", "expect buttons lacks \"rod_icon\""});
-    EXPECT_TRUE(isSwung) << "the first tap on the water cast";
-    EXPECT_TRUE(runLines(driver, {"wait 30", "expect texts lacks \"" + words + "\""}))
-        << "the words left with the cast";
+    EXPECT_TRUE(isSwung) << "the tap after the words cast";
 }
 
 // In the lesson of the great fish, as in the first, the rod taken up brings the hint of where to cast, and the cast

@@ -308,6 +308,7 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     const bool isAlpha = texture.format() == Texture::Format::Alpha;
     const GLenum format = isAlpha ? GL_RED : GL_RGBA;
     const auto sendRows = [&](int firstRow, int rowCount, const uint8_t* pixels) {
+        _statistics.bytesSent += int64_t(texture.width()) * rowCount * (isAlpha ? 1 : 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width(), rowCount, format, GL_UNSIGNED_BYTE, pixels);
     };
     auto* known = texture.gpu().get<GpuTexture>();
