@@ -134,6 +134,61 @@ TEST_F(TextLayoutTest, ShrinksToFitButNoFurtherThanItsLeastSize) {
     EXPECT_TRUE(layOutText("Treasure", settings).overflows);
 }
 
+// A line with a reading over any of its characters stands at least as far below the line before, or the top of the
+// box, as its readings reach above its baseline, whichever line it is and however it was broken; the lines after it
+// keep their pitch below it. Between lines the readings take the room that the line spacing gives first, and a
+// reading that needs no more than a line's ascent moves nothing.
+TEST_F(TextLayoutTest, ALineThatCarriesReadingsLeavesThemRoomAboveIt) {
+    constexpr float Size = 40;
+    constexpr float ReadingTop = 1.5f;
+    constexpr float Tight = 0.9f, Airy = 1.4f;
+    constexpr float TightGap = (Tight - 1) * (LineAscent + LineDescent);
+    constexpr float First = (ReadingTop - LineAscent) * Size, Later = (ReadingTop - LineAscent - TightGap) * Size;
+    const struct Lines {
+        const char* text;
+        float width;
+        std::array<size_t, 3> starts;
+    } fed{"魚\n海の魚\n魚", 0, {0, 2, 6}}, wrapped{"fish fish fish", widthOf("fish ", {.fontSize = Size}), {0, 5, 10}};
+    /// Each line's baseline, and the foot of the text, from the top.
+    const auto measure = [&](const Lines& lines, float spacing, std::vector<int> bases, float top) {
+        const TextLayout layout = layOutText(lines.text, {.fontSize = Size,
+                                                          .lineSpacing = spacing,
+                                                          .alignment = Alignment::TopLeft,
+                                                          .wraps = lines.width > 0,
+                                                          .box = {lines.width, 0},
+                                                          .readingBases = std::move(bases),
+                                                          .readingTop = top});
+        std::array<float, 4> depths{};
+        for (size_t line = 0; line < 3; ++line)
+            depths[line] = -layout.characters[lines.starts[line]].pen.y;
+        depths[3] = layout.size.y;
+        return depths;
+    };
+    const struct {
+        const Lines& lines;
+        float spacing;
+        std::vector<int> bases;
+        float top;
+        std::array<float, 4> lower;  ///< Than without readings.
+    } cases[] = {{fed, Tight, {0}, ReadingTop, {First, First, First, First}},
+                 {fed, Tight, {4}, ReadingTop, {0, Later, Later, Later}},
+                 {fed, Tight, {2, 3, 4}, ReadingTop, {0, Later, Later, Later}},
+                 {fed, Tight, {0, 6}, ReadingTop, {First, First, First + Later, First + Later}},
+                 {fed, Tight, {5}, ReadingTop, {0, Later, Later, Later}},
+                 {fed, Tight, {0, 4, 6}, LineAscent + TightGap, {0, 0, 0, 0}},
+                 {fed, Airy, {0, 4, 6}, ReadingTop, {First, First, First, First}},
+                 {wrapped, Tight, {6}, ReadingTop, {0, Later, Later, Later}},
+                 {wrapped, Tight, {3, 10}, ReadingTop, {First, First, First + Later, First + Later}}};
+    for (const auto& c : cases) {
+        const auto plain = measure(c.lines, c.spacing, {}, 0);
+        const auto read = measure(c.lines, c.spacing, c.bases, c.top);
+        for (size_t line = 0; line < plain.size(); ++line)
+            EXPECT_NEAR(read[line] - plain[line], c.lower[line], 0.01f)
+                << c.lines.text << ": line " << line << ", spacing " << c.spacing << ", readings from "
+                << c.bases.front();
+    }
+}
+
 TEST_F(TextLayoutTest, KernsPairs) {
     EXPECT_LT(widthOf("AV"), widthOf("AV", {.hasKerning = false}) - 0.5f);
 }

@@ -10,11 +10,7 @@
 namespace tide {
 namespace {
 
-// In em. The baseline sits so that capitals and Han characters are centred in their line.
-constexpr float Ascent = 1.02f;
-constexpr float Descent = 0.28f;
-constexpr float EmSquareDescent = 0.12f;
-/// The part of a line's height that carries no ink, and may stick out of the box unnoticed.
+/// In em: the part of a line's height that carries no ink, and may stick out of the box unnoticed.
 constexpr float Leading = 0.3f;
 /// In canvas units: a box made to a text's own measure must hold it despite rounding.
 constexpr float FitTolerance = 0.05f;
@@ -270,6 +266,12 @@ private:
         return lastBreaks[1] > 0 ? lastBreaks[1] : overflow;
     }
 
+    bool carriesAReading(std::span<const PlacedCharacter> line) const {
+        const auto first = static_cast<int>(line.data() - _layout.characters.data());
+        const auto end = first + static_cast<int>(line.size());
+        return std::ranges::any_of(_settings.readingBases, [&](int base) { return base >= first && base < end; });
+    }
+
     void placeLine(std::span<PlacedCharacter> line) {
         const bool isWrapped = line.back().code != U'\n' && &line.back() != &_layout.characters.back();
         float pen = 0;
@@ -284,12 +286,15 @@ private:
             size = std::max(size, line[i].size);
         }
 
-        const float extraSpacing = _layout.lineCount > 0 ? (_settings.lineSpacing - 1) * (Ascent + Descent) : 0;
-        const float baseline = _layout.size.y + (extraSpacing + Ascent) * size;
+        const float extraSpacing = _layout.lineCount > 0 ? (_settings.lineSpacing - 1) * (LineAscent + LineDescent) : 0;
+        // Readings take the room that the spacing gives between lines first.
+        const float above = carriesAReading(line) ? std::max(extraSpacing + LineAscent, _settings.readingTop)
+                                                  : extraSpacing + LineAscent;
+        const float baseline = _layout.size.y + above * size;
         const float indent = (_settings.box.x - width) * alignmentFactors(_settings.alignment).x;
         for (PlacedCharacter& character : line)
             character.pen += Vec2{indent, -baseline};
-        _layout.size = {std::max(_layout.size.x, width), baseline + Descent * size};
+        _layout.size = {std::max(_layout.size.x, width), baseline + LineDescent * size};
         ++_layout.lineCount;
     }
 

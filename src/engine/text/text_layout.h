@@ -16,6 +16,12 @@ TIDE_ENUM(Alignment, uint8_t, TopLeft, Top, TopRight, Left, Center, Right, Botto
 /// 0 at the left and the top, 1 at the right and the bottom.
 Vec2 alignmentFactors(Alignment alignment);
 
+// The measures of a line, in em of its largest character. The baseline sits so that capitals and Han characters are
+// centred in their line; the em square stands a little below the baseline.
+inline constexpr float LineAscent = 1.02f;
+inline constexpr float LineDescent = 0.28f;
+inline constexpr float EmSquareDescent = 0.12f;
+
 /// Everything but the words that decides where characters go.
 struct TextSettings {
     Font font = Font::ExtraBold;
@@ -29,6 +35,11 @@ struct TextSettings {
     bool hasKerning = true;
     bool isItalic = false;
     Vec2 box{0, 0};  ///< A side of 0 sets no limit.
+    /// The characters, by index in the layout, over which a small reading begins, and how far above its baseline, in
+    /// em, such readings reach. A line that carries one is set at least that much below the line before, or the top of
+    /// the box, so that its readings stand clear of both.
+    std::vector<int> readingBases;
+    float readingTop = 0;
 
     bool operator==(const TextSettings&) const = default;
 };

@@ -180,7 +180,9 @@ TextSettings Text::styleSettings() const {
             .wraps = wrap,
             .hasTags = richText,
             .hasKerning = kerning,
-            .isItalic = italic};
+            .isItalic = italic,
+            .readingBases = readingBases,
+            .readingTop = readingTop};
 }
 
 const TextLayout& Text::preferredLayout(float width) const {

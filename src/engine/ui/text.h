@@ -31,6 +31,9 @@ public:
     Ref<TextMaterial> material;
     std::optional<size_t> caret;      ///< The character before which an input field's caret is drawn.
     std::optional<Color> caretColor;  ///< The caret's own colour; the text's colour when unset.
+    /// Where small readings stand over the words, and how high they reach: see TextSettings. Set by code only.
+    std::vector<int> readingBases;
+    float readingTop = 0;
 
     /// Raised before the frame is drawn, when the characters have moved.
     Event<> onRebuilt;

@@ -104,8 +104,14 @@ TEST_F(UiTest, RubyStandsAboveItsBaseAndGoesBackToThePool) {
         EXPECT_THAT(visibleTexts(), ElementsAre("あ\nこの魚", "さかな"));
         const Ref<SceneObject> ruby = object->getChild(0);
         EXPECT_NEAR(ruby->getLocalPosition().x, 40, 1);
-        EXPECT_GT(ruby->getLocalPosition().y, -10);
         EXPECT_EQ(ruby->getComponent<Text>()->fontSize, c.rubySize);
+        // Over its own words, on the second line, and clear of the first line's, which it would otherwise touch.
+        const Text& words = *object->getComponent<Text>();
+        const Text& reading = *ruby->getComponent<Text>();
+        const float readingFoot = ruby->getLocalPosition().y + reading.getCharacterBounds(0).min().y;
+        const float readingTop = ruby->getLocalPosition().y + reading.getCharacterBounds(0).max().y;
+        EXPECT_GT(readingFoot, words.getCharacterBounds(4).max().y - 1) << c.type;
+        EXPECT_LT(readingTop, words.getCharacterBounds(0).min().y) << c.type;
 
         text->setText("なし");
         EXPECT_THAT(visibleTexts(), ElementsAre("なし"));

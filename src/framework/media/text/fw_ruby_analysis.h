@@ -33,6 +33,7 @@ public:
     const std::string& getOriginalText() const { return _originalText; }
     const std::string& getDispText() const { return _dispText; }
     std::vector<FwRubyData>& getRubyDataList() { return _rubyDataList; }
+    const std::vector<FwRubyData>& getRubyDataList() const { return _rubyDataList; }
 
 private:
     std::string analizeRubyData(std::u32string text, bool isDataCreation);

@@ -41,6 +41,7 @@ std::string addReadingsToHead(std::string_view text, int length) {
 void FwTextRubyUI::setText(std::string_view text, int adaptationLength) {
     if (!FwLang::isJapaneseLang()) {
         _readings.clear();
+        getTextComponent().readingBases.clear();
         return FwTextUI::setText(text);
     }
     if (!isScriptReady())
@@ -49,12 +50,24 @@ void FwTextRubyUI::setText(std::string_view text, int adaptationLength) {
     const std::string marked = addReadingsToHead(lines, adaptationLength);
     // The tags stay in the words, but are no characters to count.
     _readings.analyse(FwString::removeRichTextMarkup(marked), CountLineFeeds);
-    getTextComponent().text = FwRubyAnalysis(marked, CountLineFeeds).getDispText();
+    Text& words = getTextComponent();
+    words.readingBases = _readings.bases();
+    words.readingTop = calcReadingTop();
+    words.text = FwRubyAnalysis(marked, CountLineFeeds).getDispText();
     showReadings();
 }
 
 float FwTextRubyUI::calcRubyFontSize() const {
     return std::max(std::trunc(getTextFontSize() * RubyFontSizeRate), RubyMinFontSize);
+}
+
+float FwTextRubyUI::calcReadingTop() const {
+    // A reading is centred above the middle of its words' em square, and is itself half an em square high.
+    const float fontSize = getTextFontSize();
+    const float readingCentre = 0.5f - EmSquareDescent + RubyOffsetY;
+    return fontSize > 0 ? readingCentre +
+                              (1 - EmSquareDescent - LineAscent / 2 + LineDescent / 2) * calcRubyFontSize() / fontSize
+                        : 0;
 }
 
 void FwTextRubyUI::processAwake() {
@@ -95,10 +108,14 @@ void FwTextRubyUI::placeReading(FwTextRubyObjectUI& ruby, const FwRubyData& read
 void FwRichTextRubyUI::setText(std::string_view text) {
     if (!FwLang::isJapaneseLang()) {
         _readings.clear();
+        getTextComponent().readingBases.clear();
         return FwRichTextUI::setText(text);
     }
-    FwRichTextUI::setText(
-        _readings.analyse(FwString::removeRichTextMarkup(FwRubyDictionary::textToRubyText(text)), CountLineFeeds));
+    const std::string shown =
+        _readings.analyse(FwString::removeRichTextMarkup(FwRubyDictionary::textToRubyText(text)), CountLineFeeds);
+    getTextComponent().readingBases = _readings.bases();
+    getTextComponent().readingTop = ReadingTop;
+    FwRichTextUI::setText(shown);
     showReadings();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/text_layout.h"
 #include "framework/media/text/fw_ruby_analysis.h"
 #include "framework/media/text/fw_ruby_object_manager.h"
 
@@ -43,6 +44,14 @@ public:
         }
     }
 
+    /// The first character under each reading, where the text must leave room above its line.
+    std::vector<int> bases() const {
+        std::vector<int> starts;
+        for (const FwRubyData& reading : _rubyAnalysis.getRubyDataList())
+            starts.push_back(reading._start);
+        return starts;
+    }
+
     const std::vector<Ref<RubyObject>>& objects() const { return _rubyObjectList; }
     void unuseAllRubyObject() {
         for (const Ref<RubyObject>& ruby : std::exchange(_rubyObjectList, {})) {
@@ -68,6 +77,8 @@ public:
     /// Readings are added from the dictionary to the first `adaptationLength` characters only; to all when negative.
     void setText(std::string_view text, int adaptationLength);
     float calcRubyFontSize() const;
+    /// How far above the baseline, in em, the readings reach.
+    float calcReadingTop() const;
 
 private:
     void processAwake() override;
@@ -85,6 +96,11 @@ class FwRichTextRubyUI final : public FwRichTextUI {
 public:
     void setText(std::string_view text) override;
     void setTextColor(Color color) override;
+
+    /// A reading is half the size of its words (copyRichTextSettings) and stands on the top of their em square.
+    static constexpr float ReadingSizeRate = 0.5f;
+    /// How far above the baseline, in em, the readings reach.
+    static constexpr float ReadingTop = (1 - EmSquareDescent) * (1 + ReadingSizeRate) + LineDescent * ReadingSizeRate;
 
 private:
     void processAwake() override;
