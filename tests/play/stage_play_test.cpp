@@ -346,17 +346,19 @@ TEST_F(StagePlayTest, ARodNotCastIsGivenBackOnTheCounterBeforeTheResult) {
 }
 
 // A golden monster's sea turns gold before its alert, so the alert names the golden monster from its first word, and
-// the plain monster's alert is never seen. Then the banner says it is here, and the seat's board, which called a
-// monster while the alert ran, names the golden one as the banner comes and never the plain one after.
-TEST_F(GoldenStagePlayTest, AGoldenMonstersAlertSaysItIsGoldenAsTheSeaTurnsAndTheBannerThatItIsHere) {
+// the plain monster's alert is never seen. Then the banner says that it comes, and the seat's board, which called a
+// monster while the alert ran, names the golden one as the banner comes and never the plain one after: the two say
+// the same, for the monster shows only once both are up.
+TEST_F(GoldenStagePlayTest, AGoldenMonstersAlertSaysItIsGoldenAsTheSeaTurnsAndTheBannerThatItComes) {
     const auto isFishing = [] { return stage() && stage()->getState() == StageManager::State::normal; };
     ASSERT_TRUE(runUntil(isFishing));
     stage()->changeTimer(static_cast<float>(stage()->GetFinishTime()) - 1);
     ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMonster; }, 3000));
     ASSERT_EQ(stage()->getStagePhase(), AppDef::StagePhase::Gold) << "the draw was sure to bring the gold monster";
 
-    const char* const calls[] = {"A monster is coming!", "A golden monster draws near!", "The golden monster is here!",
-                                 "The golden monster is coming!", "A monster draws near!"};
+    const char* const calls[] = {"A monster is coming!", "A golden monster draws near!",
+                                 "Here comes the golden monster!", "The golden monster is coming!",
+                                 "A monster draws near!"};
     enum Call { SeatMonster, GoldAlert, Banner, SeatGolden, PlainAlert };
     std::array<int, 5> first{-1, -1, -1, -1, -1}, last{-1, -1, -1, -1, -1};
     int frame = 0;
@@ -375,7 +377,7 @@ TEST_F(GoldenStagePlayTest, AGoldenMonstersAlertSaysItIsGoldenAsTheSeaTurnsAndTh
         EXPECT_GE(first[call], 0) << calls[call];
     EXPECT_EQ(first[PlainAlert], -1) << "the gold form never calls a plain monster";
     EXPECT_LT(first[GoldAlert], first[Banner]) << "the alert comes first";
-    EXPECT_LT(last[GoldAlert], first[Banner]) << "and is gone when the banner says the monster is here";
+    EXPECT_LT(last[GoldAlert], first[Banner]) << "and is gone when the banner says the monster comes";
     EXPECT_LT(last[SeatMonster], first[Banner]) << "the seat stops calling a plain monster once the banner is up";
     EXPECT_GT(first[SeatGolden], first[GoldAlert] + 60) << "the seat names the golden one only as the alert goes";
     EXPECT_EQ(first[SeatGolden], first[Banner]) << "the seat's board turns golden as the banner comes";
