@@ -14,12 +14,20 @@ namespace {
 
 constexpr int MonsterMissionLevel = 2;
 
+/// A class's name of two words stays on one line of a mission: "Catch 1 / Gold Monster fish", never "Gold / Monster".
+std::string keptWhole(std::string_view name) {
+    std::string whole;
+    for (const char code : name)
+        whole += code == ' ' ? std::string_view("\u00A0") : std::string_view(&code, 1);
+    return whole;
+}
+
 std::string nameOf(const DataRecordIngameMission& row) {
     using enum TextGameMobile;
     switch (row.type) {
         case IngameMissionTypeId::FishNum: return localText(Mobile_Mission_FishNum, row.condition_num);
         case IngameMissionTypeId::FishClass:
-            return localText(Mobile_Mission_FishClass, getFishClassText(row.condition_fish_class_id),
+            return localText(Mobile_Mission_FishClass, keptWhole(getFishClassText(row.condition_fish_class_id)),
                              row.condition_num);
         case IngameMissionTypeId::FishKind: return localText(Mobile_Mission_FishKind, row.condition_num);
         case IngameMissionTypeId::SuccessContinueNum:

@@ -19,7 +19,10 @@ std::string unescaped(std::string_view text) {
             continue;
         }
         const char code = text[++i];
-        result += code == 'n' ? '\n' : code == 's' ? ' ' : code;
+        if (code == '_')
+            result += "\u00A0";  // a space at which no line breaks
+        else
+            result += code == 'n' ? '\n' : code == 's' ? ' ' : code;
     }
     return result;
 }
