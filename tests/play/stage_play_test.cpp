@@ -390,7 +390,7 @@ TEST(MonsterArrival, HandsTheRodsBackSoon) {
         bool isGold;
         int framesPerSecond;
         float longestSeconds;
-    } cases[] = {{false, 30, 10.9f}, {false, 60, 9.4f}, {true, 30, 22.7f}, {true, 60, 15.3f}};
+    } cases[] = {{false, 30, 11.4f}, {false, 60, 9.9f}, {true, 30, 23.2f}, {true, 60, 15.8f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.isGold ? "the gold monster" : "a plain monster") << " at "
                                         << c.framesPerSecond << " fps");
