@@ -384,6 +384,61 @@ TEST_F(GoldenStagePlayTest, AGoldenMonstersAlertSaysItIsGoldenAsTheSeaTurnsAndTh
     EXPECT_THAT(Problems::all(), testing::IsEmpty()) << "every call fits its box";
 }
 
+// The monster's arrival, from the frame the seat is stopped and its board calls the monster to the frame the seat
+// fishes again, is no longer than the waits the play itself keeps (the fish leaving, the golden monster's count after
+// its alert, the frames after the show) and a show that ends soon after it opens the mission, at either frame rate.
+TEST(MonsterArrival, HandsTheRodsBackSoon) {
+    const struct {
+        bool isGold;
+        int framesPerSecond;
+        float longestSeconds;
+    } cases[] = {{false, 30, 11.4f}, {false, 60, 9.9f}, {true, 30, 23.2f}, {true, 60, 15.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.isGold ? "the gold monster" : "a plain monster") << " at "
+                                        << c.framesPerSecond << " fps");
+        drive::Driver driver;
+        ASSERT_EQ(drive::setFrameRate(driver.session(), c.framesPerSecond), "");
+        ASSERT_TRUE(driver.session().waitUntil(
+            [] { return !currentScreen().empty() && DataTableMonsterMissionStageInfo::find(ArcadeStageId::Sango); },
+            3600));
+        // No draw reaches -1, and every draw reaches 99.
+        const int odds = c.isGold ? 99 : -1;
+        DataTableMonsterMissionStageInfo::slot().remove();
+        const std::string percent = std::to_string(odds);
+        DataTableMonsterMissionStageInfo::slot().initFromJson(
+            R"({"records": [{"id": "Sango", "gold_monster_succession": )" + percent +
+            R"(, "gold_monster_succession_max_stage_level": )" + percent + "}]}");
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+        const auto stage = [] { return World::get().findComponent<StageManager>(); };
+        const auto isIn = [&](StageManager::State state) { return stage() && stage()->getState() == state; };
+        const auto closingHelps = [&](const std::function<bool()>& condition) {
+            return [&, condition] {
+                for (const char* button : {"Close", "Next"}) {
+                    if (drive::findButton(button))
+                        driver.run(std::string("tap ") + button);
+                }
+                return condition();
+            };
+        };
+        ASSERT_TRUE(driver.session().waitUntil(closingHelps([&] { return isIn(StageManager::State::normal); }), 6000));
+        ASSERT_TRUE(driver.session().waitUntil(closingHelps([] { return !FwGameTime::isPause(); }), 600));
+        stage()->changeTimer(static_cast<float>(stage()->GetFinishTime()) - 1);
+        ASSERT_TRUE(driver.session().waitUntil([&] { return isIn(StageManager::State::eveMonster); }, 300));
+        ASSERT_EQ(stage()->getStagePhase() == AppDef::StagePhase::Gold, c.isGold);
+        int frames = 0;
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                ++frames;
+                return isIn(StageManager::State::normal);
+            },
+            c.framesPerSecond * 60));
+        const float seconds = static_cast<float>(frames) / static_cast<float>(c.framesPerSecond);
+        EXPECT_LE(seconds, c.longestSeconds);
+        EXPECT_THAT(Problems::all(), testing::IsEmpty());
+    }
+}
+
 // A stage keeps its special gauge from one play to the next: a play that begins with some of it says by the gauge
 // that it was kept, and one that begins empty says nothing.
 TEST(StageSkillsKept, APlayThatBeginsWithTheGaugeOfTheStagesLastPlaySaysItWasKept) {
