@@ -70,6 +70,31 @@ TEST(ResultPlace, TheTicksOfClearedMissionsStandInsideTheirRows) {
     }
 }
 
+// "Tap to go on" and its arrow stand on the screen, clear of the rank's medal, which lands on the score's board as
+// they begin to call: on a phone's usual shapes that board reaches down to the foot of the screen, where they stand.
+TEST(ResultPlace, ThePromptToGoOnKeepsOffTheRankMedal) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {1560, 720}, {1680, 720}}) {
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "") << width;
+        Ref<ResultUI> shown;
+        for (int step = 0; step < 1000 && !(shown && shown->getSceneObject()->isActiveInHierarchy()); ++step) {
+            driver.run("autoplay until result 30");
+            shown = World::get().findComponent<ResultUI>();
+        }
+        ASSERT_TRUE(shown) << width;
+        const Ref<SceneObject> result = shown->getSceneObject();
+        const Rect medal = screenPlaceOf(*result->find("Score/Rank/Medal"));
+        const Rect screen{0, 0, float(width), float(height)};
+        EXPECT_GT(medal.width, 0) << width;
+        for (const char* part : {"Tap/Prompt/Words", "Tap/Prompt/Arrow"}) {
+            const Rect place = screenPlaceOf(*result->find(part));
+            EXPECT_TRUE(inside(place, screen)) << width << "x" << height << " " << part << ": " << text(place);
+            EXPECT_FALSE(reachesDisc(place, medal))
+                << width << "x" << height << " " << part << ": " << text(place) << " on " << text(medal);
+        }
+    }
+}
+
 // With two missions and a monster mission the result's list of missions still ends clear of its window's rim.
 TEST(ResultPlace, ThreeMissionsStandInsideTheirWindow) {
     for (const auto& [width, height] : ScreenShapes) {

@@ -212,12 +212,12 @@ void WorldModel::processInitialize() {
         _mainCamera->setCameraOrthographic(false);
         _mainCamera->setCameraPosition(0, 0, _curCameraDist);
         _mainCamera->setCameraRotationByEuler(0, 180, 0);
-        _mainCamera->setCameraFOV(fieldOfViewFor(Screen::width(), Screen::height()));
         _mainCamera->setCameraNear(CameraNear);
         _mainCamera->setCameraFar(CameraFar);
         if (const Ref<Camera> camera = _mainCamera->getCamera())
             camera->keepsPictureBelow = KeptBelow;
     }
+    fitCameraToScreen();
     jumpStage(0, false);
     _moveTimer.end();
     moveWorldMap(true);
@@ -225,8 +225,17 @@ void WorldModel::processInitialize() {
 
 void WorldModel::processUpdate() {
     FwModelBase::processUpdate();
+    fitCameraToScreen();
     moveWorldMap(false);
     rotateWorldMap();
+}
+
+void WorldModel::fitCameraToScreen() {
+    const std::pair<int, int> screen{Screen::width(), Screen::height()};
+    if (!_mainCamera || screen == _fittedScreen)
+        return;
+    _fittedScreen = screen;
+    _mainCamera->setCameraFOV(fieldOfViewFor(screen.first, screen.second));
 }
 
 void WorldModel::processOnDestroy() {

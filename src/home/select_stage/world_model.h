@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -106,6 +107,8 @@ private:
     void processUpdate() override;
     void processOnDestroy() override;
     void callbackTouchMessage(FwTouchMessage& message);
+    /// Widens the camera's view for the screen's shape, again whenever the window takes another.
+    void fitCameraToScreen();
 
     Vec3 rotateDir{0};
     float rotateSpeed = 0;
@@ -125,6 +128,8 @@ private:
     Ref<FwCamera> _mainCamera;
     float _curCameraDist = CameraDist;
     float _tarCameraDist = CameraDist;
+    /// The screen's size in pixels when the camera's view was last fitted to it.
+    std::pair<int, int> _fittedScreen{0, 0};
     Callback<void(int)> _onMoveStarted;
     Callback<void(int)> _onMoveEnded;
 };

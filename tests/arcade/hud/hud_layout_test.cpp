@@ -547,6 +547,37 @@ TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
     }
 }
 
+// A reward of three figures, as the golden monster's mission pays, keeps its letters inside the plate's rim.
+TEST(HudLayout, AMissionsRewardOfThreeFiguresStaysInsideItsPlate) {
+    onEveryScreenShape(Until::ThePlay, [&](drive::Driver& driver) {
+        const Ref<MissionUI> missions = onlyOne<MissionUI>()->getComponent<MissionUI>();
+        ASSERT_TRUE(missions && missions->getBoardList());
+        const auto& plates = missions->getBoardList()->getPlates();
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                return plates.size() >= 2 && std::ranges::all_of(plates, [](const Ref<MissionBoardUI>& plate) {
+                           return plate && plate->isActiveInHierarchy();
+                       });
+            },
+            600))
+            << "the mission plates come in";
+        driver.run("wait 30");
+        for (const Ref<MissionBoardUI>& plate : plates) {
+            const Ref<Text> reward = plate->getSceneObject()->find("Back/Reward")->getComponent<Text>();
+            ASSERT_TRUE(reward);
+            reward->text = "100";
+            driver.run("wait 2");
+            const Rect outer = screenPlaceOf(*plate->getSceneObject()->find("Back"));
+            // The card's white rim lies a little inside its rectangle, past the soft shadow round it.
+            const float rim = outer.height * 12 / 96;
+            const Rect within{outer.x + rim, outer.y + rim, outer.width - 2 * rim, outer.height - 2 * rim};
+            const Rect letters = lettersPlaceOf(*reward);
+            EXPECT_TRUE(inside(letters, within))
+                << "the reward ends at " << letters.max().x << ", the rim at " << within.max().x;
+        }
+    });
+}
+
 // "Got away!" stands where the float was, but a float by a mission plate, the stone board or the special gauge would
 // put its words over the board: it stands clear of them instead, on every screen shape, for the whole time it is up,
 // and no mission plate fades under it.

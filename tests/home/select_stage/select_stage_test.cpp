@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "data/catalogue.h"
 #include "data/particles/particle_acc.h"
@@ -11,6 +12,7 @@
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
@@ -376,6 +378,27 @@ TEST_F(SelectStageScreen, TheTwinklesAreDrawnEachFrameOverTheKeptPictureOfTheRes
 
 // The camera's flight down to the globe goes straight into the stage's loading card: the card fades in over the dive,
 // no plain cover stands between them, and the camera stays down, never back in sight, until the card covers the screen.
+// The window can be given another shape while the harbour is up: the globe is fitted to it again, keeping its size on
+// the canvas between the stage card and the list, as it has when the game starts at that shape.
+TEST_F(SelectStageScreen, TheGlobeKeepsItsSizeOnTheCanvasAsTheWindowChangesShape) {
+    const Ref<FwCamera> camera = FwCameraManager::Instance()->getFwCamera(CameraType::Main);
+    ASSERT_TRUE(camera && camera->getCamera());
+    // A length of the world at the globe, in canvas units: the canvas shows at least 1600 x 900.
+    const auto unitOnCanvas = [&] {
+        const Camera& view = *camera->getCamera();
+        const float pixels = view.worldToScreenPoint(Vec3(0, 1, 0)).y - view.worldToScreenPoint(Vec3(0)).y;
+        const float canvasHeight = std::max(900.f, 1600.f * float(Screen::height()) / float(Screen::width()));
+        return pixels * canvasHeight / float(Screen::height());
+    };
+    const float atStart = unitOnCanvas();
+    ASSERT_GT(atStart, 0);
+    for (const auto& [width, height] : {std::pair{960, 720}, {1024, 640}, {1680, 720}, {1280, 720}}) {
+        _driver.session().platform().window().resize(width, height);
+        ASSERT_TRUE(runLines(_driver, {"wait 2"}));
+        EXPECT_NEAR(unitOnCanvas(), atStart, atStart * 0.01f) << width << "x" << height;
+    }
+}
+
 TEST_F(SelectStageScreen, TheFlightToAStageGoesStraightIntoTheLoadingCard) {
     const auto maskLayers = World::get().findComponents<FwSystemMaskUI>(true);
     ASSERT_EQ(maskLayers.size(), 1u);
