@@ -11,6 +11,7 @@
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/ui/fw_panel_states.h"
 #include "messages/home/home_book_messages.h"
+#include "messages/tutorial/tutorial_messages.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "ui/buttons/button_ui.h"
 #include "ui/ui_sd_def.h"
@@ -80,6 +81,7 @@ void HomeBookDetailLayoutUI::processAwake() {
     _stateCtrl.registerState(State::ViewerIn, {this, &HomeBookDetailLayoutUI::stateViewerIn});
     _stateCtrl.registerState(State::ViewerOut, {this, &HomeBookDetailLayoutUI::stateViewerOut});
     _stateCtrl.registerState(State::Out, {this, &HomeBookDetailLayoutUI::stateOut});
+    listen(&HomeBookDetailLayoutUI::onWayBack);
 }
 
 bool HomeBookDetailLayoutUI::processLoadWait() {
@@ -250,6 +252,12 @@ void HomeBookDetailLayoutUI::leaveViewerByBack() {
     startViewerOut(*_pageData, _effectNumber);
     setDetailBackKey();
     SoundAcc::playSE(SoundSe::se_system_decide);
+}
+
+void HomeBookDetailLayoutUI::onWayBack(AppTutorialWayBackMessage& message) {
+    // A fish's page is a step inside the open book, never a way out of the harbour's lesson: the back key closes it,
+    // or leaves its closer look, as the page's own back button does.
+    message.isWayBack = message.isWayBack || (isSceneObjectActive() && (isStay() || isViewer()));
 }
 
 void HomeBookDetailLayoutUI::setupViewFishLight() {

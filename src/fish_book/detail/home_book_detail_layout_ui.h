@@ -17,6 +17,7 @@ class FwTextUI;
 class FwTextUIBase;
 class HomeBookDetailUI;
 struct AppHomeBookCtrlMessage;
+struct AppTutorialWayBackMessage;
 
 /// The stage's name on a fish's detail page.
 class HomeBookDetailStageUI final : public FwUIBase {
@@ -97,6 +98,7 @@ private:
     void stateOut();
     void closeByBack();
     void leaveViewerByBack();
+    void onWayBack(AppTutorialWayBackMessage& message);
 
     Ref<HomeBookDetailUI> _detailUI;
     std::array<Ref<ButtonUI>, toIndex(ButtonId::Count)> _buttons;

@@ -140,7 +140,8 @@ struct AppMobileTutorialSkipButtonUIMessage final : FwMessage {
 };
 
 /// Asks whether the harbour's lesson points the player back the way the back key goes: its hand on the open book's
-/// back button, or on the harbour's tab from another screen. The key then takes that way, as the press would.
+/// back button, or on the harbour's tab from another screen; a fish's page open over the book is always such a way.
+/// The key then takes that way, as the press would.
 struct AppTutorialWayBackMessage final : FwMessage {
     bool isWayBack = false;  ///< The answer.
 };
