@@ -83,6 +83,8 @@ TEST_F(CatalogueTest, ShowsTheOldTextsUntilThoseOfTheNewLanguageAreSetUp) {
 // The monster that comes in gold goes by one name wherever a player reads it: the alerts and the seat's board, the
 // lesson and its tip, the medal list, the fish classes, the book's rewards, the collection and the missions.
 TEST_F(CatalogueTest, TheGoldMonsterGoesByOneNameInEnglish) {
+    runFrames(kEnoughFrames);
+    DataTableTextManager::setupTextDict();
     for (const char* label :
          {"Ui_HudGoldMonsterComing", "Ui_Alert_MonsterGold", "Ui_Alert_GoldMonster", "Mobile_FishMedalList_GoldMonster",
           "Mobile_FishingLesson_Caption_017", "TipsMobile_017_00_ScreenO", "Ui_TipsMobile_017_01",
