@@ -122,19 +122,6 @@ TEST_F(HomeScreen, ALinkThatNoBrowserOpensSaysSo) {
     EXPECT_EQ(_driver.session().platform().device().openedAddresses().size(), 1u);
 }
 
-// The advert choices' opt-out button opens a page in the browser too, and where none takes it says so as the links do.
-TEST_F(HomeScreen, TheOptOutThatNoBrowserOpensSaysSo) {
-    ASSERT_TRUE(runLines(
-        _driver, {"tap Menu", "until button Etc 120", "wait 30", "tap Etc", "until button Terms 120", "wait 30",
-                  "tap PrivacyOption", "until text \"Your choice\" 300", "wait 30", "fail browser on", "tap OptOut",
-                  "until text \"Could not open the page.\" 30", "expect texts has \"Your choice\""}));
-    EXPECT_TRUE(_driver.session().platform().device().openedAddresses().empty());
-    EXPECT_TRUE(hasProblem("did not open"));
-    Problems::take();
-    EXPECT_TRUE(runLines(
-        _driver, {"wait 300", "expect texts lacks \"Could not open the page.\"", "expect texts has \"Your choice\""}));
-}
-
 // The footer's balloons stand back while the shop asks and shows what was bought, even when a purchase calls them in
 // afresh, and are back once the footer is.
 TEST_F(HomeScreen, TheFootersBalloonsStandBackWhileAPurchaseIsAskedAndShown) {

@@ -11,7 +11,6 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/ui/fw_ui_manager.h"
-#include "menus/launcher/mobile_popup_utility.h"
 #include "menus/popups/mobile_webview_ui_set.h"
 #include "messages/popup/popup_messages.h"
 #include "player_data/save_data.h"
@@ -138,12 +137,7 @@ void CmnPrivactOption::callbackPrivacyButtonClicked(uint32_t index, Ref<ButtonUI
         case PrivacyButtonType::On: setConsent(true); break;
         case PrivacyButtonType::Off: setConsent(false); break;
         case PrivacyButtonType::PrivacyOption:
-            // As on the links tab: with no browser to take the page, the player hears so rather than nothing.
-            platform().device().openBrowser(platform().settings().text(PRIVACY_OPTION_URL),
-                                            {this, [] {
-                                                 MobilePopupUtility::OpenCmnMessage(localText("Ui_HomeLink_NotOpened"),
-                                                                                    {}, CanvasType::FrontMost);
-                                             }});
+            platform().device().openBrowser(platform().settings().text(PRIVACY_OPTION_URL));
             break;
         case PrivacyButtonType::Close: close(); break;
         default: break;
