@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "data/tables/play/arcade_tips_tables.h"
 #include "data/tables/system/ruby_tables.h"
 #include "data/text/data_table_text_manager.h"
@@ -74,6 +77,23 @@ TEST_F(CatalogueTest, ShowsTheOldTextsUntilThoseOfTheNewLanguageAreSetUp) {
         DataTableTextManager::setupTextDict();
         EXPECT_EQ(localText("Sys_Cancel"), cancel);
         EXPECT_EQ(localText(TextGameSystem::Sys_Cancel), cancel);
+    }
+}
+
+// The monster that comes in gold goes by one name wherever a player reads it: the alerts and the seat's board, the
+// lesson and its tip, the medal list, the fish classes, the book's rewards, the collection and the missions.
+TEST_F(CatalogueTest, TheGoldMonsterGoesByOneNameInEnglish) {
+    runFrames(kEnoughFrames);
+    DataTableTextManager::setupTextDict();
+    for (const char* label :
+         {"Ui_HudGoldMonsterComing", "Ui_Alert_MonsterGold", "Ui_Alert_GoldMonster", "Mobile_FishMedalList_GoldMonster",
+          "Mobile_FishingLesson_Caption_017", "TipsMobile_017_00_ScreenO", "Ui_TipsMobile_017_01",
+          "FishClass_Goldmons_001", "Mobile_FishBook_BonusPopup_ClassGoldMonster", "Ui_MonsterCollectGold",
+          "ArcMission_Name_FishClassGoldMonster"}) {
+        std::string text = localText(label);
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_THAT(text, testing::HasSubstr("gold monster")) << label;
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("golden"))) << label;
     }
 }
 

@@ -345,7 +345,7 @@ TEST_F(StagePlayTest, ARodNotCastIsGivenBackOnTheCounterBeforeTheResult) {
     EXPECT_EQ(player->getMedalNum(), before) << "and kept so";
 }
 
-// A golden monster's sea turns gold before its alert, so the alert names the golden monster from its first word, and
+// A gold monster's sea turns gold before its alert, so the alert names the gold monster from its first word, and
 // the plain monster's alert is never seen. Then the banner says that it comes, and the seat's board, which called a
 // monster while the alert ran, names the golden one as the banner comes and never the plain one after: the two say
 // the same, for the monster shows only once both are up.
@@ -356,9 +356,8 @@ TEST_F(GoldenStagePlayTest, AGoldenMonstersAlertSaysItIsGoldenAsTheSeaTurnsAndTh
     ASSERT_TRUE(runUntil([] { return stage()->getState() == StageManager::State::eveMonster; }, 3000));
     ASSERT_EQ(stage()->getStagePhase(), AppDef::StagePhase::Gold) << "the draw was sure to bring the gold monster";
 
-    const char* const calls[] = {"A monster is coming!", "A golden monster draws near!",
-                                 "Here comes the golden monster!", "The golden monster is coming!",
-                                 "A monster draws near!"};
+    const char* const calls[] = {"A monster is coming!", "A gold monster draws near!", "Here comes the gold monster!",
+                                 "The gold monster is coming!", "A monster draws near!"};
     enum Call { SeatMonster, GoldAlert, Banner, SeatGolden, PlainAlert };
     std::array<int, 5> first{-1, -1, -1, -1, -1}, last{-1, -1, -1, -1, -1};
     int frame = 0;
@@ -385,7 +384,7 @@ TEST_F(GoldenStagePlayTest, AGoldenMonstersAlertSaysItIsGoldenAsTheSeaTurnsAndTh
 }
 
 // The monster's arrival, from the frame the seat is stopped and its board calls the monster to the frame the seat
-// fishes again, is no longer than the waits the play itself keeps (the fish leaving, the golden monster's count after
+// fishes again, is no longer than the waits the play itself keeps (the fish leaving, the gold monster's count after
 // its alert, the frames after the show) and a show that ends soon after it opens the mission, at either frame rate.
 TEST(MonsterArrival, HandsTheRodsBackSoon) {
     const struct {

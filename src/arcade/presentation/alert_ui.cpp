@@ -242,7 +242,7 @@ void AlertMonsterUI::stateOut() {
     if (isPlayingAnimation())
         return;
     // Told as the banner says the monster turned golden, not as the red alert begins to go: what the play shows of the
-    // golden monster (the seat's board, the sea behind) changes in the same frame as the banner's words.
+    // gold monster (the seat's board, the sea behind) changes in the same frame as the banner's words.
     if (isGold())
         AppAlertUIStateMessage(AppAlertUIStateMessage::AlertState::GoldStarted).send();
     if (isGold() && alertGoldAppearUI) {

@@ -386,7 +386,7 @@ TEST(HudLayout, TheCallsGiveWayToACatchsCardAndTheCountdownToAFight) {
     EXPECT_EQ(alphaOf(*banner), 1.f);
 }
 
-// A monster's alert and a golden monster's banner come while the seat's "A monster is coming!" stands at the foot of
+// A monster's alert and a gold monster's banner come while the seat's "A monster is coming!" stands at the foot of
 // the screen (it goes only once the monster has come): their words and badges stand above it, on every screen shape.
 TEST(HudLayout, TheMonstersAlertsLeaveTheSeatsNoticeInSight) {
     onEveryScreenShape(Until::ThePlay, [&](drive::Driver&) {
