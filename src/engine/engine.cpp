@@ -45,6 +45,8 @@ void Engine::runFrame() {
     if (!_isRunning)
         return;
     _pictureOfLastChange.reset();
+    if (_isRendering)
+        Graphics::beginWork();
     const int fixedSteps = Time::advance(_platform.clock().beginFrame(Time::targetFrameRate()));
 
     takeInput();

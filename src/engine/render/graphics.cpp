@@ -1,9 +1,12 @@
 #include "engine/render/graphics.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -68,6 +71,8 @@ struct GraphicsState {
     bool isCountingPixels = false;
     Graphics::Statistics pixels;  ///< Of this frame: only its pixels are counted here.
     std::vector<Graphics::DrawnArea> areas;
+    /// The game thread's time on the cores as the frame's work began, if Graphics::beginWork said so.
+    std::optional<double> workBegan;
 };
 
 gl::Device& device() {
@@ -114,9 +119,17 @@ bool clearsScreen(const Camera& camera) {
     return drawsToScreen(camera) && fills(camera);
 }
 
+/// The time that the calling thread has spent on the cores, in seconds.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 /// Starts the count of the frame's work.
 void beginFrame() {
-    device().beginFrame();
+    const std::optional<double> began = std::exchange(global<GraphicsState>().workBegan, std::nullopt);
+    device().beginFrame(began ? threadSeconds() - *began : 0);
     global<GraphicsState>().pixels = {};
     global<GraphicsState>().areas.clear();
     global<GraphicsState>().keptPicturesShown = 0;
@@ -697,6 +710,10 @@ void Graphics::countPixels(bool isCounting) {
 
 const std::vector<Graphics::DrawnArea>& Graphics::drawnAreas() {
     return global<GraphicsState>().areas;
+}
+
+void Graphics::beginWork() {
+    global<GraphicsState>().workBegan = threadSeconds();
 }
 
 void Graphics::releaseUnseenPictures() {

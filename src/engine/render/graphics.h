@@ -72,6 +72,9 @@ public:
     /// Each call of a drawable's drawing in the last frame, in order, while countPixels is on; what a cover hid is not
     /// in it.
     static const std::vector<DrawnArea>& drawnAreas();
+    /// For a frame's work as it begins, before its logic: a frame that has worked long by the time it is drawn sends
+    /// no pictures ahead (see sendAhead), and leaves them to the next. Needs no context.
+    static void beginWork();
     /// For when a screen has gone: the pictures from files that the two frames after the next one do not draw are let
     /// go of in the context, and decoded and sent again from their files when something draws them. Needs no context.
     static void releaseUnseenPictures();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -936,6 +938,44 @@ TEST_F(GraphicsTest, PicturesSentAheadGoOneLargeOneAFrameWithTheSmallOnesBesideI
     }
     EXPECT_THAT(largeByFrame, testing::ElementsAre(1, 1, 1));
     EXPECT_EQ(countSent(small), 2);
+}
+
+TEST_F(GraphicsTest, PicturesSentAheadWaitOutAFrameThatHasWorkedLongButNotTwoInARow) {
+    // Two atlases behind a curtain, decoded and waiting, then frames whose work before their drawing takes the game
+    // thread a good part of a frame, as one that loads a screen's models, and a light one.
+    const auto picture = [] { return Texture::fromFile(Bitmap(1500, 1500, Blue).encodePng()); };
+    const std::unique_ptr<Texture> first = picture(), second = picture();
+    const auto screen = SceneObject::create("Screen");
+    for (Texture* texture : {first.get(), second.get()}) {
+        const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
+        quad->material()->setMainTexture(texture);
+        quad->object().setParent(screen);
+    }
+    screen->setActive(false);
+    Graphics::drawFrame();
+    Graphics::sendAhead(*screen);
+    for (int wait = 0; wait < 2000 && !(first->isPrepared() && second->isPrepared()); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(first->isPrepared() && second->isPrepared());
+
+    const auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+    };
+    const auto frame = [&](double work) {
+        Graphics::beginWork();
+        for (const double began = threadSeconds(); threadSeconds() - began < work;) {
+        }
+        Graphics::drawFrame();
+        return int(Graphics::isSent(*first)) + int(Graphics::isSent(*second));
+    };
+    // Two busy frames send nothing; the third sends one all the same, and a light frame the other.
+    EXPECT_EQ(frame(0.015), 0);
+    EXPECT_EQ(frame(0.015), 0);
+    EXPECT_EQ(frame(0.015), 1);
+    EXPECT_EQ(frame(0), 2);
+    EXPECT_FALSE(Graphics::isSendingAhead());
 }
 
 TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {

@@ -24,6 +24,12 @@ constexpr int64_t ComingBackPixelsPerFrame = int64_t(2048) * 2048;
 // For so many frames after it is sent ahead, a picture coming back counts as drawn: a curtain may still hide its
 // screen, and the later look for what a change left undrawn must not let it go before the screen is seen.
 constexpr int64_t ComingBackGrace = 90;
+// A frame whose own work before its drawing has taken this much of the game thread's time already (a quarter of a
+// frame at 30 a second), as one that has just loaded a screen's models, sends no picture ahead: sending a large one is
+// as much again. The pictures wait for a lighter frame, behind the curtain that still hides them...
+constexpr double BusyFrameSeconds = 0.008;
+// ...but for so many frames in a row at most, so that they still come while every frame is as busy.
+constexpr int MostFramesHeldBack = 2;
 // Pictures coming back that are decoded ahead at once, at most.
 constexpr size_t ComingBackDecoding = 4;
 // The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
@@ -177,7 +183,7 @@ Device::~Device() {
     glDeleteSamplers(2, _nearestSamplers);
 }
 
-void Device::beginFrame() {
+void Device::beginFrame(double secondsWorked) {
     // What is sent ahead as the frame begins counts in it.
     _statistics = {};
     std::erase_if(_resources, [](const auto& resource) { return resource->isAbandoned; });
@@ -185,7 +191,7 @@ void Device::beginFrame() {
     for (const UnseenCheck& check : _unseenChecks)
         if (check.at == _frame)
             letGoOfPicturesUnseenSince(check.since);
-    sendComingBack();
+    sendComingBack(secondsWorked);
     PictureDecoder::setRoomAhead(*_pictureSize < FewPictures ? RoomAhead : 0);
     PictureDecoder::get().endFrame();
 }
@@ -276,8 +282,15 @@ void Device::forgetGoneComingBack() {
     std::erase_if(_comingBack, [](const auto& coming) { return coming->isAbandoned || !coming->isAsleep(); });
 }
 
-void Device::sendComingBack() {
+void Device::sendComingBack(double secondsWorked) {
     forgetGoneComingBack();
+    const bool isReady =
+        std::ranges::any_of(_comingBack, [](const auto& coming) { return coming->texture->isPrepared(); });
+    if (isReady && secondsWorked >= BusyFrameSeconds && _framesHeldBack < MostFramesHeldBack) {
+        ++_framesHeldBack;
+        return prepareComingBack();
+    }
+    _framesHeldBack = 0;
     int64_t sent = 0;
     std::erase_if(_comingBack, [&](const std::shared_ptr<GpuTexture>& coming) {
         const int64_t pixels = int64_t(coming->texture->width()) * coming->texture->height();

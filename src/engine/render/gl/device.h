@@ -54,8 +54,10 @@ public:
     Device& operator=(const Device&) = delete;
     ~Device();
 
-    /// Frees the copies of textures and meshes that are gone, and starts the count of work afresh.
-    void beginFrame();
+    /// Frees the copies of textures and meshes that are gone, starts the count of work afresh, and sends pictures that
+    /// are coming back, unless the frame has worked long already: `secondsWorked` is the game thread's time on the
+    /// cores in the frame before its drawing, 0 when not known.
+    void beginFrame(double secondsWorked = 0);
     Graphics::Statistics statistics() const { return _statistics; }
     /// Lets go of the copies of pictures from files that the two frames after the next one do not draw: see Graphics.
     void releaseUnseenPictures();
@@ -118,7 +120,7 @@ private:
     void letGoOfPicturesUnseenSince(int64_t since);
     void forgetGoneComingBack();
     void prepareComingBack();
-    void sendComingBack();
+    void sendComingBack(double secondsWorked);
     void drawElements(size_t firstIndex, size_t count);
 
     Programs _programs;
@@ -141,6 +143,7 @@ private:
     std::vector<const void*> _came;                        ///< The screens that came last, all in one frame...
     int64_t _cameAt = -1;                                  ///< ...this one.
     std::vector<std::shared_ptr<GpuTexture>> _comingBack;  ///< Being decoded, to be sent before they are drawn.
+    int _framesHeldBack = 0;                               ///< Frames in a row that worked too long to send them.
 };
 
 }  // namespace tide::gl
