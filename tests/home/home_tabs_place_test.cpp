@@ -51,6 +51,18 @@ std::string text(const Rect& r) {
            std::to_string(int(r.height));
 }
 
+/// Plays the coral reef until its result is up; null if the play could not start or never showed its result.
+Ref<ResultUI> playTheReefToItsResult(drive::Driver& driver) {
+    if (!drive::startInStage(driver.session(), "Sango").empty())
+        return {};
+    Ref<ResultUI> result;
+    for (int step = 0; step < 1000 && !(result && result->getSceneObject()->isActiveInHierarchy()); ++step) {
+        driver.run("autoplay until result 30");
+        result = World::get().findComponent<ResultUI>();
+    }
+    return result;
+}
+
 // The tick of a cleared mission stands inside its row, clear of the row's rim. The result waits, laid out, through the
 // play.
 TEST(ResultPlace, TheTicksOfClearedMissionsStandInsideTheirRows) {
@@ -75,12 +87,7 @@ TEST(ResultPlace, TheTicksOfClearedMissionsStandInsideTheirRows) {
 TEST(ResultPlace, ThePromptToGoOnKeepsOffTheRankMedal) {
     for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {1560, 720}, {1680, 720}}) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "") << width;
-        Ref<ResultUI> shown;
-        for (int step = 0; step < 1000 && !(shown && shown->getSceneObject()->isActiveInHierarchy()); ++step) {
-            driver.run("autoplay until result 30");
-            shown = World::get().findComponent<ResultUI>();
-        }
+        const Ref<ResultUI> shown = playTheReefToItsResult(driver);
         ASSERT_TRUE(shown) << width;
         const Ref<SceneObject> result = shown->getSceneObject();
         const Rect medal = screenPlaceOf(*result->find("Score/Rank/Medal"));
@@ -99,12 +106,7 @@ TEST(ResultPlace, ThePromptToGoOnKeepsOffTheRankMedal) {
 TEST(ResultPlace, ThreeMissionsStandInsideTheirWindow) {
     for (const auto& [width, height] : ScreenShapes) {
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
-        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "") << width;
-        Ref<ResultUI> result;
-        for (int step = 0; step < 1000 && !(result && result->getSceneObject()->isActiveInHierarchy()); ++step) {
-            driver.run("autoplay until result 30");
-            result = World::get().findComponent<ResultUI>();
-        }
+        const Ref<ResultUI> result = playTheReefToItsResult(driver);
         ASSERT_TRUE(result) << width;
         ASSERT_TRUE(driver.run("wait 600")["ok"].asBool());
         ASSERT_TRUE(result->isStay()) << width;

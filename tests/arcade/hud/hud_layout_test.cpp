@@ -111,6 +111,18 @@ Rect hull(const Rect& a, const Rect& b) {
     return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
 }
 
+/// Runs the play until its mission board shows at least two plates, all of them up; false if they don't come.
+bool missionPlatesComeIn(drive::Driver& driver, MissionUI& missions) {
+    return driver.session().waitUntil(
+        [&] {
+            const auto& plates = missions.getBoardList()->getPlates();
+            return plates.size() >= 2 && std::ranges::all_of(plates, [](const Ref<MissionBoardUI>& plate) {
+                       return plate && plate->isActiveInHierarchy();
+                   });
+        },
+        600);
+}
+
 // The great fish's banner runs across the middle of the water; the board of ultra stones stands clear of its words on
 // every screen shape, so that both can be read while the banner stays.
 TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
@@ -505,15 +517,7 @@ TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
         const Ref<PlayerUltraStoneBoardUI> stones =
             onlyOne<PlayerUltraStoneBoardUI>()->getComponent<PlayerUltraStoneBoardUI>();
         ASSERT_TRUE(missions && missions->getBoardList() && stones);
-        ASSERT_TRUE(driver.session().waitUntil(
-            [&] {
-                const auto& plates = missions->getBoardList()->getPlates();
-                return plates.size() >= 2 && std::ranges::all_of(plates, [](const Ref<MissionBoardUI>& plate) {
-                           return plate && plate->isActiveInHierarchy();
-                       });
-            },
-            600))
-            << "the mission plates come in";
+        ASSERT_TRUE(missionPlatesComeIn(driver, *missions)) << "the mission plates come in";
         std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {
             {"the stone board", stones->getSceneObject()}, {"the special gauge", onlyOne<PlayerSpecialGaugeUI>()}};
         for (const Ref<MissionBoardUI>& plate : missions->getBoardList()->getPlates())
@@ -553,14 +557,7 @@ TEST(HudLayout, AMissionsRewardOfThreeFiguresStaysInsideItsPlate) {
         const Ref<MissionUI> missions = onlyOne<MissionUI>()->getComponent<MissionUI>();
         ASSERT_TRUE(missions && missions->getBoardList());
         const auto& plates = missions->getBoardList()->getPlates();
-        ASSERT_TRUE(driver.session().waitUntil(
-            [&] {
-                return plates.size() >= 2 && std::ranges::all_of(plates, [](const Ref<MissionBoardUI>& plate) {
-                           return plate && plate->isActiveInHierarchy();
-                       });
-            },
-            600))
-            << "the mission plates come in";
+        ASSERT_TRUE(missionPlatesComeIn(driver, *missions)) << "the mission plates come in";
         driver.run("wait 30");
         for (const Ref<MissionBoardUI>& plate : plates) {
             const Ref<Text> reward = plate->getSceneObject()->find("Back/Reward")->getComponent<Text>();
@@ -589,14 +586,7 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
         ASSERT_TRUE(director && lostWord && missions && missions->getBoardList() && stones && gauge);
         const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
         const auto& plates = missions->getBoardList()->getPlates();
-        ASSERT_TRUE(driver.session().waitUntil(
-            [&] {
-                return plates.size() >= 2 && std::ranges::all_of(plates, [](const Ref<MissionBoardUI>& plate) {
-                           return plate && plate->isActiveInHierarchy();
-                       });
-            },
-            600))
-            << "the mission plates come in";
+        ASSERT_TRUE(missionPlatesComeIn(driver, *missions)) << "the mission plates come in";
         std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {{"the stone board", stones},
                                                                         {"the special gauge", gauge}};
         for (const Ref<MissionBoardUI>& plate : plates)
