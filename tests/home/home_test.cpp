@@ -7,10 +7,12 @@
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
 #include "engine/render/graphics.h"
+#include "engine/web/web_view.h"
 #include "home/frame/home_footer_buttons_ui.h"
 #include "home/links/home_hp_link_ui.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/save_data.h"
 #include "support/driver_lines.h"
 #include "support/grouped_counts.h"
 #include "ui/tabs/home_ui_utility.h"
@@ -120,6 +122,59 @@ TEST_F(HomeScreen, ALinkThatNoBrowserOpensSaysSo) {
     EXPECT_TRUE(runLines(_driver, {"wait 300", "expect texts lacks \"Could not open the page.\"", "fail browser off",
                                    "tap Chat", "wait 30", "expect texts lacks \"Could not open the page.\""}));
     EXPECT_EQ(_driver.session().platform().device().openedAddresses().size(), 1u);
+}
+
+// The advert choices, from the harbour's menu, open on their notice page; the next opening starts at the other pages.
+const std::vector<std::string> ToAdvertChoices = {"tap Menu", "until button Etc 120",   "wait 30",
+                                                  "tap Etc",  "until button Terms 120", "wait 30"};
+const std::vector<std::string> OpenAdvertChoices = {"tap PrivacyOption", "until text \"Your choice\" 300", "wait 30"};
+
+// The opt-out button opens a page in the browser, as the links do, and where none takes it says so as they do. The
+// notice page is drawn over all of the game, so it makes room while the message stands, for the message's whole time,
+// and is back after it. A text under the page is not seen, as a button under it is not reached.
+TEST_F(HomeScreen, TheOptOutThatNoBrowserOpensSaysSoWhereItCanBeRead) {
+    ASSERT_TRUE(runLines(_driver, ToAdvertChoices));
+    ASSERT_TRUE(runLines(_driver, OpenAdvertChoices));
+    ASSERT_TRUE(runLines(_driver, {"fail browser on", "tap OptOut", "until text \"Could not open the page.\" 30",
+                                   "expect texts lacks \"Your choice\""}));
+    EXPECT_TRUE(_driver.session().platform().device().openedAddresses().empty());
+    EXPECT_TRUE(hasProblem(" did not open"));
+    Problems::take();
+    EXPECT_TRUE(WebViews::shown().empty());
+
+    // The choices still answer meanwhile, and the message stands as long as it does elsewhere.
+    const bool wasAgreed = AppSaveDataManager::GetMobileComSaveData()->isAgreementGDPR();
+    EXPECT_TRUE(
+        runLines(_driver, {wasAgreed ? "tap Off" : "tap On", "wait 55", "expect texts has \"Could not open the page.\"",
+                           "expect texts lacks \"Your choice\""}));
+    EXPECT_NE(AppSaveDataManager::GetMobileComSaveData()->isAgreementGDPR(), wasAgreed);
+
+    // Then the page is back where it was, and the popup works on and closes as before.
+    EXPECT_TRUE(runLines(
+        _driver, {"wait 30", "expect texts lacks \"Could not open the page.\"", "expect texts has \"Your choice\""}));
+    ASSERT_EQ(WebViews::shown().size(), 1u);
+    EXPECT_TRUE(runLines(
+        _driver, {"fail browser off", "tap OptOut", "wait 20", "expect texts lacks \"Could not open the page.\"",
+                  "expect texts has \"Your choice\"", "tap Close", "until button Terms 120"}));
+    EXPECT_EQ(_driver.session().platform().device().openedAddresses().size(), 1u);
+    EXPECT_TRUE(WebViews::shown().empty());
+}
+
+// Closed while the message stands, by its button or by the back key, the popup leaves no page behind when the message
+// goes, and the next opening shows its page again.
+TEST_F(HomeScreen, TheAdvertChoicesClosedUnderTheOptOutsMessageLeaveNoPageBehind) {
+    ASSERT_TRUE(runLines(_driver, ToAdvertChoices));
+    for (const char* closing : {"tap Close", "back"}) {
+        ASSERT_TRUE(runLines(_driver, OpenAdvertChoices)) << closing;
+        EXPECT_TRUE(runLines(_driver, {"fail browser on", "tap OptOut", "until text \"Could not open the page.\" 30",
+                                       closing, "until button Terms 120", "fail browser off", "wait 90",
+                                       "expect texts lacks \"Could not open the page.\""}))
+            << closing;
+        EXPECT_TRUE(WebViews::shown().empty()) << closing;
+        Problems::take();
+    }
+    EXPECT_TRUE(runLines(_driver, OpenAdvertChoices));
+    EXPECT_EQ(WebViews::shown().size(), 1u);
 }
 
 // The footer's balloons stand back while the shop asks and shows what was bought, even when a purchase calls them in

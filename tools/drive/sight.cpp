@@ -31,7 +31,12 @@ std::optional<SeenButton> findButton(const std::string& name) {
 }
 
 std::vector<std::string> seeTexts() {
-    std::vector<std::string> texts = WebViews::coversScreen() ? std::vector<std::string>() : visibleTexts();
+    // A page is drawn over all of the game: what lies under it is not seen, as it is not reached.
+    std::vector<std::string> texts;
+    for (auto& [text, centre] : visibleTextsAndPlaces()) {
+        if (!WebViews::covers(centre))
+            texts.push_back(std::move(text));
+    }
     for (const Ref<WebView>& view : WebViews::shown())
         std::ranges::move(view->visibleTexts(), std::back_inserter(texts));
     return texts;

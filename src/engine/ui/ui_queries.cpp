@@ -82,4 +82,13 @@ std::vector<std::string> visibleTexts() {
     return texts;
 }
 
+std::vector<VisibleText> visibleTextsAndPlaces() {
+    std::vector<VisibleText> texts;
+    for (const SeenItem& item : seenItems()) {
+        if (item.text)
+            texts.push_back({item.text->getPlainText(), item.pixels.center()});
+    }
+    return texts;
+}
+
 }  // namespace tide

@@ -16,7 +16,15 @@ struct ReachableButton {
 
 /// The controls that a touch would reach, in drawing order.
 std::vector<ReachableButton> reachableButtons();
+
+struct VisibleText {
+    std::string text;
+    Vec2 center{0, 0};  ///< Of its box, in pixels from the bottom left.
+};
+
 /// The texts that are drawn, without their tags, in drawing order.
 std::vector<std::string> visibleTexts();
+/// The same, with where each is drawn.
+std::vector<VisibleText> visibleTextsAndPlaces();
 
 }  // namespace tide

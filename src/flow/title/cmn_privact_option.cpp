@@ -11,6 +11,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/ui/fw_ui_manager.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "menus/popups/mobile_webview_ui_set.h"
 #include "messages/popup/popup_messages.h"
 #include "player_data/save_data.h"
@@ -137,7 +138,14 @@ void CmnPrivactOption::callbackPrivacyButtonClicked(uint32_t index, Ref<ButtonUI
         case PrivacyButtonType::On: setConsent(true); break;
         case PrivacyButtonType::Off: setConsent(false); break;
         case PrivacyButtonType::PrivacyOption:
-            platform().device().openBrowser(platform().settings().text(PRIVACY_OPTION_URL));
+            // As on the links tab, no browser to take the page is said rather than passed over in silence. The notice
+            // page would hide the message, so it stands aside while the message is read.
+            platform().device().openBrowser(platform().settings().text(PRIVACY_OPTION_URL),
+                                            {this, [this] {
+                                                 MobilePopupUtility::OpenCmnMessage(localText("Ui_HomeLink_NotOpened"),
+                                                                                    {}, CanvasType::FrontMost);
+                                                 _webviewObj->giveWayToMessage();
+                                             }});
             break;
         case PrivacyButtonType::Close: close(); break;
         default: break;

@@ -449,6 +449,11 @@ void MobilePopupUtility::OpenCmnMessage(const std::string& text, Action callback
         Problems::report("menus: there is no message window to show \"{}\"", text);
 }
 
+bool MobilePopupUtility::IsCmnMessageOpen() {
+    const Ref<CmnMessageHost> host = World::get().findComponent<CmnMessageHost>();
+    return host && host->isOpen();
+}
+
 void MobilePopupUtility::CloseCmnMessage() {
     if (const Ref<CmnMessageHost> host = World::get().findComponent<CmnMessageHost>())
         host->CloseCmnMessage();

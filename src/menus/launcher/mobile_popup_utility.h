@@ -121,6 +121,8 @@ public:
     static void OpenAddMedalUI(int medals, Action callback, CanvasType canvas);
     /// The one small message window, on a canvas of the caller's choice; a second replaces the first.
     static void OpenCmnMessage(const std::string& text, Action callback, CanvasType canvas);
+    /// Whether the small message window stands, or has been asked for and is on its way.
+    static bool IsCmnMessageOpen();
     static void CloseCmnMessage();
 
     /// Holds back the advert of coming back to the game while false.

@@ -54,6 +54,7 @@ public:
 
     void OpenCmnMessage(const std::string& text, Action callback, CanvasType canvas, bool isTouchThrough = false);
     void CloseCmnMessage();
+    bool isOpen() const { return _isWaiting || _cmnMessageUI; }
 
 private:
     void processAwake() override;

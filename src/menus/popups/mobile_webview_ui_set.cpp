@@ -80,6 +80,11 @@ void MobileWebviewUISet::processUpdate() {
     FwUIBase::processUpdate();
     if (_isBusy)
         readLocalPage();
+    if (_isGivingWay && !MobilePopupUtility::IsCmnMessageOpen()) {
+        _isGivingWay = false;
+        if (_open)
+            _webView.show();
+    }
     if (_open)
         placeView();
 }
@@ -144,7 +149,8 @@ void MobileWebviewUISet::readLocalPage() {
 
 void MobileWebviewUISet::afterLoad() {
     placeView();
-    _webView.show();
+    if (!_isGivingWay)
+        _webView.show();
     _open = true;
 }
 
@@ -161,6 +167,11 @@ void MobileWebviewUISet::closeWebView() {
     _webView.hide();
     _open = false;
     _close = true;
+}
+
+void MobileWebviewUISet::giveWayToMessage() {
+    _isGivingWay = true;
+    _webView.hide();
 }
 
 void MobileWebviewUISet::noteAddress(const std::string& url) {

@@ -24,6 +24,9 @@ public:
     void openWebView(const std::string& htmlName, const std::string& cookies, bool onPageErrorReceived,
                      bool isLoaclHTML, bool isUrlOSFromat);
     void closeWebView();
+    /// Takes the page off the screen while the small message window stands, which the page would cover, and
+    /// puts it back once that window has gone, if it is still open then.
+    void giveWayToMessage();
     /// The last secure address that started or finished loading.
     const std::string& getNowURL() const { return _nowUrl; }
     bool isOpen() const { return _open; }
@@ -67,6 +70,7 @@ private:
     bool _isLoaclHTML = false;
     bool _isUrlOSFromat = false;
     bool _onPageErrorReceived = true;
+    bool _isGivingWay = false;
 };
 
 }  // namespace tide
