@@ -135,8 +135,13 @@ const std::vector<std::string> OpenAdvertChoices = {"tap PrivacyOption", "until 
 TEST_F(HomeScreen, TheOptOutThatNoBrowserOpensSaysSoWhereItCanBeRead) {
     ASSERT_TRUE(runLines(_driver, ToAdvertChoices));
     ASSERT_TRUE(runLines(_driver, OpenAdvertChoices));
+    // Read a little way down.
+    ASSERT_TRUE(runLines(_driver, {"wheel 640 330 -1", "wait 30"}));
+    ASSERT_EQ(WebViews::shown().size(), 1u);
+    const float readTo = WebViews::shown()[0]->scroll();
+    ASSERT_GT(readTo, 0.f);
     ASSERT_TRUE(runLines(_driver, {"fail browser on", "tap OptOut", "until text \"Could not open the page.\" 30",
-                                   "expect texts lacks \"Your choice\""}));
+                                   "expect texts lacks \"Its Opt out button\""}));
     EXPECT_TRUE(_driver.session().platform().device().openedAddresses().empty());
     EXPECT_TRUE(hasProblem(" did not open"));
     Problems::take();
@@ -146,16 +151,17 @@ TEST_F(HomeScreen, TheOptOutThatNoBrowserOpensSaysSoWhereItCanBeRead) {
     const bool wasAgreed = AppSaveDataManager::GetMobileComSaveData()->isAgreementGDPR();
     EXPECT_TRUE(
         runLines(_driver, {wasAgreed ? "tap Off" : "tap On", "wait 55", "expect texts has \"Could not open the page.\"",
-                           "expect texts lacks \"Your choice\""}));
+                           "expect texts lacks \"Its Opt out button\""}));
     EXPECT_NE(AppSaveDataManager::GetMobileComSaveData()->isAgreementGDPR(), wasAgreed);
 
     // Then the page is back where it was, and the popup works on and closes as before.
-    EXPECT_TRUE(runLines(
-        _driver, {"wait 30", "expect texts lacks \"Could not open the page.\"", "expect texts has \"Your choice\""}));
+    EXPECT_TRUE(runLines(_driver, {"wait 30", "expect texts lacks \"Could not open the page.\"",
+                                   "expect texts has \"Its Opt out button\""}));
     ASSERT_EQ(WebViews::shown().size(), 1u);
+    EXPECT_EQ(WebViews::shown()[0]->scroll(), readTo);
     EXPECT_TRUE(runLines(
         _driver, {"fail browser off", "tap OptOut", "wait 20", "expect texts lacks \"Could not open the page.\"",
-                  "expect texts has \"Your choice\"", "tap Close", "until button Terms 120"}));
+                  "expect texts has \"Its Opt out button\"", "tap Close", "until button Terms 120"}));
     EXPECT_EQ(_driver.session().platform().device().openedAddresses().size(), 1u);
     EXPECT_TRUE(WebViews::shown().empty());
 }
