@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "arcade/presentation/fish_hit_ui.h"
 #include "arcade/result/result_ui.h"
 #include "data/tables/fish/fish_tables.h"
+#include "data/text/data_table_text_manager.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
@@ -572,6 +574,20 @@ TEST(HudLayout, AMissionsRewardOfThreeFiguresStaysInsideItsPlate) {
             EXPECT_TRUE(inside(letters, within))
                 << "the reward ends at " << letters.max().x << ", the rim at " << within.max().x;
         }
+    });
+}
+
+// The special-time lesson sends the player to the gauge "at the bottom left": on every screen shape that is where it
+// stands, with its middle in the left third of the screen and in its lower half.
+TEST(HudLayout, TheSpecialGaugeStandsWhereItsLessonSays) {
+    onEveryScreenShape(Until::ThePlay, [&](drive::Driver& driver) {
+        EXPECT_THAT(localText("Phase3_1_1_1"), testing::HasSubstr("at the bottom left"));
+        const Ref<SceneObject> gauge = onlyOne<PlayerSpecialGaugeUI>();
+        ASSERT_TRUE(gauge);
+        driver.run("wait 30");
+        const Vec2 middle = screenPlaceOf(*gauge).center();
+        EXPECT_LT(middle.x, Screen::width() / 3.0f) << "the gauge's middle is at x " << middle.x;
+        EXPECT_LT(middle.y, Screen::height() / 2.0f) << "the gauge's middle is at y " << middle.y << " from the foot";
     });
 }
 

@@ -327,8 +327,8 @@ TEST(LessonBackKeyNote, ATapOnTheNoteReachesTheGuidesWords) {
          "A lesson can’t be left this way. Tap Skip at the top right, when it shows: it asks before it takes you to "
          "the harbour."},
         {"in the harbour", "autoplay until step Phase5_start 20000",
-         "Welcome to the harbour! This is where every trip begins.", "You did well in your lessons, so here is a gift.",
-         "Follow the guide to go on."},
+         "Welcome to the harbour! This is where every trip begins.",
+         "Every new angler gets a gift from the harbour, so here is yours.", "Follow the guide to go on."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
