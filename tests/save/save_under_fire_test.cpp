@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -239,6 +240,22 @@ TEST(SaveWithoutRoom, AFullOrReadOnlyDiskLeavesTheOldSaveWholeAndIsReported) {
         EXPECT_TRUE(contentOf(file) == before) << "the old save has changed";
         EXPECT_TRUE(draftsIn(folder.path()).empty());
         EXPECT_EQ(write(folder.path(), 1).start, "read " + std::to_string(*first.lastSaved));
+    }
+}
+
+// The writer takes its folder from its first word, so an option there must not become a folder with a save in it.
+TEST(SaveWriter, TakesNoOptionForItsFolder) {
+    const struct {
+        std::string word;
+        int status;
+    } cases[] = {{"--help", EXIT_SUCCESS}, {"-h", EXIT_SUCCESS}, {"--folder", EXIT_FAILURE}};
+    for (const auto& [word, status] : cases) {
+        ChildProcess writer(ChildProcess::program("tidecast-save-writer"), {word, "1"});
+        const std::vector<std::string> lines = writer.readAll();
+        EXPECT_EQ(writer.wait(), status) << word;
+        for (const std::string& line : lines)
+            EXPECT_FALSE(line.starts_with("saved ")) << word << " was taken for a folder";
+        EXPECT_FALSE(fs::exists(word)) << word;
     }
 }
 

@@ -82,8 +82,14 @@ int run(const std::filesystem::path& folder, int64_t saves) {
 }  // namespace tide
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
-        std::fputs("usage: tidecast-save-writer FOLDER [SAVES] [FILE-SIZE-LIMIT]\n", stderr);
+    const char* usage = "usage: tidecast-save-writer FOLDER [SAVES] [FILE-SIZE-LIMIT]\n";
+    // A folder is never taken from something that looks like an option, or --help would become a save's folder.
+    if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(usage, stdout);
+        return EXIT_SUCCESS;
+    }
+    if (argc < 2 || argc > 4 || argv[1][0] == '-') {
+        std::fputs(usage, stderr);
         return EXIT_FAILURE;
     }
     const int64_t saves = argc > 2 ? tide::parseInteger(argv[2]).value_or(-1) : 0;
