@@ -196,7 +196,7 @@ void HomeBookBookLayoutUI::stateStay() {
             AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandOnly,
                                                         Hand::HandAngleType::LeftDown,
                                                         _buttons[toIndex(ButtonId::GetAll)]->getSceneObject(),
-                                                        {0, 30, 0}});
+                                                        {30, 30, 0}});
             // The words stand low at the foot, under the pages, so that the new fish they speak of stay in sight.
             AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l,
                                                        localText(TextGameTutorial::Phase6_6_4), true);
