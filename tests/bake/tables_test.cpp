@@ -208,7 +208,7 @@ TEST(TextSource, DerivesIdsAndDealsOutTheLanguages) {
     TextSources sources;
     SourceErrors errors;
     sources.parse("a",
-                  "Sys_Yes | Yes | はい | 예 | 是 | 是\nUi_Mark | \\s!\\_a\\n\n"
+                  "Sys_Yes | Yes | はい | 예 | 是 | 是\nUi_Mark | \\s!\\_a\\+b\\n\n"
                   "Mobile_Home\n  en a|b\n  en {0}\n  ja {0}\n  ko {0}\n  zhs {0}\n  zht {0:N0}",
                   errors);
     const BuiltTables tables = buildTextTables(sources, errors);
@@ -218,7 +218,7 @@ TEST(TextSource, DerivesIdsAndDealsOutTheLanguages) {
               R"({"records":[{"id":17039363,"label":"Sys_Yes","text":"はい"}]})");
     const auto& mobile = tables.at("text_game_mobile").file["records"].items();
     EXPECT_EQ(mobile.at(0)["text"].asString(), "a|b\n{0}");
-    EXPECT_EQ(mobile.at(1)["text"].asString(), " !\u00A0a\n");
+    EXPECT_EQ(mobile.at(1)["text"].asString(), " !\u00A0a\u2060b\n");
     EXPECT_EQ(mobile.at(1)["id"].asInteger(), 0x11B021A);
 }
 

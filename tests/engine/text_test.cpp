@@ -101,6 +101,24 @@ TEST_F(TextLayoutTest, AShortTextShrinksRatherThanSplitAWordOfLettersOrKatakana)
         1);
 }
 
+// A word joiner takes no room, and no line parts the characters either side of it: a mission's class keeps its 級
+// where, unjoined, 級 would begin the second line.
+TEST_F(TextLayoutTest, AWordJoinerKeepsItsNeighboursOnOneLine) {
+    EXPECT_EQ(widthOf("ゴールド\u2060級"), widthOf("ゴールド級"));
+    const struct {
+        const char *text, *room, *lines;
+    } cases[] = {
+        {"ゴールドモンスター\u2060級を1匹釣ろう", "ゴールドモンスター級", "ゴールドモンスター\u2060級|を1匹釣ろう"},
+        {"big red\u2060fish", "big red f", "big |red\u2060fish"}};
+    for (const auto& c : cases) {
+        const TextSettings settings{
+            .fontSize = 32, .minFontSize = 24, .wraps = true, .box = {widthOf(c.room, {.fontSize = 28}), 0}};
+        const TextLayout layout = layOutText(c.text, settings);
+        EXPECT_EQ(linesOf(layout), c.lines) << c.text;
+        EXPECT_TRUE(layout.missingCharacters.empty()) << c.text;
+    }
+}
+
 TEST_F(TextLayoutTest, TagsStyleCharactersAndAnythingElseIsText) {
     const TextLayout layout = layOutText("a<color=#ff0000><size=50%>b</size></color>c <3 <size=x>", {.fontSize = 40});
     EXPECT_EQ(linesOf(layout), "abc <3 <size=x>");

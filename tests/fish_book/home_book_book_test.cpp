@@ -94,10 +94,10 @@ TEST_F(HomeBookBook, ACaughtFishShowsItsShiningMedalAndAnUncaughtOneItsOutline) 
     EXPECT_FALSE(slotShows(1, "Icon"));
     EXPECT_TRUE(slotShows(1, "Shadow")) << "a fish not yet caught is its outline";
     // One fish of many: the plain board, and no crown is complete.
-    EXPECT_TRUE(shown("Book/Info/Board"));
-    EXPECT_FALSE(shown("Book/Info/BoardComplete"));
-    EXPECT_TRUE(shown("Book/Info/Crowns/Counts/GoldNum"));
-    EXPECT_FALSE(shown("Book/Info/Crowns/Full/GoldNum"));
+    EXPECT_TRUE(shown("Frame/Book/Info/Board"));
+    EXPECT_FALSE(shown("Frame/Book/Info/BoardComplete"));
+    EXPECT_TRUE(shown("Frame/Book/Info/Crowns/Counts/GoldNum"));
+    EXPECT_FALSE(shown("Frame/Book/Info/Crowns/Full/GoldNum"));
 }
 
 TEST_F(HomeBookBook, AFullBookShowsItsGoldBoardAndEachCrownThatEveryFishHasInGold) {
@@ -113,15 +113,15 @@ TEST_F(HomeBookBook, AFullBookShowsItsGoldBoardAndEachCrownThatEveryFishHasInGol
     }
     open();
 
-    EXPECT_TRUE(shown("Book/Info/BoardComplete"));
-    EXPECT_FALSE(shown("Book/Info/Board"));
+    EXPECT_TRUE(shown("Frame/Book/Info/BoardComplete"));
+    EXPECT_FALSE(shown("Frame/Book/Info/Board"));
     const struct {
         std::string_view crown;
         bool complete;
     } cases[] = {{"Bronze", true}, {"Silver", silverToo}, {"Gold", goldToo}};
     for (const auto& c : cases) {
-        EXPECT_EQ(shown("Book/Info/Crowns/Full/" + std::string(c.crown) + "Num"), c.complete) << c.crown;
-        EXPECT_EQ(shown("Book/Info/Crowns/Counts/" + std::string(c.crown) + "Num"), !c.complete) << c.crown;
+        EXPECT_EQ(shown("Frame/Book/Info/Crowns/Full/" + std::string(c.crown) + "Num"), c.complete) << c.crown;
+        EXPECT_EQ(shown("Frame/Book/Info/Crowns/Counts/" + std::string(c.crown) + "Num"), !c.complete) << c.crown;
     }
     EXPECT_TRUE(AppSaveDataManager::GetMobileComSaveData()->isFishBookBonusRewardDone(ArcadeFishbookCategoryId::Sango,
                                                                                       FishBookBonusType::Bronze));
@@ -220,15 +220,15 @@ TEST_F(HomeBookBook, TheArrowsCoverNoCaptionAndEachPageIsHeadedByItsOwnFish) {
     const auto heading = [&](std::string_view path) {
         return layout->getSceneObject()->find(path)->getComponent<FwTextUIBase>()->getText();
     };
-    EXPECT_EQ(heading("Book/Info/ClassLeft"), localText(TextGameCmn::FishClass_Monster_001));
-    EXPECT_EQ(heading("Book/Info/ClassRight"), localText(TextGameCmn::FishClass_Goldmons_001));
+    EXPECT_EQ(heading("Frame/Book/Info/ClassLeft"), localText(TextGameCmn::FishClass_Monster_001));
+    EXPECT_EQ(heading("Frame/Book/Info/ClassRight"), localText(TextGameCmn::FishClass_Goldmons_001));
 }
 
 // A tap on the background round the book closes it, but one on the book itself, on a page between its fish or on
 // the spine, is someone reading: the book stays open.
 TEST_F(HomeBookBook, ATapRoundTheBookClosesItAndOneOnItsPagesDoesNot) {
     open();
-    const Ref<SceneObject> board = layout->getSceneObject()->find("Book/Board");
+    const Ref<SceneObject> board = layout->getSceneObject()->find("Frame/Book/Board");
     ASSERT_TRUE(board);
     const struct {
         const char* where;
@@ -249,6 +249,49 @@ TEST_F(HomeBookBook, ATapRoundTheBookClosesItAndOneOnItsPagesDoesNot) {
         tap(screenPointOf(*board, c.fraction));
         runFrames(30);
         EXPECT_EQ(!layout->isStay(), c.closes);
+    }
+}
+
+// On every shape of screen from 4:3 to 20:9 the arrows and the buttons round the book stand clear of its board and
+// inside the screen, where the arrows still turn the pages; the board shrinks no more than it must: on the wider
+// screens, where the collect button has room beside it, it keeps all or nearly all of its size, and most of it on the
+// others.
+TEST_F(HomeBookBook, TheButtonsRoundTheBookStandClearOfItOnEveryShapeOfScreen) {
+    open();
+    ASSERT_GE(books[0].getFishBookPageDataArray().size(), 3u);
+    ASSERT_TRUE(layout->movePage(1)) << "both arrows show";
+    runSeconds(1);
+    const Ref<SceneObject> board = layout->getSceneObject()->find("Frame/Book/Board");
+    const Ref<SceneObject> heading = layout->getSceneObject()->find("Frame/Book/Info/Stage");
+    ASSERT_TRUE(board && heading);
+    const struct {
+        int width, height;
+        float leastSize;  ///< Of the board's own.
+    } shapes[] = {{960, 720, 0.85f},  {1024, 768, 0.85f}, {1280, 720, 0.85f}, {1280, 800, 0.85f},
+                  {1440, 720, 0.85f}, {1560, 720, 0.98f}, {1600, 720, 1}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        headless().window().resize(shape.width, shape.height);
+        runFrames(3);
+        const Rect screen{0, 0, float(shape.width), float(shape.height)};
+        const Rect book = screenPlaceOf(*board);
+        EXPECT_TRUE(inside(book, screen));
+        EXPECT_TRUE(inside(screenPlaceOf(*heading), screen));
+        // The canvas shows at least 1600 x 900 units, and the board is 1480 of them wide.
+        const float fullWidth = 1480 * std::min(shape.width / 1600.f, shape.height / 900.f);
+        EXPECT_GE(book.width, shape.leastSize * fullWidth - 1);
+        EXPECT_LE(book.width, fullWidth + 1);
+        for (const char* button : {"ArrowL", "ArrowR", "Back", "Help", "GetAll"}) {
+            const Rect place = screenPlaceOf(*layout->getSceneObject()->find(button));
+            EXPECT_FALSE(overlap(place, book)) << button << " over the board";
+            EXPECT_TRUE(inside(place, screen)) << button;
+        }
+        tap(screenPlaceOf(*layout->getSceneObject()->find("ArrowR")).center());
+        runSeconds(1);
+        EXPECT_EQ(layout->getCurrentPage(), 2);
+        tap(screenPlaceOf(*layout->getSceneObject()->find("ArrowL")).center());
+        runSeconds(1);
+        EXPECT_EQ(layout->getCurrentPage(), 1);
     }
 }
 

@@ -40,6 +40,9 @@ const FwResourceLoadData DetailBgResource{
     "Pf_Mobile_FishBookDetailBG_ScreenR"};
 /// How much nearer to upright than usual the hand reaches up to the back button, from the page below it.
 constexpr float BackHandLean = 55;
+/// How much nearer to straight down than usual the hand reaches down to the collect button, which stands near the
+/// screen's corner: leaning in from the side, the hand would stand half off the screen.
+constexpr float CollectHandLean = 40;
 
 /// The height that a UI object's rectangle spans in the world, from its foot to its top.
 Vec2 worldHeightOf(const SceneObject& object) {
@@ -196,7 +199,8 @@ void HomeBookBookLayoutUI::stateStay() {
             AppMobileTutorialUIMessage::sendMsg_HandIn({Hand::HandType::HandOnly,
                                                         Hand::HandAngleType::LeftDown,
                                                         _buttons[toIndex(ButtonId::GetAll)]->getSceneObject(),
-                                                        {0, 30, 0}});
+                                                        {62, 30, 0},
+                                                        CollectHandLean});
             // The words stand low at the foot, under the pages, so that the new fish they speak of stay in sight.
             AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l,
                                                        localText(TextGameTutorial::Phase6_6_4), true);

@@ -21,6 +21,8 @@ std::string unescaped(std::string_view text) {
         const char code = text[++i];
         if (code == '_')
             result += "\u00A0";  // a space at which no line breaks
+        else if (code == '+')
+            result += "\u2060";  // joins its neighbours, which no line then parts, and takes no room
         else
             result += code == 'n' ? '\n' : code == 's' ? ' ' : code;
     }
