@@ -161,8 +161,8 @@ TEST_F(WebviewSet, RefusesAPageOutsideItsFolder) {
 }
 
 // A page's ways out to the browser: a mail link, and the two messages that hand the browser an address. Each opens its
-// address; where no browser opens it the player is told so, and the page, drawn over all of the game, stands aside
-// while the message is read, and is back, as it was, once it has gone.
+// address; where no browser opens it the player is told so over the page's popup, and the page, drawn over all of the
+// game, stands aside while the message is read, and is back, as it was, once it has gone.
 TEST_F(WebviewSet, EachWayOutOfAPageToTheBrowserSaysSoWhenNoBrowserOpensIt) {
     Problems::setEcho(false);
     DataTableCatalogue::loadNow();
@@ -175,9 +175,16 @@ TEST_F(WebviewSet, EachWayOutOfAPageToTheBrowserSaysSoWhenNoBrowserOpensIt) {
         return HttpReply{HttpReply::Result::Success, 200, "", Bytes(page.begin(), page.end())};
     });
     set->openWebView("https://x.org/help", "", false, false, false);
+    // The popup that holds a page is raised above everything on its canvas, the highest.
+    show(R"({name: "Frame", rect: {size: [900, 600]}, components: [{type: "Text", text: "News"}]})",
+         CanvasType::System);
     runFrames(4);
     const auto shows = [](std::string_view words) { return std::ranges::count(visibleTexts(), words) > 0; };
     const std::string notOpened = "Could not open the page.";
+    const auto isOverThePopup = [&] {
+        const auto texts = visibleTexts();
+        return std::ranges::find(texts, notOpened) > std::ranges::find(texts, "News");
+    };
 
     const std::pair<const char*, const char*> ways[] = {
         {"Mail", "mailto:crew@x.org"}, {"Open", "https://x.org/a"}, {"Count", "https://x.org/b"}};
@@ -198,6 +205,7 @@ TEST_F(WebviewSet, EachWayOutOfAPageToTheBrowserSaysSoWhenNoBrowserOpensIt) {
         const size_t opened = headless().device().openedAddresses().size();
         tap(found->position);
         EXPECT_TRUE(runUntil([&] { return shows(notOpened); }, 30)) << link;
+        EXPECT_TRUE(isOverThePopup()) << link;
         EXPECT_TRUE(WebViews::shown().empty()) << link;
         EXPECT_THAT(Problems::take(), testing::ElementsAre(testing::HasSubstr(std::string(address) + " did not open")));
         EXPECT_EQ(headless().device().openedAddresses().size(), opened);

@@ -459,8 +459,8 @@ void MobilePopupUtility::CloseCmnMessage() {
         host->CloseCmnMessage();
 }
 
-void MobilePopupUtility::SayBrowserNotOpened() {
-    OpenCmnMessage(localText("Ui_HomeLink_NotOpened"), {}, CanvasType::FrontMost);
+void MobilePopupUtility::SayBrowserNotOpened(CanvasType canvas) {
+    OpenCmnMessage(localText("Ui_HomeLink_NotOpened"), {}, canvas);
 }
 
 void MobilePopupUtility::SetAppOpenAdActive(bool isActive) {

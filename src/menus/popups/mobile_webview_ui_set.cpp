@@ -175,7 +175,8 @@ void MobileWebviewUISet::openBrowser(const std::string& address) {
 }
 
 void MobileWebviewUISet::sayNotOpened() {
-    MobilePopupUtility::SayBrowserNotOpened();
+    // A page's popup may stand on the system canvas, the highest of all, so its message goes there too.
+    MobilePopupUtility::SayBrowserNotOpened(CanvasType::System);
     giveWayToMessage();
 }
 
