@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "data/catalogue.h"
+#include "engine/core/problems.h"
+#include "engine/platform/services/http.h"
 #include "engine/scene/template.h"
 #include "framework/input/fw_input_manager.h"
+#include "menus/popups/cmn_message_ui.h"
 #include "menus/popups/mobile_common_popup_ui.h"
 #include "menus/popups/mobile_webview_ui_set.h"
 #include "support/ui_test.h"
@@ -155,6 +158,60 @@ TEST_F(WebviewSet, RefusesAPageOutsideItsFolder) {
     set->openWebView("../savedata", "", true, true, false);
     runFrames(3);
     EXPECT_THAT(Problems::take(), testing::ElementsAre(testing::HasSubstr("outside the game's pages")));
+}
+
+// A page's ways out to the browser: a mail link, and the two messages that hand the browser an address. Each opens its
+// address; where no browser opens it the player is told so over the page's popup, and the page, drawn over all of the
+// game, stands aside while the message is read, and is back, as it was, once it has gone.
+TEST_F(WebviewSet, EachWayOutOfAPageToTheBrowserSaysSoWhenNoBrowserOpensIt) {
+    Problems::setEcho(false);
+    DataTableCatalogue::loadNow();
+    SceneObject::create("Host")->addComponent<CmnMessageHost>();
+    const std::string page =
+        "<p><a id=Mail href='mailto:crew@x.org'>Write to us</a></p>"
+        "<p><a id=Open href='tidecast://applicationopenurl?url=https://x.org/a'>Harbour</a></p>"
+        "<p><a id=Count href='tidecast://countUpPage?url=https://x.org/b,2'>Tides</a></p>";
+    headless().http().setServer([&](const HttpCall&) {
+        return HttpReply{HttpReply::Result::Success, 200, "", Bytes(page.begin(), page.end())};
+    });
+    set->openWebView("https://x.org/help", "", false, false, false);
+    // The popup that holds a page is raised above everything on its canvas, the highest.
+    show(R"({name: "Frame", rect: {size: [900, 600]}, components: [{type: "Text", text: "News"}]})",
+         CanvasType::System);
+    runFrames(4);
+    const auto shows = [](std::string_view words) { return std::ranges::count(visibleTexts(), words) > 0; };
+    const std::string notOpened = "Could not open the page.";
+    const auto isOverThePopup = [&] {
+        const auto texts = visibleTexts();
+        return std::ranges::find(texts, notOpened) > std::ranges::find(texts, "News");
+    };
+
+    const std::pair<const char*, const char*> ways[] = {
+        {"Mail", "mailto:crew@x.org"}, {"Open", "https://x.org/a"}, {"Count", "https://x.org/b"}};
+    for (const auto& [link, address] : ways) {
+        ASSERT_EQ(WebViews::shown().size(), 1u) << link;
+        const Ref<WebView> view = WebViews::shown()[0];
+        const auto links = view->visibleLinks();
+        const auto found = std::ranges::find(links, link, &WebPage::Link::id);
+        ASSERT_NE(found, links.end()) << link;
+
+        platform().failures().set(Service::Browser, false);
+        tap(found->position);
+        runFrames(2);
+        EXPECT_EQ(headless().device().openedAddresses().back(), address);
+        EXPECT_FALSE(shows(notOpened)) << link;
+
+        platform().failures().set(Service::Browser, true);
+        const size_t opened = headless().device().openedAddresses().size();
+        tap(found->position);
+        EXPECT_TRUE(runUntil([&] { return shows(notOpened); }, 30)) << link;
+        EXPECT_TRUE(isOverThePopup()) << link;
+        EXPECT_TRUE(WebViews::shown().empty()) << link;
+        EXPECT_THAT(Problems::take(), testing::ElementsAre(testing::HasSubstr(std::string(address) + " did not open")));
+        EXPECT_EQ(headless().device().openedAddresses().size(), opened);
+        EXPECT_TRUE(runUntil([&] { return !shows(notOpened) && !WebViews::shown().empty(); }, 200)) << link;
+        EXPECT_EQ(WebViews::shown().at(0), view) << link;
+    }
 }
 
 }  // namespace

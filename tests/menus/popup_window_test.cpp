@@ -1,10 +1,16 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "data/catalogue.h"
+#include "engine/core/problems.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/template.h"
+#include "flow/title/title_tracking_popups.h"
 #include "framework/input/fw_input_manager.h"
+#include "menus/popups/cmn_message_ui.h"
 #include "menus/popups/mobile_maintenance_popup_ui.h"
 #include "menus/popups/popup_window_ui.h"
+#include "player_data/save/app_save_data_manager.h"
+#include "player_data/save_data.h"
 #include "support/ui_test.h"
 
 namespace tide {
@@ -158,6 +164,51 @@ TEST_F(MaintenancePopup, TellsWhichButtonWasPressedAndGivesTheBackKeyBack) {
     EXPECT_EQ(heard, (std::vector{Notice, OK}));
     pressBack();
     EXPECT_EQ(screenBackKeys, 1);
+}
+
+// The tracking popup's Learn more opens its explanation in the browser and leaves the popup up. Where no browser
+// opens it, the player is told so, and the popup still stands and answers.
+class TrackingPopup : public UiTest {
+protected:
+    TrackingPopup() {
+        SceneObject::create("Managers")->addComponent<AppSaveDataManager>();
+        SceneObject::create("Host")->addComponent<CmnMessageHost>();
+        popup = loadPopup<TitleTrackingPopupUI>("layouts/flow/title/Pf_Mobile_Tracking_ScreenD");
+    }
+
+    Ref<TitleTrackingPopupUI> popup;
+};
+
+TEST_F(TrackingPopup, LearnMoreThatNoBrowserOpensSaysSoAndThePopupStays) {
+    Problems::setEcho(false);
+    AppSaveDataManager::GetOptionComSaveData()->setLang(FwLang::Lang::AmericanEnglish);
+    AppSaveDataManager::GetMobileComSaveData()->setAppTrackingTransparencyFlowCheck(true);
+    int answers = 0;
+    popup->startPopupUIWindow({.buttontype = PopupParam::ButtonType::YesNo,
+                               .titleText = "Adverts for you",
+                               .msgText = "Why we ask.",
+                               .action = {popup, [&] { ++answers; }}});
+    runSeconds(1);
+    const auto shows = [](std::string_view words) { return std::ranges::count(visibleTexts(), words) > 0; };
+    const std::string notOpened = "Could not open the page.";
+    const auto& opened = headless().device().openedAddresses();
+
+    tapButton("Learn more");
+    runFrames(2);
+    EXPECT_EQ(opened, std::vector<std::string>{platform().settings().text("legalSite") + "/privacy/tracking-en"});
+    EXPECT_FALSE(shows(notOpened));
+
+    platform().failures().set(Service::Browser, true);
+    tapButton("Learn more");
+    EXPECT_TRUE(runUntil([&] { return shows(notOpened); }, 30));
+    EXPECT_THAT(Problems::take(), testing::ElementsAre(testing::HasSubstr("/privacy/tracking-en did not open")));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(answers, 0);
+    tapButton("Next");
+    EXPECT_TRUE(shows(notOpened)) << "Next was pressed while the message stood";
+    runSeconds(1);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(popup->isPopupEnd());
 }
 
 }  // namespace

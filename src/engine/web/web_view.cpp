@@ -112,7 +112,7 @@ void WebView::follow(const std::string& url) {
     if (scheme == "http" || scheme == "https") {
         loadUrl(url);
     } else if (scheme == "mailto") {
-        platform().device().openBrowser(url);
+        platform().device().openBrowser(url, {this, [this, url] { onLinkNotOpened(url); }});
     } else {
         const size_t start = std::min(url.find_first_not_of(":/", scheme.size()), url.size());
         const PageMessage message{url, url.substr(start, url.find('?', start) - start)};

@@ -42,6 +42,8 @@ public:
     Event<int /*status*/, const std::string& /*url*/> onPageFinished;
     Event<int /*code*/, const std::string& /*message*/> onPageError;
     Event<const PageMessage&> onMessage;
+    /// Raised when no browser opened a mailto link of the page, perhaps some frames after the tap.
+    Event<const std::string& /*url*/> onLinkNotOpened;
 
     // Showing.
     /// In pixels from the top left.

@@ -3,7 +3,6 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
-#include "engine/platform/device.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/services/adverts.h"
 #include "engine/platform/settings.h"
@@ -138,14 +137,8 @@ void CmnPrivactOption::callbackPrivacyButtonClicked(uint32_t index, Ref<ButtonUI
         case PrivacyButtonType::On: setConsent(true); break;
         case PrivacyButtonType::Off: setConsent(false); break;
         case PrivacyButtonType::PrivacyOption:
-            // As on the links tab, no browser to take the page is said rather than passed over in silence. The notice
-            // page would hide the message, so it stands aside while the message is read.
-            platform().device().openBrowser(platform().settings().text(PRIVACY_OPTION_URL),
-                                            {this, [this] {
-                                                 MobilePopupUtility::OpenCmnMessage(localText("Ui_HomeLink_NotOpened"),
-                                                                                    {}, CanvasType::FrontMost);
-                                                 _webviewObj->giveWayToMessage();
-                                             }});
+            // The notice page says so when no browser takes the address, and stands aside while that is read.
+            _webviewObj->openBrowser(platform().settings().text(PRIVACY_OPTION_URL));
             break;
         case PrivacyButtonType::Close: close(); break;
         default: break;

@@ -8,6 +8,7 @@
 #include "engine/platform/settings.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/system/fw_sys_def.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/menus/title_messages.h"
 #include "player_data/save_data.h"
 
@@ -102,8 +103,10 @@ void TitleTrackingPopupUI::callbackButtonClicked(uint32_t index, Ref<ButtonUIBas
         _isDecide = false;
         const OptionComSaveData* options = AppSaveDataManager::GetOptionComSaveData();
         const std::string path = explanationPath(options ? options->getLang() : FwLang::Lang::Count);
+        // Where no browser takes the page the player hears so, as from every other way out to the browser.
         if (!path.empty())
-            platform().device().openBrowser(platform().settings().text("legalSite") + path);
+            platform().device().openBrowser(platform().settings().text("legalSite") + path,
+                                            {this, [] { MobilePopupUtility::SayBrowserNotOpened(); }});
     }
 }
 

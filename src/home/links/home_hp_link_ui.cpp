@@ -100,10 +100,7 @@ void HomeHPLinkUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> /*button*/
         return;
     }
     // No browser on the device, or none that took the address: the player hears so rather than nothing.
-    platform().device().openBrowser(address, {this, [] {
-                                                  MobilePopupUtility::OpenCmnMessage(localText("Ui_HomeLink_NotOpened"),
-                                                                                     {}, CanvasType::FrontMost);
-                                              }});
+    platform().device().openBrowser(address, {this, [] { MobilePopupUtility::SayBrowserNotOpened(); }});
 }
 
 }  // namespace tide

@@ -459,6 +459,10 @@ void MobilePopupUtility::CloseCmnMessage() {
         host->CloseCmnMessage();
 }
 
+void MobilePopupUtility::SayBrowserNotOpened(CanvasType canvas) {
+    OpenCmnMessage(localText("Ui_HomeLink_NotOpened"), {}, canvas);
+}
+
 void MobilePopupUtility::SetAppOpenAdActive(bool isActive) {
     if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
         adverts->setActive2(isActive);

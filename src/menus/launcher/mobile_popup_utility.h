@@ -124,6 +124,10 @@ public:
     /// Whether the small message window stands, or has been asked for and is on its way.
     static bool IsCmnMessageOpen();
     static void CloseCmnMessage();
+    /// Tells the player, in the small message window, that no browser opened the page that a button or link of the
+    /// game handed to it. The canvas must be one above the caller's own. A web page on the screen would hide the
+    /// message, so it must make room for it.
+    static void SayBrowserNotOpened(CanvasType canvas = CanvasType::FrontMost);
 
     /// Holds back the advert of coming back to the game while false.
     static void SetAppOpenAdActive(bool isActive);

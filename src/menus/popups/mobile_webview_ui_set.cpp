@@ -69,6 +69,7 @@ void MobileWebviewUISet::processAwake() {
     _webView.onPageFinished.add({this, &MobileWebviewUISet::onPageFinished});
     _webView.onPageError.add({this, &MobileWebviewUISet::onPageError});
     _webView.onMessage.add({this, &MobileWebviewUISet::onMessage});
+    _webView.onLinkNotOpened.add({this, &MobileWebviewUISet::sayNotOpened});
 }
 
 void MobileWebviewUISet::processInitialize() {
@@ -169,6 +170,16 @@ void MobileWebviewUISet::closeWebView() {
     _close = true;
 }
 
+void MobileWebviewUISet::openBrowser(const std::string& address) {
+    platform().device().openBrowser(address, {this, &MobileWebviewUISet::sayNotOpened});
+}
+
+void MobileWebviewUISet::sayNotOpened() {
+    // A page's popup may stand on the system canvas, the highest of all, so its message goes there too.
+    MobilePopupUtility::SayBrowserNotOpened(CanvasType::System);
+    giveWayToMessage();
+}
+
 void MobileWebviewUISet::giveWayToMessage() {
     _isGivingWay = true;
     _webView.hide();
@@ -201,7 +212,7 @@ void MobileWebviewUISet::onPageError(int code, const std::string& /*message*/) {
 
 void MobileWebviewUISet::openInBrowser(const std::string& rawText, const std::string& prefix) {
     if (const auto address = browserAddress(rawText, prefix))
-        platform().device().openBrowser(*address);
+        openBrowser(*address);
     else
         Problems::report("a page asked the browser for an address that is not a web page");
 }

@@ -24,9 +24,9 @@ public:
     void openWebView(const std::string& htmlName, const std::string& cookies, bool onPageErrorReceived,
                      bool isLoaclHTML, bool isUrlOSFromat);
     void closeWebView();
-    /// Takes the page off the screen while the small message window stands, which the page would cover, and
-    /// puts it back once that window has gone, if it is still open then.
-    void giveWayToMessage();
+    /// Opens an address in the device's browser. When no browser opens it the player is told so, and the page, which
+    /// would cover the message, makes room for it.
+    void openBrowser(const std::string& address);
     /// The last secure address that started or finished loading.
     const std::string& getNowURL() const { return _nowUrl; }
     bool isOpen() const { return _open; }
@@ -59,6 +59,10 @@ private:
     void onMessage(const PageMessage& message);
     void noteAddress(const std::string& url);
     void openInBrowser(const std::string& rawText, const std::string& prefix);
+    void sayNotOpened();
+    /// Takes the page off the screen while the small message window stands, which the page would cover, and
+    /// puts it back once that window has gone, if it is still open then.
+    void giveWayToMessage();
 
     WebView _webView;
     std::string _nowUrl;
