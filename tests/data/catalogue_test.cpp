@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "data/tables/play/arcade_tips_tables.h"
 #include "data/tables/system/ruby_tables.h"
@@ -94,6 +96,40 @@ TEST_F(CatalogueTest, TheGoldMonsterGoesByOneNameInEnglish) {
         std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
         EXPECT_THAT(text, testing::HasSubstr("gold monster")) << label;
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("golden"))) << label;
+    }
+}
+
+// In Japanese too each thing goes by one name wherever a player reads it: the plain class of fish in the play's
+// medal list, the book's pages and rewards and the missions; the shop on its tab and title, in the lessons list, on
+// the stage board, in the book, in the helps and in the guides' words.
+TEST_F(CatalogueTest, TheFishClassesAndTheShopGoByOneNameInJapanese) {
+    runFrames(kEnoughFrames);
+    FwLang::setCurrentLang(FwLang::Lang::Japanese);
+    DataTableCatalogue::reloadLocalisedData();
+    runFrames(kEnoughFrames);
+    ASSERT_TRUE(DataTableCatalogue::isTextLoaded());
+    DataTableTextManager::setupTextDict();
+    const struct {
+        const char* name;
+        const char* otherName;
+        std::vector<const char*> labels;
+    } things[] = {
+        {"ノーマル",
+         "ふつう",
+         {"FishClass_Normal_001", "Mobile_FishMedalList_Normal", "Mobile_FishBook_BonusPopup_ClassNormal",
+          "ArcMission_Name_FishClassNormal"}},
+        {"ショップ",
+         "具屋",
+         {"Mobile_HomeScreenTitle_Shop", "Ui_HomeTab_Shop", "Mobile_FishingLesson_Caption_012",
+          "Mobile_SelectStage_StageButton_BuyShop", "Mobile_Book_FishName_NotBuy", "TipsMobile_005_02_ScreenO",
+          "TipsMobile_012_00_ScreenO", "Phase7_2_1", "Phase7_2_3"}},
+    };
+    for (const auto& thing : things) {
+        for (const char* label : thing.labels) {
+            const std::string text = localText(label);
+            EXPECT_THAT(text, testing::HasSubstr(thing.name)) << label;
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(thing.otherName))) << label;
+        }
     }
 }
 

@@ -201,8 +201,10 @@ void HomeBookBookLayoutUI::stateStay() {
                                                         _buttons[toIndex(ButtonId::GetAll)]->getSceneObject(),
                                                         {62, 30, 0},
                                                         CollectHandLean});
-            // The words stand low at the foot, under the pages, so that the new fish they speak of stay in sight.
-            AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_l,
+            // The words stand low at the foot, under the pages, so that the new fish they speak of stay in sight. The
+            // Elder stands at their right-hand end, facing the button he speaks of: at the left he would stand over the
+            // left page's number.
+            AppMobileTutorialUIMessage::sendMsg_HintIn(TutorialWindowTypeId::elder_r,
                                                        localText(TextGameTutorial::Phase6_6_4), true);
         }
         return;

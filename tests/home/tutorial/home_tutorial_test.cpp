@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "fish_book/spreads/home_book_book_ui.h"
 #include "fish_book/units/home_book_fish_unit_ui.h"
 #include "fish_book/units/home_book_text_unit_ui.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
@@ -200,6 +201,48 @@ TEST_F(HomeTutorial, TheWordsOfTheNewFishsMedalsLeaveEveryFishOfTheSpreadInSight
         for (const auto& [what, under] : seen)
             EXPECT_FALSE(overlap(place, under)) << "the " << name << " over " << what;
         EXPECT_FALSE(place.contains(collectAt)) << "the " << name << " over the collect button";
+    }
+}
+
+// On every shape of screen from 4:3 to 20:9, while he speaks of the new fish's medals, the Elder's picture stands
+// clear of both page numbers, of every fish of the spread and its name, and of the buttons round the book.
+TEST(HomeTutorialOnScreens, TheEldersPictureOverTheBookCoversNoPageNumberFishOrButton) {
+    const std::string collect = "Your new fish left medals here. Tap to collect them!";
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1560, 720}, {1600, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, IntoTheFirstLesson) &&
+                    runLines(driver, {"autoplay until step Phase6_6_fishBook_play 60000",
+                                      "until text \"" + collect + "\" 900", "wait 40"}));
+        const auto windows = World::get().findComponents<MobileTutorialUI>();
+        const auto books = World::get().findComponents<HomeBookBookUI>();
+        ASSERT_TRUE(windows.size() == 1 && books.size() == 1);
+        std::optional<Rect> elder;
+        for (const Ref<MobileTutorialSetCharaUI>& side :
+             windows[0]->getSceneObject()->getComponentsInChildren<MobileTutorialSetCharaUI>())
+            for (const Ref<SceneObject>& picture : side->getSceneObject()->getChildren())
+                if (picture->isActiveInHierarchy())
+                    elder = screenPlaceOf(*picture);
+        ASSERT_TRUE(elder);
+        std::vector<std::pair<std::string, Rect>> seen;
+        for (const char* number : {"Numbers/NumL", "Numbers/MaxL", "Numbers/NumR", "Numbers/MaxR"})
+            seen.emplace_back(number, lettersPlaceOf(*books[0]->getSceneObject()->find(number)->getComponent<Text>()));
+        for (const Ref<HomeBookFishUnitUI>& fish : World::get().findComponents<HomeBookFishUnitUI>())
+            if (fish->isSceneObjectActive())
+                seen.emplace_back("a fish's window", screenPlaceOf(*fish->getSceneObject()->find("Window")));
+        for (const Ref<HomeBookTextUnitUI>& caption : World::get().findComponents<HomeBookTextUnitUI>())
+            if (caption->isSceneObjectActive())
+                seen.emplace_back("a fish's name",
+                                  lettersPlaceOf(*caption->getSceneObject()->find("Name")->getComponent<Text>()));
+        for (const char* button : {"GetAll", "ArrowR", "Back", "Help"}) {
+            const std::optional<drive::SeenButton> seenButton = drive::findButton(button);
+            ASSERT_TRUE(seenButton.has_value()) << button;
+            const Vec2 at{seenButton->position.x, static_cast<float>(Screen::height()) - seenButton->position.y};
+            EXPECT_FALSE(elder->contains(at)) << "the Elder over " << button;
+        }
+        ASSERT_GE(seen.size(), 10u) << "the page numbers, the spread's fish and their names";
+        for (const auto& [what, under] : seen)
+            EXPECT_FALSE(overlap(*elder, under)) << "the Elder over " << what;
     }
 }
 
