@@ -101,8 +101,9 @@ TEST_F(CatalogueTest, TheGoldMonsterGoesByOneNameInEnglish) {
 
 // In Japanese too each thing goes by one name wherever a player reads it: the plain class of fish in the play's
 // medal list, the book's pages and rewards and the missions; the shop on its tab and title, in the lessons list, on
-// the stage board, in the book, in the helps and in the guides' words.
-TEST_F(CatalogueTest, TheFishClassesAndTheShopGoByOneNameInJapanese) {
+// the stage board, in the book, in the helps and in the guides' words; the wheel and the fish book on their tabs'
+// titles and in the lessons list.
+TEST_F(CatalogueTest, TheFishClassesAndTheHarbourPlacesGoByOneNameInJapanese) {
     runFrames(kEnoughFrames);
     FwLang::setCurrentLang(FwLang::Lang::Japanese);
     DataTableCatalogue::reloadLocalisedData();
@@ -123,6 +124,10 @@ TEST_F(CatalogueTest, TheFishClassesAndTheShopGoByOneNameInJapanese) {
          {"Mobile_HomeScreenTitle_Shop", "Ui_HomeTab_Shop", "Mobile_FishingLesson_Caption_012",
           "Mobile_SelectStage_StageButton_BuyShop", "Mobile_Book_FishName_NotBuy", "TipsMobile_005_02_ScreenO",
           "TipsMobile_012_00_ScreenO", "Phase7_2_1", "Phase7_2_3"}},
+        {"ラッキールーレット", "ホイール", {"Mobile_HomeScreenTitle_Roulette", "Mobile_FishingLesson_Caption_011"}},
+        {"さかな図鑑",
+         "魚図鑑",
+         {"Mobile_HomeScreenTitle_Book", "Arc_FishBook", "Mobile_FishingLesson_Caption_014", "Ui_FishBookTitle"}},
     };
     for (const auto& thing : things) {
         for (const char* label : thing.labels) {
