@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "arcade/extras/roulette/roulette_scene_director.h"
+#include "debug/fish_test_screen.h"
 #include "debug/showcase_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
@@ -49,6 +50,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
+    directors.add<AppFishTestSceneDirector>(FishTestScreenType::FishTest);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
