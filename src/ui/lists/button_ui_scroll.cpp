@@ -132,9 +132,9 @@ void ButtonUIScroll::changeContentCount(int contentCount, bool isScrollPosContin
     const int oldScrollIndex = _scrollIndex;
     const int oldButtonIndex = _currentButtonIndex;
 
-    for (int i = 0; i < _totalCount; ++i) {
+    for (int i = 0; i < slotCount(); ++i) {
         const Ref<ButtonUIBase>& button = _originalButtonUIs[static_cast<size_t>(i)];
-        button->setSceneObjectActive(_contentCount >= _totalCount || i < _contentCount);
+        button->setSceneObjectActive(_contentCount >= slotCount() || i < _contentCount);
         _buttonUIs[static_cast<size_t>(i)] = button;
     }
     _currentButtonIndex = _prevButtonIndex = _dispIndex = _prevDispIndex = 0;
@@ -152,7 +152,7 @@ void ButtonUIScroll::changeContentCount(int contentCount, bool isScrollPosContin
                 forceSelect(bottom - oldButtonIndex, false);
         }
     }
-    for (int slot = 0; slot < _totalCount; ++slot) {
+    for (int slot = 0; slot < slotCount(); ++slot) {
         if (isSlotInUse(slot)) {
             _buttonUIs[static_cast<size_t>(slot)]->startOff();
             refreshSlot(slot);
@@ -164,7 +164,7 @@ void ButtonUIScroll::changeContentCount(int contentCount, bool isScrollPosContin
 }
 
 void ButtonUIScroll::updateButtonIndexes() {
-    for (int slot = 0; slot < _totalCount; ++slot) {
+    for (int slot = 0; slot < slotCount(); ++slot) {
         const int content = _buttonShiftCount + slot;
         _buttonIndexes[static_cast<size_t>(slot)] = content < _contentCount ? content : -1;
     }
@@ -176,11 +176,11 @@ int ButtonUIScroll::slotOfContent(int contentIndex) const {
 }
 
 Ref<ButtonUIBase> ButtonUIScroll::getButtonUI(int slot) const {
-    return slot >= 0 && slot < _totalCount ? _buttonUIs[static_cast<size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < slotCount() ? _buttonUIs[static_cast<size_t>(slot)] : nullptr;
 }
 
 int ButtonUIScroll::getSlotContentIndex(int slot) const {
-    return slot >= 0 && slot < _totalCount ? _buttonIndexes[static_cast<size_t>(slot)] : -1;
+    return slot >= 0 && slot < slotCount() ? _buttonIndexes[static_cast<size_t>(slot)] : -1;
 }
 
 void ButtonUIScroll::refreshSlot(int slot) {
@@ -188,7 +188,7 @@ void ButtonUIScroll::refreshSlot(int slot) {
 }
 
 void ButtonUIScroll::forceCallButtonUpdate() {
-    for (int slot = 0; slot < std::min(_contentCount, _totalCount); ++slot)
+    for (int slot = 0; slot < std::min(_contentCount, slotCount()); ++slot)
         refreshSlot(slot);
 }
 
@@ -208,7 +208,7 @@ void ButtonUIScroll::reportSelect() {
 // Placing and re-seating.
 
 void ButtonUIScroll::placeButtons() {
-    for (int slot = 0; slot < _totalCount; ++slot) {
+    for (int slot = 0; slot < slotCount(); ++slot) {
         const Ref<ButtonUIBase>& button = _buttonUIs[static_cast<size_t>(slot)];
         const Vec3 place = button->getLocalPosition();
         const float height =
@@ -218,14 +218,14 @@ void ButtonUIScroll::placeButtons() {
 }
 
 void ButtonUIScroll::updateButton() {
-    for (int i = 0; i < _totalCount; ++i) {
-        const int slot = adjustButtonIndex(i - _buttonShiftCount, _totalCount);
+    for (int i = 0; i < slotCount(); ++i) {
+        const int slot = adjustButtonIndex(i - _buttonShiftCount, slotCount());
         _buttonUIs[static_cast<size_t>(slot)] = _originalButtonUIs[static_cast<size_t>(i)];
     }
     // The buttons that came round to the other end show new contents. A long slide may bring every one round.
     const int moved = _buttonShiftCount - _prevButtonShiftCount;
-    for (int k = 0; k < std::min(std::abs(moved), _totalCount); ++k)
-        refreshSlot(moved < 0 ? k : _totalCount - 1 - k);
+    for (int k = 0; k < std::min(std::abs(moved), slotCount()); ++k)
+        refreshSlot(moved < 0 ? k : slotCount() - 1 - k);
 }
 
 void ButtonUIScroll::storeApplied() {
@@ -239,7 +239,7 @@ void ButtonUIScroll::storeApplied() {
 void ButtonUIScroll::startIn() {
     const int selected = getCurrentSelectIndex();
     const float delay = rowInDelay();
-    for (int slot = 0; slot < _totalCount; ++slot) {
+    for (int slot = 0; slot < slotCount(); ++slot) {
         if (isSlotInUse(slot))
             _buttonUIs[static_cast<size_t>(slot)]->startIn(delay * static_cast<float>(slot), slot == selected);
     }
@@ -251,7 +251,7 @@ void ButtonUIScroll::startIn() {
 }
 
 void ButtonUIScroll::stateIn() {
-    for (int slot = 0; slot < _totalCount; ++slot) {
+    for (int slot = 0; slot < slotCount(); ++slot) {
         if (isSlotInUse(slot) && !_buttonUIs[static_cast<size_t>(slot)]->isStay())
             return;
     }
@@ -259,7 +259,7 @@ void ButtonUIScroll::stateIn() {
 }
 
 void ButtonUIScroll::startOut() {
-    for (int slot = 0; slot < _totalCount; ++slot) {
+    for (int slot = 0; slot < slotCount(); ++slot) {
         if (isSlotInUse(slot))
             _buttonUIs[static_cast<size_t>(slot)]->startOut(0);
     }
@@ -281,7 +281,7 @@ void ButtonUIScroll::startOff() {
 }
 
 bool ButtonUIScroll::isEnd() const {
-    for (int slot = 0; slot < _totalCount; ++slot) {
+    for (int slot = 0; slot < slotCount(); ++slot) {
         if (isSlotInUse(slot) && !_buttonUIs[static_cast<size_t>(slot)]->isEnd())
             return false;
     }

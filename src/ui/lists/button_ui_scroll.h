@@ -115,6 +115,8 @@ private:
 
     bool isIn(State state) const { return _stateCtrl.checkCurrentState(state); }
     bool isSlotInUse(int slot) const { return slot < _contentCount || isScrollEnable(); }
+    /// The buttons made; none until the list has loaded.
+    int slotCount() const { return static_cast<int>(_buttonUIs.size()); }
     int slotOfContent(int contentIndex) const;
     int calcCurrentShiftCount() const;
     void updateButtonIndexes();

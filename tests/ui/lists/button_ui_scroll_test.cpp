@@ -271,6 +271,19 @@ TEST_F(ButtonUIScrollTest, ANewCountCanKeepTheWindowAndSelectionWithoutSlides) {
     EXPECT_EQ(list->getCurrentButtonIndex(), 0);
 }
 
+TEST_F(ButtonUIScrollTest, ACountGivenBeforeTheListHasLoadedIsTakenUpWhenItHas) {
+    const auto early = make<ButtonUIScroll>("layouts/pad_widgets/button_scroll", [](ButtonUIScroll& fresh) {
+        fresh.initScript(7, 1, Spacing, TopMargin, {}, {}, {}, {});
+        fresh.changeContentCount(3, true);
+        fresh.forceSelect(2, true);
+        fresh.startIn();
+    });
+    EXPECT_EQ(early->getContentCount(), 3);
+    EXPECT_FALSE(early->isScrollEnable());
+    EXPECT_TRUE(early->getButtonUI(2)->isSceneObjectActive());
+    EXPECT_FALSE(early->getButtonUI(3)->isSceneObjectActive());
+}
+
 TEST(ButtonUIScrollRules, TheShiftSeatsEveryContentAndIndexesWrapIntoRange) {
     const struct {
         int scrollIndex, margin, contents, shown, expected;
