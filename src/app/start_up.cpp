@@ -7,6 +7,7 @@
 #include "home/app_home_scene_director.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "menus/popups/cmn_message_ui.h"
+#include "menus/popups/popup_window_host.h"
 #include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
 #include "player_data/color_db.h"
@@ -63,6 +64,7 @@ std::vector<ResidentContent::Entry> permanentResidents() {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
         {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
         {SystemPopupHost::resources(), SystemPopupHost::create},
+        {PopupWindowHost::resources(), PopupWindowHost::create},
     };
 }
 
@@ -71,6 +73,7 @@ void addServices(SceneObject& root) {
     root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
     root.addComponent<SystemPopupHost>();
+    root.addComponent<PopupWindowHost>();
     root.addComponent<CmnMessageHost>();
     root.addComponent<PopupLauncherHost>();
     root.addComponent<WebRequestManager>();
