@@ -1,6 +1,8 @@
 #include "app/start_up.h"
 
+#include "arcade/extras/cards/card_pack_scene_director.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
+#include "debug/fish_test_screen.h"
 #include "debug/showcase_scene_director.h"
 #include "debug/test_shop/test_shop_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
@@ -44,6 +46,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
     TestShopSceneDirector::registerIn(directors);
+    CardPackSceneDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
@@ -51,6 +54,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
+    directors.add<AppFishTestSceneDirector>(FishTestScreenType::FishTest);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {

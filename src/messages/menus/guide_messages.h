@@ -95,13 +95,17 @@ struct AppBottomGuideUICtrlMessage final : FwMessage {
 
     TargetType targetType{};
     CtrlType ctrlType{};
+    int preset = -1;  ///< For In: the row of hints, a UIDef::BottomGuidePreset.
 
-    AppBottomGuideUICtrlMessage(TargetType targetType, CtrlType ctrlType)
-        : targetType(targetType), ctrlType(ctrlType) {}
+    AppBottomGuideUICtrlMessage(TargetType targetType, CtrlType ctrlType, int preset = -1)
+        : targetType(targetType), ctrlType(ctrlType), preset(preset) {}
 
     void setupOut() { ctrlType = CtrlType::Out; }
     void setupResumePause() { ctrlType = CtrlType::ResumePause; }
 
+    static void sendMsg_setupIn(int preset, TargetType target = TargetType::Common) {
+        AppBottomGuideUICtrlMessage(target, CtrlType::In, preset).send();
+    }
     static void sendMsg_setupOut(TargetType target = TargetType::Common) {
         AppBottomGuideUICtrlMessage(target, CtrlType::Out).send();
     }

@@ -19,7 +19,6 @@
 #include "messages/hud/special_messages.h"
 #include "messages/hud/stage_overlay_messages.h"
 #include "messages/menus/guide_messages.h"
-#include "ui/widgets/fishing_text_guide_ui.h"
 #include "messages/play/player_messages.h"
 #include "messages/system/advert_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -27,6 +26,7 @@
 #include "player_data/tutorial_manager.h"
 #include "ui/overlays/half_fade.h"
 #include "ui/overlays/mask_ui.h"
+#include "ui/widgets/fishing_text_guide_ui.h"
 
 namespace tide {
 
