@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "arcade/extras/cards/card_pack_scene_director.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
 #include "debug/fish_test_screen.h"
 #include "debug/showcase_scene_director.h"
@@ -43,6 +44,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
+    CardPackSceneDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
