@@ -1,8 +1,10 @@
 #include "app/start_up.h"
 
+#include "arcade/extras/cards/card_pack_scene_director.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
 #include "arcade/menu/arcade_menu_scene_director.h"
 #include "arcade/menu/machines/machine_select_ui.h"
+#include "debug/fish_test_screen.h"
 #include "debug/showcase_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
@@ -45,6 +47,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
+    CardPackSceneDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
@@ -56,6 +59,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     setStageMovieNamer([](ArcadeStageId stage) {
         return BgMovieManagerBase::createMovieFileName(stage, BgMovieManagerBase::FileType::day);
     });
+    directors.add<AppFishTestSceneDirector>(FishTestScreenType::FishTest);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {

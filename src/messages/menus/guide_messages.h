@@ -36,7 +36,8 @@ enum class TextGuideSetType {
     StoryCastAfter,
     StoryHit,
     MiniGameLineBreak,
-    MiniGame04
+    MiniGame04,
+    MiniGame02
 };
 
 /// Drives the picture that shows how to move the controller.

@@ -13,6 +13,7 @@
 namespace tide {
 
 class AdWindowUI;
+class FishingTextGuideUI;
 class AlertUIController;
 class CountLimitUI;
 class FishDamageUI;
@@ -164,6 +165,7 @@ protected:
     /// Further records that a derived scene loads with the parts; none here.
     virtual std::span<const FwResourceLoadData> getSubResourceData() const { return {}; }
 
+    void describe(Fields& fields) override;
     void processAwake() override;
     void processPreLoad() override;
     bool processPreLoadWait() override;
@@ -296,6 +298,8 @@ private:
     std::vector<Ref<InfoWaitingUI>> _infoWaitingUIs;
     std::vector<Ref<TipsIconUI>> _tipsIconUIs;
     Ref<PlayerSkillUI> _playerSkillUI;
+    /// The row of pad hints, when the scene holds one; the phone's play has none.
+    Ref<FishingTextGuideUI> _fishingTextGuideUI;
     Ref<PlayerSkillEffectUI> _playerSPSkillEffectUI;
     Ref<PlayerSkillEffectUI> _playerSPSkillEndEffectUI;
     Ref<PlayerSkillEffectUI> _playerUltraSkillEffectUI;
