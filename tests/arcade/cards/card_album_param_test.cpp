@@ -14,10 +14,10 @@ TEST(CardAlbumGeometry, APocketOpensOnItsSpreadRowAndColumn) {
         int pocket;
         CardAlbumPlace place;
     } cases[] = {
-        {0, {0, 0, 0, 0}},    {5, {0, 1, 2, 5}},    {6, {0, 0, 3, 6}},
-        {14, {1, 0, 2, 2}},   // the left page's top row, third column
-        {21, {1, 1, 3, 9}},   // the right page's bottom row, first column
-        {103, {8, 0, 4, 7}},  // the last pocket of the last spread, on its right page
+        {0, {0, 0, 0, 0}},   {5, {0, 1, 2, 5}},
+        {6, {0, 0, 3, 6}},   {14, {1, 0, 2, 2}},  // the left page's top row, third column
+        {21, {1, 1, 3, 9}},                       // the right page's bottom row, first column
+        {103, {8, 0, 4, 7}},                      // the last pocket of the last spread, on its right page
     };
     for (const auto& c : cases) {
         EXPECT_EQ(placeOf(c.pocket), c.place) << c.pocket;
