@@ -17,7 +17,7 @@ TEST(FishingResultRank, RisesWithTheScoreOfMedalsAndFish) {
     const struct {
         int medals, fish;
         TextGameMobile expected;
-    } cases[] = {{0, 20, TextGameMobile::Mobile_Rank_C},   {99, 0, TextGameMobile::Mobile_Rank_D},
+    } cases[] = {{0, 20, TextGameMobile::Mobile_Rank_C},    {99, 0, TextGameMobile::Mobile_Rank_D},
                  {10000, 0, TextGameMobile::Mobile_Rank_S}, {-1, 0, TextGameMobile::Mobile_Rank_E},
                  {499, 0, TextGameMobile::Mobile_Rank_C},   {500, 0, TextGameMobile::Mobile_Rank_B},
                  {995, 1, TextGameMobile::Mobile_Rank_A}};

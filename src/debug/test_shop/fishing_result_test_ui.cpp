@@ -16,8 +16,8 @@ uint32_t fishingResultRankText(int score) {
     static constexpr struct {
         int from;
         TextGameMobile rank;
-    } Ranks[] = {{10000, Mobile_Rank_S}, {1000, Mobile_Rank_A}, {500, Mobile_Rank_B},
-                 {100, Mobile_Rank_C},   {0, Mobile_Rank_D}};
+    } Ranks[] = {
+        {10000, Mobile_Rank_S}, {1000, Mobile_Rank_A}, {500, Mobile_Rank_B}, {100, Mobile_Rank_C}, {0, Mobile_Rank_D}};
     for (const auto& rank : Ranks) {
         if (score >= rank.from)
             return toUnderlying(rank.rank);
@@ -40,10 +40,12 @@ void FishingResultUi::processAwake() {
 void FishingResultUi::initScript(int medalIndex, int fishIndex) {
     using Text = DataTableTextManager;
     const int score = medalIndex + FISH_SCORE * fishIndex;
-    _getMedalText->setText(fmt::format("{0}:{1}", Text::getGameMobileText(TextGameMobile::Mobile_GetMedal), medalIndex));
+    _getMedalText->setText(
+        fmt::format("{0}:{1}", Text::getGameMobileText(TextGameMobile::Mobile_GetMedal), medalIndex));
     _fishingCountText->setText(
         fmt::format("{0}:{1}", Text::getGameMobileText(TextGameMobile::Mobile_FishCatchCount), fishIndex));
-    _resultIndexText->setText(fmt::format("{0}:{1}", Text::getGameMobileText(TextGameMobile::Mobile_Evaluation), score));
+    _resultIndexText->setText(
+        fmt::format("{0}:{1}", Text::getGameMobileText(TextGameMobile::Mobile_Evaluation), score));
     _resultText->setText(Text::getDataText(fishingResultRankText(score)));
 }
 
