@@ -29,30 +29,6 @@ constexpr int FirstPlayer = 0;
 
 }  // namespace
 
-// The backdrop.
-
-void BackgroundUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
-}
-
-void BackgroundUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-    setUpdateFlag(UpdateType::Update, true);
-}
-
-void BackgroundUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void BackgroundUI::startOut() {
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 // The choice buttons.
 
 void CmnSelectButtonUI::describe(Fields& fields) {

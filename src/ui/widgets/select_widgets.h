@@ -10,6 +10,7 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/panels/shown_panel_ui.h"
 
 // The pieces of the screens that ask how many play and how they hold their pads.
 namespace tide {
@@ -21,20 +22,9 @@ class Image;
 class Sprite;
 
 /// A backdrop that is only shown or hidden.
-class BackgroundUI final : public FwAnimUIBase {
-public:
-    void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-
+class BackgroundUI final : public ShownPanelUI {
 private:
-    enum class State { Stay, End };
-
-    void processAwake() override;
     bool processLoadWait() override { return true; }
-    void processInitialize() override;
-
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// A button that shows one of the player or controller choices: its picture and its words.
