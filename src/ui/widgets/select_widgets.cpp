@@ -32,7 +32,7 @@ constexpr int FirstPlayer = 0;
 // The choice buttons.
 
 void CmnSelectButtonUI::describe(Fields& fields) {
-    ButtonUI::describe(fields);
+    CursorButtonUI::describe(fields);
     fields("_btnImages", _btnImages)("_sprites", _sprites);
 }
 
@@ -45,7 +45,7 @@ void CmnSelectButtonUI::setButtonType(ButtonType type) {
 }
 
 void PlayerSelectButtonUI::describe(Fields& fields) {
-    ButtonUI::describe(fields);
+    CursorButtonUI::describe(fields);
     fields("_decoFishImages", _decoFishImages)("_decoFishSprites", _decoFishSprites);
 }
 
@@ -57,7 +57,7 @@ void PlayerSelectButtonUI::setupButton(int playerCount) {
 }
 
 void PlayerSelectButtonHandPadUI::describe(Fields& fields) {
-    ButtonUI::describe(fields);
+    CursorButtonUI::describe(fields);
     fields("_ctrlImages", _ctrlImages)("_ctrlSprites", _ctrlSprites)("_textUIs", _textUIs);
 }
 
