@@ -65,6 +65,12 @@ void FwPlayerInput::updatePadStyle() {
     _onChangedPadStyle(_playerIndex, _padId, previous, style);
 }
 
+void FwPlayerInput::setPadStyle(PadStyle style) {
+    const PadStyle previous = std::exchange(_padStyle, style);
+    if (previous != style)
+        _onChangedPadStyle(_playerIndex, _padId, previous, style);
+}
+
 void FwPlayerInput::updateButtons() {
     uint64_t now = 0;
     for (int action = 0; action <= toUnderlying(InputAction::StickLX); ++action) {

@@ -46,6 +46,8 @@ public:
     PadId getPadId() const { return _padId; }
     PadStyle getPadStyle() const { return _padStyle; }
     bool isValidPadStyle() const { return _padStyle != PadStyle::None && _padStyle != PadStyle::Invalid; }
+    /// Takes the style that the platform reports for this pad, and announces a change.
+    void setPadStyle(PadStyle style);
 
     std::string toString() const;
 

@@ -83,6 +83,9 @@ public:
     bool isLumottoStage() const;
     ResultType getEndType() const { return _endType; }
     PlayerUnit* getPlayerUnit(int index) const;
+    /// Grows the seats to `count` with players (`isHuman`) or computer anglers, or shrinks them from the end. No play
+    /// calls it: every play has one seat, and one player in it.
+    void changeAIPlayerUnit(int count, bool isHuman);
     /// The lesson's script, in a tutorial play; null in any other.
     const TutorialPlay* getTutorialPlay() const { return _tutorialPlay.get(); }
 
@@ -320,6 +323,7 @@ private:
 
     int PlayStation = 1;
     int PlayerCount = 1;
+    bool _isPlayerCtrl = false;  ///< Whether the seats have their controls, for a seat made in the middle of a play.
     bool IsGoldMonsterAppearRequest = false;
     ArcadeStageId _jumpStage = ArcadeStageId::Invalid;
     AppDef::FishingSpot _fishingSpot = AppDef::FishingSpot::Normal;
