@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "arcade/result/result_ui.h"
 #include "debug/developer_menu/dev_pages.h"
 #include "drive/driver.h"
+#include "engine/scene/world.h"
 #include "player_data/ingame_result_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -62,7 +64,19 @@ TEST(DeveloperMenuPlays, AreSetUpAsHomeSetsUpItsPlays) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->getStageId(), ArcadeStageId::Ruins);
     EXPECT_EQ(AppSaveDataManager::GetMobileComSaveData()->getPrevPlayStage(), ArcadeStageId::Ruins);
-    EXPECT_TRUE(runLines(driver, {"autoplay until result"}));
+    // The result is gone once the play has ended: its rank is taken while it shows.
+    std::optional<std::pair<ScoreRank, int>> shown;
+    driver.session().afterFrame = [&] {
+        const std::vector<Ref<ResultUI>> results = World::get().findComponents<ResultUI>(true);
+        if (!results.empty() && results.front()->getRank() != ScoreRank::Count)
+            shown = {results.front()->getRank(), results.front()->getScore()};
+    };
+    ASSERT_TRUE(runLines(driver, {"autoplay until result"}));
+    driver.session().afterFrame = nullptr;
+    // The result ranks the score by the ruins' own marks, as it would after the same play started at home.
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->first, IngameResultData::GetScoreRank(ArcadeStageId::Ruins, shown->second));
+    EXPECT_EQ(shown->first, record->GetTotalRank(shown->second - record->GetTotalMedal()));
 }
 
 }  // namespace

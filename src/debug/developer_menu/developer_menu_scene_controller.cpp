@@ -101,13 +101,13 @@ void DeveloperMenuSceneController::processUpdate() {
 
 void DeveloperMenuSceneController::stateDownload() {
     constexpr int LoadSave = 0;
-    constexpr int BindArchives = 1;
+    constexpr int BindPak = 1;
     switch (_stateCtrl.getStateStep()) {
         case LoadSave:
             AppSaveDataManager::LoadData();
             _stateCtrl.nextStep();
             break;
-        case BindArchives:
+        case BindPak:
             // The archives were asked for at start-up; there is nothing more to bind.
             _stateCtrl.nextStep();
             break;
