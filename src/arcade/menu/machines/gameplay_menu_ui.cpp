@@ -9,7 +9,7 @@ TIDE_TYPE(GameplayMenuUI);
 
 void GameplayMenuUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields("_prefabs", _prefabs).required("_posObjects", _posObjects);
+    fields("_prefabs", _prefabs)("_posObjects", _posObjects);
 }
 
 void GameplayMenuUI::processAwake() {

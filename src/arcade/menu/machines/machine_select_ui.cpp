@@ -1,5 +1,6 @@
 #include "arcade/menu/machines/machine_select_ui.h"
 
+#include "arcade/menu/arcade_menu_input.h"
 #include "data/sound/voice_priority_player.h"
 #include "engine/core/global.h"
 #include "framework/media/movie/fw_movie_base.h"
@@ -238,7 +239,7 @@ void MachineSelectUI::stateSelecting() {
     } else if (isSelectStickLLeft(true) || isSelectStickLRight(true)) {
         if (_repeatSelectTimer.update())
             startScroll(isSelectStickLRight(true));
-    } else if (isCancelAndSE()) {
+    } else if (ArcadeMenuInput::isCancelAndSE()) {
         if (callbackCanceled)
             callbackCanceled();
     } else if (isDecide() && getMachineCount() > 0) {

@@ -206,8 +206,13 @@ void MachineSelectMonitorUI::callbackButton(FwUIButtonEvent event, uint32_t id) 
 
 void MachineSelectMonitorUI::setMovie(Ref<FwMovieUIBase> movie) {
     movieUI = std::move(movie);
-    if (movieUI && _posObjects[toIndex(PosObjType::Movie)])
-        movieUI->object().setParent(_posObjects[toIndex(PosObjType::Movie)], false);
+    if (!movieUI || !_posObjects[toIndex(PosObjType::Movie)])
+        return;
+    movieUI->object().setParent(_posObjects[toIndex(PosObjType::Movie)], false);
+    // The movie fills the monitor's screen, whatever size it was made at.
+    if (const Ref<RectTransform> rect = movieUI->getComponent<RectTransform>())
+        rect->stretch();
+    movieUI->object().setLocalScale(Vec3(1));
 }
 
 void MachineSelectMonitorUI::setStageStatus(MachineStageStatus status) {
