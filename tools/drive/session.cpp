@@ -137,8 +137,10 @@ void Session::pinch(float ratio) {
     place(Touch::Phase::Up, ratio);
 }
 
-void Session::pressPad(PadControl control, float value) {
+void Session::pressPad(PadControl control, float value, int heldFrames) {
     send(PadChange{0, control, value});
+    if (heldFrames > 0)
+        wait(heldFrames);
     send(PadChange{0, control, 0});
 }
 
