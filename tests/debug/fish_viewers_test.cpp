@@ -7,8 +7,10 @@
 #include "debug/catch_fish_viewer_scene_controller.h"
 #include "debug/fish_model_view_background_ui.h"
 #include "debug/fish_model_viewer_scene_controller.h"
+#include "debug/fix_height.h"
 #include "engine/core/problems.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "fish/manager/fish_parameter_table.h"
@@ -176,6 +178,35 @@ TEST_F(FishViewerTest, YShowsTheShadowWhereTheFishWasWithItsBackToTheCamera) {
     EXPECT_TRUE(Problems::take().empty());
 }
 
+// Held, a step comes at once, then after 0.2, 0.16, 0.128 ... seconds down to about a sixteenth of a second; the
+// fish stepped to loads only once the steps have stopped for a quarter of a second.
+TEST_F(FishViewerTest, AHeldStepSpeedsUpAndTheFishLoadsOnceItIsLetGo) {
+    const Ref<FishModelViewerSceneController> viewer =
+        open<FishModelViewerSceneController>(AppSceneDirectorType::FishModelViewer);
+    ASSERT_TRUE(viewer);
+    runSeconds(0.5f);
+    const int second = Time::targetFrameRate();
+    send(PadChange{0, PadControl::Right, 1});
+    bool loadedWhileHeld = false;
+    for (int frame = 1; frame < second; ++frame) {
+        runFrames();
+        loadedWhileHeld |= static_cast<bool>(viewer->getFishModel());
+    }
+    send(PadChange{0, PadControl::Right, 0});
+    // At once, then after 0.2, 0.16, 0.128, 0.102, 0.082 s and every 0.066 s, each to the next frame: nine or ten in
+    // the second, where a steady quarter of a second would give five at the most.
+    EXPECT_GE(viewer->getModelIndex(), 8);
+    EXPECT_LE(viewer->getModelIndex(), 12);
+    EXPECT_FALSE(loadedWhileHeld) << "nothing loads while the steps come";
+    const int chosen = viewer->getModelIndex();
+    runSeconds(0.2f);
+    EXPECT_FALSE(viewer->getFishModel()) << "a quarter of a second has not passed";
+    ASSERT_TRUE(runUntil([&] { return viewer->isSelecting() && viewer->getFishModel(); }, 600));
+    EXPECT_EQ(viewer->getModelIndex(), chosen);
+    EXPECT_EQ(viewer->getFishModel()->getFishAnimationClipList()->getName(),
+              toLowerAscii(viewer->getModelLoader().getMotionRecord(chosen)->label));
+}
+
 TEST_F(FishViewerTest, ControlsThatNeedAModelAreRefusedWhileThereIsNone) {
     const Ref<FishModelViewerSceneController> viewer =
         open<FishModelViewerSceneController>(AppSceneDirectorType::FishModelViewer);
@@ -282,6 +313,23 @@ TEST(CatchNetPlacement, TurnsMovesAndScalesByTheNetAndTheFishsStorage) {
     EXPECT_EQ(bare.rotation, NoRotation);
     EXPECT_FLOAT_EQ(bare.scale, 3);
     net->destroy();
+}
+
+TEST_F(FishViewerTest, AFixedHeightFollowsItsParentOverTheWaterButNotUpAndDown) {
+    ASSERT_TRUE(bootInto());
+    const Ref<SceneObject> parent = SceneObject::create("Model");
+    parent->setPosition({1, 2, 3});
+    const Ref<FixHeight> mark = FixHeight::create(parent, -5);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->object().getParent(), parent);
+    EXPECT_EQ(mark->object().getPosition(), Vec3(1, -5, 3)) << "at once";
+    runFrames(2);
+    parent->setPosition({4, 9, -6});
+    runFrames();
+    EXPECT_EQ(mark->object().getPosition(), Vec3(4, -5, -6)) << "at each late update";
+    mark->setHeight(7);
+    EXPECT_EQ(mark->object().getPosition(), Vec3(4, 7, -6));
+    parent->destroy();
 }
 
 }  // namespace
