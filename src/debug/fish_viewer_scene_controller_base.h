@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class ViewBoxModel;
 /// | Pad | Does |
 /// |---|---|
 /// | Right, Left (held) | the next, the last fish; ZR, ZL ten at a time; Plus, Minus the first and the last |
-/// | Y | the fish or its shadow |
+/// | Y | the fish or its shadow, seen from above where the fish was |
 /// | A, L (held) | the next, the last animation; X plays it again |
 /// | right stick (held) | turns it; its click puts it back |
 /// | left stick up, down (held) | zooms; its click changes the picture behind |
@@ -108,6 +109,8 @@ private:
     void stateSelect();
 
     void setUpLight();
+    /// The shadow lies where the fish was, at its size and heading, its back to the camera as the water shows it.
+    void placeShadow();
     void modelLoadStart();
     void shadowLoadStart();
     void destroyModels(bool isBoxToo);
@@ -123,6 +126,13 @@ private:
     void leave();
     void afterStep(bool isShrinking);
 
+    /// Where the fish last stood, for its shadow.
+    struct Placement {
+        Vec3 position{0};
+        Quat rotation = NoRotation;
+        float scale = 0;
+    };
+    std::optional<Placement> _fishPlacement;
     FwAssetRequestPack _panelPack;
     Ref<SceneObject> _panel;
     float _loadWaitTime = 0;

@@ -184,11 +184,14 @@ Answer key(Session& session, Arguments arguments) {
 }
 
 Answer pad(Session& session, Arguments arguments) {
-    const auto action = arguments.size() == 1 ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
+    const auto action =
+        !arguments.empty() && arguments.size() <= 2 ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
     const auto binding = action ? FwInputDef::getBinding(*action) : std::nullopt;
-    if (!binding)
+    // A number of frames holds the button (or stick) down that long before letting it go.
+    const auto frames = arguments.size() == 2 ? toCount(arguments[1]) : std::optional(0);
+    if (!binding || !frames)
         return {};
-    session.pressPad(binding->control, binding->direction);
+    session.pressPad(binding->control, binding->direction, *frames);
     return success();
 }
 
@@ -419,7 +422,7 @@ constexpr Command Commands[] = {
     {"back", "", sendEvent<KeyPress{Key::Escape}>},
     {"type", "\"WORDS\"", type},
     {"key", "Enter|Backspace|Delete|Left|Right|Home|End", key},
-    {"pad", "A|B|X|Y|L|R|ZL|ZR|Plus|Minus|Left|Up|Right|Down|StickL|StickLLeft|...", pad},
+    {"pad", "A|B|X|Y|L|R|ZL|ZR|Plus|Minus|Left|Up|Right|Down|StickL|StickLLeft|... [FRAMES]", pad},
     {"background", "", sendEvent<LifeCycleEvent::Background>},
     {"foreground", "", sendEvent<LifeCycleEvent::Foreground>},
     {"clock", "+SECONDS", clock},
