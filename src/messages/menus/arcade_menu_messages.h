@@ -24,6 +24,13 @@ struct AppArcadeGameplayUIStateMessage final : FwMessage {
         : playerCount(playerCount), stageIdx(stageIdx) {}
     AppArcadeGameplayUIStateMessage(int playerCount, int machineIndex, bool isMaxFishSpotGauge)
         : playerCount(playerCount), machineIndex(machineIndex), isMaxFishSpotGauge(isMaxFishSpotGauge) {}
+
+    void setupGameplayDecided(int players, int machine, bool isMaxGauge) {
+        state = State::GameplayDecided;
+        playerCount = players;
+        machineIndex = machine;
+        isMaxFishSpotGauge = isMaxGauge;
+    }
 };
 
 /// Drives the arcade's shop menu.

@@ -1,7 +1,10 @@
 #include "app/game.h"
 #include "arcade/menu/missions/arcade_mission_ui.h"
+#include "player_data/packs/arcade_machine_stage_info.h"
 #include "player_data/save_data.h"
+#include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
+#include "ui/ui_sd_def.h"
 
 namespace tide {
 namespace {
@@ -16,6 +19,14 @@ std::vector<std::string> buttonTexts(drive::Driver& driver) {
 
 int medals(drive::Driver& driver) {
     return static_cast<int>(driver.run("state")["medals"].asInteger());
+}
+
+/// A player whose lessons are behind them, so that a play is an ordinary one.
+void passTheLessons() {
+    for (int phase = toUnderlying(TutorialPhase::Phase1); phase <= toUnderlying(TutorialPhase::Phase9); ++phase)
+        AppSaveDataManager::GetGameComSaveData()->supplyTutorialFlag(TutorialPhase{phase}, true);
+    TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase9_end);
+    TutorialManager::Instance()->setTutorialMode(false);
 }
 
 MissionItemInfo& mission(ArcadeMissionId id) {
@@ -58,6 +69,23 @@ TEST(ArcadeMissionScreen, PaysAClearedMissionOnceSavesItsNextLevelAndListsItAmon
     ASSERT_TRUE(runLines(driver, {"relaunch", "until screen ArcadeMission 900"}));
     EXPECT_EQ(mission(ArcadeMissionId::All001).getLevel(), 1);
     EXPECT_EQ(medals(driver), before + 50);
+}
+
+TEST(ArcadeMenuScreen, PlaysTheDecidedMachinesOwnStageAndComesBackToTheMachines) {
+    drive::Driver driver({}, [] {
+        startGame();
+        startOnScreen("ArcadeMenu");
+    });
+    ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900", "wait 40", "pad A",
+                                  "until text \"Pick a machine\" 300", "wait 60", "pad Right", "wait 60"}));
+    ASSERT_GE(UISDDef::sd_getArcadeStageInfoCount(), 2);
+    passTheLessons();
+    // One step to the right puts the second machine of the save in the middle.
+    const ArcadeStageId stage = UISDDef::sd_getArcadeStageInfoByIndex(1)->getStageID();
+    ASSERT_TRUE(runLines(driver, {"pad A", "until screen FishingArcade 1200"}));
+    EXPECT_EQ(driver.run("state")["stage"].asString(), enumName(stage));
+    ASSERT_TRUE(runLines(driver, {"autoplay until result 60000", "until screen ArcadeMenu 3000", "wait 60",
+                                  "expect texts has \"Pick a machine\""}));
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 
 #include "arcade/extras/roulette/roulette_host_ui.h"
 #include "arcade/menu/arcade_menu_input.h"
+#include "arcade/menu/arcade_menu_scene_director.h"
 #include "arcade/menu/machines/gameplay_menu_ui.h"
 #include "arcade/menu/missions/arcade_mission_param.h"
 #include "arcade/menu/missions/arcade_mission_ui.h"
 #include "data/tables/home/roulette_tables.h"
 #include "data/text/data_table_text_manager.h"
+#include "framework/app/fw_app_manager.h"
+#include "framework/scene/fw_scene_director_message.h"
 #include "framework/system/fw_lang.h"
 #include "framework/util/fw_date_timer.h"
 #include "messages/menus/guide_messages.h"
 #include "messages/popup/popup_window_request.h"
+#include "messages/screens/arcade_extra_screens.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/save_data.h"
 #include "ui/panels/panel_templates.h"
@@ -34,6 +38,26 @@ void showBottomGuide() {
 float rouletteCoolTimeMinutes() {
     const auto rows = DataTableArcadeRouletteSetting::getAllRecord();
     return rows.empty() ? 1.0f : static_cast<float>(rows.front().cool_time);
+}
+
+/// Opens the screen of an item when the build has it, to come back to the menu with the item chosen.
+template <ArcadeExtraScreenType Screen>
+bool openScreenOf(MenuType item) {
+    const Ref<FwAppManager> app = FwAppManager::Instance();
+    if (!app || !app->getSceneDirectorDef().contains(Screen))
+        return false;
+    auto back = std::make_shared<ArcadeMenuSceneDirectorInitParam>(ArcadeMenuScreenType::ArcadeMenu, item);
+    FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(ArcadeExtraSceneDirectorInitParam<Screen>(std::move(back)));
+    return true;
+}
+
+bool openScreenOf(MenuType item) {
+    switch (item) {
+        case MenuType::CardPackShop: return openScreenOf<ArcadeExtraScreenType::CardPacks>(item);
+        case MenuType::FishCard: return openScreenOf<ArcadeExtraScreenType::CardAlbum>(item);
+        case MenuType::FishPictureBook: return openScreenOf<ArcadeExtraScreenType::ArcadeFishBook>(item);
+        default: return false;
+    }
 }
 
 bool isValidItem(int index) {
@@ -170,6 +194,7 @@ void ArcadeMainMenuUI::startIn(MenuType type) {
         if (const Ref<ButtonUISelector> selector = getBtnSelector())
             selector->setSceneObjectActive(false);
         _decideButtonIndex = toUnderlying(MenuType::GamePlay);
+        playAnimation(AnimId::Out, 1);
         startSubMenu(MenuType::GamePlay);
         _stateCtrl.changeState(State::NextMenuIn);
         return;
@@ -349,6 +374,9 @@ void ArcadeMainMenuUI::startSubMenu(MenuType type) {
             break;
         case MenuType::MachineDevelop: break;
         default:
+            // An item whose screen stands in this build opens it; the others say that it is on its way.
+            if (openScreenOf(type))
+                break;
             if (const Ref<ArcadeMainMenuContentUIBase> content = contentOf(type))
                 content->startIn();
             break;
