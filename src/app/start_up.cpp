@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "arcade/extras/cards/card_album_scene_director.h"
 #include "arcade/extras/cards/card_pack_scene_director.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
 #include "arcade/menu/arcade_menu_scene_director.h"
@@ -48,6 +49,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
     CardPackSceneDirector::registerIn(directors);
+    CardAlbumSceneDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
@@ -55,11 +57,11 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
+    directors.add<AppFishTestSceneDirector>(FishTestScreenType::FishTest);
     ArcadeMenuSceneDirector::registerIn(directors);
     setStageMovieNamer([](ArcadeStageId stage) {
         return BgMovieManagerBase::createMovieFileName(stage, BgMovieManagerBase::FileType::day);
     });
-    directors.add<AppFishTestSceneDirector>(FishTestScreenType::FishTest);
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {

@@ -195,12 +195,13 @@ void FishingTextGuideUI::setupGuide(std::vector<FishingTextGuideParam> guidePara
         icon->setupGuide(_guideParams[index]);
         icon->object().setParent(_posObjects[toIndex(PosObjType::TextGuideIcon0)], true);
     }
+    _shownCount = _guideParams.size();
     _stateCtrl.changeState(State::Stay);
 }
 
 void FishingTextGuideUI::startIn() {
     setSceneObjectActive(true);
-    for (size_t index = 0; index < _textGuideIconUIs.size() && index < _guideParams.size(); ++index) {
+    for (size_t index = 0; index < _shownCount; ++index) {
         if (_textGuideIconUIs[index])
             _textGuideIconUIs[index]->startIn();
     }

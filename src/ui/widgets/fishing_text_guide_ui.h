@@ -128,6 +128,8 @@ private:
     FwStateSimpleController<State> _stateCtrl{State::End};
     std::array<Ref<FishingTextGuideIconUI>, MAX_GUIDE_COUNT> _textGuideIconUIs;
     std::vector<FishingTextGuideParam> _guideParams;
+    /// The icons that the last list that fitted gave a hint.
+    size_t _shownCount = 0;
 };
 
 }  // namespace tide

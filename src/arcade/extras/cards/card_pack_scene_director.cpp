@@ -1,11 +1,11 @@
 #include "arcade/extras/cards/card_pack_scene_director.h"
 
 #include "arcade/extras/cards/card_pack_shop_ui.h"
+#include "arcade/extras/cards/card_screens.h"
 #include "data/particles/particle_acc.h"
 #include "engine/core/problems.h"
 #include "framework/scene/fw_scene_director_def.h"
 #include "framework/ui/fw_ui_base.h"
-#include "messages/screens/arcade_extra_screens.h"
 
 namespace tide {
 
@@ -23,6 +23,7 @@ void CardPackSceneDirector::registerIn(FwSceneDirectorDef& directors) {
 
 void CardPackSceneDirector::processPreLoad() {
     FwSceneDirectorBase::processPreLoad();
+    acceptSaveWhenOpenedAlone(getInitParam<CardPacksSceneDirectorInitParam>());
     _pack.setup({{"download/_res_/ui/arcade/cardpack/prefabs/Pf_CardPackStage"},
                  {"download/_res_/ui/arcade/cardpack/prefabs/Pf_CardPackShop"}});
     ParticleAcc::load(CARD_OPEN_PARTICLES);

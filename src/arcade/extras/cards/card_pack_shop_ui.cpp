@@ -14,6 +14,7 @@
 #include "messages/menus/guide_messages.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "ui/cursor/menu_select_arrow_ui.h"
 #include "ui/overlays/mask_ui.h"
 #include "ui/ui_def.h"
 #include "ui/ui_input_def.h"
@@ -60,7 +61,7 @@ void CardPackShopUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields("_prefabs", _prefabs);
     fields.required("_posObjects", _posObjects)("_topTextObjects", _topTextObjects)("_textUIs", _textUIs);
-    fields.required("_dispObjects", _dispObjects)("_selectArrows", _selectArrows)("_medalText", _medalText);
+    fields.required("_dispObjects", _dispObjects)("_medalText", _medalText);
     fields.required("_blackMaskPrefab", _blackMaskPrefab);
 }
 
@@ -82,6 +83,7 @@ void CardPackShopUI::processLoad() {
     const auto place = [&](PosObjType type) { return _posObjects[toIndex(type)]; };
     for (auto& board : _cardPackBoardUIs)
         board = ui.instantiate<CardPackBoardUI>(prefab(PrefabType::CardPackBoard), place(PosObjType::CardPackBoard));
+    _selectArrowUI = ui.instantiate<MenuSelectArrowUI>(prefab(PrefabType::SelectArrow), place(PosObjType::SelectArrow));
     _reconfirmUI = ui.instantiate<CardPackShopReconfirmUI>(prefab(PrefabType::Reconfirm), place(PosObjType::Reconfirm));
     _cardPackOpenUI = ui.instantiate<CardPackOpenUI>(prefab(PrefabType::CardPackOpen), CanvasType::Main);
     // The mask covers everything, the opening too, while the shop changes over to it and back.
@@ -93,8 +95,8 @@ void CardPackShopUI::processLoad() {
 bool CardPackShopUI::processLoadWait() {
     const auto ready = [](const auto& panel) { return !panel || panel->isScriptReady(); };
     return FwAnimUIBase::processLoadWait() && std::ranges::all_of(_textUIs, ready) &&
-           std::ranges::all_of(_cardPackBoardUIs, ready) && ready(_reconfirmUI) && ready(_cardPackOpenUI) &&
-           ready(_blackMask);
+           std::ranges::all_of(_cardPackBoardUIs, ready) && ready(_selectArrowUI) && ready(_reconfirmUI) &&
+           ready(_cardPackOpenUI) && ready(_blackMask);
 }
 
 void CardPackShopUI::processInitialize() {
@@ -235,9 +237,15 @@ void CardPackShopUI::showTopText(bool isEnough) {
 }
 
 void CardPackShopUI::showArrows(bool isShown) {
-    const auto& [left, right] = _selectArrows;
-    left->getSceneObject()->setActive(isShown && !cardPackIndex.isMin());
-    right->getSceneObject()->setActive(isShown && !cardPackIndex.isMax());
+    if (!_selectArrowUI)
+        return;
+    if (!isShown) {
+        _selectArrowUI->startOut();
+        return;
+    }
+    _selectArrowUI->startIn();
+    _selectArrowUI->setArrowDisp(0, !cardPackIndex.isMin());
+    _selectArrowUI->setArrowDisp(1, !cardPackIndex.isMax());
 }
 
 void CardPackShopUI::offCardPackNew() {
@@ -249,7 +257,8 @@ bool CardPackShopUI::selectLeft() {
     if (cardPackIndex.isMin())
         return false;
     SoundAcc::playSE(SoundSe::se_arcademenu_card_select);
-    _selectArrows[0]->play(0);
+    if (_selectArrowUI)
+        _selectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::UpOrLeft);
     offCardPackNew();
     startScroll(ScrollDir::Right);
     return true;
@@ -259,7 +268,8 @@ bool CardPackShopUI::selectRight() {
     if (cardPackIndex.isMax())
         return false;
     SoundAcc::playSE(SoundSe::se_arcademenu_card_select);
-    _selectArrows[1]->play(0);
+    if (_selectArrowUI)
+        _selectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::DownOrRight);
     offCardPackNew();
     startScroll(ScrollDir::Left);
     return true;

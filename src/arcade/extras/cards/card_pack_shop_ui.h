@@ -18,6 +18,7 @@ class CardPackShopReconfirmUI;
 class FwPlayableAnimator;
 class FwRichTextUI;
 class MaskUI;
+class MenuSelectArrowUI;
 
 /// The card pack shop: a carousel of the packs on sale with the chosen one in the middle, how many of it the player's
 /// medals buy, a question before buying, and the opening of the bought pack. Driven by the pad.
@@ -108,8 +109,6 @@ private:
     std::array<Ref<SceneObject>, static_cast<size_t>(TextTopType::Count)> _topTextObjects;
     std::array<Ref<FwRichTextUI>, static_cast<size_t>(TextType::Count)> _textUIs;
     std::array<Ref<SceneObject>, static_cast<size_t>(DispObjType::Count)> _dispObjects;
-    /// The left and right arrows, each with its bump.
-    std::array<Ref<FwPlayableAnimator>, 2> _selectArrows;
     /// The medals held, beside the carousel.
     Ref<FwRichTextUI> _medalText;
     Ref<SceneObject> _blackMaskPrefab;
@@ -117,6 +116,7 @@ private:
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     std::array<Ref<CardPackBoardUI>, MAX_PLACE_COUNT> _cardPackBoardUIs;
+    Ref<MenuSelectArrowUI> _selectArrowUI;
     Ref<CardPackShopReconfirmUI> _reconfirmUI;
     Ref<CardPackOpenUI> _cardPackOpenUI;
     FwIndex cardPackIndex{true};

@@ -13,6 +13,8 @@
 namespace tide {
 
 class AdWindowUI;
+class ArcadeFishingNoticeUI;
+class CastingGaugeUI;
 class FishingTextGuideUI;
 class AlertUIController;
 class CountLimitUI;
@@ -86,6 +88,8 @@ struct AppFishGetMissionClearUIMessage;
 struct AppHomeScreenUICtrlMessage;
 struct AppMobileReelHandUIMessage;
 struct AppMonsterMissionUIMessage;
+struct AppArcadeFishingNoticeUICtrlMessage;
+struct AppCastingGaugeUICtrlMessage;
 
 /// The root of a play's HUD. It builds every panel of the play from its table of parts, on a canvas or under one of
 /// the anchors, and turns the play's messages into calls on them: the play never calls a panel itself.
@@ -99,7 +103,8 @@ public:
                      InfoWaiting, FishDamage, SpecialTime, ScreenFade, TipsIcon, UltraSPMask, ReelButton, SkillButton,
                      GameEndPopupOpen, UserRank, RemainTime, Skill, SPSkillEffect, SPSkillEndEffect, UltraSkillEffect,
                      Mission, InGameStart, InGameLimitTimer, InGameFinish, AdWindow, TutorialWindow, TutorialChapterUI,
-                     TutorialHandUI, TutorialSkipButton, FishGetMissionClear, MonsterMissionStart, Count);
+                     TutorialHandUI, TutorialSkipButton, FishGetMissionClear, MonsterMissionStart, FishingNotice,
+                     CastingGauge, Count);
     TIDE_MEMBER_ENUM(UIState, int32_t, Ready, Fishing, PauseMenu, FishingEnd);
     using PosType = FishingArcadePosObjectUI::PosType;
 
@@ -246,6 +251,8 @@ private:
     void callbackHomeScreenUICtrl(AppHomeScreenUICtrlMessage& message);
     void callbackMobileReelHandUI(AppMobileReelHandUIMessage& message);
     void callbackMonsterMissionUI(AppMonsterMissionUIMessage& message);
+    void callbackArcadeFishingNoticeUICtrl(AppArcadeFishingNoticeUICtrlMessage& message);
+    void callbackCastingGaugeUICtrl(AppCastingGaugeUICtrlMessage& message);
 
     // Seat commands of AppPlayerUICtrlMessage.
     void showSeat(int playerIndex);
@@ -297,6 +304,8 @@ private:
     std::vector<Ref<FishDamageUI>> _fishDamageUIs;
     std::vector<Ref<InfoWaitingUI>> _infoWaitingUIs;
     std::vector<Ref<TipsIconUI>> _tipsIconUIs;
+    /// The power gauge of a cast by pad, over the seat's rod.
+    std::vector<Ref<CastingGaugeUI>> _castingGaugeUIs;
     Ref<PlayerSkillUI> _playerSkillUI;
     /// The row of pad hints, when the scene holds one; the phone's play has none.
     Ref<FishingTextGuideUI> _fishingTextGuideUI;
@@ -321,6 +330,7 @@ private:
     Ref<MobileFishingMonsterMissionEffectUI> _mobileFishingMonsterMissionStartUI;
     Ref<FishGetMissionClearUI> _fishGetMissionClearUI;
     Ref<FwUIBase> _handUI;
+    Ref<ArcadeFishingNoticeUI> _fishingNoticeUI;
 
     // Outside the tutorial only.
     Ref<GameEndPopupOpenBtn> _gameEndPopupOpenBtn;

@@ -11,6 +11,7 @@
 #include "framework/message/fw_message.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/button_messages.h"
+#include "messages/hud/casting_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/medal_messages.h"
 #include "messages/hud/mission_messages.h"
@@ -76,6 +77,8 @@ void Scene::attachMessageListener() {
     listen(&Scene::callbackHomeScreenUICtrl);
     listen(&Scene::callbackMobileReelHandUI);
     listen(&Scene::callbackMonsterMissionUI);
+    listen(&Scene::callbackArcadeFishingNoticeUICtrl);
+    listen(&Scene::callbackCastingGaugeUICtrl);
 }
 
 void Scene::detachMessageListener() {
@@ -122,6 +125,8 @@ void Scene::detachMessageListener() {
     stopListening(&Scene::callbackHomeScreenUICtrl);
     stopListening(&Scene::callbackMobileReelHandUI);
     stopListening(&Scene::callbackMonsterMissionUI);
+    stopListening(&Scene::callbackArcadeFishingNoticeUICtrl);
+    stopListening(&Scene::callbackCastingGaugeUICtrl);
 }
 
 // The seat commands.
