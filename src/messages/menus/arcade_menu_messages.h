@@ -7,9 +7,6 @@
 
 namespace tide {
 
-/// Marks that the controllers have been assigned; a touch screen has nothing to record in it.
-struct HandPadSettingResult {};
-
 /// A stage or a machine was chosen in the arcade menu.
 struct AppArcadeGameplayUIStateMessage final : FwMessage {
     enum class State { GameplayDecided };

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "app/game.h"
+#include "arcade/menu/main/arcade_main_menu_ui.h"
 #include "arcade/menu/missions/arcade_mission_ui.h"
+#include "engine/scene/world.h"
 #include "player_data/packs/arcade_machine_stage_info.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
@@ -15,6 +19,14 @@ std::vector<std::string> buttonTexts(drive::Driver& driver) {
     for (const Value& button : state["buttons"].items())
         texts.push_back(button["text"].asString());
     return texts;
+}
+
+std::vector<std::string> texts(drive::Driver& driver) {
+    std::vector<std::string> shown;
+    const Value state = driver.run("state");
+    for (const Value& text : state["texts"].items())
+        shown.push_back(text.asString());
+    return shown;
 }
 
 int medals(drive::Driver& driver) {
@@ -86,6 +98,37 @@ TEST(ArcadeMenuScreen, PlaysTheDecidedMachinesOwnStageAndComesBackToTheMachines)
     EXPECT_EQ(driver.run("state")["stage"].asString(), enumName(stage));
     ASSERT_TRUE(runLines(driver, {"autoplay until result 60000", "until screen ArcadeMenu 3000", "wait 60",
                                   "expect texts has \"Pick a machine\""}));
+
+    // The missions show what the play counted: back to the menu, down to the missions, and into every stage's.
+    const int landed = mission(ArcadeMissionId::All000).Count();
+    EXPECT_GT(landed, 0) << "the play landed fish";
+    ASSERT_TRUE(
+        runLines(driver, {"pad B", "wait 90", "pad Down", "wait 10", "pad Down", "wait 10", "pad Down", "wait 10",
+                          "pad A", "until text \"Any Waters\" 300", "wait 40", "tap \"Any Waters\"", "wait 90"}));
+    const std::vector<std::string> rows = buttonTexts(driver);
+    EXPECT_THAT(rows, testing::Contains("Land 50 fish"));
+    EXPECT_THAT(texts(driver), testing::Contains(std::to_string(landed)));
+}
+
+TEST(ArcadeMenuScreen, ShowsABadgeForEachOfTwoPlayersOnceTheControllersAreSet) {
+    drive::Driver driver({}, [] {
+        startGame();
+        startOnScreen("ArcadeMenu");
+    });
+    ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900", "wait 40"}));
+    const auto shownBadges = [] {
+        return std::ranges::count_if(World::get().findComponents<HandPadSettingIconUI>(),
+                                     [](const auto& icon) { return icon->object().isActiveInHierarchy(); });
+    };
+    const Ref<ArcadeMainMenuUI> menu = World::get().findComponent<ArcadeMainMenuUI>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(shownBadges(), 0);
+    menu->startHandPadSettingIconIn(std::nullopt);
+    EXPECT_EQ(shownBadges(), 0) << "no setting, no badge";
+    menu->startHandPadSettingIconIn(HandPadSettingResult{});
+    EXPECT_EQ(shownBadges(), 2);
+    menu->startHandPadSettingIconOut();
+    EXPECT_EQ(shownBadges(), 0);
 }
 
 }  // namespace

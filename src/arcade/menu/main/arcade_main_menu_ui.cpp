@@ -147,6 +147,10 @@ void ArcadeMainMenuUI::processLoad() {
     _infoTimerUI = instantiate<ArcadeMainMenuInfoTimerUI>(PrefabType::InfoTimer, PosObjType::InfoTimer);
     _infoMedalUI = instantiate<ArcadeMainMenuInfoMedalUI>(PrefabType::InfoMedal, PosObjType::InfoMedal);
     _pmContentUI = instantiate<ArcadeMainMenuPMCUI>(PrefabType::PopupMsgContent, PosObjType::PopupMsgContent);
+    _handPadSettingSingleIcon =
+        instantiate<HandPadSettingIconUI>(PrefabType::HandPadSettingSingle, PosObjType::HandPadSettingSingle);
+    for (auto& icon : _handPadSettingIconUIs)
+        icon = instantiate<HandPadSettingIconUI>(PrefabType::HandPadSettingMulti, PosObjType::HandPadSettingMulti);
 }
 
 bool ArcadeMainMenuUI::processLoadWait() {
@@ -154,7 +158,8 @@ bool ArcadeMainMenuUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && ready(getBtnSelector()) && ready(_mainMenuExplainUI) &&
            ready(_gameplayUI) && ready(_missionUI) && ready(_rouletteUI) && ready(_fishBookUI) &&
            ready(_mainMenuPictureUI) && ready(_cardPackShopUI) && ready(_albumMenuUI) && ready(_infoTimerUI) &&
-           ready(_infoMedalUI) && ready(_pmContentUI) && isScriptsReady(_buttonUIs);
+           ready(_infoMedalUI) && ready(_pmContentUI) && ready(_handPadSettingSingleIcon) &&
+           isScriptsReady(_handPadSettingIconUIs) && isScriptsReady(_buttonUIs);
 }
 
 void ArcadeMainMenuUI::processInitialize() {
@@ -466,8 +471,23 @@ void ArcadeMainMenuUI::callbackPopupMsgEnded(int restCount) {
     _stateCtrl.changeState(State::Select);
 }
 
-void ArcadeMainMenuUI::startHandPadSettingIconIn(std::optional<HandPadSettingResult>) {}
+void ArcadeMainMenuUI::startHandPadSettingIconIn(std::optional<HandPadSettingResult> result) {
+    if (!result)
+        return;
+    startHandPadSettingIconOut();
+    for (int player = 0; player < std::ssize(_handPadSettingIconUIs); ++player) {
+        if (const auto& icon = _handPadSettingIconUIs[player])
+            icon->startIn(player);
+    }
+}
 
-void ArcadeMainMenuUI::startHandPadSettingIconOut() {}
+void ArcadeMainMenuUI::startHandPadSettingIconOut() {
+    if (_handPadSettingSingleIcon)
+        _handPadSettingSingleIcon->startOut();
+    for (const auto& icon : _handPadSettingIconUIs) {
+        if (icon)
+            icon->startOut();
+    }
+}
 
 }  // namespace tide
