@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "arcade/menu/machines/machine_select_widgets.h"
 #include "arcade/menu/main/arcade_main_menu_ui.h"
 #include "arcade/menu/missions/arcade_mission_ui.h"
+#include "arcade/presentation/jewels/jewel_board_ui.h"
 #include "engine/scene/world.h"
 #include "player_data/packs/arcade_machine_stage_info.h"
 #include "player_data/save_data.h"
@@ -108,6 +110,35 @@ TEST(ArcadeMenuScreen, PlaysTheDecidedMachinesOwnStageAndComesBackToTheMachines)
     const std::vector<std::string> rows = buttonTexts(driver);
     EXPECT_THAT(rows, testing::Contains("Land 50 fish"));
     EXPECT_THAT(texts(driver), testing::Contains(std::to_string(landed)));
+}
+
+TEST(ArcadeMenuScreen, EachMachinesMonitorShowsThatMachinesOwnJewels) {
+    drive::Driver driver({}, [] {
+        startGame();
+        startOnScreen("ArcadeMenu");
+    });
+    ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900"}));
+    ASSERT_GE(UISDDef::sd_getArcadeStageInfoCount(), 2);
+    // The first legend stage brings the red jewels. The monitors read that as they are made, so the menu is made
+    // again, by a visit to the card packs' screen: the row of machines stays as it was drawn.
+    AppSaveDataManager::GetArcadeComSaveData()->supplyStage(ArcadeStageId::Kodai);
+    UISDDef::sd_getArcadeStageInfoByIndex(0)->setJewelCount(AppDef::JewelType::Red, 2);
+    UISDDef::sd_getArcadeStageInfoByIndex(1)->setJewelCount(AppDef::JewelType::Red, 4);
+    ASSERT_TRUE(runLines(driver, {"wait 40", "tap CardPackShop", "until screen CardPacks 900", "wait 60", "pad B",
+                                  "until screen ArcadeMenu 900", "wait 40", "tap GamePlay",
+                                  "until text \"Pick a machine\" 300", "wait 60"}));
+    const auto centreJewels = [] {
+        std::vector<int> shown;
+        for (const Ref<MachineSelectMonitorUI>& monitor : World::get().findComponents<MachineSelectMonitorUI>()) {
+            if (monitor->object().isActiveInHierarchy() && monitor->getJewelBoard() &&
+                !monitor->getJewelBoard()->isEnd())
+                shown.push_back(monitor->getJewelBoard()->countShownJewels(AppDef::JewelType::Red));
+        }
+        return shown;
+    };
+    EXPECT_EQ(centreJewels(), std::vector<int>{2});
+    ASSERT_TRUE(runLines(driver, {"pad Right", "wait 60"}));
+    EXPECT_EQ(centreJewels(), std::vector<int>{4});
 }
 
 TEST(ArcadeMenuScreen, ShowsABadgeForEachOfTwoPlayersOnceTheControllersAreSet) {
