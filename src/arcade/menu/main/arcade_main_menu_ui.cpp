@@ -222,6 +222,11 @@ void ArcadeMainMenuUI::startInUI() {
         if (button)
             button->startIn(0, false);
     }
+    // The wheel's countdown is armed before the item is chosen: choosing the wheel shows it, and a countdown shown
+    // before it is armed would read 00:00:00 and never run.
+    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    _rouletteTimer.initTimer(player ? player->getMedalRouletteEnableTime() : FwDateTimer::Now(),
+                             rouletteCoolTimeMinutes());
     const int item = isValidItem(toUnderlying(initMenuType)) ? toUnderlying(initMenuType) : 0;
     if (selector)
         selector->selectAnyButton(item, false);
@@ -230,9 +235,6 @@ void ArcadeMainMenuUI::startInUI() {
         _mainMenuExplainUI->startIn();
     if (_mainMenuPictureUI)
         _mainMenuPictureUI->startIn(static_cast<MenuType>(item));
-    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
-    _rouletteTimer.initTimer(player ? player->getMedalRouletteEnableTime() : FwDateTimer::Now(),
-                             rouletteCoolTimeMinutes());
     showRouletteTimer(item == toUnderlying(MenuType::Roulette));
     AppScreenTitleUICtrlMessage::sendMsg_setupIn(UIDef::getScreenTitleNames(UIDef::ScreenTitleType::Arcade));
     if (const auto& develop = getButtonUI(MenuType::MachineDevelop))
