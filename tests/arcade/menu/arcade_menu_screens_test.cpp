@@ -59,15 +59,14 @@ TEST(ArcadeMissionScreen, PaysAClearedMissionOnceSavesItsNextLevelAndListsItAmon
     // A save that the title has accepted, so that it may be written.
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
     mission(ArcadeMissionId::All001).setCount(10);
-    // The families are read again each time the list of them comes back.
-    ASSERT_TRUE(
-        runLines(driver, {"tap \"Any Waters\"", "wait 60", "back", "wait 60", "tap \"Any Waters\"", "wait 60"}));
+    // The families are read again each time the list of them comes back. All by pad: the first family is chosen.
+    ASSERT_TRUE(runLines(driver, {"pad A", "wait 60", "pad B", "wait 60", "pad A", "wait 60"}));
     std::vector<std::string> rows = buttonTexts(driver);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), "Land 10 kinds of fish") << "the mission to be paid comes first";
 
     const int before = medals(driver);
-    ASSERT_TRUE(runLines(driver, {"tap \"Land 10 kinds of fish\"", "wait 240"}));
+    ASSERT_TRUE(runLines(driver, {"pad A", "wait 240"}));
     EXPECT_EQ(medals(driver), before + 50);
     EXPECT_EQ(mission(ArcadeMissionId::All001).getLevel(), 1);
     EXPECT_EQ(mission(ArcadeMissionId::All001).Count(), 0);
@@ -76,7 +75,8 @@ TEST(ArcadeMissionScreen, PaysAClearedMissionOnceSavesItsNextLevelAndListsItAmon
     EXPECT_EQ(rows[0], "Land 50 fish");
     EXPECT_EQ(rows[1], "Land 30 kinds of fish") << "its next level, under way, by its id";
 
-    ASSERT_TRUE(runLines(driver, {"tap \"Land 30 kinds of fish\"", "wait 120"}));
+    ASSERT_TRUE(
+        runLines(driver, {"pad Down", "wait 20", "pad A", "wait 120", "tap \"Land 30 kinds of fish\"", "wait 120"}));
     EXPECT_EQ(medals(driver), before + 50) << "a mission under way pays nothing";
 
     // The reward reached the file: a new launch finds it.
