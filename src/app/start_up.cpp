@@ -2,6 +2,9 @@
 
 #include "arcade/extras/cards/card_scene_directors.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
+#include "arcade/menu/arcade_menu_scene_director.h"
+#include "arcade/menu/machines/machine_select_ui.h"
+#include "debug/fish_test_screen.h"
 #include "debug/showcase_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
@@ -11,6 +14,7 @@
 #include "menus/popups/popup_window_host.h"
 #include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
+#include "play/stage/bg_movie_manager_base.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
 #include "services/adverts/ad_manager.h"
@@ -51,6 +55,11 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
+    directors.add<AppFishTestSceneDirector>(FishTestScreenType::FishTest);
+    ArcadeMenuSceneDirector::registerIn(directors);
+    setStageMovieNamer([](ArcadeStageId stage) {
+        return BgMovieManagerBase::createMovieFileName(stage, BgMovieManagerBase::FileType::day);
+    });
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
