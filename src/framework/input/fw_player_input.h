@@ -64,7 +64,7 @@ private:
 
     int _playerIndex = 0;
     PadId _padId = PadId::No1;
-    PadStyle _padStyle = PadStyle::None;                ///< A phone does not tell what kind of pad it has.
+    PadStyle _padStyle = PadStyle::None;                ///< FullKey while a pad of the desktop is in use.
     std::array<Button, HistoryCount> _buttonsValues{};  ///< The newest first.
     ButtonEvents _buttonEvents;
     std::array<float, toIndex(FwInputDef::Stick::Count)> _sticks{};
