@@ -4,6 +4,7 @@
 #include "arcade/extras/cards/card_pack_shop_ui.h"
 #include "data/particles/particle_acc.h"
 #include "engine/core/problems.h"
+#include "fish_book/arcade/arcade_book_stage_list.h"
 #include "framework/scene/fw_scene_director_def.h"
 #include "framework/ui/fw_ui_base.h"
 
@@ -76,10 +77,12 @@ void CardSceneDirector<Screen>::processOnDestroy() {
 
 template class CardSceneDirector<CardPacksScreen>;
 template class CardSceneDirector<CardAlbumScreen>;
+template class CardSceneDirector<ArcadeFishBookScreen>;
 
 void registerCardScreens(FwSceneDirectorDef& directors) {
     directors.add<CardPackSceneDirector>(ArcadeExtraScreenType::CardPacks);
     directors.add<CardAlbumSceneDirector>(ArcadeExtraScreenType::CardAlbum);
+    directors.add<ArcadeFishBookSceneDirector>(ArcadeExtraScreenType::ArcadeFishBook);
 }
 
 }  // namespace tide

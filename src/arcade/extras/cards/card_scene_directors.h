@@ -8,11 +8,12 @@ namespace tide {
 
 class CardAlbumMenuUI;
 class CardPackShopUI;
+class FishBookUIController;
 class FwSceneDirectorDef;
 
-/// A card screen on a screen of its own: a sea behind, and the screen's panel over it, started at once. It ends,
-/// when the player leaves the panel, into the screen that opened it. `Screen` names the panel, its layouts and the
-/// canvas it stands on.
+/// One of the arcade menu's extras (the card packs, the album, the fish book) on a screen of its own: a sea behind,
+/// and the screen's panel over it, started at once. It ends, when the player leaves the panel, into the screen that
+/// opened it. `Screen` names the panel, its layouts and the canvas it stands on.
 template <class Screen>
 class CardSceneDirector final : public FwSceneDirectorBase {
 private:
@@ -54,10 +55,22 @@ struct CardAlbumScreen {
     static bool isPreloaded() { return true; }
 };
 
+/// `--screen ArcadeFishBook`: the book of every stage, whose pages lie over the 3D book in front of the main canvas.
+struct ArcadeFishBookScreen {
+    using Panel = FishBookUIController;
+    using InitParam = ArcadeFishBookSceneDirectorInitParam;
+    static constexpr std::string_view STAGE = "download/_res_/ui/arcade/fishbook/prefabs/Pf_ArcadeFishBookStage";
+    static constexpr std::string_view PANEL = "download/_res_/ui/arcade/fishbook/prefabs/Pf_ArcadeFishBook";
+    static constexpr CanvasType CANVAS = CanvasType::Front;
+    static void preload() {}
+    static bool isPreloaded() { return true; }
+};
+
 using CardPackSceneDirector = CardSceneDirector<CardPacksScreen>;
 using CardAlbumSceneDirector = CardSceneDirector<CardAlbumScreen>;
+using ArcadeFishBookSceneDirector = CardSceneDirector<ArcadeFishBookScreen>;
 
-/// Enters both card screens under their names.
+/// Enters the three screens under their names.
 void registerCardScreens(FwSceneDirectorDef& directors);
 
 }  // namespace tide
