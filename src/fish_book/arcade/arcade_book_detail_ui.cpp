@@ -143,7 +143,9 @@ bool FishBookDetailUI::startViewer() {
     if (!_fishBookFishUnitUI->startViewer())
         return false;
     SoundAcc::playSE(SoundSe::se_system_decide);
+    // The caption steps aside for the model; its next filling brings it back.
     _fishBookDetailCaptionUI->setOut();
+    _fishBookDetailCaptionUI->setSceneObjectActive(false);
     _fishBookDetailInfoUI->setOut();
     guideOut();
     _waitTimer.initTimer(WAIT_VIEWERIN_TIME);

@@ -41,6 +41,14 @@ void showTitle() {
 void FishBookUIController::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_prefabs", _prefabs)("_posObjects", _posObjects)("_buttonScroll", _buttonScroll);
+    fields("_listDispObjects", _listDispObjects);
+}
+
+void FishBookUIController::showListParts(bool isShown) {
+    for (const Ref<SceneObject>& part : _listDispObjects) {
+        if (part)
+            part->setActive(isShown);
+    }
 }
 
 void FishBookUIController::processAwake() {
@@ -115,6 +123,7 @@ void FishBookUIController::startIn() {
     _pictureBookModel->getSceneObject()->setActive(true);
     _pictureBookModel->startIn();
     showTitle();
+    showListParts(true);
     PicturebookModel::setupPicturebookCamera();
     PicturebookModel::setupPicturebookLight();
     rebuildSnapshot();
@@ -196,6 +205,7 @@ void FishBookUIController::startOpen() {
         _selectArrowUI->startOut();
     AppBottomGuideUICtrlMessage::sendMsg_setupOut();
     AppScreenTitleUICtrlMessage::sendMsg_setupOut();
+    showListParts(false);
     _fishBookUI->startIn(_fishBookStageDataArray[static_cast<size_t>(_selectIndex)]);
     _pictureBookModel->startOpen();
     _stateCtrl.changeState(State::Open);
@@ -225,6 +235,7 @@ void FishBookUIController::stateClose() {
     if (!_fishBookUI->isEnd())
         return;
     showTitle();
+    showListParts(true);
     _buttonScroll->forceUpdateAllButton();
     _buttonScroll->startIn();
     _stateCtrl.changeState(State::In);

@@ -48,6 +48,7 @@ private:
     void decideStage();
     void startOpen();
     void startClose();
+    void showListParts(bool isShown);
 
     void stateIn();
     void stateSelect();
@@ -59,6 +60,7 @@ private:
     std::array<Ref<SceneObject>, static_cast<size_t>(PrefabType::Count)> _prefabs;
     std::array<Ref<SceneObject>, static_cast<size_t>(PosObjType::Count)> _posObjects;
     Ref<ButtonUIScroll> _buttonScroll;
+    std::vector<Ref<SceneObject>> _listDispObjects;  ///< The list's title and guide, hidden while a book is open.
     Ref<FishBookUI> _fishBookUI;
     Ref<MenuSelectArrowUI> _selectArrowUI;
     PicturebookModelLoader _pictureBookLoader;
