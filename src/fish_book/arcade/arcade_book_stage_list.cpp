@@ -167,9 +167,13 @@ void FishBookUIController::callbackScrollEvent(ButtonUIScroll::ScrollEvent event
 void FishBookUIController::stateIn() {
     if (!_buttonScroll->isSelecting())
         return;
-    if (_buttonScroll->isScrollEnable() && _selectArrowUI)
-        _selectArrowUI->startIn();
-    AppBottomGuideUICtrlMessage::sendMsg_setupIn(static_cast<int>(UIDef::BottomGuidePreset::Decide_Back_Select_Help));
+    // The arrows and the bottom guide come only for a list longer than its window; the screen's own line stays.
+    if (_buttonScroll->isScrollEnable()) {
+        if (_selectArrowUI)
+            _selectArrowUI->startIn();
+        AppBottomGuideUICtrlMessage::sendMsg_setupIn(
+            static_cast<int>(UIDef::BottomGuidePreset::Decide_Back_Select_Help));
+    }
     _stateCtrl.changeState(State::Select);
     AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId::ArcadeMenu_PictureBook, false, true);
 }

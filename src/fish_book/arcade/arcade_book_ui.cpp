@@ -72,8 +72,6 @@ std::optional<FishBookPlace> fishBookStep(const FishBookUIParam::FishBookStageDa
     return next;
 }
 
-// The page turn.
-
 // The spread.
 
 void FishBookSpreadUI::describe(Fields& fields) {
@@ -266,6 +264,11 @@ void FishBookUI::processUpdate() {
 
 bool FishBookUI::isOut() const {
     return _stateCtrl.checkCurrentState(State::Out) || _stateCtrl.checkCurrentState(State::OutWait) || isEnd();
+}
+
+bool FishBookUI::isPageRight(int spread, int next) const {
+    const FishBookUIParam::FishBookPageData* page = _stageData ? _stageData->getFishBookPageData(spread) : nullptr;
+    return page && next > page->getLayOutDataCount() - 1;
 }
 
 bool FishBookUI::isDetail() const {

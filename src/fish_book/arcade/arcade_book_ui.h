@@ -45,6 +45,8 @@ public:
     int getUpKeyMove() const;
     int getDownKeyMove() const;
     void setEffect(int slot);
+    /// Keeps the chosen slot, as setEffect does.
+    void startChangeFish(int slot) { setEffect(slot); }
     /// The slots again, with what the book now says of each fish.
     void changeDetail();
 
@@ -94,6 +96,9 @@ public:
     bool isDetail() const;
     int getCurrentPage() const { return _currentPageNumber; }
     int getSelectedSlot() const { return _effectNumber; }
+    /// Whether a cursor's next slot lies before the spread, or beyond the last slot of that spread.
+    static bool isPageLeft(int next) { return next < 0; }
+    bool isPageRight(int spread, int next) const;
 
     void describe(Fields& fields) override;
 
