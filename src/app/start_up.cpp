@@ -3,6 +3,7 @@
 #include "arcade/extras/roulette/roulette_scene_director.h"
 #include "debug/showcase_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
+#include "flow/directors/pad_start_up_screens.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
 #include "home/app_home_scene_director.h"
 #include "menus/launcher/mobile_popup_utility.h"
@@ -42,6 +43,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
+    PadStartUpScreenDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
