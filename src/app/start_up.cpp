@@ -1,6 +1,11 @@
 #include "app/start_up.h"
 
+#include "arcade/extras/cards/card_album_scene_director.h"
+#include "arcade/extras/cards/card_pack_scene_director.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
+#include "arcade/menu/arcade_menu_scene_director.h"
+#include "arcade/menu/machines/machine_select_ui.h"
+#include "debug/fish_test_screen.h"
 #include "debug/showcase_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
 #include "flow/directors/pad_start_up_screens.h"
@@ -11,6 +16,7 @@
 #include "menus/popups/popup_window_host.h"
 #include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
+#include "play/stage/bg_movie_manager_base.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
 #include "services/adverts/ad_manager.h"
@@ -44,6 +50,8 @@ void addDirectors(FwSceneDirectorDef& directors) {
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
     PadStartUpScreenDirector::registerIn(directors);
+    CardPackSceneDirector::registerIn(directors);
+    CardAlbumSceneDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
@@ -51,6 +59,11 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
+    directors.add<AppFishTestSceneDirector>(FishTestScreenType::FishTest);
+    ArcadeMenuSceneDirector::registerIn(directors);
+    setStageMovieNamer([](ArcadeStageId stage) {
+        return BgMovieManagerBase::createMovieFileName(stage, BgMovieManagerBase::FileType::day);
+    });
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {

@@ -20,6 +20,7 @@ constexpr Vec3 CAMERA_PLACE{0, 10, 0};
 constexpr Vec3 CAMERA_ANGLES{90, 0, 0};
 constexpr float CAMERA_FAR = 1500;
 constexpr float BARE_MODEL_SCALE = 40;
+constexpr float NET_DISTANCE = 20;
 }  // namespace
 
 std::string_view CatchFishViewerSceneController::panelLabel() const {
@@ -35,11 +36,17 @@ bool CatchFishViewerSceneController::processPreLoadWait() {
     return FishViewerSceneControllerBase::processPreLoadWait() && _netPack.isDone();
 }
 
-void CatchFishViewerSceneController::processLoad() {
-    FishViewerSceneControllerBase::processLoad();
+void CatchFishViewerSceneController::onPanelMade(Ref<SceneObject> /*panel*/) {
     // The net is drawn with the fish, by the camera in front, as in a play.
-    if (const Ref<FwUIBase> net = _netPack.instantiateUI<FwUIBase>(0, CanvasType::WorldFront))
-        _netPosObj = net->object().find(NET_OBJECT_NAME);
+    if (const Ref<FwUIBase> net = _netPack.instantiateUI<FwUIBase>(0, CanvasType::WorldFront)) {
+        // Twenty units in front of the camera, facing it, as the play's anchors stand.
+        if (_camera) {
+            const Quat facing = _camera->getLocalRotation();
+            net->setLocalRotation(facing);
+            net->setPosition(_camera->getLocalPosition() + NET_DISTANCE * (facing * AxisForward));
+        }
+        _netPosObj = net->object().find("Net/" + std::string(NET_OBJECT_NAME));
+    }
     if (!_netPosObj)
         Problems::report("the catch viewer has no {}: its fish lie where the water's middle is", NET_OBJECT_NAME);
 }

@@ -21,7 +21,7 @@ public:
 private:
     void processPreLoad() override;
     bool processPreLoadWait() override;
-    void processLoad() override;
+    void onPanelMade(Ref<SceneObject> panel) override;
 
     std::string_view panelLabel() const override;
     std::vector<std::string_view> textNames() const override { return {"Name", "Label"}; }

@@ -91,6 +91,11 @@ void FishViewerSceneControllerBase::processLoad() {
         _bgUI = background->getComponent<FishModelViewBackgroundUI>();
     if (!_bgUI)
         Problems::report("the fish viewer has no Background");
+    // The cameras are set before anything is made on the world canvases, which face the camera as they are made.
+    if (const Ref<FwCameraManager> cameras = FwCameraManager::Instance()) {
+        if ((_camera = cameras->getFwCamera(CameraType::Front)))
+            setUpCamera(*_camera);
+    }
     onPanelMade(_panel);
 }
 
@@ -98,10 +103,6 @@ void FishViewerSceneControllerBase::processInitialize() {
     FwSceneControllerBase::processInitialize();
     setUpdateFlag(UpdateType::Update, true);
     _modelLoader.loadRecord();
-    if (const Ref<FwCameraManager> cameras = FwCameraManager::Instance()) {
-        if ((_camera = cameras->getFwCamera(CameraType::Front)))
-            setUpCamera(*_camera);
-    }
     setUpLight();
     _modelIndex.setIndexCount(_modelLoader.getFishCount());
     _animeIndex.setIndexCount(ANIMATION_COUNT);

@@ -50,6 +50,7 @@ public:
     Ref<FishMVBase> getFishModel() const { return _mvModel; }
     Ref<ViewBoxModel> getViewModel() const { return _viewModel; }
     const FishModelViewerModelLoader& getModelLoader() const { return _modelLoader; }
+    Ref<FishModelViewBackgroundUI> getBackgroundUI() const { return _bgUI; }
 
     void describe(Fields& fields) override;
 

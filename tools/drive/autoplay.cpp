@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "flow/tutorial/mobile_tutorial_ui.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
@@ -41,8 +42,10 @@ constexpr int StartPressesPerStage = 4;
 constexpr int PlaqueCount = 7;
 
 /// Any of these words in a button's name or text: what a player presses to say no, or to go on.
-constexpr std::string_view DeclineWords[] = {"No", "Decline", "Skip", "GameEnd", "Close", "Cancel"};
-constexpr std::string_view GoOnWords[] = {"Ok", "OK", "Next", "Home", "Continue", "Close", "Tap"};
+/// A common question's first button is its "no", in whatever language it is written.
+constexpr std::string_view DeclineWords[] = {"No", "Decline", "Skip", "GameEnd", "Close", "Cancel", "Button1"};
+/// The title's Start is found by its name, in whatever language it is written.
+constexpr std::string_view GoOnWords[] = {"Ok", "OK", "Next", "Home", "Continue", "Close", "Tap", "Start"};
 
 bool mentions(const SeenButton& button, std::span<const std::string_view> words) {
     return std::ranges::any_of(
@@ -59,10 +62,23 @@ bool isGuideSpeaking(const SeenButton& button) {
     return button.name == "TapScreen";
 }
 
-/// Where the lesson's hand points now, in pixels from the top left; nothing while it is away.
+/// Whether a player can see the object: it is active, and no group above it has faded it out.
+bool isSeen(const SceneObject& object) {
+    if (!object.isActiveInHierarchy())
+        return false;
+    for (const SceneObject* at = &object; at; at = at->getParent().get()) {
+        const Ref<CanvasGroup> group = at->getComponent<CanvasGroup>();
+        if (group && group->alpha <= 0)
+            return false;
+    }
+    return true;
+}
+
+/// Where the lesson's hand points now, in pixels from the top left; nothing while it is away, or faded out, as it
+/// stands at the title before the first lesson.
 std::optional<Vec2> handPoint() {
     const Ref<MobileTutorialSetHandUI> hand = World::get().findComponent<MobileTutorialSetHandUI>();
-    if (!hand || hand->isEnd() || !hand->getSceneObject()->isActiveInHierarchy())
+    if (!hand || hand->isEnd() || !isSeen(*hand->getSceneObject()))
         return std::nullopt;
     const Ref<Canvas> canvas = hand->getSceneObject()->getComponentInParent<Canvas>();
     if (!canvas || !canvas->rootCanvas().camera)
@@ -208,6 +224,14 @@ public:
             return _session.wait();
         if (const auto advert = firstButton([](const SeenButton& seen) { return seen.name == "AdvertClose"; }))
             return _session.tap(advert->position);
+        // A device in a language that the game does not speak asks for one at the first start: OK waits for a choice,
+        // and the player picks the first of the list.
+        if (currentScreen() == "Starting" && !_hasChosenLanguage) {
+            if (const auto english = findButton("English")) {
+                _hasChosenLanguage = true;
+                return _session.tap(english->position);
+            }
+        }
         // A new player who wants to fish agrees to the terms rather than closing them.
         if (const auto agree = firstButton([](const SeenButton& seen) { return seen.name == "Agree"; }))
             return _session.tap(agree->position);
@@ -218,9 +242,9 @@ public:
             return;
         // Out of a play a question with no way on is answered no, as a player in a hurry to fish does.
         if (!seat || isScreenCovered())
-            return void(pressAnyOf(GoOnWords) || pressAnyOf(DeclineWords));
+            return pressFirstOf(GoOnWords, DeclineWords);
         if (stage->getState() == StageManager::State::result || stage->getStagePhase() == AppDef::StagePhase::Finish)
-            return void(pressAnyOf(DeclineWords) || pressAnyOf(GoOnWords));
+            return pressFirstOf(DeclineWords, GoOnWords);
         switch (seat->getState()) {
             case SeatState::RodNotSelect:
             case SeatState::RodSelect: return pickRod();
@@ -270,13 +294,15 @@ private:
             _session.wait();
     }
 
-    bool pressAnyOf(std::span<const std::string_view> words) {
-        if (const auto button = firstButton([&](const SeenButton& seen) { return mentions(seen, words); })) {
-            _session.tap(button->position);
-            return true;
+    /// A button that mentions one of the first words, or else one of the second, in the same glance: a frame spent
+    /// between the two looks would find a button that came up meanwhile, such as the close button of the terms
+    /// before their Agree could be seen.
+    void pressFirstOf(std::span<const std::string_view> first, std::span<const std::string_view> second) {
+        for (const auto words : {first, second}) {
+            if (const auto button = firstButton([&](const SeenButton& seen) { return mentions(seen, words); }))
+                return _session.tap(button->position);
         }
         _session.wait();
-        return false;
     }
 
     /// The cheapest rod on the strip, or the one that the goal names by its rank: each shows what a cast costs.
@@ -331,6 +357,7 @@ private:
     int _rub = 0;
     int _startPresses = 0;
     bool _hasPlayed = false;
+    bool _hasChosenLanguage = false;
 };
 
 }  // namespace

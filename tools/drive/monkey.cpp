@@ -33,6 +33,11 @@ constexpr int LookRoundPresses = 12;
 constexpr int LookFrames = 20;
 /// What the report keeps of the actions before a fault.
 constexpr size_t RememberedActions = 16;
+/// How long a play's clock may stand still while nothing is open over the play: longer than any catch holds it.
+constexpr int64_t StillClockPatience = 720;
+/// A quick thumb: the most presses in a row, and the frames between two of them.
+constexpr int QuickPressesMost = 5;
+constexpr int QuickPressGapMost = 6;
 
 constexpr Service FailingServices[] = {Service::Adverts, Service::Cloud, Service::Web, Service::Storage};
 constexpr std::string_view ServiceNames[] = {"adverts", "cloud", "web", "storage"};
@@ -113,6 +118,24 @@ private:
         const SeenButton& button = buttons[static_cast<size_t>(_random.range(0, static_cast<int>(buttons.size())))];
         note("tap " + button.name);
         frames([&] { _session.tap(button.position); });
+        // Now and then the thumb goes on at once, as fast as a player can, at whatever has come up meanwhile: panels
+        // on their way in or out meet presses that a patient player never makes.
+        if (_random.range(0, 3) == 0)
+            tapQuickly();
+    }
+
+    void tapQuickly() {
+        const int presses = _random.range(1, QuickPressesMost + 1);
+        for (int press = 0; press < presses; ++press) {
+            const int gap = _random.range(0, QuickPressGapMost + 1);
+            frames([&] { _session.wait(gap); });
+            const std::vector<SeenButton> buttons = seeButtons();
+            if (buttons.empty() || !_session.engine().isRunning())
+                return;
+            const SeenButton& button = buttons[static_cast<size_t>(_random.range(0, static_cast<int>(buttons.size())))];
+            note(fmt::format("wait {}, tap {}", gap, button.name));
+            frames([&] { _session.tap(button.position); });
+        }
     }
 
     void tapAnywhere() {
@@ -299,7 +322,23 @@ private:
         const Ref<StageManager> stage = World::get().findComponent<StageManager>();
         const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
         if (seat && seat->getCoinCount() < 0)
-            fail(fmt::format("the seat has {} medals", seat->getCoinCount()));
+            return fail(fmt::format("the seat has {} medals", seat->getCoinCount()));
+        checkClockRuns(stage);
+    }
+
+    /// A play whose clock stands still while nothing is open over it, its menu button within reach, is held for
+    /// good: a soft lock, however many buttons still answer.
+    void checkClockRuns(const Ref<StageManager>& stage) {
+        const std::optional<int> clock = stage ? runningClock(*stage) : std::nullopt;
+        const bool isOpenToPlay = clock && findButton("Menu").has_value();
+        if (!isOpenToPlay || clock != _stillClock) {
+            _stillClock = isOpenToPlay ? clock : std::nullopt;
+            _stillSince = _report.frames;
+            return;
+        }
+        if (_report.frames - _stillSince > StillClockPatience)
+            fail(fmt::format("the play's clock has stood at {} s for {} frames with nothing open over the play", *clock,
+                             _report.frames - _stillSince));
     }
 
     /// A game that the player has quit is started again; false when it was told to stop from outside.
@@ -342,6 +381,8 @@ private:
     MonkeyReport _report;
     std::deque<std::string> _lastActions;
     int _lookRoundPresses = 0;
+    std::optional<int> _stillClock;  ///< The play's clock when it was last seen open to play.
+    int64_t _stillSince = 0;         ///< Since when it has stood there, in the report's frames.
 };
 
 }  // namespace

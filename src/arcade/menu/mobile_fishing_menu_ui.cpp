@@ -271,7 +271,11 @@ void MobileFishingMenuUI::describe(Fields& fields) {
 void MobileFishingMenuUI::processAwake() {
     FwAnimUIBase::processAwake();
     stateCtrl.registerState(State::Load, {this, &MobileFishingMenuUI::stateLoad});
-    registerStateAfterClip(*this, stateCtrl, State::In, State::Stay);
+    // A press counts only once the menu has come in; until then its buttons are out of reach.
+    registerStateAfterClipThen(*this, stateCtrl, State::In, {this, [this] {
+                                                                 setTouchable(true);
+                                                                 stateCtrl.changeState(State::Stay);
+                                                             }});
     stateCtrl.registerState(State::Stay, {this, &MobileFishingMenuUI::stateNone});
     stateCtrl.registerState(State::Out, {this, &MobileFishingMenuUI::stateOut});
     stateCtrl.registerState(State::End, {this, &MobileFishingMenuUI::stateNone});
@@ -350,6 +354,7 @@ void MobileFishingMenuUI::startIn(ArcadeStageId stage, Callback<void(ButtonId)> 
 }
 
 void MobileFishingMenuUI::startOut() {
+    setTouchable(false);
     playAnimation(AnimId::Out);
     stateCtrl.changeState(State::Out);
 }
@@ -384,6 +389,7 @@ void MobileFishingMenuUI::stateLoad() {
     if (!medalList && !isListMissing)
         return;
     setSceneObjectActive(true);
+    setTouchable(false);
     playAnimation(AnimId::In);
     if (medalList)
         medalList->startIn(stageId);

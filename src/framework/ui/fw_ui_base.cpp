@@ -1,5 +1,6 @@
 #include "framework/ui/fw_ui_base.h"
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
 namespace tide {
@@ -8,6 +9,10 @@ TIDE_TYPE(FwUIBase);
 TIDE_TYPE(FwChildCanvasUI);
 TIDE_TYPE(FwDispOnlyUI);
 TIDE_TYPE(FwCanvasUI);
+
+void FwUIBase::setTouchable(bool isTouchable) {
+    safeAddComponent<CanvasGroup>()->interactable = isTouchable;
+}
 
 void FwUIBase::setDrawFlag(bool isDraw) {
     if (_uiGraphics.empty() || !isDraw)

@@ -31,6 +31,10 @@ public:
     /// The insets of a rectangle that is stretched to its parent.
     void setStretchedRectOffset(float left, float top, float right, float bottom);
 
+    /// Whether the buttons of this panel answer a press. A panel that is coming in or has begun to leave is not
+    /// touchable: it still covers what lies beneath it, but none of its buttons answers, or is within reach.
+    void setTouchable(bool isTouchable);
+
 protected:
     void processAwake() override;
 

@@ -76,6 +76,7 @@ void HomeMenuUI::processUpdate() {
 void HomeMenuUI::startIn(Action onClosed) {
     _callback = std::move(onClosed);
     setSceneObjectActive(true);
+    setTouchable(false);
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
 }
@@ -91,11 +92,14 @@ void HomeMenuUI::stateIn(int step) {
     }
     const bool isButtonsStay =
         std::ranges::all_of(_buttons, [](const Ref<ButtonUI>& button) { return !button || button->isStay(); });
-    if (!isPlayingAnimation() && isButtonsStay)
+    if (!isPlayingAnimation() && isButtonsStay) {
+        setTouchable(true);
         _stateCtrl.changeState(State::Stay);
+    }
 }
 
 void HomeMenuUI::startOut() {
+    setTouchable(false);
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();

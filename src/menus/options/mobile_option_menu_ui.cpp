@@ -71,7 +71,10 @@ void MobileOptionMenuUI::describe(Fields& fields) {
 void MobileOptionMenuUI::processAwake() {
     LauncherMenuUI::processAwake();
     setScriptKind(ScriptKind::UI);
-    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] {
+                                                                  setTouchable(true);
+                                                                  _stateCtrl.changeState(State::Stay);
+                                                              }});
     _stateCtrl.registerState(State::Out, {this, &MobileOptionMenuUI::stateOut});
     listenButtonClicksByIndex(_buttons, {this, &MobileOptionMenuUI::onButton});
     if (!_buttons.empty() && _buttons[toIndex(ButtonId::Close)])
@@ -122,6 +125,7 @@ void MobileOptionMenuUI::startIn(bool isInGame, CloseCallback callback) {
     _callback = std::move(callback);
     _pressButton = ButtonId::Count;
     setSceneObjectActive(true);
+    setTouchable(false);
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
     SoundAcc::playSE(SoundSe::se_system_window0_open);
@@ -142,12 +146,17 @@ void MobileOptionMenuUI::startIn(bool isInGame, CloseCallback callback) {
 }
 
 void MobileOptionMenuUI::startOut() {
+    setTouchable(false);
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
 }
 
 void MobileOptionMenuUI::setOpenWindow(bool isOpen) {
-    _stateCtrl.changeState(isOpen ? State::MessageWindow : State::Stay);
+    // Only a menu that stays opens a notice, and only one under a notice goes back to staying: a notice that closes
+    // after the menu has begun to leave must not hold the menu back from ending, and its opener with it.
+    const State from = isOpen ? State::Stay : State::MessageWindow;
+    if (_stateCtrl.checkCurrentState(from))
+        _stateCtrl.changeState(isOpen ? State::MessageWindow : State::Stay);
 }
 
 void MobileOptionMenuUI::onBackKey() {

@@ -45,6 +45,7 @@ void MobileMenuPanelUI::startIn(Action onClosed) {
 void MobileMenuPanelUI::startIn(PressCallback callback) {
     _callback = std::move(callback);
     setSceneObjectActive(true);
+    setTouchable(false);
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
     SoundAcc::playSE(SoundSe::se_system_window0_open);
@@ -59,6 +60,7 @@ void MobileMenuPanelUI::startIn(PressCallback callback) {
 }
 
 void MobileMenuPanelUI::startOut() {
+    setTouchable(false);
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
 }
@@ -95,6 +97,7 @@ void MobileMenuPanelUI::onButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
 void MobileMenuPanelUI::stateIn() {
     if (isPlayingAnimation())
         return;
+    setTouchable(true);
     _stateCtrl.changeState(State::Stay);
     onEnterStay();
 }

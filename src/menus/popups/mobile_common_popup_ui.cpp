@@ -60,12 +60,6 @@ void MobileCommonPopupUI::processUpdate() {
     _stateCtrl.update();
 }
 
-void MobileCommonPopupUI::setTouchable(bool isTouchable) {
-    // Presses count only once the popup has come in; until then, and while it goes, it still covers what is below.
-    if (const Ref<CanvasGroup> group = getComponent<CanvasGroup>())
-        group->interactable = isTouchable;
-}
-
 bool MobileCommonPopupUI::isAllButtonReady() const {
     return isScriptsReady(_buttonList) && (!_cancelPrefab || _cancelPrefab->isScriptReady());
 }

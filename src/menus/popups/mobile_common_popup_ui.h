@@ -75,8 +75,6 @@ protected:
     /// A click reaches the popup's handler.
     void listenToButton(ButtonUI& button, uint32_t id);
     bool isAllButtonReady() const;
-    /// Whether a finger reaches the popup at all.
-    void setTouchable(bool isTouchable);
 
     void processAwake() override;
     void processLoad() override;

@@ -21,6 +21,12 @@ using CardPacksSceneDirectorInitParam = ArcadeExtraSceneDirectorInitParam<Arcade
 using CardAlbumSceneDirectorInitParam = ArcadeExtraSceneDirectorInitParam<ArcadeExtraScreenType::CardAlbum>;
 using ArcadeFishBookSceneDirectorInitParam = ArcadeExtraSceneDirectorInitParam<ArcadeExtraScreenType::ArcadeFishBook>;
 
+/// Whether the screen was opened by itself, from the command line, rather than by the arcade menu.
+template <ArcadeExtraScreenType Type>
+bool isOpenedAlone(const std::shared_ptr<ArcadeExtraSceneDirectorInitParam<Type>>& opened) {
+    return !opened || !opened->returnTo;
+}
+
 /// Where a screen opened with these parameters goes when the player leaves it.
 template <ArcadeExtraScreenType Type>
 FwSceneDirectorInitParam::Ptr leavingTo(const std::shared_ptr<ArcadeExtraSceneDirectorInitParam<Type>>& opened) {

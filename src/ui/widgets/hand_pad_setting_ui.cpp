@@ -4,6 +4,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_cmn.h"
 #include "data/text/labels/text_game_system.h"
+#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
@@ -217,6 +218,8 @@ void HandPadSettingWindowUI::stateSelect() {
 }
 
 bool HandPadSettingWindowUI::isStepBackPressed() const {
+    if (_steppedBackFrame == Time::frameCount())
+        return true;
     if (!_isCancelOK || !_stateCtrl.checkCurrentState(State::Decided))
         return false;
     const auto input = FwInputManager::Instance();
@@ -228,6 +231,7 @@ bool HandPadSettingWindowUI::isStepBackPressed() const {
 void HandPadSettingWindowUI::stateDecided() {
     if (!isStepBackPressed())
         return;
+    _steppedBackFrame = Time::frameCount();
     playAnimation(AnimId::DecisionBtn_Back);
     SoundAcc::playSE(SoundSe::se_system_cancel);
     if (_decisionButtonUI) {

@@ -61,7 +61,8 @@ public:
     bool isSingle() const { return _playerCount == 1; }
     /// The pad is held whole, so there is no hand to choose.
     bool isCutHandSide() const { return !ControllerSupportUtility::isSingleHalfPadStyle(_forceHandStyle); }
-    /// The player's press this frame takes back their ready: the screen leaves that press to the window.
+    /// The player's press this frame takes back their ready, or has taken it back already: the screen leaves that
+    /// press to the window, whichever of the two reads the pad first.
     bool isStepBackPressed() const;
     PadId getSelfPadId() const { return _selfPadId; }
     int getHandIndex() const;
@@ -110,6 +111,7 @@ private:
     FwIndex _settingItemIndex{1, true};
     Ref<ButtonUI> _decisionButtonUI;
     PadStyle _forceHandStyle = PadStyle::None;
+    int64_t _steppedBackFrame = -1;
 };
 
 /// The controller setting for one to four players: a window each, which each player readies with their own pad,

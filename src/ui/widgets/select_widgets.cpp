@@ -4,9 +4,12 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "engine/ui/image.h"
+#include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "ui/buttons/button_ui_selector.h"
+#include "ui/cursor/menu_select_arrow_ui.h"
+#include "ui/ui_def.h"
 #include "ui/ui_input_def.h"
 
 namespace tide {
@@ -17,6 +20,7 @@ TIDE_TYPE(PlayerSelectButtonUI);
 TIDE_TYPE(PlayerSelectButtonHandPadUI);
 TIDE_TYPE(PlayerSelectHandPadUI);
 TIDE_TYPE(CmnSelectProcessUI);
+TIDE_TYPE(CmnSelectGripPlayerUI);
 
 namespace {
 
@@ -213,6 +217,139 @@ void PlayerSelectHandPadUI::processUpdate() {
                 _state = State::End;
             break;
         default: break;
+    }
+}
+
+// One player's grip.
+
+void CmnSelectGripPlayerUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields.required("_images", _images).required("_handSprites", _handSprites);
+    fields.required("_boardSprites", _boardSprites).required("_playtagSprites", _playtagSprites);
+    fields.required("_prefabs", _prefabs).required("_treePos", _treePos);
+}
+
+void CmnSelectGripPlayerUI::processAwake() {
+    FwAnimUIBase::processAwake();
+    _stateCtrl.registerState(State::Select, {this, &CmnSelectGripPlayerUI::stateSelect});
+}
+
+void CmnSelectGripPlayerUI::processLoad() {
+    FwAnimUIBase::processLoad();
+    FwUIManager& ui = *FwUIManager::Instance();
+    _buttonUI = ui.instantiate<ButtonUI>(_prefabs[toIndex(PrefabType::Button)], _treePos[toIndex(PrefabType::Button)]);
+    if (_buttonUI)
+        _buttonUI->setSceneObjectActive(true);
+    _arrowUI =
+        ui.instantiate<MenuSelectArrowUI>(_prefabs[toIndex(PrefabType::Arrow)], _treePos[toIndex(PrefabType::Arrow)]);
+    if (_arrowUI)
+        _arrowUI->setSceneObjectActive(true);
+    SoundAcc::loadSE({SoundSe::se_system_cancel, SoundSe::se_system_move});
+}
+
+bool CmnSelectGripPlayerUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && (!_buttonUI || _buttonUI->isScriptReady()) &&
+           (!_arrowUI || _arrowUI->isScriptReady());
+}
+
+void CmnSelectGripPlayerUI::processInitialize() {
+    FwAnimUIBase::processInitialize();
+    if (_buttonUI)
+        _buttonUI->setButtonName(UIDef::getDataBaseText(toUnderlying(TextGameSystem::Sys_Ready)));
+}
+
+void CmnSelectGripPlayerUI::processUpdate() {
+    FwAnimUIBase::processUpdate();
+    _stateCtrl.update();
+}
+
+void CmnSelectGripPlayerUI::setPlayerNumber(int playerNumber) {
+    _playerNumber = std::clamp(playerNumber, 0, static_cast<int>(PlayerType::Count) - 1);
+    // Each player's choice follows that player's own pad.
+    _selfCtrlPadId = static_cast<PadId>(_playerNumber);
+}
+
+void CmnSelectGripPlayerUI::initButton() {
+    playAnimation(AnimIdx::Dark);
+    checkHandPad();
+    changeGripSprite();
+    setPlayerSprite();
+    dispArrow(false);
+}
+
+void CmnSelectGripPlayerUI::checkHandPad() {
+    const auto input = FwInputManager::Instance();
+    if (!input)
+        return;
+    const PadStyle style = input->getPadStyle(_selfCtrlPadId);
+    if (ControllerSupportUtility::isSingleHalfPadStyle(style) && style != _ctrlPadStyle)
+        _ctrlPadStyle = style;
+}
+
+CmnSelectGripPlayerUI::HandType CmnSelectGripPlayerUI::getHandType() const {
+    return static_cast<HandType>((_ctrlPadStyle == PadStyle::JoyLeft ? 0 : 2) + (_leftHandFlag ? 0 : 1));
+}
+
+void CmnSelectGripPlayerUI::changeGripSprite() {
+    _images[toIndex(ImageType::Grip)]->sprite = _handSprites[toIndex(getHandType())];
+}
+
+void CmnSelectGripPlayerUI::setPlayerSprite() {
+    _images[toIndex(ImageType::Board)]->sprite = _boardSprites[_playerNumber];
+    _images[toIndex(ImageType::PlayTag)]->sprite = _playtagSprites[_playerNumber];
+}
+
+void CmnSelectGripPlayerUI::dispArrow(bool isShown) {
+    if (!_arrowUI)
+        return;
+    if (isShown)
+        _arrowUI->startIn(MenuSelectArrowUI::ButtonSetType::None);
+    else
+        _arrowUI->startOut();
+}
+
+void CmnSelectGripPlayerUI::startSelect() {
+    setPlayerSprite();
+    playAnimation(AnimIdx::Ready);
+    dispArrow(true);
+    _stateCtrl.changeState(State::Select);
+}
+
+void CmnSelectGripPlayerUI::stateSelect() {
+    using namespace UIInputDef;
+    switch (_stateCtrl.getStateStep()) {
+        case 0:
+            if (isPlayingAnimation())
+                return;
+            if (_buttonUI) {
+                _buttonUI->startIn(0, true);
+                _buttonUI->startSelect();
+            }
+            _stateCtrl.nextStep();
+            break;
+        case 1:
+            if (UIInputDef::isDecide(_playerNumber)) {
+                if (_buttonUI)
+                    _buttonUI->startPush();
+                _stateCtrl.nextStep();
+            } else if (UIInputDef::isCancel(_playerNumber)) {
+                SoundAcc::playSE(SoundSe::se_system_cancel);
+                _stateCtrl.changeState(State::Cancel);
+            } else if (isSelectLeft(false, _playerNumber) || isSelectRight(false, _playerNumber)) {
+                _leftHandFlag = !_leftHandFlag;
+                changeGripSprite();
+                SoundAcc::playSE(SoundSe::se_system_move);
+            }
+            break;
+        default:
+            if (_buttonUI && !_buttonUI->isPushStay())
+                return;
+            if (_buttonUI)
+                _buttonUI->setSceneObjectActive(false);
+            dispArrow(false);
+            playAnimation(AnimIdx::OK);
+            _stateCtrl.changeState(State::Decided);
+            break;
     }
 }
 

@@ -15,6 +15,7 @@
 namespace tide {
 
 class ButtonUISelector;
+class MenuSelectArrowUI;
 class FwTextUIBase;
 class Image;
 class Sprite;
@@ -138,6 +139,62 @@ private:
     ResultType _result = ResultType::None;
     SupportType _supportType = SupportType::Dual;
     bool _MultiPlayFlag = false;
+};
+
+/// One player's choice of the hand that holds their half of the controller upright. That player's own pad chooses:
+/// left and right swap the hands, decide readies, cancel leaves.
+class CmnSelectGripPlayerUI final : public FwAnimUIBase {
+public:
+    using PadId = FwInputDef::PadId;
+    using PadStyle = FwInputDef::PadStyle;
+    enum class ImageType { Board, Grip, PlayTag, Count };
+    enum class HandType { JoyLL, JoyRL, JoyLR, JoyRR, Count };
+    enum class PlayerType { Player1, Player2, Player3, Player4, Count };
+
+    /// Whose choice this is: their pictures, and the pad that makes it.
+    void setPlayerNumber(int playerNumber);
+    void initButton();
+    /// Takes the style of the player's pad when it is a half held on its own.
+    void checkHandPad();
+    void changeGripSprite();
+    void setPlayerSprite();
+    void dispArrow(bool isShown);
+    void startSelect();
+
+    bool isDecide() const { return _stateCtrl.checkCurrentState(State::Decided); }
+    bool isCancel() const { return _stateCtrl.checkCurrentState(State::Cancel); }
+    bool isLeftHand() const { return _leftHandFlag; }
+    PadStyle getCtrlPadStyle() const { return _ctrlPadStyle; }
+    /// The hand picture shown, as a HandType.
+    HandType getHandType() const;
+
+    void describe(Fields& fields) override;
+
+private:
+    enum class PrefabType { Button, Arrow, Count };
+    enum class State { Stay, Select, Cancel, Decided, End };
+    enum class AnimIdx { Dark, Ready, OK };
+
+    void processAwake() override;
+    void processLoad() override;
+    bool processLoadWait() override;
+    void processInitialize() override;
+    void processUpdate() override;
+    void stateSelect();
+
+    std::array<Ref<Image>, toIndex(ImageType::Count)> _images;
+    std::array<Ref<Sprite>, toIndex(HandType::Count)> _handSprites;
+    std::array<Ref<Sprite>, toIndex(PlayerType::Count)> _boardSprites;
+    std::array<Ref<Sprite>, toIndex(PlayerType::Count)> _playtagSprites;
+    std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;
+    std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _treePos;
+    Ref<ButtonUI> _buttonUI;
+    Ref<MenuSelectArrowUI> _arrowUI;
+    PadStyle _ctrlPadStyle = PadStyle::JoyLeft;
+    PadId _selfCtrlPadId = PadId::Invalid;
+    int _playerNumber = 0;
+    bool _leftHandFlag = true;
+    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// A board that shows how far the choices have come: the players, the computer players, or the controller style.

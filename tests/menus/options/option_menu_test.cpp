@@ -5,6 +5,7 @@
 #include "menus/menu_over_home.h"
 #include "menus/options/mobile_option_menu_graphic_ui.h"
 #include "menus/options/mobile_option_menu_sound_ui.h"
+#include "messages/menus/menu_messages.h"
 #include "player_data/save_data.h"
 #include "ui/ui_sd_def.h"
 
@@ -80,6 +81,21 @@ TEST_F(OptionMenu, ANoticeHoldsTheButtonsButNotTheBackKey) {
     ASSERT_TRUE(play({"expect texts has \"Vibration\"", "tap Off", "wait 10", "tap Off",
                       "until text \"Vibration is already off.\" 60", "wait 200", "tap Close", "wait 30"}));
     EXPECT_FALSE(UISDDef::sd_isOptionVibrationEnabled());
+    EXPECT_THAT(Problems::all(), testing::IsEmpty());
+}
+
+// Back, and three frames later the vibration's On while the menu leaves: once the menu had let the press through, the
+// notice it opened held the menu in place and its opener waited for good, a paused play with it.
+TEST_F(OptionMenu, ALeavingMenuTakesNoPressAndEndsWhateverItsTabsAsk) {
+    bool isAnswered = false;
+    MobilePopupUtility::OpenOptionPopup(MobilePopupUtility::OptionMode::Home,
+                                        Action::unowned([&isAnswered] { isAnswered = true; }));
+    ASSERT_TRUE(play({"until button SoundTab 120", "tap OperationTab", "wait 10", "tap Back", "wait 3",
+                      "expect buttons lacks On", "expect buttons lacks SoundTab"}));
+    // A tab that opens its notice now, as a press that had reached it would, cannot hold the menu back.
+    AppMobileOptionMenuUICtrlMessage::changeStateMessageWindow();
+    ASSERT_TRUE(play({"wait 40"}));
+    EXPECT_TRUE(isAnswered);
     EXPECT_THAT(Problems::all(), testing::IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_queries.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
+#include "framework/media/sound/fw_mw_audio_manager.h"
 #include "menus/options/option_dialog_ui.h"
 #include "menus/options/option_setting_ui.h"
 #include "support/game_test.h"
@@ -117,7 +118,24 @@ TEST_F(OptionDialog, TheBackKeyClosesWithoutStoringAndIsHandedBack) {
 
 class OptionSetting : public PadOptionScreen {
 protected:
-    void SetUp() override { list = load<OptionSettingUI>("download/_res_/ui/mobile/option/prefabs/Pf_OptionSetting"); }
+    void SetUp() override {
+        list = load<OptionSettingUI>("download/_res_/ui/mobile/option/prefabs/Pf_OptionSetting");
+        FwInputManager::Instance()->setPadStyle(0, FwInputDef::PadStyle::JoyDual);
+    }
+    void open() {
+        list->startIn();
+        runSeconds(0.6f);
+    }
+    /// Pushes and lets go, a frame each.
+    void press(PadControl control, int times = 1) {
+        for (int time = 0; time < times; ++time) {
+            send(PadChange{0, control, 1});
+            send(PadChange{0, control, 0});
+        }
+    }
+    static float liveVolume(FwMwDef::SoundCategory category) {
+        return FwMwAudioManager::Instance()->getCategoryVolume(category);
+    }
 
     Ref<OptionSettingItemUI> row(std::string_view place) const {
         return list->object().find("Window/Rows/" + std::string(place))->getComponentInChildren<OptionSettingItemUI>();
@@ -162,6 +180,79 @@ TEST_F(OptionSetting, TheVibrationRowGoesRoundItsTwoChoicesAndLightsTheOneChosen
     EXPECT_TRUE(vibration->nextSelectValue(false, value, ratio));
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(UISDDef::sd_isOptionVibrationEnabled()) << "nothing is stored before decide";
+}
+
+TEST_F(OptionSetting, ThePadChangesTheRowsAtOnceAndDecideStoresThemAll) {
+    UISDDef::sd_setOptionBGMVolume(95);
+    UISDDef::sd_setOptionSEVolume(70);
+    UISDDef::sd_setOptionVibrationFlag(true);
+    open();
+    press(PadControl::Up);
+    EXPECT_EQ(list->getSettingIndex(), 3) << "up from the first row goes round to vibration";
+    press(PadControl::Down);
+    EXPECT_EQ(list->getSettingIndex(), 0);
+    press(PadControl::Right);
+    EXPECT_FLOAT_EQ(liveVolume(FwMwDef::SoundCategory::BGM), 1) << "95 stepped up is heard as 100";
+    EXPECT_EQ(UISDDef::sd_getOptionBGMVolume(), 95) << "and stored only on decide";
+    press(PadControl::Down);
+    press(PadControl::Left);
+    EXPECT_FLOAT_EQ(liveVolume(FwMwDef::SoundCategory::SE), 0.6f);
+    press(PadControl::Down, 2);
+    press(PadControl::Right);
+    EXPECT_TRUE(UISDDef::sd_isOptionVibrationEnabled());
+    press(PadControl::South);
+    runSeconds(0.3f);
+    EXPECT_EQ(UISDDef::sd_getOptionBGMVolume(), 95) << "the stores wait for the half second";
+    runSeconds(1);
+    EXPECT_EQ(UISDDef::sd_getOptionBGMVolume(), 100) << "what was shown and heard is what is kept";
+    EXPECT_EQ(UISDDef::sd_getOptionSEVolume(), 60);
+    EXPECT_FALSE(UISDDef::sd_isOptionVibrationEnabled());
+    EXPECT_TRUE(list->isEnd());
+}
+
+TEST_F(OptionSetting, XPutsTheDefaultsInPlayButStoresNothingUntilDecided) {
+    UISDDef::sd_setOptionBGMVolume(30);
+    UISDDef::sd_setOptionVoiceVolume(40);
+    UISDDef::sd_setOptionVibrationFlag(false);
+    open();
+    press(PadControl::West);
+    EXPECT_FLOAT_EQ(liveVolume(FwMwDef::SoundCategory::BGM), 0.7f);
+    EXPECT_FLOAT_EQ(liveVolume(FwMwDef::SoundCategory::VOICE), 0.7f);
+    EXPECT_EQ(UISDDef::sd_getOptionBGMVolume(), 30);
+    EXPECT_FALSE(UISDDef::sd_isOptionVibrationEnabled());
+    press(PadControl::South);
+    runSeconds(1);
+    EXPECT_EQ(UISDDef::sd_getOptionBGMVolume(), 70);
+    EXPECT_EQ(UISDDef::sd_getOptionVoiceVolume(), 70);
+    EXPECT_TRUE(UISDDef::sd_isOptionVibrationEnabled());
+}
+
+TEST_F(OptionSetting, CancelLeavesAtOnceWithoutChangesAndAsksFirstWithThem) {
+    UISDDef::sd_setOptionBGMVolume(50);
+    open();
+    press(PadControl::East);
+    runSeconds(1);
+    EXPECT_TRUE(list->isEnd()) << "nothing to lose, nothing to ask";
+
+    const struct {
+        const char* answer;
+        bool leaves;
+    } answers[] = {{"No", false}, {"Yes", true}};
+    for (const auto& answer : answers) {
+        if (list->isEnd())
+            open();
+        press(PadControl::Right);
+        EXPECT_FLOAT_EQ(liveVolume(FwMwDef::SoundCategory::BGM), answer.leaves ? 0.7f : 0.6f);
+        press(PadControl::East);
+        runSeconds(1);
+        EXPECT_FALSE(list->isEnd());
+        EXPECT_THAT(buttonTexts(), testing::IsSupersetOf({"Yes", "No"}));
+        tapButton(answer.answer);
+        runSeconds(1);
+        EXPECT_EQ(list->isEnd(), answer.leaves) << answer.answer;
+    }
+    EXPECT_EQ(UISDDef::sd_getOptionBGMVolume(), 50);
+    EXPECT_FLOAT_EQ(liveVolume(FwMwDef::SoundCategory::BGM), 0.5f) << "the changes dropped are no longer heard";
 }
 
 }  // namespace

@@ -18,10 +18,14 @@ protected:
         return {5,
                 0,
                 boundTime,
-                {this, [this](int window, float x, float y) { moves.push_back({window, x, y}); }},
+                {this,
+                 [this](int window, float x, float y) {
+                     moves.push_back({window, x, y});
+                 }},
                 {this, [this](bool right, int centre) { scrollEnds.emplace_back(right, centre); }},
-                hearsBoundEnd ? ContentScroll::BoundEndedCallback{this, [this](int centre) { boundEnds.push_back(centre); }}
-                              : ContentScroll::BoundEndedCallback{}};
+                hearsBoundEnd
+                    ? ContentScroll::BoundEndedCallback{this, [this](int centre) { boundEnds.push_back(centre); }}
+                    : ContentScroll::BoundEndedCallback{}};
     }
     /// Runs frames, stepping the scroller in each, until it has settled or a second has gone.
     int runScroll(ContentScroll& scroll) {

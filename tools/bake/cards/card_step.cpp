@@ -84,7 +84,7 @@ std::vector<Card> readCards(Job& job) {
 }
 
 std::string facePath(const Card& card) {
-    return "art/cards/" + card.fish;
+    return "art/fishcards/" + card.fish;
 }
 
 std::string stars(uint32_t rank) {
@@ -161,7 +161,7 @@ void bakePackSet(Job& job, const std::string& pack, const std::vector<std::strin
     Value sprites;
     for (const std::string& face : faces)
         sprites.push(face);
-    const std::string path = "art/cards/sets/" + pack;
+    const std::string path = "art/fishcards/sets/" + pack;
     job.writeJson(path + ".json", Value::Members{{"type", "FwSpriteReference"}, {"_sprites", sprites}});
     std::string name = "Sto_FishCard_" + pack;
     name[13] = char(std::toupper(static_cast<unsigned char>(name[13])));

@@ -1,5 +1,7 @@
 #include "arcade/hud/scene/fishing_arcade_ui_scene_controller.h"
 
+#include "ui/widgets/fishing_text_guide_ui.h"
+
 #include <algorithm>
 
 #include "arcade/extras/missions/mission_board_ui.h"
@@ -348,8 +350,16 @@ void FishingArcadeUISceneController::changePlayerCount(int playerCount) {
     moveAll(_tipsIconUIs);
 }
 
-void FishingArcadeUISceneController::changeTextGuide(int /*playerCount*/) {
-    // The phone's play shows no text guide of its controls.
+void FishingArcadeUISceneController::changeTextGuide(int playerCount) {
+    // The phone's play shows no text guide of its controls; a scene for pads may hold one.
+    if (_fishingTextGuideUI)
+        _fishingTextGuideUI->changeGuideSet(playerCount == 1 ? TextGuideSetType::ArcadeSingle
+                                                             : TextGuideSetType::ArcadeMulti);
+}
+
+void FishingArcadeUISceneController::describe(Fields& fields) {
+    FwSceneControllerBase::describe(fields);
+    fields("_fishingTextGuideUI", _fishingTextGuideUI);
 }
 
 // Loading.

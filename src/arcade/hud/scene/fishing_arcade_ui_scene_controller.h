@@ -15,6 +15,7 @@ namespace tide {
 class AdWindowUI;
 class ArcadeFishingNoticeUI;
 class CastingGaugeUI;
+class FishingTextGuideUI;
 class AlertUIController;
 class CountLimitUI;
 class FishDamageUI;
@@ -169,6 +170,7 @@ protected:
     /// Further records that a derived scene loads with the parts; none here.
     virtual std::span<const FwResourceLoadData> getSubResourceData() const { return {}; }
 
+    void describe(Fields& fields) override;
     void processAwake() override;
     void processPreLoad() override;
     bool processPreLoadWait() override;
@@ -305,6 +307,8 @@ private:
     /// The power gauge of a cast by pad, over the seat's rod.
     std::vector<Ref<CastingGaugeUI>> _castingGaugeUIs;
     Ref<PlayerSkillUI> _playerSkillUI;
+    /// The row of pad hints, when the scene holds one; the phone's play has none.
+    Ref<FishingTextGuideUI> _fishingTextGuideUI;
     Ref<PlayerSkillEffectUI> _playerSPSkillEffectUI;
     Ref<PlayerSkillEffectUI> _playerSPSkillEndEffectUI;
     Ref<PlayerSkillEffectUI> _playerUltraSkillEffectUI;

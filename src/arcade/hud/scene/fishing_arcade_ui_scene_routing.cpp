@@ -27,6 +27,7 @@
 #include "player_data/tutorial_manager.h"
 #include "ui/overlays/half_fade.h"
 #include "ui/overlays/mask_ui.h"
+#include "ui/widgets/fishing_text_guide_ui.h"
 
 namespace tide {
 
@@ -241,11 +242,15 @@ void Scene::showSeat(int seat) {
         startCountLimit();
         AppMissionProgressUIMessage::sendMsg_setupRequestIn();
     }
+    if (_fishingTextGuideUI)
+        _fishingTextGuideUI->startIn();
 }
 
 void Scene::hideSeat(int seat) {
     if (const Ref<PlayerMainUI> main = _playerMainUIs[seat])
         main->setSceneObjectActive(false);
+    if (_fishingTextGuideUI)
+        _fishingTextGuideUI->startOut();
     if (const Ref<PlayerSkillUI> skill = _playerSkillUI) {
         skill->endSpGaugeEffectAnimation();
         skill->endUltraStoneGetUI();
@@ -419,8 +424,10 @@ void Scene::callbackMaboroshiTitleUICtrl(AppMaboroshiTitleUICtrlMessage& message
         _maboroshiTitleUI->startIn(message.stageIdx);
 }
 
-void Scene::callbackFishingTextGuideUICtrl(AppFishingTextGuideUICtrlMessage& /*message*/) {
-    // The phone's play holds no text guide.
+void Scene::callbackFishingTextGuideUICtrl(AppFishingTextGuideUICtrlMessage& message) {
+    // The phone's play holds no text guide; the row comes and goes with the seat, whatever the message says.
+    if (_fishingTextGuideUI && message.ctrlType == AppFishingTextGuideUICtrlMessage::CtrlType::ChangeGuideSetType)
+        _fishingTextGuideUI->changeGuideSet(message.guideSetType);
 }
 
 void Scene::callbackStageTimerSignalUICtrl(AppStageTimerSignalUICtrlMessage& /*message*/) {

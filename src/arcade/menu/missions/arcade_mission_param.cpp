@@ -148,4 +148,8 @@ ArcadeMissionParamGroup::AllCategories ArcadeMissionParamGroup::createParamAllCa
     return groups;
 }
 
+bool ArcadeMissionParamGroup::existsMissionCleared(const AllCategories& groups) {
+    return std::ranges::any_of(groups, [](const auto& group) { return group && group->existsMissionCleared(); });
+}
+
 }  // namespace tide

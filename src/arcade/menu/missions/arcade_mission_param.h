@@ -128,6 +128,8 @@ public:
     static std::unique_ptr<ArcadeMissionParamGroup> createArcadeMissionParam(ArcadeMissionOutlineId outline);
     /// By outline number; an outline without missions leaves its place empty.
     static AllCategories createParamAllCategory();
+    /// Whether any group of them has a mission to be paid.
+    static bool existsMissionCleared(const AllCategories& groups);
 
 private:
     Params _missionParams;
