@@ -11,6 +11,8 @@
 #include "flow/title/pad_title/pad_title_widgets.h"
 #include "framework/input/fw_touch_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/system/fw_lang.h"
+#include "framework/system/fw_sys_def.h"
 #include "framework/ui/fw_sprite_reference.h"
 #include "support/menu_pad_test.h"
 
@@ -269,6 +271,56 @@ TEST_F(PadStartUpTest, TheLicencePagesOpenBothDocumentsScrollThemAndEndWithTheAn
     pushPad(PadControl::South);
     ASSERT_TRUE(runUntil([&] { return licence->isEnd(); }, 240));
     EXPECT_FALSE(licence->isAgree());
+}
+
+// From the game's second version on, X in a document opens the list of its languages: the language it shows keeps the
+// place read, another starts again at the top. The first version offers none.
+TEST_F(PadStartUpTest, TheLicencePagesChangeTheirLanguageFromTheSecondVersionOn) {
+    const Ref<EULAPPUI> licence = screenPanel<EULAPPUI>("layouts/flow/licence/Pf_LicencePagesScreen", "Licence");
+    ASSERT_TRUE(licence);
+    using State = EULAPPUI::State;
+    using Lang = FwLang::Lang;
+    const auto openLicence = [&] {
+        licence->startIn();
+        ASSERT_TRUE(runUntil([&] { return licence->getState() == State::Selecting; }, 120));
+        pushPad(PadControl::Up);
+        pushPad(PadControl::Up);
+        pushPad(PadControl::South);
+        ASSERT_TRUE(runUntil([&] { return licence->getState() == State::ViewEULA; }, 120));
+    };
+    const auto chooseLanguage = [&](int stepsUp) {
+        pushPad(PadControl::West);
+        ASSERT_EQ(licence->getState(), State::LanguateSelecting);
+        runFrames(30);
+        for (int step = 0; step < stepsUp; ++step) {
+            pushPad(PadControl::Up);
+            runFrames(15);
+        }
+        pushPad(PadControl::South);
+        ASSERT_TRUE(runUntil([&] { return licence->getState() == State::ViewEULA; }, 120));
+    };
+
+    FwSysDef::initAppVersion("1.0.0");
+    openLicence();
+    EXPECT_EQ(licence->getLanguage(), Lang::AmericanEnglish);
+    pushPad(PadControl::West);
+    EXPECT_EQ(licence->getState(), State::ViewEULA) << "the first version has no list";
+
+    FwSysDef::initAppVersion("1.1.0");
+    holdPad(PadControl::Down);
+    runFrames(9);
+    releasePad(PadControl::Down);
+    const float read = licence->getPagePosY();
+    ASSERT_GT(read, 0);
+    chooseLanguage(0);
+    EXPECT_EQ(licence->getLanguage(), Lang::AmericanEnglish);
+    EXPECT_FLOAT_EQ(licence->getPagePosY(), read);
+
+    chooseLanguage(2);
+    EXPECT_EQ(licence->getLanguage(), Lang::Japanese);
+    EXPECT_FLOAT_EQ(licence->getPagePosY(), 0);
+    EXPECT_EQ(licence->getPageCount(), 2);
+    FwSysDef::initAppVersion("1.0.0");
 }
 
 }  // namespace

@@ -184,11 +184,14 @@ Answer key(Session& session, Arguments arguments) {
 }
 
 Answer pad(Session& session, Arguments arguments) {
-    const auto action = arguments.size() == 1 ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
+    const bool isHeld = arguments.size() == 2;
+    const auto action =
+        arguments.size() == 1 || isHeld ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
     const auto binding = action ? FwInputDef::getBinding(*action) : std::nullopt;
-    if (!binding)
+    const auto frames = isHeld ? toCount(arguments[1]) : std::optional<int>(1);
+    if (!binding || !frames || *frames == 0)
         return {};
-    session.pressPad(binding->control, binding->direction);
+    session.pressPad(binding->control, binding->direction, *frames);
     return success();
 }
 
@@ -335,6 +338,9 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     } else if (arguments[1] == "step" && arguments.size() >= 3) {
         goal = {AutoplayGoal::Kind::TutorialStep, arguments[2]};
         next = 3;
+    } else if (arguments[1] == "text" && arguments.size() >= 3) {
+        goal = {AutoplayGoal::Kind::Text, arguments[2]};
+        next = 3;
     } else {
         return {};
     }
@@ -419,7 +425,7 @@ constexpr Command Commands[] = {
     {"back", "", sendEvent<KeyPress{Key::Escape}>},
     {"type", "\"WORDS\"", type},
     {"key", "Enter|Backspace|Delete|Left|Right|Home|End", key},
-    {"pad", "A|B|X|Y|L|R|ZL|ZR|Plus|Minus|Left|Up|Right|Down|StickL|StickLLeft|...", pad},
+    {"pad", "A|B|X|Y|L|R|ZL|ZR|Plus|Minus|Left|Up|Right|Down|StickL|StickLLeft|... [FRAMES]", pad},
     {"background", "", sendEvent<LifeCycleEvent::Background>},
     {"foreground", "", sendEvent<LifeCycleEvent::Foreground>},
     {"clock", "+SECONDS", clock},
@@ -428,7 +434,8 @@ constexpr Command Commands[] = {
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png [sharp]", shot},
     {"draws", "", draws},
-    {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N] [late S] [skills]", autoplayUntil},
+    {"autoplay", "until screen NAME|step NAME|text WORDS|result|tutorial-done [FRAMES] [rod N] [late S] [skills]",
+     autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},
     {"relaunch", "[elsewhere]", relaunch, false},

@@ -137,8 +137,10 @@ void Session::pinch(float ratio) {
     place(Touch::Phase::Up, ratio);
 }
 
-void Session::pressPad(PadControl control, float value) {
+void Session::pressPad(PadControl control, float value, int heldFrames) {
     send(PadChange{0, control, value});
+    for (int frame = 1; frame < heldFrames; ++frame)
+        wait();
     send(PadChange{0, control, 0});
 }
 

@@ -3,6 +3,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_title.h"
 #include "engine/core/problems.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene_object.h"
 #include "flow/startup/attention/starting_attention_ui.h"
 #include "flow/title/licence/eulapp_ui.h"
@@ -11,6 +12,7 @@
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/scene/fw_scene_director_def.h"
 #include "framework/script/fw_game_time.h"
+#include "framework/system/fw_sys_def.h"
 #include "framework/ui/fw_ui_base.h"
 #include "messages/screens/director_params.h"
 #include "ui/buttons/button_ui_selector.h"
@@ -21,6 +23,8 @@ namespace tide {
 namespace {
 /// How long a screen whose panels have ended shows how they ended, before it goes back to the menu.
 constexpr float EndedHoldSeconds = 1.5f;
+/// A version after the first, in which the licence pages offer their languages.
+constexpr std::string_view LaterVersion = "1.1.0";
 }  // namespace
 
 void PadStartUpScreenDirector::registerIn(FwSceneDirectorDef& directors) {
@@ -103,13 +107,17 @@ void AttentionScreenDirector::start() {
 }
 
 void AttentionScreenDirector::drive() {
-    if (!_attentionUI || !_attentionUI->isAllContentEnd())
+    if (!_attentionUI)
         return;
-    // The last page has gone: the window stays a moment, empty, and the screen goes back to the menu.
-    if ((_afterEndSeconds += FwGameTime::getDeltaTime()) < EndedHoldSeconds)
-        return;
-    _attentionUI->startOut();
-    leave();
+    // The last page has been read: the window goes, the sea stays a moment, and the screen goes back to the menu.
+    if (!_hasEnded) {
+        if (!_attentionUI->isAllContentEnd())
+            return;
+        _hasEnded = true;
+        _attentionUI->startOut();
+    }
+    if ((_afterEndSeconds += FwGameTime::getDeltaTime()) >= EndedHoldSeconds)
+        leave();
 }
 
 // The title played with a pad.
@@ -183,8 +191,12 @@ void PadTitleScreenDirector::drive() {
     if (_selector->isPushed()) {
         // What a mode starts is for the title that uses it; this screen names the choice, and lets another be made.
         const int chosen = _selector->getCurrentSelectIndex();
-        if (_chosenText && chosen >= 0 && chosen < std::ssize(_modeButtons) && _modeButtons[chosen])
-            _chosenText->setText(_modeButtons[chosen]->getModeParam().getTitleMenuModeExplanation());
+        if (_chosenText && chosen >= 0 && chosen < std::ssize(_modeButtons) && _modeButtons[chosen]) {
+            // The mode by the name that its button shows in the player's language.
+            const Ref<SceneObject> shown = _modeButtons[chosen]->object().find("Face/Name");
+            const Ref<FwTextUIBase> name = shown ? shown->getComponent<FwTextUIBase>() : nullptr;
+            _chosenText->setText(localText(std::string_view("Ui_PadTitleChosen"), name ? name->getText() : ""));
+        }
         std::vector<Ref<ButtonUIBase>> buttons(_modeButtons.begin(), _modeButtons.end());
         _selector->registerButton(buttons);
         _selector->selectAnyButton(chosen, false);
@@ -211,10 +223,18 @@ bool LicencePagesScreenDirector::arePanelsReady() const {
 }
 
 void LicencePagesScreenDirector::start() {
+    // The documents' languages are offered from the game's second version on; this screen shows the pages as that
+    // version will, so that every road through them can be walked.
+    FwSysDef::initAppVersion(LaterVersion);
     if (_answerText)
         _answerText->setText("");
     if (_licenceUI)
         _licenceUI->startIn();
+}
+
+void LicencePagesScreenDirector::processOnDestroy() {
+    FwSysDef::initAppVersion(Application::version());
+    PadStartUpScreenDirector::processOnDestroy();
 }
 
 void LicencePagesScreenDirector::drive() {

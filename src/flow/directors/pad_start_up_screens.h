@@ -73,6 +73,7 @@ private:
     void drive() override;
 
     Ref<StartingAttentionUI> _attentionUI;
+    bool _hasEnded = false;
     float _afterEndSeconds = 0;
 };
 
@@ -109,6 +110,7 @@ private:
     void start() override;
     void drive() override;
     bool isCancelToLeave() const override { return false; }
+    void processOnDestroy() override;
 
     Ref<EULAPPUI> _licenceUI;
     Ref<FwTextUIBase> _answerText;

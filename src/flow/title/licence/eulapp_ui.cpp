@@ -301,7 +301,7 @@ void EULAPPUI::processUpdate() {
 void EULAPPUI::startIn() {
     setSceneObjectActive(true);
     playAnimation(AnimId::In);
-    showRoot(RootType::Select);
+    showRoot(EULAPPRootType::Select);
     _currentButtonType = Doc::Agree;
     _buttonUISelector->startAllButtonIn(toIndex(Doc::Agree));
     _stateCtrl.changeState(State::In);
@@ -312,7 +312,7 @@ void EULAPPUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void EULAPPUI::showRoot(RootType root) {
+void EULAPPUI::showRoot(EULAPPRootType root) {
     for (size_t i = 0; i < _rootObjects.size(); ++i)
         _rootObjects[i]->setActive(i == toIndex(root));
 }
@@ -410,7 +410,7 @@ void EULAPPUI::showDocument(ButtonType document) {
     LayoutController::rebuildNow(_pageLayoutGroup->object());
     if (_pageScrollbarUI)
         _pageScrollbarUI->setScrollbarValue(0);
-    showRoot(RootType::Page);
+    showRoot(EULAPPRootType::Page);
 }
 
 void EULAPPUI::stateView() {
@@ -426,7 +426,7 @@ void EULAPPUI::stateView() {
 
 void EULAPPUI::scrollDocument(ButtonType document) {
     if (UIInputDef::isCancelAndSE()) {
-        showRoot(RootType::Select);
+        showRoot(EULAPPRootType::Select);
         _buttonUISelector->registerButton({_buttonUIs.begin(), _buttonUIs.end()});
         moveCursor(document);
         _stateCtrl.changeState(State::Selecting);

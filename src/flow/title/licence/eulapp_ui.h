@@ -126,7 +126,7 @@ private:
     enum class PrefabType { MenuButton, Button, ImagePage, Scrollbar, LanguageSelect, Count };
     enum class PosObjType { MenuButton, Button, Page, PageScrollbar, Count };
     enum class TextType { Select0, Select1, Count };
-    enum class RootType { Select, Page, Count };
+    enum class EULAPPRootType { Select, Page, Count };
     enum class AnimId { In, Out };
 
     void processAwake() override;
@@ -145,7 +145,7 @@ private:
     void stateLanguateSelecting();
     void stateOut();
     void moveCursor(ButtonType to);
-    void showRoot(RootType root);
+    void showRoot(EULAPPRootType root);
     void showDocument(ButtonType document);
     void scrollDocument(ButtonType document);
     void setBackGuide();
@@ -154,7 +154,7 @@ private:
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
-    std::array<Ref<SceneObject>, toIndex(RootType::Count)> _rootObjects;
+    std::array<Ref<SceneObject>, toIndex(EULAPPRootType::Count)> _rootObjects;
     Ref<ButtonUISelector> _buttonUISelector;
     Ref<VerticalLayoutGroup> _pageLayoutGroup;
     FwStateSimpleController<State> _stateCtrl{State::End};
