@@ -8,6 +8,7 @@
 #include "debug/showcase_scene_director.h"
 #include "debug/test_shop/test_shop_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
+#include "flow/directors/pad_start_up_screens.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
 #include "home/app_home_scene_director.h"
 #include "menus/launcher/mobile_popup_utility.h"
@@ -49,6 +50,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
     TestShopSceneDirector::registerIn(directors);
+    PadStartUpScreenDirector::registerIn(directors);
     registerCardScreens(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);

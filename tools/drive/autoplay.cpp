@@ -163,6 +163,7 @@ public:
                 const Ref<TutorialManager> tutorial = TutorialManager::Instance();
                 return tutorial && isInTutorial() && enumName(tutorial->getTutorialStep()) == _goal.screen;
             }
+            case AutoplayGoal::Kind::Text: return seesText(_goal.screen);
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
@@ -257,9 +258,9 @@ public:
     }
 
 private:
-    /// Whether the goal lies in a play that has not been played yet.
+    /// Whether the goal lies in a play that has not been played yet. Words are looked for in plays.
     bool wantsToPlay() const {
-        return (_goal.kind == AutoplayGoal::Kind::Result && !_hasPlayed) ||
+        return (_goal.kind == AutoplayGoal::Kind::Result && !_hasPlayed) || _goal.kind == AutoplayGoal::Kind::Text ||
                (_goal.kind == AutoplayGoal::Kind::Screen && _goal.screen == "FishingArcade");
     }
 
