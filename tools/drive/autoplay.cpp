@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "arcade/result/result_ui.h"
+#include "drive/pace.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/core/strings.h"
@@ -366,13 +367,28 @@ private:
 std::string autoplay(Session& session, const AutoplayGoal& goal, int maxFrames) {
     Player player(session, goal);
     const int64_t start = Time::frameCount();
+    // The pace is written down after each frame, whatever the player did in it; the hook is given back at the end.
+    const std::function<void()> afterFrame = session.afterFrame;
+    if (goal.pace) {
+        session.afterFrame = [&afterFrame, pace = goal.pace] {
+            if (afterFrame)
+                afterFrame();
+            pace->observe();
+        };
+    }
+    const auto restore = [&] { session.afterFrame = afterFrame; };
     while (!player.isGoalReached()) {
-        if (Time::frameCount() - start >= maxFrames)
+        if (Time::frameCount() - start >= maxFrames) {
+            restore();
             return "the goal was not reached within " + std::to_string(maxFrames) + " frames";
-        if (!session.engine().isRunning())
+        }
+        if (!session.engine().isRunning()) {
+            restore();
             return "the game has quit";
+        }
         player.step();
     }
+    restore();
     if (session.isDown())
         session.up();
     return {};

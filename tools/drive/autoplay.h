@@ -8,6 +8,7 @@
 
 namespace tide::drive {
 
+class PaceLog;
 class Session;
 
 /// What the simple player plays towards.
@@ -21,6 +22,8 @@ struct AutoplayGoal {
     bool usesSkills = false;  ///< Taps the skill button now and then while a fish fights, in any play.
     /// In the play's last so many seconds it still picks a rod, but no longer casts: the rod is left unused.
     int lateRodSeconds = 0;
+    /// When given, looks at every frame of the play and writes down its pace.
+    PaceLog* pace = nullptr;
 };
 
 /// Plays like a plain player, by touch alone, until the goal is reached or `maxFrames` have passed: it reads what the

@@ -11,6 +11,7 @@
 #include "drive/autoplay.h"
 #include "drive/game_state.h"
 #include "drive/monkey.h"
+#include "drive/pace.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/core/named_enum.h"
@@ -342,13 +343,15 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
         return {};
     }
     // Last come the ways of playing: "rod N" picks the rod N places dearer than the cheapest, "skills" taps the skill
-    // button while a fish fights, and "late S" leaves a rod picked in the last S seconds uncast.
+    // button while a fish fights, and "late S" leaves a rod picked in the last S seconds uncast; "pace" writes down
+    // how the play paced.
+    bool isPaced = false;
     for (bool isOption = true; isOption && arguments.size() > next;) {
         const std::string_view last = arguments.back();
         const std::string_view before =
             arguments.size() >= next + 2 ? std::string_view(arguments[arguments.size() - 2]) : std::string_view();
-        if (last == "skills") {
-            goal.usesSkills = true;
+        if (last == "skills" || last == "pace") {
+            (last == "skills" ? goal.usesSkills : isPaced) = true;
             arguments = arguments.first(arguments.size() - 1);
         } else if (before == "rod" || before == "late") {
             const auto count = toCount(last);
@@ -365,9 +368,15 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     const auto patience = arguments.size() == next + 1 ? toCount(arguments[next]) : AutoplayPatience;
     if (!patience)
         return {};
+    PaceLog pace;
+    if (isPaced)
+        goal.pace = &pace;
     if (const std::string reason = autoplay(session, goal, *patience); !reason.empty())
         return failureInView(reason);
-    return success();
+    Value answer = success();
+    if (isPaced)
+        answer.set("pace", pace.report());
+    return answer;
 }
 
 Answer monkeyFor(Session& session, Arguments arguments) {
@@ -431,7 +440,8 @@ constexpr Command Commands[] = {
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png [sharp]", shot},
     {"draws", "", draws},
-    {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N] [late S] [skills]", autoplayUntil},
+    {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N] [late S] [skills] [pace]",
+     autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},
     {"relaunch", "[elsewhere]", relaunch, false},
