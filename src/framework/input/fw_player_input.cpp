@@ -15,10 +15,6 @@ using FwInputDef::Stick;
 void FwPlayerInput::update() {
     updatePadStyle();
     updateButtons();
-    // A pad that nothing describes is a whole pad in both hands once it is used: a desktop's pad, or one joined to a
-    // phone. Without a style a menu would never hear its decide.
-    if (_padStyle == PadStyle::None && getLatestButton() != Button::None)
-        setPadStyle(PadStyle::JoyDual);
     for (size_t stick = 0; stick < _sticks.size(); ++stick)
         _sticks[stick] =
             adjustStickAxis(getInputAction(static_cast<InputAction>(toIndex(InputAction::StickLX) + stick)));
