@@ -18,7 +18,7 @@
 #include "framework/script/fw_game_time.h"
 #include "framework/system/fw_layer.h"
 #include "framework/ui/fw_ui_base.h"
-#include "messages/screens/director_params.h"
+#include "messages/screens/developer_menu_return.h"
 
 namespace tide {
 
@@ -115,27 +115,13 @@ void FishViewerSceneControllerBase::processInitialize() {
     writeDataTexts(false);
     modelLoadStart();
     _keyWaitTime = KEY_WAITTIME;
-    if (const Ref<FwInputManager> input = FwInputManager::Instance())
-        input->setOnAndroidBackKeyPressedListener({this, &FishViewerSceneControllerBase::leave});
 }
 
 void FishViewerSceneControllerBase::processUpdate() {
     FwSceneControllerBase::processUpdate();
-    if (isPushed(Button::B))
-        return leave();
-    _stateCtrl.update();
-}
-
-void FishViewerSceneControllerBase::processOnDestroy() {
-    FwSceneControllerBase::processOnDestroy();
-    if (const Ref<FwInputManager> input = FwInputManager::Instance())
-        input->releaseBackKey({this, &FishViewerSceneControllerBase::leave});
-}
-
-void FishViewerSceneControllerBase::leave() {
-    if (std::exchange(_isLeaving, true))
+    if (_menuReturn.update())
         return;
-    FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppDeveloperMenuSceneDirectorInitParam());
+    _stateCtrl.update();
 }
 
 void FishViewerSceneControllerBase::setUpLight() {

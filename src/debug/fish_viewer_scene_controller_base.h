@@ -10,6 +10,7 @@
 #include "framework/scene/fw_scene_controller_base.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/util/fw_index.h"
+#include "messages/screens/developer_menu_return.h"
 
 namespace tide {
 
@@ -64,7 +65,6 @@ protected:
     void processLoad() override;
     void processInitialize() override;
     void processUpdate() override;
-    void processOnDestroy() override;
 
     // What each viewer adds.
     /// The panel of its texts and backdrop.
@@ -123,7 +123,6 @@ private:
     void turn(Vec3 degrees);
     void zoom(float rate);
     void playAnimeAgain();
-    void leave();
     void afterStep(bool isShrinking);
 
     /// Where the fish last stood, for its shadow.
@@ -138,7 +137,7 @@ private:
     float _loadWaitTime = 0;
     float _keyTime = 0;
     float _keyWaitTime = KEY_WAITTIME;
-    bool _isLeaving = false;
+    DeveloperMenuReturn _menuReturn;
 };
 
 }  // namespace tide

@@ -273,7 +273,7 @@ TEST_F(FishViewerTest, TheBackKeyAndBReturnToTheDeveloperMenu) {
     press(PadControl::East);
     runFrames(120);
     EXPECT_EQ(root().getCurrentSceneDirectorType(), menu) << "B";
-    Problems::take();
+    EXPECT_TRUE(Problems::take().empty());
 }
 
 TEST_F(FishViewerTest, TheCatchViewerLaysTheFishInItsNetAsAPlayDoes) {
