@@ -164,6 +164,13 @@ public:
                 const Ref<TutorialManager> tutorial = TutorialManager::Instance();
                 return tutorial && isInTutorial() && enumName(tutorial->getTutorialStep()) == _goal.screen;
             }
+            case AutoplayGoal::Kind::Catch: {
+                // A fish of the class has been landed: the net holds it and its catch is being shown.
+                const Ref<StageManager> stage = World::get().findComponent<StageManager>();
+                const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
+                return seat && seat->isStrageEventNow() &&
+                       (_goal.screen.empty() || enumName(seat->getHookingFishClass()) == _goal.screen);
+            }
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
@@ -260,7 +267,7 @@ public:
 private:
     /// Whether the goal lies in a play that has not been played yet.
     bool wantsToPlay() const {
-        return (_goal.kind == AutoplayGoal::Kind::Result && !_hasPlayed) ||
+        return ((_goal.kind == AutoplayGoal::Kind::Result || _goal.kind == AutoplayGoal::Kind::Catch) && !_hasPlayed) ||
                (_goal.kind == AutoplayGoal::Kind::Screen && _goal.screen == "FishingArcade");
     }
 
