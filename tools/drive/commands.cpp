@@ -334,10 +334,20 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
         next = 3;
     } else if (arguments[1] == "result") {
         goal.kind = AutoplayGoal::Kind::Result;
+    } else if (arguments[1] == "catch") {
+        goal.kind = AutoplayGoal::Kind::Catch;
+        if (arguments.size() >= 3 && !toCount(arguments[2]) && arguments[2] != "rod" && arguments[2] != "late" &&
+            arguments[2] != "skills" && arguments[2] != "pace") {
+            goal.screen = arguments[2];
+            next = 3;
+        }
     } else if (arguments[1] == "tutorial-done") {
         goal.kind = AutoplayGoal::Kind::TutorialDone;
     } else if (arguments[1] == "step" && arguments.size() >= 3) {
         goal = {AutoplayGoal::Kind::TutorialStep, arguments[2]};
+        next = 3;
+    } else if (arguments[1] == "text" && arguments.size() >= 3) {
+        goal = {AutoplayGoal::Kind::Text, arguments[2]};
         next = 3;
     } else {
         return {};
@@ -440,7 +450,9 @@ constexpr Command Commands[] = {
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png [sharp]", shot},
     {"draws", "", draws},
-    {"autoplay", "until screen NAME|step NAME|result|tutorial-done [FRAMES] [rod N] [late S] [skills] [pace]",
+    {"autoplay",
+     "until screen NAME|step NAME|text WORDS|result|catch [CLASS]|tutorial-done [FRAMES] [rod N] [late S] [skills] "
+     "[pace]",
      autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},

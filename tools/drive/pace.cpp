@@ -60,6 +60,8 @@ void PaceLog::observe() {
     for (const SwimFishModel* fish : swimming.fishList)
         inView += isInView(fish->getFishBasePosition()) ? 1 : 0;
     observeShadows(inView, isOrdinaryTime);
+    if (const auto state = static_cast<size_t>(seat->getState()); isOrdinaryTime && state < _seatStateFrames.size())
+        ++_seatStateFrames[state];
 
     // A fight: from the bite until the seat lets the fish go, landed or lost. A catch is counted by the seat a moment
     // after the fight, so a fight is landed when the seat's count has grown by the next bite.
@@ -144,10 +146,14 @@ Value PaceLog::report() const {
                                            {"landed", fight.isLanded}});
     }
     Value::Array shadows(_shadowsBySecond.begin(), _shadowsBySecond.end());
+    Value::Array seat;
+    for (const int64_t frames : _seatStateFrames)
+        seat.emplace_back(secondsOf(frames));
     return Value::Members{{"shadowsBySecond", std::move(shadows)},
                           {"fewLongestSeconds", secondsOf(_fewLongestFrames)},
                           {"waits", std::move(waits)},
-                          {"fights", std::move(fights)}};
+                          {"fights", std::move(fights)},
+                          {"seatStateSeconds", std::move(seat)}};
 }
 
 }  // namespace tide::drive

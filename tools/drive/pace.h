@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,7 @@ private:
     int _landedBefore = 0;
     FishClassId _fightClass{};
     std::vector<Fight> _fights;
+    std::array<int64_t, 16> _seatStateFrames{};  ///< Frames of ordinary time that the seat spent in each state.
 };
 
 }  // namespace tide::drive
