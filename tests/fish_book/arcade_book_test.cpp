@@ -1,3 +1,4 @@
+#include "engine/core/problems.h"
 #include "fish_book/arcade/arcade_book_stage_list.h"
 #include "fish_book/arcade/arcade_book_ui.h"
 #include "player_data/save_data.h"
@@ -125,6 +126,23 @@ TEST_F(ArcadeFishBookTest, ADirectionPressedOnANewFishClearsItsMarkEvenWhenTheCu
     // Left from the first slot of the first spread neither moves nor turns.
     press(PadControl::Left);
     EXPECT_FALSE(arcade().isOwnerFishBookNew(first));
+}
+
+TEST_F(ArcadeFishBookTest, APageTurnComesToItsEndThoughAFishHasNoPicture) {
+    std::vector<StageData> books = FishBookUIParam().createFishBookStageData();
+    ASSERT_FALSE(books.empty());
+    StageData& coral = books[0];
+    ASSERT_GE(coral.getFishBookPageDataArray().size(), 2u);
+    // A slot whose fish has no row has no picture to wait for.
+    coral.getFishBookPageDataArray()[1].getFishDataArray()[0]._fishId = FishId::Invalid;
+    Problems::setEcho(false);
+    const Ref<FishBookSpreadUI> spread = make<FishBookSpreadUI>("layouts/fish_book/arcade/spread");
+    spread->startIn(coral, 0);
+    ASSERT_TRUE(runUntil([&] { return spread->isStay(); }));
+    spread->startChangePage(coral, 1, true, 0);
+    EXPECT_FALSE(spread->isStay());
+    EXPECT_TRUE(runUntil([&] { return spread->isStay(); })) << "the turn waits for the missing picture";
+    EXPECT_THAT(Problems::take(), testing::Contains(testing::HasSubstr("no picture")));
 }
 
 }  // namespace
