@@ -123,6 +123,12 @@ TEST_F(ArcadeMenuWidgets, AJewelBoardShowsTheFirstJewelsOfAColourAndAnswersAJewe
     board->setJewel(Jewel::Red, 0);
     EXPECT_EQ(board->countShownJewels(Jewel::Red), 0);
     EXPECT_FALSE(board->checkJewelExist(5));
+    // A place that the layout leaves out is none, and a jewel bound for it starts from the world's origin.
+    const JewelBoardUI::JewelPosSet gappy{{Ref<SceneObject>(), Ref<SceneObject>()}};
+    EXPECT_FALSE(gappy.getPosObject(1));
+    EXPECT_FALSE(gappy.getPosObject(4));
+    EXPECT_EQ(board->getEnterPos(Jewel::Red, 7), Vec3{});
+    EXPECT_NE(board->getEnterPos(Jewel::Red, 4), Vec3{});
 
     // A board that is still loading answers a jewel at once, so that the seat waiting for it goes on.
     std::vector<AppJewelGetUIStateMessage::JewelGetState> answers;

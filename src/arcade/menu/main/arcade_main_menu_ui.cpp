@@ -329,8 +329,15 @@ void ArcadeMainMenuUI::decide() {
 
 void ArcadeMainMenuUI::stateDecide(int) {
     const Ref<ButtonUISelector> selector = getBtnSelector(BtnSelectorType::List7);
-    if (selector && !selector->isPushed())
+    if (selector && !selector->isPushed()) {
+        // A finger that slid onto another item while the press played took the choice with it: the pressed item
+        // will never settle, so the menu waits for the next decision instead.
+        if (selector->getCurrentSelectIndex() != _decideButtonIndex) {
+            _decideButtonIndex = -1;
+            _stateCtrl.changeState(State::Select);
+        }
         return;
+    }
     playOut();
 }
 
