@@ -7,11 +7,13 @@
 #include "data/catalogue.h"
 #include "data/tables/play/arcade_stage_tables.h"
 #include "engine/core/problems.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ruby_ui.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "messages/hud/medal_messages.h"
+#include "player_data/color_db.h"
 #include "support/ui_test.h"
 
 namespace tide {
@@ -139,6 +141,7 @@ TEST_F(MachinePanelsTest, ThePauseCaptionSaysTheMedalsGoBack) {
 }
 
 TEST_F(MachinePanelsTest, ThePlayersStripStartsItsOwnCountOfPlayersInTheirColours) {
+    ColorDB::initializeInstance(Assets::load<ColorDB>("layouts/system/colors"));
     const Ref<PlayerInfoUI> strip = load<PlayerInfoUI>("Pf_PlayerInfo");
     strip->startIn({4});
     runFrames(30);
@@ -150,9 +153,17 @@ TEST_F(MachinePanelsTest, ThePlayersStripStartsItsOwnCountOfPlayersInTheirColour
     const Ref<Image> back = detail->object().find("Back")->getComponent<Image>();
     detail->startIn({2, PlayerInfoDetailUI::PlayerInfoType::Dual});
     EXPECT_EQ(back->color, ColorDB::getColor(ColorDB::ColorType::Player3p02));
+    EXPECT_NE(back->color, ColorDB::getColor(ColorDB::ColorType::Player1p02));
     const Color third = back->color;
     detail->setTagColor(4);
     EXPECT_EQ(back->color, third);
+
+    // Each seat in its colour, as drawn.
+    for (int seat = 0; seat < PlayerInfoUI::DetailCount; ++seat)
+        strip->getDetailUI(seat)->startIn({seat, PlayerInfoDetailUI::PlayerInfoType::Dual});
+    runFrames(10);
+    ASSERT_TRUE(headless().window().openGraphics());
+    EXPECT_TRUE(Graphics::capture().savePng(testing::TempDir() + "players-strip.png"));
 }
 
 TEST(FishingSheet, AClassRangeTakesInEachFishAndOnlyTheSheetsThirteenClasses) {
@@ -181,8 +192,11 @@ TEST_F(MachinePanelsTest, AMedalBoxOfAClassWithoutFishShowsNoCount) {
 }
 
 TEST_F(MachinePanelsTest, TheSheetLaysOutItsFishAndTheirMedalsAndMasksWhatIsNotCaught) {
+    // On the window's card, where the window puts a stage's sheet.
+    const Ref<FishingSheetUI> window = load<FishingSheetUI>("Pf_FishingSheet");
     const Ref<FishingSheetStageUI> sheet = ui().instantiate<FishingSheetStageUI>(
-        Assets::load<Template>("layouts/hud_stage/machine/Pf_FishingSheet_Sango")->root(), CanvasType::Main);
+        Assets::load<Template>("layouts/hud_stage/machine/Pf_FishingSheet_Sango")->root(),
+        window->object().find("Card/Stage"));
     sheet->initScript(ArcadeStageId::Sango);
     ASSERT_TRUE(runUntil([&] { return sheet->isScriptReady(); }));
     const SheetMedalRanges& ranges = sheet->getMedalRanges();
@@ -195,6 +209,11 @@ TEST_F(MachinePanelsTest, TheSheetLaysOutItsFishAndTheirMedalsAndMasksWhatIsNotC
     ASSERT_EQ(sheet->getSheetFishUIs().size(), 4u);
     const Ref<SceneObject> mask = sheet->getSheetFishUIs()[0]->getSceneObject()->find("Mask");
     EXPECT_TRUE(mask->isActive()) << "a fish never caught";
+    // The sheet as it is drawn, for whoever changes its layout to look at.
+    window->object().setActive(true);
+    runFrames(2);
+    ASSERT_TRUE(headless().window().openGraphics());
+    EXPECT_TRUE(Graphics::capture().savePng(testing::TempDir() + "fishing-sheet.png"));
 }
 
 // A sheet without its stage's layout once left the window loading for ever.

@@ -54,8 +54,12 @@ void PlayerInfoDetailUI::startIn(const InParam& inParam) {
     _inParam.copy(inParam);
     setSceneObjectActive(true);
     forceResumePause();
-    if (_playerTagUI)
+    if (_playerTagUI) {
+        // The panel's tag names its own player.
+        if (_inParam._PlayerIndex >= 0 && _inParam._PlayerIndex < std::ssize(ColorTypes))
+            _playerTagUI->initScript(static_cast<PlayerTagUI::TagType>(_inParam._PlayerIndex));
         _playerTagUI->startIn(true);
+    }
     _stateCtrl.changeState(State::Stay);
     setTagColor(_inParam._PlayerIndex);
 }
