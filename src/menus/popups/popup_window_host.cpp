@@ -23,6 +23,9 @@ std::vector<FwResourceLoadData> PopupWindowHost::resources() {
 
 Ref<SceneObject> PopupWindowHost::create(const FwAssetRequestPack& pack) {
     const Ref<PopupWindowUI> window = pack.instantiateUI<PopupWindowUI>(0, CanvasType::FrontMost);
+    // The canvases are cleared as a screen goes; the window stays for the next screen to ask in.
+    if (window)
+        window->setDontDestroyScript(true);
     global<MadePopupWindow>().window = window;
     return window ? window->getSceneObject() : nullptr;
 }
