@@ -607,6 +607,12 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
                                                                         {"the special gauge", gauge}};
         for (const Ref<MissionBoardUI>& plate : plates)
             boards.emplace_back(fmt::format("mission plate {}", boards.size() - 1), plate->getSceneObject());
+        // The strip of rods rises under the word as soon as the fish has got away: it keeps clear of where the rods,
+        // their prices and names will stand. A bite's cut-in keeps clear of the other boards.
+        const Ref<SceneObject> rods = onlyOne<PlayerMainUI>()->find("Main/RodReach");
+        ASSERT_TRUE(rods);
+        const size_t biteBoards = boards.size();
+        boards.emplace_back("the strip of rods", rods);
         const auto plateLight = [](const Ref<MissionBoardUI>& plate) {
             return plate->getSceneObject()->findChildRecursion("Back")->getComponent<CanvasGroup>()->alpha;
         };
@@ -646,6 +652,16 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
                     play(10);
                 }
                 EXPECT_FALSE(lostWord->isActiveInHierarchy()) << "the word has gone after " << frames << " frames";
+                if (board != rods) {
+                    // "Super Hit!" at a float high on the water stood over the stone board.
+                    hits->start(FishClassId::SUPER, target, FishEscapeReason::None);
+                    const std::vector<Rect> bite = showingHookCutInPlaces(findHookCutInDirectors());
+                    ASSERT_EQ(bite.size(), 1u);
+                    for (size_t other = 0; other < biteBoards; ++other)
+                        EXPECT_FALSE(overlap(bite[0], screenPlaceOf(*boards[other].second)))
+                            << "the bite's cut-in crosses " << boards[other].first;
+                    play(90);
+                }
                 target->destroy();
             }
         }
