@@ -36,6 +36,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/web/web_view.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
@@ -1162,4 +1163,28 @@ TEST(RodStrip, AfterAFightWaitsForATapWithNoRodTakenOrPaid) {
 }
 
 }  // namespace
+// The dimming under the play's tips, as under a lesson's words, covers the whole window at every shape: at one nearly
+// square it left bright bands at the top and the bottom.
+TEST(HudLayout, TheDimUnderTheTipsCoversTheWholeWindowAtEveryShape) {
+    for (const auto& [width, height] : {std::pair(900, 860), std::pair(960, 720), std::pair(1680, 720)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver));
+        ASSERT_TRUE(driver.run("until button Close 300")["ok"].asBool()) << "the play's tips";
+        driver.run("wait 20");
+        const Rect window{0, 0, float(Screen::width()), float(Screen::height())};
+        int dims = 0;
+        for (const Ref<Image>& image : World::get().findComponents<Image>()) {
+            const Ref<SceneObject> dim = image->getSceneObject();
+            // The screen's dims, not a plate's own shade of the same name.
+            if (dim->getObjectName() != "Dim" || !dim->isActiveInHierarchy() || !dim->rect() ||
+                dim->rect()->getSizeDelta().x < 2000)
+                continue;
+            ++dims;
+            EXPECT_TRUE(inside(window, screenPlaceOf(*dim))) << dim->getPath();
+        }
+        EXPECT_GT(dims, 0) << "the tips dim the play";
+    }
+}
+
 }  // namespace tide
