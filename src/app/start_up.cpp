@@ -1,14 +1,22 @@
 #include "app/start_up.h"
 
+#include "arcade/extras/cards/card_album_scene_director.h"
+#include "arcade/extras/cards/card_pack_scene_director.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
+#include "arcade/menu/arcade_menu_scene_director.h"
+#include "arcade/menu/machines/machine_select_ui.h"
+#include "debug/fish_test_screen.h"
 #include "debug/showcase_scene_director.h"
+#include "debug/test_shop/test_shop_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
 #include "home/app_home_scene_director.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "menus/popups/cmn_message_ui.h"
+#include "menus/popups/popup_window_host.h"
 #include "menus/popups/system_popup_host.h"
 #include "messages/screens/director_params.h"
+#include "play/stage/bg_movie_manager_base.h"
 #include "player_data/color_db.h"
 #include "player_data/tutorial_manager.h"
 #include "services/adverts/ad_manager.h"
@@ -41,6 +49,9 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
+    TestShopSceneDirector::registerIn(directors);
+    CardPackSceneDirector::registerIn(directors);
+    CardAlbumSceneDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);
@@ -48,6 +59,11 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishModelViewerSceneDirector>(AppSceneDirectorType::FishModelViewer);
     directors.add<AppSoundTestSceneDirector>(AppSceneDirectorType::SoundTest);
     directors.add<AppCatchFishViewerSceneDirector>(AppSceneDirectorType::CatchFishViewer);
+    directors.add<AppFishTestSceneDirector>(FishTestScreenType::FishTest);
+    ArcadeMenuSceneDirector::registerIn(directors);
+    setStageMovieNamer([](ArcadeStageId stage) {
+        return BgMovieManagerBase::createMovieFileName(stage, BgMovieManagerBase::FileType::day);
+    });
 }
 
 std::vector<ResidentContent::Entry> localisedResidents() {
@@ -63,6 +79,7 @@ std::vector<ResidentContent::Entry> permanentResidents() {
         {{{"builtin/_res_/scriptableobject/sto_colordb"}}, setupColorData},
         {{{"builtin/_res_/ui/mobile/screenp/p_000/prefabs/pf_mobile_admanager_screenp"}}, setupAdvertLayer},
         {SystemPopupHost::resources(), SystemPopupHost::create},
+        {PopupWindowHost::resources(), PopupWindowHost::create},
     };
 }
 
@@ -71,6 +88,7 @@ void addServices(SceneObject& root) {
     root.addComponent<HalfFadeManager>();
     root.addComponent<TutorialManager>();
     root.addComponent<SystemPopupHost>();
+    root.addComponent<PopupWindowHost>();
     root.addComponent<CmnMessageHost>();
     root.addComponent<PopupLauncherHost>();
     root.addComponent<WebRequestManager>();

@@ -12,10 +12,12 @@
 #include "player_data/ingame_result_data.h"
 #include "player_data/missions/ingame_event_manager.h"
 #include "player_data/missions/ingame_mission_manager.h"
+#include "player_data/packs/arcade_machine_stage_info.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/gold_monster.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
+#include "ui/ui_sd_def.h"
 
 namespace tide {
 
@@ -88,9 +90,13 @@ void AppHomeSceneDirector::release() {
 void AppHomeSceneDirector::callbackGameplayUIStateMessage(AppArcadeGameplayUIStateMessage& message) {
     if (message.state != AppArcadeGameplayUIStateMessage::State::GameplayDecided)
         return;
-    if (message.machineIndex >= 0)
-        endSceneDirector(AppFishingArcadeSceneDirectorInitParam(message.machineIndex, message.playerCount));
-    else
+    if (message.machineIndex >= 0) {
+        // The machine's own stage is played; the reef would stand in for every machine otherwise.
+        const ArcadeMachineStageInfo* machine = UISDDef::sd_getArcadeStageInfoByIndex(message.machineIndex);
+        AppFishingArcadeSceneDirectorInitParamExp play(machine ? machine->getStageID() : ArcadeStageId::Sango);
+        play.playerCount = message.playerCount;
+        endSceneDirector(play);
+    } else
         endSceneDirector(
             AppFishingArcadeSceneDirectorInitParamExp(AppDef::changeStageIdx2ArcadeStageID(message.stageIdx)));
 }

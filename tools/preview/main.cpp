@@ -41,7 +41,8 @@ bool readNumber(const std::string& text, Target& target) {
 bool drawTo(const std::string& file, const PreviewOptions& options, const HeadlessOptions& machine) {
     HeadlessPlatform platform(machine);
     Engine engine(platform);
-    FwLang::setCurrentLang(FwLang::convSystemLanguage2Lang(machine.language));
+    // Any of the game's languages, as the option menu can choose it, where the device rule knows only Japanese.
+    FwLang::setCurrentLang(FwLang::tagToLang(machine.language));
     DataTableCatalogue::loadNow();
     engine.runFrame();
     if (!stagePreview(options))

@@ -7,6 +7,7 @@
 #include "data/particles/particle_acc.h"
 #include "data/tables/fish/fish_tables.h"
 #include "data/tables/play/arcade_rod_tables.h"
+#include "fish/manager/current_arcade_stage_pattern.h"
 #include "fish/model/fish_define.h"
 #include "framework/util/fw_random.h"
 #include "player_data/rules/app_arcade_element.h"
@@ -45,6 +46,7 @@ void ArcadeFishManager<S, H>::callbackLoadFinish() {
 template <class S, class H>
 void ArcadeFishManager<S, H>::processOnDestroy() {
     Base::processOnDestroy();
+    CurrentArcadeStagePattern::clear();
     if (FishManagerData::liveFishManagerCount() == 0)
         FishRandom::unsetSeed();
 }
@@ -69,6 +71,7 @@ void ArcadeFishManager<S, H>::load(ArcadeStageId stageId) {
     // The entries are grouped by their fish's kind, so the fish must be known first.
     FishParameterTable::instance().clear();
     _stagePatternId = randomStagePatternId(stageId);
+    CurrentArcadeStagePattern::setId(_stagePatternId);
     _entries.setup(_stagePatternId, _notAppearFishIds);
     // A monster line may bring either monster: the gold one is drawn during a gold monster time.
     _monsterEntries.clear();

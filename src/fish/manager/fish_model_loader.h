@@ -46,7 +46,7 @@ private:
 };
 
 /// The full models, by fish id.
-class FishModelLoader final : public FishModelLoaderBase {
+class FishModelLoader : public FishModelLoaderBase {
 public:
     static std::string assetPackPathOf(std::string_view label);
 

@@ -82,6 +82,7 @@ HitFish::HitFish() {
                 setEscapeUnlessTutorialForbids(FishEscapeReason::Unhooked);
         },
         nullptr, [this](float dt) { updateBattleTimer(dt); });
+    addCaptureStates();
 }
 
 void HitFish::reset() {

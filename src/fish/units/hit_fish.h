@@ -6,8 +6,11 @@
 #include "data/ids/fish_escape_ids.h"
 #include "data/sound/sound_acc.h"
 #include "fish/units/hit_fish_base.h"
+#include "framework/util/fw_easing.h"
 
 namespace tide {
+
+class FishAnimationClip;
 
 /// The hooked fish of the arcade. Besides the fight of every hooked fish it has a battle timer, which decides when a
 /// fish that may not be landed gets away, forced pulls, bursts in which it breaks away when reeled close before it may
@@ -15,6 +18,8 @@ namespace tide {
 class HitFish final : public HitFishBase {
 public:
     enum ArcadeTaskType : int { BattleForcePull = TaskCount, BattleTimer };
+    /// The capture battle, numbered on from the ordinary states.
+    enum CaptureStateType : int { CaptureHit = Count, CaptureBattle, CaptureDamage, CaptureStun };
     enum class BattleTimeType { Escape, Min, Max };
 
     /// One looping splash sound.
@@ -53,6 +58,12 @@ public:
     static constexpr float DEFAULT_DAMAGE_EXTEND_BATTLE_TIME = 2;
     static constexpr float DEFAULT_CRITICAL_REDUCE_BATTLE_TIME = 2;
     static constexpr float KNOCK_OUT_REEL_PULL_VELOCITY_RATE = 1.75f;
+    static constexpr std::string_view CAPTURE_BATTLE_PARTICLE_NODE_NAME = "pos_uki";
+    static constexpr FwEasingType CAPTURE_HIT_MOVE_EASING_TYPE = FwEasingType::InOutQuad;
+    static constexpr float CAPTURE_BATTLE_PARTICLE_FIX_HEIGHT = -230;
+    /// A capture held this long without an end is ended by the catch that the bite decided, so that the fish can
+    /// always be landed or get away.
+    static constexpr float CAPTURE_BATTLE_HOLD_TIME_MAX = 3;
     static constexpr int FORCE_WAKE_UP_PERCENT = 25;
     static constexpr Range<float> FORCE_PULL_START_DISTANCE_RANDOM_RANGE{-0.5f, 0.5f};
     static constexpr Range<float> FORCE_WAKE_UP_DISTANCE_RANDOM_RANGE{-0.25f, 0.25f};
@@ -78,6 +89,22 @@ public:
     void setForceEscape(float time);
     bool getForceEscapeFlag() const { return _forceEscapeFlag; }
     void notForcePull(float battleDurationTimeMin);
+
+    // The capture battle: the fish is drawn in one scripted move until its float point stands on a given place,
+    // holds there, and is then knocked out (its catch granted), lying stunned until it is landed, or let go back
+    // into the fight. Nothing in the arcade play starts one.
+    /// Not under a forced escape, nor for a fish already knocked out; otherwise while it is hit by a skill or may be
+    /// landed.
+    bool isCaptureBattleStartEnabled() const;
+    void startCaptureBattle(Vec3 position);
+    /// Held at the capture place.
+    bool isCaptureBattlePosition() const { return isState(CaptureBattle); }
+    void endCaptureBattle(Vec3 ukiHomePosition, bool catchAllowed);
+    void playCaptureBattleParticle();
+    void stopCaptureBattleParticle();
+    bool isStun() const override { return HitFishBase::isStun() || isState(CaptureStun); }
+    bool isCaptureDamaged() const { return _captureDamaged; }
+    Vec3 getCaptureBattlePosition() const { return _captureBattlePosition; }
     /// The time after which the fight is lost.
     float getEscapeTime() const;
     /// Why the fish got away, from the frame that its escape was decided; None while it fights on.
@@ -114,6 +141,16 @@ private:
     void enterStateCatch() override;
     void enterStateEscape() override;
     void enterStateItemDropEscape() override;
+    void addCaptureStates();
+    void enterStateCaptureHit();
+    void updateStateCaptureHit(float deltaTime);
+    void enterStateCaptureBattle();
+    void updateStateCaptureBattle(float deltaTime);
+    void enterStateCaptureDamage();
+    void updateStateCaptureDamage(float deltaTime);
+    void exitStateCaptureDamage();
+    void enterStateCaptureStun();
+    void exitStateCaptureStun();
     bool calcForceWakeUp() const override;
     bool isPullRotatable() const override;
     float getFishPullVelocity() const override;
@@ -157,6 +194,12 @@ private:
     float _forceWakeUpDistance = 0;
     float _battleForceEscapeTime = 0;
     bool _forceEscapeFlag = false;
+    Vec3 _captureBattlePosition{0};
+    Vec3 _captureBattleStartPosition{0};
+    Quat _captureBattleStartRotation{1, 0, 0, 0};
+    Ref<FishAnimationClip> _captureBattleHitFishAnimationClip;
+    uint32_t _captureBattleParticleHandleId = 0xFFFFFFFF;
+    float _captureBattleHoldTime = 0;
     bool _captureDamaged = false;
     FishEscapeReason _escapeReason = FishEscapeReason::None;
 };

@@ -244,6 +244,11 @@ public:
 protected:
     bool isChild() const { return _shoalType == ShoalType::Child; }
     void changeState(int state) { _stateMachine.changeState(state); }
+    /// Skills are refused for this long; 0 lifts the lock at once.
+    void setSpecialLockout(float seconds) {
+        _specialIntervalRemainingTime = seconds;
+        _specialIntervalCountDownFlag = seconds > 0;
+    }
     void setTask(int task, bool enabled) { _taskController.setTaskEnabled(task, enabled); }
     bool isState(int state) const { return _stateMachine.isCurrent(state); }
 

@@ -3,6 +3,7 @@
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/model/fish_define.h"
 #include "fish/model/fish_math.h"
+#include "fish/units/catch_net_placement.h"
 #include "fish/units/hit_fish_base.h"
 
 namespace tide {
@@ -121,7 +122,7 @@ float HitFishBase::calcCatchSwimHeightPriority() const {
 }
 
 float HitFishBase::convStoragePosition(int storagePosition) const {
-    return static_cast<float>(storagePosition) * STORAGE_POSITION_PARAMETER_SCALE * 0.1f * getFishModelScale();
+    return tide::convStoragePosition(storagePosition, getFishModelScale());
 }
 
 float HitFishBase::calcCatchFishModelScale() const {
@@ -179,24 +180,12 @@ void HitFishBase::updateStateCatch(float deltaTime) {
     }
 
     const Vec3 offset = _shoalType == ShoalType::NotShoal ? Vec3{0} : _shoalCatchOffsetPosition;
-    Vec3 targetPosition = offset;
-    Quat targetRotation = NoRotation;
-    if (_fishParameter) {
-        targetPosition.x -= convStoragePosition(_fishParameter->storagePositionX);
-        targetPosition.z -= convStoragePosition(_fishParameter->storagePositionZ);
-        targetRotation = angleAxis(static_cast<float>(_fishParameter->storageRotationZ), -AxisForward) *
-                         angleAxis(static_cast<float>(_fishParameter->storageRotationX), -AxisRight) *
-                         angleAxis(static_cast<float>(_fishParameter->storageRotationY), AxisUp);
-    }
-    if (_catchAnimationTurnUp)
-        targetRotation = angleAxis(180, AxisUp) * targetRotation;
-    float targetScale = calcCatchFishModelScale();
-    if (_catchNetTransform) {
-        const Quat net = _catchNetTransform->getRotation();
-        targetPosition = _catchNetTransform->getPosition() + net * targetPosition;
-        targetRotation = net * targetRotation;
-        targetScale *= _catchNetTransform->getLocalScale().x;
-    }
+    const CatchNetPlacement target =
+        calcCatchNetPlacement(_fishParameter, getFishModelScale(), calcCatchFishModelScale(), _catchAnimationTurnUp,
+                              offset, _catchNetTransform ? _catchNetTransform.get() : nullptr);
+    const Vec3 targetPosition = target.position;
+    const Quat targetRotation = target.rotation;
+    const float targetScale = target.scale;
 
     _catchMoveTime = std::min(_catchMoveTime + deltaTime, CATCH_MOVE_DURATION);
     const float r = _catchMoveTime / CATCH_MOVE_DURATION;

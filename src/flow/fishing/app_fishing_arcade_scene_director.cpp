@@ -170,6 +170,11 @@ void AppFishingArcadeSceneDirector::processUpdate() {
     switch (resultParam._gameEndType) {
         case ResultType::GameEnd:
         case ResultType::GamePlayEnd:
+            if (initParam && initParam->afterPlay)
+                leaveFor(initParam->afterPlay);
+            else
+                leaveFor(std::make_shared<AppHomeSceneDirectorInitParam>());
+            break;
         case ResultType::TutorialPhase1_4End: leaveFor(std::make_shared<AppHomeSceneDirectorInitParam>()); break;
         case ResultType::GameEndStarthing: leaveFor(std::make_shared<AppStartingSceneDirectorInitParam>()); break;
         case ResultType::None: break;

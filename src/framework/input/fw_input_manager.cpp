@@ -83,6 +83,11 @@ void FwInputManager::processUpdate() {
         showPads();
 }
 
+void FwInputManager::setPadStyle(Player player, PadStyle style) {
+    if (player.index >= 0 && player.index < MaxPlayerCount)
+        _playerInputs[static_cast<size_t>(player.index)].setPadStyle(style);
+}
+
 void FwInputManager::callbackChangedPadStyle(int playerIndex, PadId padId, PadStyle previous, PadStyle current) {
     _onChangedPadStyle(playerIndex, padId, previous, current);
 }

@@ -76,6 +76,8 @@ public:
     bool isValidPadStyle(Player player) const { return input(player).isValidPadStyle(); }
     bool isHandheld() const { return getPadStyle(0) == PadStyle::Handheld; }
     PadStyle getFirstPadStyle() const;
+    /// For a platform that tells how a pad is held; a player that does not exist is passed over.
+    void setPadStyle(Player player, PadStyle style);
     /// Whether the pad of every set has one of that set's styles.
     bool checkPadStyle(std::span<const FwPadStyleSet> sets) const;
     void addOnChangedPadStyle(FwPlayerInput::StyleCallback handler) { _onChangedPadStyle.add(std::move(handler)); }

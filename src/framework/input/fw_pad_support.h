@@ -24,6 +24,34 @@ private:
     std::vector<FwInputDef::PadStyle> _padStyles;
 };
 
+namespace ControllerSupportUtility {
+
+/// How the players hold their pads. The last two also admit a pad that is part of the screen.
+enum class SupportType { Dual, JoySide, Handheld, HDual, HJoySide, Invalid };
+
+/// The way of holding that a pad's style is: both halves, one half, or the handheld unit; Invalid for any other
+/// style, and for none.
+constexpr SupportType supportTypeOfPadStyle(FwInputDef::PadStyle style) {
+    using enum FwInputDef::PadStyle;
+    if (style == Handheld)
+        return SupportType::Handheld;
+    if (style == JoyDual)
+        return SupportType::Dual;
+    return style == JoyLeft || style == JoyRight ? SupportType::JoySide : SupportType::Invalid;
+}
+
+/// A pad whose style is one way of holding it, so that a controller-setting screen can take it.
+constexpr bool isValidCtrlPadStyle(FwInputDef::PadStyle style) {
+    return supportTypeOfPadStyle(style) != SupportType::Invalid;
+}
+
+/// One half of a pad, held on its own.
+constexpr bool isSingleHalfPadStyle(FwInputDef::PadStyle style) {
+    return style == FwInputDef::PadStyle::JoyLeft || style == FwInputDef::PadStyle::JoyRight;
+}
+
+}  // namespace ControllerSupportUtility
+
 /// What a system's dialog for connecting pads should ask for.
 struct FwControllerSupportArg {
     int playerCountMin = 0;

@@ -54,10 +54,24 @@ std::string FwPlayerInput::toString() const {
 
 void FwPlayerInput::updatePadStyle() {
     const auto ownId = static_cast<PadId>(_playerIndex);
-    if (std::exchange(_padId, ownId) == ownId)
+    // A pad of the desktop is a whole pad while the player plays by it; the phone's touch has no style.
+    const PadStyle style = _isStyleGiven                     ? _padStyle
+                           : Input::isPadInUse(_playerIndex) ? PadStyle::FullKey
+                                                             : PadStyle::None;
+    const PadId previousId = std::exchange(_padId, ownId);
+    const PadStyle previous = std::exchange(_padStyle, style);
+    if (previousId == ownId && previous == style)
         return;
+    // The press that brought the style is still read as a press, in this same update.
     clearInputInfo();
-    _onChangedPadStyle(_playerIndex, _padId, _padStyle, _padStyle);
+    _onChangedPadStyle(_playerIndex, _padId, previous, style);
+}
+
+void FwPlayerInput::setPadStyle(PadStyle style) {
+    _isStyleGiven = true;
+    const PadStyle previous = std::exchange(_padStyle, style);
+    if (previous != style)
+        _onChangedPadStyle(_playerIndex, _padId, previous, style);
 }
 
 void FwPlayerInput::updateButtons() {

@@ -36,7 +36,8 @@ enum class TextGuideSetType {
     StoryCastAfter,
     StoryHit,
     MiniGameLineBreak,
-    MiniGame04
+    MiniGame04,
+    MiniGame02
 };
 
 /// Drives the picture that shows how to move the controller.
@@ -94,13 +95,17 @@ struct AppBottomGuideUICtrlMessage final : FwMessage {
 
     TargetType targetType{};
     CtrlType ctrlType{};
+    int preset = -1;  ///< For In: the row of hints, a UIDef::BottomGuidePreset.
 
-    AppBottomGuideUICtrlMessage(TargetType targetType, CtrlType ctrlType)
-        : targetType(targetType), ctrlType(ctrlType) {}
+    AppBottomGuideUICtrlMessage(TargetType targetType, CtrlType ctrlType, int preset = -1)
+        : targetType(targetType), ctrlType(ctrlType), preset(preset) {}
 
     void setupOut() { ctrlType = CtrlType::Out; }
     void setupResumePause() { ctrlType = CtrlType::ResumePause; }
 
+    static void sendMsg_setupIn(int preset, TargetType target = TargetType::Common) {
+        AppBottomGuideUICtrlMessage(target, CtrlType::In, preset).send();
+    }
     static void sendMsg_setupOut(TargetType target = TargetType::Common) {
         AppBottomGuideUICtrlMessage(target, CtrlType::Out).send();
     }

@@ -36,6 +36,7 @@ struct AppFishingArcadeSceneDirectorInitParam : FwSceneDirectorInitParam {
     bool isGoldMonsterAppear = false;
     ArcadeStageId jumpStage = ArcadeStageId::Invalid;
     int machineSaveDataIndex = -1;  ///< From 0 up, that machine's saved set-up is played instead of the fields above.
+    FwSceneDirectorInitParam::Ptr afterPlay;  ///< The screen that the play ends into; home when none.
 
     AppFishingArcadeSceneDirectorInitParam() : FwSceneDirectorInitParam(AppSceneDirectorType::FishingArcade) {
         setSceneMask(FwSysDef::SceneMask::StageLoading);

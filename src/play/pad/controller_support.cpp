@@ -130,11 +130,7 @@ PadStyle ControllerSupportManager::analysisCtrlPadStyle(PadStyle styles) {
 }
 
 SupportType ControllerSupportManager::changeCtrlPadStyle2SupportType(PadStyle style) {
-    if (style == PadStyle::Handheld)
-        return SupportType::Handheld;
-    if (style == PadStyle::JoyDual)
-        return SupportType::Dual;
-    return style == PadStyle::JoyLeft || style == PadStyle::JoyRight ? SupportType::JoySide : SupportType::Invalid;
+    return ControllerSupportUtility::supportTypeOfPadStyle(style);
 }
 
 PadId ControllerSupportManager::changeCtrlPadStyle2CtrlPadId(PadStyle style) {

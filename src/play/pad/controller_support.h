@@ -19,9 +19,6 @@ struct ControllerSupportStateMessage final : FwMessage {
 /// Asks the system for the pads that a number of players need.
 namespace ControllerSupportUtility {
 
-/// How the players hold their pads. The last two also admit a pad that is part of the screen.
-enum class SupportType { Dual, JoySide, Handheld, HDual, HJoySide, Invalid };
-
 bool isSupportTypeHandheldID(SupportType type);
 /// Empty for a count or a type that the machine does not support.
 std::vector<FwPadStyleSet> makeFwMotionPadStyleSet(int playerCount, SupportType type);
@@ -51,9 +48,7 @@ public:
     static PadStyle changeSupportType(SupportType type);
     static SupportType getSupportTypeAddHandheld(SupportType type);
     static SupportType getSimpleSupportType(SupportType type);
-    static bool isValidCtrlPadStyle(PadStyle style) {
-        return changeCtrlPadStyle2SupportType(style) != SupportType::Invalid;
-    }
+    static bool isValidCtrlPadStyle(PadStyle style) { return ControllerSupportUtility::isValidCtrlPadStyle(style); }
 
     // The manager's settings; without one, no players and no type.
     static int getPlayerCountDirect() { return checkInstance() ? Instance()->_playerCount : 0; }

@@ -49,7 +49,9 @@ void PlayerCtrlBase::createAnalogThrow(int padNum) {
 
 void PlayerCtrlBase::resetAnalogThrow() {
     forEachSwing(&PadSwingControll::resetParam);
-    initPowerGaugeUI();
+    // A power that the gauge has fixed is the power of the throw that begins now; the swing forgets it.
+    if (!isThrowPwoerGauge())
+        initPowerGaugeUI();
     _isThrowTrig = false;
 }
 

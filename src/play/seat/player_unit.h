@@ -123,7 +123,9 @@ public:
     /// How many fish it has landed, each of a shoal too.
     int getFishIndex() const { return _getFishIndex; }
 
-private:
+protected:
+    // What follows is the seat's own working. The computer angler (PlayerAIUnit) drives the same states, float, line
+    // and messages with its own decisions, so it reaches them too.
     using Pad = PadPlayerControll::Pad;
     using RodCtrl = AppRodSelectUICtrlMessage::CtrlType;
     using PanelCtrl = AppPlayerUICtrlMessage::CtrlType;

@@ -87,6 +87,7 @@ void PlayerUnit::swingRod() {
     sendCastingGaugeUIMessage(GaugeCtrl::Out);
     deleteTipsTimer();
     initAnalogThrowParam();
+    initPowerGaugeUI();
     _waitTimeSec = ThrowWaitTime;
 }
 

@@ -146,7 +146,8 @@ void PlayerUnit::addCoinDrive() {
 void PlayerUnit::callbackAdWindowUIMessage(AppAdWindowUIMessage& message) {
     if (message.msgType == AppAdWindowUIMessage::MsgType::EndMedalEffectRelief)
         _isAdProcessing = false;
-    if (message.msgType != AppAdWindowUIMessage::MsgType::AdEnd)
+    // The advert's medals are the player's: a computer angler never asked for them.
+    if (message.msgType != AppAdWindowUIMessage::MsgType::AdEnd || isAIPlayer())
         return;
     AddCoin(message.getMedalNum);
     addSavedMedal(message.getMedalNum);

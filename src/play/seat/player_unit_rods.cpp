@@ -109,6 +109,9 @@ void PlayerUnit::driveRodConfirmThrow() {
     }
     if (isTutorialAt({TutorialStep::Phase1_2_1_msg}))
         return;
+    // A pad casts with the power gauge: its first press sets the gauge running and its second fixes the power.
+    if (isHolding)
+        updatePowerGaugeUI();
     if (!isHolding) {
         takeUpRod(State::AngleThrow2);
     } else if (isTrigAnalogThrow()) {

@@ -65,7 +65,8 @@ void PlayerUnit::firstInitParam() {
 void PlayerUnit::setSkillData(int stageIndex) {
     _stageIndex = stageIndex;
     ArcadeComSaveData* save = AppSaveDataManager::GetArcadeComSaveData();
-    if (!save || stageIndex < 0 || isTutorialPlay())
+    // A computer angler's gauge and stones are its own: the stage keeps the player's.
+    if (!save || stageIndex < 0 || isTutorialPlay() || isAIPlayer())
         return;
     save->setStageSkillData(
         stageIndex, {int(_spValue), _spTimer, _spGaugeFlag, _spGaugeVal->normalizedValue, _ultraStone, _ultraSkill});

@@ -10,6 +10,7 @@
 #include "messages/play/bg_movie_messages.h"
 #include "messages/tutorial/help_messages.h"
 #include "play/seat/arcade_fishing_commentator.h"
+#include "play/seat/player_ai_unit.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/bg_movie_manager.h"
 #include "play/tutorial/tutorial_play.h"
@@ -130,9 +131,29 @@ void StageManager::initPlayerUnit() {
     if (!_playerList.empty())
         return;
     // Every play has one seat and one player; a seat without a player would be the computer's, which no play makes.
-    for (int number = 0; number < std::max(PlayStation, 1); ++number)
-        _playerList.push_back(std::make_unique<PlayerUnit>(number, _fishingSpot));
+    for (int number = 0; number < std::max(PlayStation, 1); ++number) {
+        if (number < PlayerCount)
+            _playerList.push_back(std::make_unique<PlayerUnit>(number, _fishingSpot));
+        else
+            _playerList.push_back(std::make_unique<PlayerAIUnit>(number, _fishingSpot));
+    }
     setPlayerCtrl(false);
+}
+
+void StageManager::changeAIPlayerUnit(int count, bool isHuman) {
+    count = std::max(count, 0);
+    while (static_cast<int>(_playerList.size()) > count) {
+        _playerList.back()->CallDestroy();
+        _playerList.pop_back();
+    }
+    while (static_cast<int>(_playerList.size()) < count) {
+        const int number = static_cast<int>(_playerList.size());
+        if (isHuman)
+            _playerList.push_back(std::make_unique<PlayerUnit>(number, _fishingSpot));
+        else
+            _playerList.push_back(std::make_unique<PlayerAIUnit>(number, _fishingSpot));
+        _playerList.back()->setNotThrow(!_isPlayerCtrl);
+    }
 }
 
 void StageManager::startStage() {
@@ -206,6 +227,7 @@ void StageManager::changeState(State state) {
 }
 
 void StageManager::setPlayerCtrl(bool isControlled) {
+    _isPlayerCtrl = isControlled;
     for (const auto& unit : _playerList)
         unit->setNotThrow(!isControlled);
 }
@@ -466,8 +488,10 @@ void StageManager::gameEnd() {
                 unit->MsgUltraStoneMax();
         }
     }
-    if (MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData())
-        player->setMedalNum(medals.value_or(0));
+    // Only a player's medals are written: seats played by computer anglers alone leave the saved number as it is.
+    MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    if (player && medals)
+        player->setMedalNum(*medals);
     // The play's last word on the medals, with an uncast rod paid back: kept now, not only once home is reached.
     AppSaveDataManager::requestSave();
     if (IngameMissionManager* missions = AppSaveDataManager::getIngameMissionManager())

@@ -108,8 +108,10 @@ void StageManager::sendInitGoldFloatUltraStoneBoxUICtrlMessage() {
 
 int StageManager::countMedalTotal() const {
     int64_t total = getSaveMedal();
-    for (const auto& unit : _playerList)
-        total += unit->getPaymentMedal();
+    for (const auto& unit : _playerList) {
+        if (!unit->isAIPlayer())
+            total += unit->getPaymentMedal();
+    }
     return static_cast<int>(std::clamp<int64_t>(total, 0, StageRules::MedalBankMax));
 }
 

@@ -1,6 +1,7 @@
 #include "messages/play/stage_manager_messages.h"
 #include "data/sound/sound_acc.h"
 #include "data/tables/home/roulette_tables.h"
+#include "framework/util/fw_date_timer.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/jewel_messages.h"
 #include "messages/hud/notice_messages.h"
@@ -11,12 +12,14 @@
 #include "messages/play/bg_movie_messages.h"
 #include "messages/play/fish_manager_demand_message.h"
 #include "messages/play/float_messages.h"
+#include "messages/play/player_messages.h"
 #include "messages/play/stage_mng_info_ai_message.h"
 #include "messages/system/advert_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/arcade_mission_save_data.h"
+#include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 
@@ -45,9 +48,15 @@ void StageManager::attachHandlers(bool isAttached) {
          &StageManager::callbackJewelGetStateMessage, &StageManager::callbackGameEndPopupMessage,
          &StageManager::callbackBGMoviePlayStartMessage, &StageManager::callbackArcadeResultMessage,
          &StageManager::callbackInGameFinishMessage, &StageManager::callbackCountLimitEndMessage,
-         &StageManager::callbackAdWindowMessage, &StageManager::callbackUltraStoneGetStateMessage);
+         &StageManager::callbackAdWindowMessage, &StageManager::callbackUltraStoneGetStateMessage,
+         &StageManager::callbackFishingSkillEventStateMessage);
     if (!isAttached)
         stopListening(&StageManager::callbackStageFadeStateMessage);
+}
+
+void StageManager::callbackFishingSkillEventStateMessage(AppFishingSkillEventStateMessage& message) {
+    if (message.state == AppFishingSkillEventStateMessage::State::SkillEnd)
+        _EventingFlag = false;
 }
 
 // The seat's panels.
@@ -109,11 +118,9 @@ int StageManager::countClearedMissions() {
 }
 
 void StageManager::checkFishingNoticeOnlyFirst(bool isStockCut) {
-    ArcadeComSaveData* arcade = AppSaveDataManager::GetArcadeComSaveData();
-    const auto* setting = DataTableArcadeRouletteSetting::getFirstRecord();
-    const float coolSeconds = setting ? static_cast<float>(setting->cool_time) * 60 : 0;
-    const bool isAvailable = arcade && !arcade->getRouletteTime().isMissing() &&
-                             arcade->getRouletteTime().compareCurrentTimeOver(coolSeconds);
+    // The wheel that the player spins is the harbour's, which keeps the time of its next free spin.
+    const MobileComSaveData* wheel = AppSaveDataManager::GetMobileComSaveData();
+    const bool isAvailable = wheel && wheel->getMedalRouletteEnableTime() <= FwDateTimer::Now();
     if (isStockCut) {
         if (isAvailable)
             _fNoticeBit |= Roulette;

@@ -31,6 +31,8 @@ public:
 
     // Progress.
     bool isClear() const { return _count >= target(); }
+    /// The count that clears it: for a mission to complete a stage, every kind of that stage.
+    int getTargetCount() const { return target(); }
     /// 0 when there is no target.
     float getGaugeRate() const;
     /// `fishKind` is the number of kinds caught while a daily mission has been running.

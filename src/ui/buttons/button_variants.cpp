@@ -29,13 +29,13 @@ void ButtonUIForScrollRect::onEngineClick() {
 }
 
 void ButtonCollectUI::describe(Fields& fields) {
-    ButtonUI::describe(fields);
+    CursorButtonUI::describe(fields);
     fields.required("_textUIs", _textUIs).required("_fishIconSprites", _fishIconSprites);
     fields.required("_fishIconImage", _fishIconImage);
 }
 
 void ButtonCollectUI::processInitialize() {
-    ButtonUI::processInitialize();
+    CursorButtonUI::processInitialize();
     setSceneObjectActive(false);
 }
 

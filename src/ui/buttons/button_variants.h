@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/buttons/button_ui.h"
+#include "ui/cursor/menu_cursor_ui.h"
 
 namespace tide {
 
@@ -28,8 +29,9 @@ private:
     Event<> _onClick;
 };
 
-/// A button that shows how much of something has been collected, in gold once it is all.
-class ButtonCollectUI final : public ButtonUI {
+/// A button that shows how much of something has been collected, in gold once it is all. In a list it wears the
+/// menu cursor while the pad stands on it.
+class ButtonCollectUI final : public CursorButtonUI {
 public:
     enum class TextType { CurrentCount, Slash, MaxCount, Count };
     enum class SpriteType { NotCollected, Collected, Count };

@@ -13,6 +13,7 @@
 #include "arcade/hud/seat/player_rod_select_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
+#include "arcade/hud/stage/fishing_notice_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/hud/stage/rod_confirm_ui.h"
@@ -20,6 +21,7 @@
 #include "arcade/hud/stage/stage_timer_ui.h"
 #include "arcade/hud/stage/tips_icon_ui.h"
 #include "arcade/hud/stage/ultra_stone_get_ui.h"
+#include "arcade/menu/game_end_popup_open_btn.h"
 #include "arcade/presentation/alert_ui.h"
 #include "arcade/presentation/cut_in_give_way_ui.h"
 #include "arcade/presentation/fish_get_mission_clear_ui.h"
@@ -43,6 +45,7 @@
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/ui/fw_system_mask_object_ui.h"
+#include "messages/hud/notice_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "services/adverts/ad_manager.h"
@@ -141,6 +144,35 @@ TEST(HudLayout, TheUltraStoneBoardLeavesTheGreatFishsWordsClear) {
         EXPECT_FALSE(overlap(screenPlaceOf(*boards[0]->getSceneObject()), screenPlaceOf(*words)))
             << width << "x" << height;
     }
+}
+
+// The notice that something waits outside the play slides in against the right edge, between the stone board and the
+// reel button, and reads clear of every board on every screen shape while it stays.
+TEST(HudLayout, TheFishingNoticeKeepsOffTheBoards) {
+    onEveryScreenShape(Until::ThePlay, [&](drive::Driver& driver) {
+        const Ref<SceneObject> notice = onlyOne<ArcadeFishingNoticeUI>(), missions = onlyOne<MissionUI>(),
+                               medals = onlyOne<MobileUserMedalUI>(), stoneBoard = onlyOne<PlayerUltraStoneBoardUI>(),
+                               gauge = onlyOne<PlayerSpecialGaugeUI>(), reel = onlyOne<ReelButtonUI>(),
+                               skill = onlyOne<SkillButtonUI>(), rods = onlyOne<PlayerRodSelectUI>(),
+                               menu = onlyOne<GameEndPopupOpenBtn>();
+        ASSERT_TRUE(notice && missions && medals && stoneBoard && gauge && reel && skill && rods && menu);
+        AppArcadeFishingNoticeUICtrlMessage(ArcadeFishingNoticeType::CardPack).send();
+        driver.run("wait 30");
+        ASSERT_TRUE(notice->isActiveInHierarchy());
+        const std::pair<const char*, Rect> boards[] = {{"missions", screenPlaceOf(*missions->find("Plates"))},
+                                                       {"medals", screenPlaceOf(*medals->find("Box"))},
+                                                       {"stone board", screenPlaceOf(*stoneBoard)},
+                                                       {"special gauge", screenPlaceOf(*gauge)},
+                                                       {"reel", screenPlaceOf(*reel)},
+                                                       {"skill", screenPlaceOf(*skill)},
+                                                       {"rods", screenPlaceOf(*rods)},
+                                                       {"menu", screenPlaceOf(*menu)}};
+        for (const char* part : {"Board", "Board/Words", "Board/Bell"}) {
+            const Rect place = screenPlaceOf(*notice->find(part));
+            for (const auto& [board, boardPlace] : boards)
+                EXPECT_FALSE(overlap(place, boardPlace)) << part << " and " << board;
+        }
+    });
 }
 
 // The great fish's banner holds for five seconds: its band, badge and words stay in the open water, clear of the

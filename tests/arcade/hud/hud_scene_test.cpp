@@ -3,8 +3,10 @@
 #include "arcade/hud/scene/fishing_arcade_ui_scene_controller.h"
 #include "engine/core/problems.h"
 #include "messages/home/home_layout_messages.h"
+#include "messages/hud/casting_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/mission_messages.h"
+#include "messages/hud/notice_messages.h"
 #include "messages/hud/seat_messages.h"
 #include "messages/hud/special_messages.h"
 #include "messages/hud/stage_overlay_messages.h"
@@ -99,6 +101,14 @@ TEST_F(HudRoutingTest, EndsThePhantomsKeyholeAtOnceWhenThereIsNone) {
     EXPECT_THAT(_heard, ElementsAre("keyhole end"));
     EXPECT_EQ(_scene->getUIState(), Scene::UIState::Ready);
     EXPECT_THAT(Problems::take(), Contains(HasSubstr("keyhole")));
+}
+
+TEST_F(HudRoutingTest, EndsANoticeAtOnceAndCastsWeakestWithoutTheirParts) {
+    note<AppArcadeFishingNoticeUIStateMessage>("notice end");
+    EXPECT_TRUE(AppArcadeFishingNoticeUICtrlMessage(ArcadeFishingNoticeType::MedalRoulette).send());
+    EXPECT_THAT(_heard, ElementsAre("notice end"));
+    using Gauge = AppCastingGaugeUICtrlMessage;
+    EXPECT_FLOAT_EQ(FwMessage::ask(Gauge(Gauge::CtrlType::Decision, 0)).result, 0);
 }
 
 TEST_F(HudRoutingTest, AnswersEveryHandshakeOfThePlayWithoutItsBanners) {

@@ -395,3 +395,77 @@ TEST_F(HitShoalTest, AGrantedShoalLosesItsSurplusAsTheReelGainsLineAndLandsTheRe
 
 }  // namespace
 }  // namespace tide
+
+namespace tide {
+namespace {
+
+/// A hooked fish drawn into a capture: held at a place, then knocked out or let go.
+class HitFishCaptureTest : public HitFishTest {
+protected:
+    /// Hooks the fish, lets it fight a moment, and draws it to the capture place.
+    void capture(HitFish& fish, bool catchAllowed) {
+        hook(fish, catchAllowed);
+        fightUntil(fish, State::Battle);
+        fightUntil(fish, State::Count, 2, 30);
+        ASSERT_TRUE(fish.isCaptureBattleStartEnabled());
+        fish.startCaptureBattle(Place);
+        ASSERT_EQ(fish.getCurrentState(), HitFish::CaptureHit);
+        ASSERT_LT(fightUntil(fish, State(HitFish::CaptureBattle), 0, 300), 300);
+    }
+
+    static constexpr Vec3 Place{0, 0, -3};
+};
+
+TEST_F(HitFishCaptureTest, AKnockedOutFishLiesStunnedOnThePlaceAndMayBeLandedAtOnce) {
+    HitFish fish;
+    capture(fish, true);
+    EXPECT_TRUE(fish.isCaptureBattlePosition());
+    EXPECT_LT(glm::distance(fish.getUkiPosition(), Place), 0.05f) << "its float point, not its origin, is on the place";
+    const float fought = fish.getBattleElapsedTime();
+    fish.endCaptureBattle(Home, true);
+    EXPECT_EQ(fish.getCurrentState(), HitFish::CaptureDamage);
+    ASSERT_LT(fightUntil(fish, State(HitFish::CaptureStun), 0, 300), 300);
+    EXPECT_TRUE(fish.isStun()) << "stunned: it pulls with nothing";
+    EXPECT_TRUE(fish.isCaptureDamaged());
+    EXPECT_LT(fish.getBattleElapsedTime(), 1) << "well short of its shortest fight, " << fought;
+    EXPECT_TRUE(fish.isCatchEnabled()) << "landed at once, without its shortest fight";
+    EXPECT_FALSE(fish.isCaptureBattleStartEnabled()) << "no second capture";
+    fightUntil(fish, State::Count, 2, 600);
+    EXPECT_EQ(fish.getCurrentState(), HitFish::CaptureStun) << "it stays knocked out until it is landed";
+    fish.reset();
+    EXPECT_FALSE(fish.isCaptureDamaged());
+}
+
+TEST_F(HitFishCaptureTest, ACaptureNotGrantedGoesBackToTheFightWhoseTimerRunsOn) {
+    HitFish fish;
+    capture(fish, false);
+    const float fought = fish.getBattleElapsedTime();
+    fightUntil(fish, State::Count, 2, 30);
+    EXPECT_FLOAT_EQ(fish.getBattleElapsedTime(), fought) << "the fight's clock waits while the fish is held";
+    fish.endCaptureBattle(Home, false);
+    EXPECT_EQ(fish.getCurrentState(), State::Battle);
+    fightUntil(fish, State::Count, 2, 30);
+    EXPECT_GT(fish.getBattleElapsedTime(), fought);
+    EXPECT_FALSE(fish.isCaptureDamaged());
+    EXPECT_LT(fightUntil(fish, State::PreEscape, 2, 600), 600) << "and it can get away again";
+}
+
+TEST_F(HitFishCaptureTest, ACaptureThatNobodyEndsIsEndedByTheCatchOfTheBite) {
+    for (const bool catchAllowed : {true, false}) {
+        HitFish fish;
+        capture(fish, catchAllowed);
+        const State after = catchAllowed ? State(HitFish::CaptureStun) : State::Battle;
+        EXPECT_LT(fightUntil(fish, after, 0, 600), 600) << catchAllowed;
+    }
+}
+
+TEST_F(HitFishCaptureTest, AFishUnderAForcedEscapeIsNotCaptured) {
+    HitFish fish;
+    hook(fish, true);
+    fightUntil(fish, State::Battle);
+    fish.setForceEscapeFlag(true);
+    EXPECT_FALSE(fish.isCaptureBattleStartEnabled());
+}
+
+}  // namespace
+}  // namespace tide

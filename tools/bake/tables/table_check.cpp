@@ -17,8 +17,8 @@ bool allowsEqualIds(std::string_view key) {
 
 CheckResult checkTables(const BuiltTables& tables, AssetLabels labels) {
     TableCheck check(tables, std::move(labels));
-    for (const auto rules :
-         {checkFishRules, checkStageRules, checkMissionRules, checkHomeRules, checkAssetRules, checkSystemRules})
+    for (const auto rules : {checkFishRules, checkStageRules, checkMissionRules, checkHomeRules, checkAssetRules,
+                             checkSystemRules, checkCardRules})
         rules(check);
     return check.result();
 }

@@ -82,6 +82,7 @@ void checkMissionRules(TableCheck& check);
 void checkHomeRules(TableCheck& check);
 void checkAssetRules(TableCheck& check);
 void checkSystemRules(TableCheck& check);
+void checkCardRules(TableCheck& check);
 
 /// Whether a lottery over these weights can pick anything.
 bool canDraw(std::initializer_list<int32_t> weights);

@@ -1,32 +1,9 @@
 #include "arcade/extras/roulette/roulette_scene_director.h"
 
-#include "arcade/extras/roulette/roulette_ui.h"
-#include "arcade/extras/roulette/roulette_widgets.h"
-#include "data/tables/home/roulette_tables.h"
-#include "engine/core/problems.h"
+#include "arcade/extras/roulette/roulette_host_ui.h"
 #include "framework/scene/fw_scene_director_def.h"
-#include "framework/ui/fw_ui_base.h"
-#include "player_data/packs/mobile_com_save_data.h"
-#include "player_data/save/app_save_data_manager.h"
-#include "services/adverts/ad_manager.h"
-#include "ui/buttons/button_ui.h"
 
 namespace tide {
-
-namespace {
-
-enum Layout { Wheel, Board, AdButton, Countdown, Stage };
-
-template <class T>
-Ref<T> childPanel(const Ref<FwUIBase>& stage, std::string_view path) {
-    const Ref<SceneObject> found = stage ? stage->object().find(path) : nullptr;
-    const Ref<T> panel = found ? found->getComponent<T>() : nullptr;
-    if (!panel)
-        Problems::report("The roulette screen has no {}", path);
-    return panel;
-}
-
-}  // namespace
 
 void RouletteSceneDirector::registerIn(FwSceneDirectorDef& directors) {
     directors.add<RouletteSceneDirector>(RouletteScreenType::Roulette);
@@ -34,173 +11,17 @@ void RouletteSceneDirector::registerIn(FwSceneDirectorDef& directors) {
 
 void RouletteSceneDirector::processAwake() {
     FwSceneDirectorBase::processAwake();
-    listen(&RouletteSceneDirector::onRoulette);
-}
-
-void RouletteSceneDirector::processPreLoad() {
-    FwSceneDirectorBase::processPreLoad();
-    _pack.setup({{"download/_res_/ui/mobile/roulette/prefabs/Pf_Roulette"},
-                 {"download/_res_/ui/mobile/roulette/prefabs/Pf_RouletteMedalGet"},
-                 {"download/_res_/ui/mobile/roulette/prefabs/Pf_RouletteButton"},
-                 {"download/_res_/ui/mobile/roulette/prefabs/Pf_RouletteText"},
-                 {"download/_res_/ui/mobile/roulette/prefabs/Pf_RouletteStage"}});
-}
-
-bool RouletteSceneDirector::processPreLoadWait() {
-    return FwSceneDirectorBase::processPreLoadWait() && _pack.isDone();
-}
-
-void RouletteSceneDirector::processLoad() {
-    FwSceneDirectorBase::processLoad();
-    const Ref<FwUIBase> stage = _pack.instantiateUI<FwUIBase>(Stage, CanvasType::Main);
-    _wheel = _pack.instantiateUI<RouletteUI>(Wheel, CanvasType::Main);
-    _countdown = _pack.instantiateUI<RouletteTextUI>(Countdown, CanvasType::Main);
-    _adButton = _pack.instantiateUI<RouletteButtonUI>(AdButton, CanvasType::Main);
-    _board = _pack.instantiateUI<RouletteMedalGetUI>(Board, CanvasType::Front);
-    _tapScreen = childPanel<ButtonUI>(stage, "TapScreen");
-    _doubleUp = childPanel<ButtonUI>(stage, "Offer/DoubleUp");
-    _skip = childPanel<ButtonUI>(stage, "Offer/Skip");
-    _offer = stage ? stage->object().find("Offer") : nullptr;
-    if (_offer)
-        _offer->setActive(false);
-    for (const auto& button : {_tapScreen, _doubleUp, _skip}) {
-        if (button)
-            button->addButtonEventClickListner({this, &RouletteSceneDirector::onButton});
-    }
+    _roulette = SceneObject::create("Roulette", Ref<SceneObject>(&object()))->addComponent<RouletteHostUI>();
 }
 
 bool RouletteSceneDirector::processLoadWait() {
-    const auto ready = [](const auto& panel) { return !panel || panel->isScriptReady(); };
-    return FwSceneDirectorBase::processLoadWait() && ready(_wheel) && ready(_board) && ready(_adButton) &&
-           ready(_countdown);
+    return FwSceneDirectorBase::processLoadWait() && (!_roulette || _roulette->isScriptReady());
 }
 
 void RouletteSceneDirector::processInitialize() {
     FwSceneDirectorBase::processInitialize();
-    setUpdateFlag(UpdateType::Update, true);
-    if (_tapScreen)
-        _tapScreen->startIn();
-    if (_wheel)
-        _wheel->startIn();
-    else
-        Problems::report("The roulette screen has no wheel");
-}
-
-void RouletteSceneDirector::processUpdate() {
-    // Once the board has gone, the wait and the advert spins show again.
-    if (_isBoardOut && _board && _board->isEnd() && _wheel && _wheel->getState() == RouletteUI::State::Stay) {
-        _isBoardOut = false;
-        _wheel->showPrizeFaces();
-        showWait(true);
-    }
-}
-
-bool RouletteSceneDirector::onRoulette(AppHomeRouletteCtrlMessage& message) {
-    switch (message.msgType) {
-        case AppHomeRouletteCtrlMessage::MsgType::RouletteInEnd: showWait(true); break;
-        case AppHomeRouletteCtrlMessage::MsgType::TapScreenIn: _isTapAwaited = true; break;
-        case AppHomeRouletteCtrlMessage::MsgType::TapScreenOut: _isTapAwaited = false; break;
-        case AppHomeRouletteCtrlMessage::MsgType::StartGetMedal:
-            if (_board)
-                _board->startIn(message.areaRank, message.medalNum, message.isOutMedalGetUI);
-            break;
-        case AppHomeRouletteCtrlMessage::MsgType::StartGetMedalDoubleUp:
-            if (_board)
-                _board->startIn(message.areaRankBonus, message.medalNum, message.isOutMedalGetUI);
-            _isBoardOut = true;
-            break;
-        case AppHomeRouletteCtrlMessage::MsgType::StartAdWindow: showOffer(true); break;
-        case AppHomeRouletteCtrlMessage::MsgType::StartAd:
-            AdManager::Instance()->startAd(AdId::Roulette, {this, &RouletteSceneDirector::onSpinAdvert}, false, true,
-                                           false);
-            break;
-        case AppHomeRouletteCtrlMessage::MsgType::EnableRoulette:
-            showWait(false);
-            if (_wheel) {
-                _wheel->setDoubleUp(false);
-                _wheel->restartIn();
-            }
-            break;
-        default: return false;
-    }
-    return true;
-}
-
-void RouletteSceneDirector::onButton(uint32_t, Ref<ButtonUIBase> button) {
-    if (button == _tapScreen) {
-        // Only a tap that the wheel waits for counts; one in between is lost.
-        if (_wheel && _isTapAwaited)
-            _wheel->setTapScreen(true);
-        return;
-    }
-    showOffer(false);
-    if (button == _doubleUp) {
-        AdManager::Instance()->startAd(AdId::RouletteBonus, {this, &RouletteSceneDirector::onDoubleUpAdvert}, false,
-                                       true, false);
-    } else if (_board) {
-        _board->setGetMedalEnd(true);
-        _isBoardOut = true;
-    }
-}
-
-void RouletteSceneDirector::onDoubleUpAdvert(AdResult result) {
-    if (result != AdResult::Success) {
-        if (_board)
-            _board->setGetMedalEnd(true);
-        _isBoardOut = true;
-        return;
-    }
-    // Watched: the board leaves without counting, and the double-up spin starts by itself.
-    if (_board)
-        _board->setGetMedalEnd(false);
-    if (_wheel) {
-        _wheel->setDoubleUp(true);
-        _wheel->setTapScreen(true);
-        _wheel->setStatePushWaiting();
-    }
-}
-
-void RouletteSceneDirector::onSpinAdvert(AdResult result) {
-    if (result != AdResult::Success)
-        return;
-    if (auto* save = AppSaveDataManager::GetMobileComSaveData())
-        save->addMedalRouletteExecCount(_adButton ? _adButton->getCountMax() : 0);
-    if (_wheel) {
-        _wheel->setViewdAd(true);
-        showWait(false);
-        _wheel->setDoubleUp(false);
-        _wheel->restartIn();
-    }
-}
-
-void RouletteSceneDirector::showOffer(bool isShown) {
-    if (_offer)
-        _offer->setActive(isShown);
-    for (const auto& button : {_doubleUp, _skip}) {
-        if (!button)
-            continue;
-        if (isShown)
-            button->startIn();
-        else
-            button->forceEnd();
-    }
-}
-
-void RouletteSceneDirector::showWait(bool isShown) {
-    if (isShown == _isWaitShown)
-        return;
-    _isWaitShown = isShown;
-    if (isShown) {
-        if (_countdown)
-            _countdown->startIn();
-        if (_adButton)
-            _adButton->startIn();
-    } else {
-        if (_countdown)
-            _countdown->startOut();
-        if (_adButton)
-            _adButton->startOut();
-    }
+    if (_roulette)
+        _roulette->startIn();
 }
 
 }  // namespace tide

@@ -1,13 +1,17 @@
 #include "arcade/hud/scene/fishing_arcade_ui_scene_controller.h"
 
+#include "ui/widgets/fishing_text_guide_ui.h"
+
 #include <algorithm>
 #include <array>
 
 #include "arcade/extras/missions/mission_board_ui.h"
+#include "arcade/hud/casting/casting_widgets.h"
 #include "arcade/hud/seat/player_main_ui.h"
 #include "arcade/hud/seat/player_skill_ui.h"
 #include "arcade/hud/seat/player_special_gauge_ui.h"
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
+#include "arcade/hud/stage/fishing_notice_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/hud/stage/monster_mission_effect_ui.h"
@@ -82,6 +86,8 @@ const std::array<FwResourceLoadData, toIndex(Res::Count)> FishingArcadeUISceneCo
     {"download/_res_/ui/mobile/tutorial/prefabs/Pf_Mobile_Cmn_Button_SKIPRight", "Pf_Mobile_Cmn_Button_SKIPRight"},
     {"download/_res_/ui/mobile/screenf/f_000/prefabs/pf_mobile_missionclear", "Pf_Mobile_MissionClear"},
     {"download/_res_/ui/mobile/screenf/f_vfx/prefabs/Pf_Mobile_MonCha_00_ScreenF", "Pf_Mobile_MonCha_00_ScreenF"},
+    {"download/_res_/ui/shared/arcade/fishing/notice/prefabs/Pf_FishingNotice", "Pf_FishingNotice"},
+    {"download/_res_/ui/shared/arcade/fishing/casting/prefabs/Pf_CastingGauge", "Pf_CastingGauge"},
 }};
 
 const FwResourceLoadData FishingArcadeUISceneController::RESULT_RESOURCE_DATA{
@@ -345,8 +351,16 @@ void FishingArcadeUISceneController::changePlayerCount(int playerCount) {
     moveAll(_tipsIconUIs);
 }
 
-void FishingArcadeUISceneController::changeTextGuide(int /*playerCount*/) {
-    // The phone's play shows no text guide of its controls.
+void FishingArcadeUISceneController::changeTextGuide(int playerCount) {
+    // The phone's play shows no text guide of its controls; a scene for pads may hold one.
+    if (_fishingTextGuideUI)
+        _fishingTextGuideUI->changeGuideSet(playerCount == 1 ? TextGuideSetType::ArcadeSingle
+                                                             : TextGuideSetType::ArcadeMulti);
+}
+
+void FishingArcadeUISceneController::describe(Fields& fields) {
+    FwSceneControllerBase::describe(fields);
+    fields("_fishingTextGuideUI", _fishingTextGuideUI);
 }
 
 // Loading.
@@ -428,6 +442,7 @@ void FishingArcadeUISceneController::loadSeats() {
     _fishHitUICtrls.assign(seats, nullptr);
     _infoWaitingUIs.assign(seats, nullptr);
     _fishDamageUIs.assign(seats, nullptr);
+    _castingGaugeUIs.assign(seats, nullptr);
     for (int seat = 0; seat < seats; ++seat) {
         const Ref<SceneObject> station = getStationPosObject(seat);
         if (!station) {
@@ -441,6 +456,8 @@ void FishingArcadeUISceneController::loadSeats() {
         if ((_tipsIconUIs[seat] = instantiate<TipsIconUI>(Res::TipsIcon, station)))
             _tipsIconUIs[seat]->setLocalScale(Vec3(1.5f));
         _infoWaitingUIs[seat] = instantiate<InfoWaitingUI>(Res::InfoWaiting, station);
+        if ((_castingGaugeUIs[seat] = instantiate<CastingGaugeUI>(Res::CastingGauge, station)))
+            _castingGaugeUIs[seat]->setPlayerIndex(seat);
     }
     for (int seat = 0; seat < seats; ++seat)
         _fishHitUICtrls[seat] = instantiate<FishHitUIController>(Res::FishHitController, CanvasType::Front);
@@ -475,6 +492,7 @@ void FishingArcadeUISceneController::loadOverlays() {
     for (auto& damage : _fishDamageUIs)
         damage = instantiate<FishDamageUI>(Res::FishDamage, CanvasType::Front);
     _playerUltraSkillEffectUI = instantiate<PlayerSkillEffectUI>(Res::UltraSkillEffect, CanvasType::FrontMost);
+    _fishingNoticeUI = instantiate<ArcadeFishingNoticeUI>(Res::FishingNotice, CanvasType::Front);
 }
 
 void FishingArcadeUISceneController::loadModeParts() {
@@ -508,7 +526,8 @@ bool FishingArcadeUISceneController::processLoadWait() {
            ready(_tutorialUI) && ready(_tutorialSkipButton) && ready(_gameEndPopupOpenBtn) && ready(_remainTimeUI) &&
            ready(_countLimitUI) && ready(_missionUI) && ready(_inGameStartUI) && ready(_inGameFinishUI) &&
            ready(_handUI) && ready(_fishGetMissionClearUI) && ready(_mobileFishingMonsterMissionStartUI) &&
-           ready(_maboroshiKeyholeUI) && ready(_maboroshiTitleUI);
+           ready(_maboroshiKeyholeUI) && ready(_maboroshiTitleUI) && ready(_fishingNoticeUI) &&
+           allReady(_castingGaugeUIs);
 }
 
 void FishingArcadeUISceneController::processInitialize() {

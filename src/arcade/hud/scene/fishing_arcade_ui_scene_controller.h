@@ -13,6 +13,9 @@
 namespace tide {
 
 class AdWindowUI;
+class ArcadeFishingNoticeUI;
+class CastingGaugeUI;
+class FishingTextGuideUI;
 class AlertUIController;
 class CountLimitUI;
 class FishDamageUI;
@@ -85,6 +88,8 @@ struct AppFishGetMissionClearUIMessage;
 struct AppHomeScreenUICtrlMessage;
 struct AppMobileReelHandUIMessage;
 struct AppMonsterMissionUIMessage;
+struct AppArcadeFishingNoticeUICtrlMessage;
+struct AppCastingGaugeUICtrlMessage;
 
 /// The root of a play's HUD. It builds every panel of the play from its table of parts, on a canvas or under one of
 /// the anchors, and turns the play's messages into calls on them: the play never calls a panel itself.
@@ -98,7 +103,8 @@ public:
                      InfoWaiting, FishDamage, SpecialTime, ScreenFade, TipsIcon, UltraSPMask, ReelButton, SkillButton,
                      GameEndPopupOpen, UserRank, RemainTime, Skill, SPSkillEffect, SPSkillEndEffect, UltraSkillEffect,
                      Mission, InGameStart, InGameLimitTimer, InGameFinish, AdWindow, TutorialWindow, TutorialChapterUI,
-                     TutorialHandUI, TutorialSkipButton, FishGetMissionClear, MonsterMissionStart, Count);
+                     TutorialHandUI, TutorialSkipButton, FishGetMissionClear, MonsterMissionStart, FishingNotice,
+                     CastingGauge, Count);
     TIDE_MEMBER_ENUM(UIState, int32_t, Ready, Fishing, PauseMenu, FishingEnd);
     using PosType = FishingArcadePosObjectUI::PosType;
 
@@ -164,6 +170,7 @@ protected:
     /// Further records that a derived scene loads with the parts; none here.
     virtual std::span<const FwResourceLoadData> getSubResourceData() const { return {}; }
 
+    void describe(Fields& fields) override;
     void processAwake() override;
     void processPreLoad() override;
     bool processPreLoadWait() override;
@@ -244,6 +251,8 @@ private:
     void callbackHomeScreenUICtrl(AppHomeScreenUICtrlMessage& message);
     void callbackMobileReelHandUI(AppMobileReelHandUIMessage& message);
     void callbackMonsterMissionUI(AppMonsterMissionUIMessage& message);
+    void callbackArcadeFishingNoticeUICtrl(AppArcadeFishingNoticeUICtrlMessage& message);
+    void callbackCastingGaugeUICtrl(AppCastingGaugeUICtrlMessage& message);
 
     // Seat commands of AppPlayerUICtrlMessage.
     void showSeat(int playerIndex);
@@ -295,7 +304,11 @@ private:
     std::vector<Ref<FishDamageUI>> _fishDamageUIs;
     std::vector<Ref<InfoWaitingUI>> _infoWaitingUIs;
     std::vector<Ref<TipsIconUI>> _tipsIconUIs;
+    /// The power gauge of a cast by pad, over the seat's rod.
+    std::vector<Ref<CastingGaugeUI>> _castingGaugeUIs;
     Ref<PlayerSkillUI> _playerSkillUI;
+    /// The row of pad hints, when the scene holds one; the phone's play has none.
+    Ref<FishingTextGuideUI> _fishingTextGuideUI;
     Ref<PlayerSkillEffectUI> _playerSPSkillEffectUI;
     Ref<PlayerSkillEffectUI> _playerSPSkillEndEffectUI;
     Ref<PlayerSkillEffectUI> _playerUltraSkillEffectUI;
@@ -317,6 +330,7 @@ private:
     Ref<MobileFishingMonsterMissionEffectUI> _mobileFishingMonsterMissionStartUI;
     Ref<FishGetMissionClearUI> _fishGetMissionClearUI;
     Ref<FwUIBase> _handUI;
+    Ref<ArcadeFishingNoticeUI> _fishingNoticeUI;
 
     // Outside the tutorial only.
     Ref<GameEndPopupOpenBtn> _gameEndPopupOpenBtn;

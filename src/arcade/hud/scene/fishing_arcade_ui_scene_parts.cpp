@@ -3,10 +3,14 @@
 // Whoever waits for one of these pieces is answered even when the piece could not be made: the play then goes on
 // without it, with a problem recorded where the piece was made.
 
+#include <algorithm>
+
 #include "arcade/extras/missions/mission_board_ui.h"
+#include "arcade/hud/casting/casting_widgets.h"
 #include "arcade/hud/scene/fishing_arcade_ui_scene_controller.h"
 #include "arcade/hud/seat/player_main_ui.h"
 #include "arcade/hud/seat/player_rod_select_ui.h"
+#include "arcade/hud/stage/fishing_notice_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/hud/stage/monster_mission_effect_ui.h"
@@ -25,6 +29,7 @@
 #include "arcade/result/result_ui.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "messages/hud/button_messages.h"
+#include "messages/hud/casting_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/medal_messages.h"
 #include "messages/hud/mission_messages.h"
@@ -98,6 +103,35 @@ void Scene::callbackMonsterMissionUI(AppMonsterMissionUIMessage& message) {
         _mobileFishingMonsterMissionStartUI->startIn(_stageId);
     if (_missionUI)
         _missionUI->init(MissionProgressParamGroup::createMissionProgressParamGroup(_stageId));
+}
+
+// The notices of things that wait outside the play, and the power gauge of a cast by pad.
+
+void Scene::callbackArcadeFishingNoticeUICtrl(AppArcadeFishingNoticeUICtrlMessage& message) {
+    if (_fishingNoticeUI) {
+        _fishingNoticeUI->startIn(message.fishingNoticeType);
+        return;
+    }
+    // The stage waits for the notice to leave before it shows the next.
+    AppArcadeFishingNoticeUIStateMessage::sendMsg_setupEnded();
+}
+
+void Scene::callbackCastingGaugeUICtrl(AppCastingGaugeUICtrlMessage& message) {
+    using Ctrl = AppCastingGaugeUICtrlMessage::CtrlType;
+    if (_castingGaugeUIs.empty())
+        return;
+    const Ref<CastingGaugeUI> gauge =
+        _castingGaugeUIs[std::clamp(message.playerIndex, 0, static_cast<int>(_castingGaugeUIs.size()) - 1)];
+    if (!gauge)
+        return;
+    switch (message.ctrlType) {
+        case Ctrl::In: gauge->startIn(); break;
+        case Ctrl::Decision:
+            gauge->startDecision();
+            message.setResult(gauge->getPower());
+            break;
+        case Ctrl::Out: gauge->startOut(); break;
+    }
 }
 
 // The stage's overlays.

@@ -11,6 +11,7 @@
 #include "framework/message/fw_message.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/button_messages.h"
+#include "messages/hud/casting_messages.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/hud/medal_messages.h"
 #include "messages/hud/mission_messages.h"
@@ -26,6 +27,7 @@
 #include "player_data/tutorial_manager.h"
 #include "ui/overlays/half_fade.h"
 #include "ui/overlays/mask_ui.h"
+#include "ui/widgets/fishing_text_guide_ui.h"
 
 namespace tide {
 
@@ -75,6 +77,8 @@ void Scene::attachMessageListener() {
     listen(&Scene::callbackHomeScreenUICtrl);
     listen(&Scene::callbackMobileReelHandUI);
     listen(&Scene::callbackMonsterMissionUI);
+    listen(&Scene::callbackArcadeFishingNoticeUICtrl);
+    listen(&Scene::callbackCastingGaugeUICtrl);
 }
 
 void Scene::detachMessageListener() {
@@ -121,6 +125,8 @@ void Scene::detachMessageListener() {
     stopListening(&Scene::callbackHomeScreenUICtrl);
     stopListening(&Scene::callbackMobileReelHandUI);
     stopListening(&Scene::callbackMonsterMissionUI);
+    stopListening(&Scene::callbackArcadeFishingNoticeUICtrl);
+    stopListening(&Scene::callbackCastingGaugeUICtrl);
 }
 
 // The seat commands.
@@ -236,11 +242,15 @@ void Scene::showSeat(int seat) {
         startCountLimit();
         AppMissionProgressUIMessage::sendMsg_setupRequestIn();
     }
+    if (_fishingTextGuideUI)
+        _fishingTextGuideUI->startIn();
 }
 
 void Scene::hideSeat(int seat) {
     if (const Ref<PlayerMainUI> main = _playerMainUIs[seat])
         main->setSceneObjectActive(false);
+    if (_fishingTextGuideUI)
+        _fishingTextGuideUI->startOut();
     if (const Ref<PlayerSkillUI> skill = _playerSkillUI) {
         skill->endSpGaugeEffectAnimation();
         skill->endUltraStoneGetUI();
@@ -414,8 +424,10 @@ void Scene::callbackMaboroshiTitleUICtrl(AppMaboroshiTitleUICtrlMessage& message
         _maboroshiTitleUI->startIn(message.stageIdx);
 }
 
-void Scene::callbackFishingTextGuideUICtrl(AppFishingTextGuideUICtrlMessage& /*message*/) {
-    // The phone's play holds no text guide.
+void Scene::callbackFishingTextGuideUICtrl(AppFishingTextGuideUICtrlMessage& message) {
+    // The phone's play holds no text guide; the row comes and goes with the seat, whatever the message says.
+    if (_fishingTextGuideUI && message.ctrlType == AppFishingTextGuideUICtrlMessage::CtrlType::ChangeGuideSetType)
+        _fishingTextGuideUI->changeGuideSet(message.guideSetType);
 }
 
 void Scene::callbackStageTimerSignalUICtrl(AppStageTimerSignalUICtrlMessage& /*message*/) {

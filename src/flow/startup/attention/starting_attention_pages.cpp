@@ -1,0 +1,251 @@
+#include "flow/startup/attention/starting_attention_pages.h"
+
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_starting.h"
+#include "engine/scene/scene_object.h"
+#include "flow/startup/attention_messages.h"
+#include "framework/media/text/fw_text_ui_base.h"
+
+namespace tide {
+
+TIDE_TYPE(StartingAttentionContentScreenUI);
+TIDE_TYPE(StartingAttentionContentHoldUI);
+TIDE_TYPE(StartingAttentionContentControlUI);
+TIDE_TYPE(StartingAttentionContentStrapUI);
+TIDE_TYPE(StartingAttentionContentAroundUI);
+TIDE_TYPE(StartingAttentionContentRestUI);
+
+using enum TextGameStarting;
+
+namespace {
+
+constexpr float ScreenLineDelay = 0.5f;
+
+void sayLine(TextGameStarting line) {
+    AppAttentionUICtrlMessage::sendMsg_setupAttentionTextChange(toUnderlying(line));
+}
+
+template <size_t N>
+void writeTexts(const std::array<Ref<FwTextUIBase>, N>& fields, const std::array<TextGameStarting, N>& labels) {
+    for (size_t i = 0; i < N; ++i) {
+        if (fields[i])
+            fields[i]->setText(localText(labels[i]));
+    }
+}
+
+void showOnly(std::span<const Ref<SceneObject>> objects, size_t shown) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i])
+            objects[i]->setActive(i == shown);
+    }
+}
+
+}  // namespace
+
+// The screen.
+
+void StartingAttentionContentScreenUI::startIn() {
+    StartingAttentionContentUI::startIn();
+    setWait(ScreenLineDelay);
+}
+
+void StartingAttentionContentScreenUI::stateContent(int step) {
+    if (step == 0 && isWaitOver()) {
+        sayLine(StartingAttentionScreen000);
+        nextStep();
+    } else if (step == 2 && isWaitOver()) {
+        endContent();
+    }
+}
+
+void StartingAttentionContentScreenUI::callbackVoiceEnded(bool isSkip) {
+    waitAfterLine(isSkip);
+}
+
+// Holding the controller.
+
+void StartingAttentionContentHoldUI::describe(Fields& fields) {
+    StartingAttentionContentUI::describe(fields);
+    fields.required("_textUIs", _textUIs);
+}
+
+bool StartingAttentionContentHoldUI::processLoadWait() {
+    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
+}
+
+void StartingAttentionContentHoldUI::writeTexts() {
+    tide::writeTexts(_textUIs, {StartingAttentionWindow_Hold000});
+}
+
+void StartingAttentionContentHoldUI::startIn() {
+    StartingAttentionContentUI::startIn();
+    sayLine(StartingAttentionHold000);
+}
+
+void StartingAttentionContentHoldUI::stateContent(int step) {
+    if (step == 1 && isWaitOver())
+        endContent();
+}
+
+void StartingAttentionContentHoldUI::callbackVoiceEnded(bool isSkip) {
+    waitAfterLine(isSkip);
+}
+
+// The controls.
+
+void StartingAttentionContentControlUI::describe(Fields& fields) {
+    StartingAttentionContentUI::describe(fields);
+    fields.required("_textUIs", _textUIs);
+    fields.required("_controlObjects", _controlObjects);
+}
+
+bool StartingAttentionContentControlUI::processLoadWait() {
+    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
+}
+
+void StartingAttentionContentControlUI::writeTexts() {
+    tide::writeTexts(_textUIs, {StartingAttentionWindow_Control000, StartingAttentionWindow_Control001,
+                                StartingAttentionWindow_Control002, StartingAttentionWindow_Control003,
+                                StartingAttentionWindow_HandHeldMode_000, StartingAttentionWindow_HandHeldMode_001});
+}
+
+void StartingAttentionContentControlUI::startIn() {
+    StartingAttentionContentUI::startIn();
+    showControl(ControlType::Left);
+}
+
+void StartingAttentionContentControlUI::showControl(ControlType type) {
+    _shown = type;
+    showOnly(_controlObjects, toIndex(type));
+    playAnimation(type);
+    setWait(DEFAULT_WAITLONG_SEC);
+}
+
+void StartingAttentionContentControlUI::stateContent(int step) {
+    if (!isWaitOver())
+        return;
+    // Left, a missed cast, right, handheld.
+    static constexpr ControlType Next[] = {ControlType::CastMiss, ControlType::Right, ControlType::Handheld};
+    if (step < 3) {
+        showControl(Next[step]);
+        nextStep();
+    } else {
+        endContent();
+    }
+}
+
+// The strap.
+
+void StartingAttentionContentStrapUI::describe(Fields& fields) {
+    StartingAttentionContentUI::describe(fields);
+    fields.required("_textUIs", _textUIs);
+    fields.required("_dispObjects", _dispObjects);
+}
+
+bool StartingAttentionContentStrapUI::processLoadWait() {
+    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
+}
+
+void StartingAttentionContentStrapUI::writeTexts() {
+    tide::writeTexts(_textUIs, {StartingAttentionWindow_Strap000, StartingAttentionWindow_Attachment001,
+                                StartingAttentionWindow_Attachment002});
+}
+
+void StartingAttentionContentStrapUI::showTree(DispType type) {
+    showOnly(_dispObjects, toIndex(type));
+}
+
+void StartingAttentionContentStrapUI::startIn() {
+    StartingAttentionContentUI::startIn();
+    sayLine(StartingAttentionStrap000);
+    showTree(DispType::Strap);
+}
+
+void StartingAttentionContentStrapUI::stateContent(int step) {
+    if (step == 1 && isWaitOver()) {
+        showTree(DispType::Attachment);
+        playAnimation(0);
+        setWait(DEFAULT_WAITLONG_SEC);
+        nextStep();
+    } else if (step == 2 && isWaitOver()) {
+        endContent();
+    }
+}
+
+void StartingAttentionContentStrapUI::callbackVoiceEnded(bool isSkip) {
+    waitAfterLine(isSkip);
+}
+
+// The room around.
+
+const std::array<uint32_t, 2> StartingAttentionContentAroundUI::AROUND_TEXT_IDS{
+    toUnderlying(StartingAttentionAround000), toUnderlying(StartingAttentionAround001)};
+
+void StartingAttentionContentAroundUI::describe(Fields& fields) {
+    StartingAttentionContentUI::describe(fields);
+    fields.required("_textUIs", _textUIs);
+    fields.required("_aroundObjects", _aroundObjects);
+}
+
+bool StartingAttentionContentAroundUI::processLoadWait() {
+    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
+}
+
+void StartingAttentionContentAroundUI::writeTexts() {
+    tide::writeTexts(_textUIs, {StartingAttentionWindow_Around000, StartingAttentionWindow_Around001});
+}
+
+void StartingAttentionContentAroundUI::showAround(int aroundType) {
+    showOnly(_aroundObjects, aroundType);
+    AppAttentionUICtrlMessage::sendMsg_setupAttentionTextChange(AROUND_TEXT_IDS[aroundType]);
+}
+
+void StartingAttentionContentAroundUI::startIn() {
+    StartingAttentionContentUI::startIn();
+    playAnimation(0);
+    showAround(0);
+}
+
+void StartingAttentionContentAroundUI::stateContent(int step) {
+    if (step == 1 && isWaitOver()) {
+        showAround(1);
+        nextStep();
+    } else if (step == 3 && isWaitOver()) {
+        endContent();
+    }
+}
+
+void StartingAttentionContentAroundUI::callbackVoiceEnded(bool isSkip) {
+    waitAfterLine(isSkip);
+}
+
+// Rest.
+
+void StartingAttentionContentRestUI::describe(Fields& fields) {
+    StartingAttentionContentUI::describe(fields);
+    fields.required("_textUIs", _textUIs);
+}
+
+bool StartingAttentionContentRestUI::processLoadWait() {
+    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
+}
+
+void StartingAttentionContentRestUI::writeTexts() {
+    tide::writeTexts(_textUIs, {StartingAttentionWindow_Rest000});
+}
+
+void StartingAttentionContentRestUI::startIn() {
+    StartingAttentionContentUI::startIn();
+    sayLine(StartingAttentionRest000);
+}
+
+void StartingAttentionContentRestUI::stateContent(int step) {
+    if (step == 1 && isWaitOver())
+        endContent();
+}
+
+void StartingAttentionContentRestUI::callbackVoiceEnded(bool isSkip) {
+    waitAfterLine(isSkip);
+}
+
+}  // namespace tide
