@@ -4,6 +4,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_sprite_reference.h"
 #include "framework/ui/fw_ui_manager.h"
 
@@ -154,7 +155,7 @@ void ArcadeMainMenuExplainUI::describe(Fields& fields) {
 
 void ArcadeMainMenuExplainUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &ArcadeMainMenuExplainUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Out, {this, &ArcadeMainMenuExplainUI::stateOut});
 }
 
@@ -179,11 +180,6 @@ void ArcadeMainMenuExplainUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void ArcadeMainMenuExplainUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void ArcadeMainMenuExplainUI::stateOut() {
     if (isPlayingAnimation())
         return;
@@ -202,7 +198,7 @@ void ArcadeMainMenuPictureUI::describe(Fields& fields) {
 void ArcadeMainMenuPictureUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &ArcadeMainMenuPictureUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &ArcadeMainMenuPictureUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void ArcadeMainMenuPictureUI::processInitialize() {
@@ -231,13 +227,6 @@ void ArcadeMainMenuPictureUI::stateIn() {
         return;
     playAnimation(AnimId::Stay);
     _stateCtrl.changeState(State::Stay);
-}
-
-void ArcadeMainMenuPictureUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // The wheel's countdown.
@@ -355,9 +344,9 @@ void ArcadeMainMenuNoticeContentUI::describe(Fields& fields) {
 
 void ArcadeMainMenuNoticeContentUI::processAwake() {
     ArcadeMainMenuContentUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &ArcadeMainMenuNoticeContentUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, &ArcadeMainMenuNoticeContentUI::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &ArcadeMainMenuNoticeContentUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void ArcadeMainMenuNoticeContentUI::processInitialize() {
@@ -377,22 +366,10 @@ void ArcadeMainMenuNoticeContentUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void ArcadeMainMenuNoticeContentUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void ArcadeMainMenuNoticeContentUI::stateStay() {
     // Back and B hand back at once; else it hands back by itself.
     if (_stayWaiter.update() || ArcadeMenuInput::isCancel())
         startOut();
-}
-
-void ArcadeMainMenuNoticeContentUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 }  // namespace tide

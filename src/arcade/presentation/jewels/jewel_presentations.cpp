@@ -6,6 +6,7 @@
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "framework/util/fw_easing.h"
 
@@ -170,7 +171,7 @@ void JewelCompleteUI::processAwake() {
          {State::StayJewel0, State::StayJewel1, State::StayJewel2, State::StayJewel3, State::StayJewel4})
         stateCtrl.registerState(jewel, {this, &JewelCompleteUI::stateStayJewel});
     stateCtrl.registerState(State::OutBefore, {this, &JewelCompleteUI::stateOutBefore});
-    stateCtrl.registerState(State::Out, {this, &JewelCompleteUI::stateOut});
+    registerStateAfterClip(*this, stateCtrl, State::Out, State::End);
 }
 
 void JewelCompleteUI::processLoad() {
@@ -241,11 +242,6 @@ void JewelCompleteUI::stateOutBefore() {
     stateCtrl.changeState(State::Out);
 }
 
-void JewelCompleteUI::stateOut() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::End);
-}
-
 // The light of a set.
 
 void JewelLightMoveUI::describe(Fields& fields) {
@@ -258,7 +254,7 @@ void JewelLightMoveUI::processAwake() {
     stateCtrl.registerState(State::In, {this, &JewelLightMoveUI::stateIn});
     stateCtrl.registerState(State::Move, {this, &JewelLightMoveUI::stateMove});
     stateCtrl.registerState(State::MoveStay, {this, &JewelLightMoveUI::stateMoveStay});
-    stateCtrl.registerState(State::Out, {this, &JewelLightMoveUI::stateOut});
+    registerStateAfterClipThenHide(*this, stateCtrl, State::Out, State::End);
 }
 
 void JewelLightMoveUI::processLoad() {
@@ -312,13 +308,6 @@ void JewelLightMoveUI::stateMoveStay() {
     playAnimation(AnimId::Out);
     stateCtrl.changeState(State::Out);
     AppJewelCompleteUIStateMessage(Complete::JewelLightMoveEnd, jewelType).send();
-}
-
-void JewelLightMoveUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // The whirl.
