@@ -318,8 +318,7 @@ void MachineSelectNaviDotUI::processInitialize() {
 }
 
 void MachineSelectNaviDotUI::changeDot(DotType type) {
-    if (_dotImage && toIndex(type) < _dotSprites.size())
-        _dotImage->sprite = _dotSprites[toIndex(type)];
+    setSpriteAt(_dotImage, _dotSprites, toIndex(type));
 }
 
 void MachineSelectNaviDotUI::startIn() {

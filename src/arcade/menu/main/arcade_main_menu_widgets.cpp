@@ -7,6 +7,7 @@
 #include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_sprite_reference.h"
 #include "framework/ui/fw_ui_manager.h"
+#include "ui/panels/panel_templates.h"
 
 namespace tide {
 
@@ -24,11 +25,6 @@ namespace {
 
 using MenuType = UIDef::ArcadeMenuType;
 using NoticeType = UIDef::ArcadeMenuNoticeType;
-
-void setSprite(const Ref<Image>& image, const std::vector<Ref<Sprite>>& sprites, int index) {
-    if (image && index >= 0 && index < std::ssize(sprites))
-        image->sprite = sprites[index];
-}
 
 void setText(const Ref<FwTextUIBase>& text, std::string_view words) {
     if (text)
@@ -60,7 +56,7 @@ void ArcadeMainMenuButtonNoticeUI::changeNotice(NoticeType type) {
     if (!_noticeImage)
         return;
     _noticeImage->object().setActive(type != NoticeType::Invalid);
-    setSprite(_noticeImage, _noticeSprites, toUnderlying(type));
+    setSpriteAt(_noticeImage, _noticeSprites, toUnderlying(type));
 }
 
 void ArcadeMainMenuButtonNoticeUI::startOut() {
@@ -79,7 +75,7 @@ void ArcadeMainMenuButtonUI::describe(Fields& fields) {
 
 void ArcadeMainMenuButtonUI::changeIcon(MenuType type) {
     for (const auto& icon : _iconImages)
-        setSprite(icon, _iconSprites, toUnderlying(type));
+        setSpriteAt(icon, _iconSprites, toUnderlying(type));
 }
 
 void ArcadeMainMenuButtonUI::changeNotice(NoticeType type) {
@@ -214,7 +210,7 @@ void ArcadeMainMenuPictureUI::startIn(MenuType type) {
 }
 
 void ArcadeMainMenuPictureUI::changePicture(MenuType type) {
-    setSprite(_picImage, _picSprites, toUnderlying(type));
+    setSpriteAt(_picImage, _picSprites, toUnderlying(type));
 }
 
 void ArcadeMainMenuPictureUI::startOut() {

@@ -9,6 +9,7 @@
 #include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "framework/util/fw_easing.h"
+#include "ui/panels/panel_templates.h"
 
 namespace tide {
 
@@ -37,11 +38,6 @@ Ref<T> makeFirst(const std::vector<Template>& prefabs, const Ref<SceneObject>& p
 
 Ref<SceneObject> firstOf(const std::vector<Ref<SceneObject>>& places) {
     return places.empty() ? nullptr : places.front();
-}
-
-void setSprite(const Ref<Image>& image, const std::vector<Ref<Sprite>>& sprites, size_t index) {
-    if (image && index < sprites.size())
-        image->sprite = sprites[index];
 }
 
 }  // namespace
@@ -193,7 +189,7 @@ void JewelCompleteUI::startIn(Jewel type) {
     playAnimation(AnimId::In);
     stateCtrl.changeState(State::In);
     jewelType = type;
-    setSprite(jewelCompImage, jewelCompSprites, static_cast<size_t>(type));
+    setSpriteAt(jewelCompImage, jewelCompSprites, static_cast<size_t>(type));
     if (effectLightUI)
         effectLightUI->playLightPattern0Animation(type);
 }
@@ -417,8 +413,8 @@ void JewelNoticeTextUI::startIn(Jewel type, AppJewelNoticeUICtrlMessage::JewelCo
     setSceneObjectActive(true);
     stateCtrl.changeState(State::Stay);
     const auto colour = static_cast<size_t>(type);
-    setSprite(textImage, textSprites, colour);
-    setSprite(numImage, numSprites, colour * 2 + static_cast<size_t>(countType));
+    setSpriteAt(textImage, textSprites, colour);
+    setSpriteAt(numImage, numSprites, colour * 2 + static_cast<size_t>(countType));
     if (jewelUI) {
         jewelUI->changeJewel(type);
         jewelUI->playLight4Animation();
