@@ -488,17 +488,8 @@ void ArcadeMissionUI::callbackStageUpdate(Ref<ButtonUIBase> button, int index) {
 }
 
 void ArcadeMissionUI::callbackStageScrollEvent(ButtonUIScroll::ScrollEvent event) {
-    if (!_menuSelectArrowUI || !_stageButtonScroll || !_stageButtonScroll->isScrollEnable())
-        return;
-    switch (event) {
-        case ButtonUIScroll::ScrollEvent::ScrollPrevStart:
-            _menuSelectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::UpOrLeft);
-            break;
-        case ButtonUIScroll::ScrollEvent::ScrollNextStart:
-            _menuSelectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::DownOrRight);
-            break;
-        case ButtonUIScroll::ScrollEvent::ScrollEnd: _menuSelectArrowUI->startIn(); break;
-    }
+    if (_menuSelectArrowUI && _stageButtonScroll)
+        _stageButtonScroll->leadSelectArrows(*_menuSelectArrowUI, event);
 }
 
 void ArcadeMissionUI::callbackMissionCancel() {
