@@ -56,11 +56,7 @@ void ArcadeMissionListButtonUI::setMissionButton(const MissionParamBase& param) 
     setText(_curAchievement, std::to_string(param.getCurAchievement()));
     setText(_maxAchievement, std::to_string(param.getMaxAchievement()));
     if (_gaugeImage) {
-        const int target = param.getMaxAchievement();
-        _gaugeImage->fillAmount =
-            target != 0
-                ? std::clamp(static_cast<float>(param.getCurAchievement()) / static_cast<float>(target), 0.f, 1.f)
-                : 0.0f;
+        _gaugeImage->fillAmount = param.getAchievementRate();
         _gaugeImage->sprite = _gaugeSprites[param.isCleard() ? 1 : 0];
     }
     if (_rewardImage)
