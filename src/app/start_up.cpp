@@ -7,6 +7,7 @@
 #include "arcade/menu/machines/machine_select_ui.h"
 #include "debug/fish_test_screen.h"
 #include "debug/showcase_scene_director.h"
+#include "debug/test_shop/test_shop_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
 #include "flow/directors/pad_start_up_screens.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
@@ -50,6 +51,7 @@ void addDirectors(FwSceneDirectorDef& directors) {
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
     PadStartUpScreenDirector::registerIn(directors);
+    TestShopSceneDirector::registerIn(directors);
     CardPackSceneDirector::registerIn(directors);
     CardAlbumSceneDirector::registerIn(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);

@@ -97,12 +97,13 @@ NewsLanguageId newsCountryTypeOf(std::string_view code) {
 
 namespace BuildTimestampInfo {
 
+// The stamp is baked into the game's data, beside the list of archives, not beside the program.
 std::string GetDirPath() {
-    return (programFolder() / DEST_DIR_PATH).string();
+    return std::string(DEST_DIR_PATH);
 }
 
 std::string GetFilePath() {
-    return (programFolder() / DEST_DIR_PATH / DEST_FILENAME).string();
+    return fmt::format("{}/{}", DEST_DIR_PATH, DEST_FILENAME);
 }
 
 std::string SecondsToString(int64_t unixSeconds) {

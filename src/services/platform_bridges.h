@@ -73,6 +73,7 @@ namespace BuildTimestampInfo {
 constexpr std::string_view DEST_DIR_PATH = "BuildTimestamp";
 constexpr std::string_view DEST_FILENAME = "timestamp";
 
+/// Where the bake writes the stamp, in the data packed with the game (`Assets::read`).
 std::string GetDirPath();
 std::string GetFilePath();
 /// "yyyy/MM/dd HH:mm:ss", nine hours ahead of UTC as the developers read it.

@@ -30,7 +30,9 @@ Button buttonsOf(Control control, PadStyle style) {
     const auto& buttons = Buttons[toIndex(control)];
     switch (style) {
         // The side buttons lie against the console while the halves are attached to it.
-        case PadStyle::Handheld: return control == Control::SL || control == Control::SR ? None : buttons.whole;
+        case PadStyle::Handheld:
+        // A desktop's pad is whole, and has no side buttons either.
+        case PadStyle::FullKey: return control == Control::SL || control == Control::SR ? None : buttons.whole;
         case PadStyle::JoyDual: return buttons.whole;
         case PadStyle::JoyLeft: return buttons.leftHalf;
         case PadStyle::JoyRight: return buttons.rightHalf;

@@ -1,10 +1,14 @@
 #include "drive/game_state.h"
 
 #include "app/game.h"
+#include "data/sound/mw_sound_data.h"
 #include "drive/sight.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
+#include "engine/platform/headless/headless_device.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "framework/media/sound/fw_mw_audio_manager.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "player_data/tutorial_manager.h"
@@ -62,6 +66,24 @@ Value describeState() {
                          {"texts", listOf(seeTexts())},       {"buttons", describeButtons()},
                          {"loading", listOf(stillLoading())}, {"problems", listOf(Problems::all())}};
     describePlay(state);
+    // The cues that sound now, by name.
+    std::vector<std::string> sounding;
+    if (const Ref<FwMwAudioManager> audio = FwMwAudioManager::Instance()) {
+        for (const uint32_t cue : audio->getPlayingCueIds()) {
+            const std::vector<std::string_view> names = MwSoundData::getCueNames(MwSoundData::convCueIdToCueSheet(cue));
+            const auto index = static_cast<size_t>(MwSoundData::convCueIdToIndex(cue));
+            sounding.push_back(index < names.size() ? std::string(names[index]) : std::to_string(cue));
+        }
+    }
+    state.emplace_back("sounds", listOf(sounding));
+    // The titles of the system's alert dialogs shown so far, once there has been one.
+    if (const auto* device = dynamic_cast<const HeadlessDevice*>(&platform().device());
+        device && !device->alerts().empty()) {
+        std::vector<std::string> titles;
+        for (const HeadlessDevice::Alert& alert : device->alerts())
+            titles.push_back(alert.title);
+        state.emplace_back("alerts", listOf(titles));
+    }
     // Where a new player stands in the tutorial, while it runs.
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance();
         tutorial && (tutorial->isFirstTutorial() || tutorial->isTutorialMode()))

@@ -16,6 +16,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
+#include "framework/input/fw_input_def.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 
@@ -80,8 +81,10 @@ private:
         const int roll = _random.range(0, 100);
         if (roll < 34)
             tapButton();
-        else if (roll < 48)
+        else if (roll < 44)
             tapAnywhere();
+        else if (roll < 48)
+            pressPad();
         else if (roll < 54)
             drag();
         else if (roll < 59)
@@ -228,6 +231,28 @@ private:
         const float notches = _random.range(-6.0f, 6.0f);
         note(fmt::format("wheel {} {} {}", place.x, place.y, notches));
         frames([&] { _session.turnWheel(place, notches); });
+    }
+
+    /// A button of the first pad, as a desktop's pad or keyboard presses it; now and then a direction held a while.
+    void pressPad() {
+        using FwInputDef::InputAction;
+        constexpr InputAction Buttons[] = {
+            InputAction::A,     InputAction::B,     InputAction::X,          InputAction::Y,
+            InputAction::L,     InputAction::R,     InputAction::ZL,         InputAction::ZR,
+            InputAction::Plus,  InputAction::Minus, InputAction::Left,       InputAction::Up,
+            InputAction::Right, InputAction::Down,  InputAction::StickLLeft, InputAction::StickLUp};
+        const InputAction button = Buttons[static_cast<size_t>(_random.range(0, static_cast<int>(std::size(Buttons))))];
+        const FwInputDef::Binding binding = *FwInputDef::getBinding(button);
+        const int held = _random.range(0, 4) == 0 ? _random.range(2, 60) : 0;
+        note(held ? fmt::format("pad {} held for {}", enumName(button), held)
+                  : fmt::format("pad {}", enumName(button)));
+        frames([&] {
+            if (!held)
+                return _session.pressPad(binding.control, binding.direction);
+            _session.send(PadChange{0, binding.control, binding.direction});
+            _session.wait(held);
+            _session.send(PadChange{0, binding.control, 0});
+        });
     }
 
     void pinch() {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view MainMenuLabel = "download/_res_/ui/arcade/menu/prefabs/Pf_ArcadeMainMenu";
 constexpr std::string_view MissionLabel = "download/_res_/ui/arcade/menu/prefabs/Pf_ArcadeMissionScreen";
+/// The mission menu alone brings its own backdrop; the main menu places it itself.
+constexpr std::string_view BackgroundLabel = "download/_res_/ui/arcade/menu/prefabs/Pf_ArcadeMenuBackground";
 
 }  // namespace
 
@@ -37,7 +39,10 @@ void ArcadeMenuSceneDirector::processAwake() {
 
 void ArcadeMenuSceneDirector::processPreLoad() {
     FwSceneDirectorBase::processPreLoad();
-    _pack.setup({{std::string(isMissionScreen() ? MissionLabel : MainMenuLabel)}});
+    if (isMissionScreen())
+        _pack.setup({{std::string(MissionLabel)}, {std::string(BackgroundLabel)}});
+    else
+        _pack.setup({{std::string(MainMenuLabel)}});
 }
 
 bool ArcadeMenuSceneDirector::processPreLoadWait() {
@@ -46,6 +51,8 @@ bool ArcadeMenuSceneDirector::processPreLoadWait() {
 
 void ArcadeMenuSceneDirector::processLoad() {
     FwSceneDirectorBase::processLoad();
+    if (isMissionScreen())
+        _pack.instantiateUI<FwUIBase>(1, CanvasType::Main);
     _menu = _pack.instantiateUI<FwUIBase>(0, CanvasType::Main);
 }
 

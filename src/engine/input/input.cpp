@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -11,6 +12,9 @@
 
 namespace tide {
 namespace {
+
+/// A stick must be pushed this far before the pad counts as in use: a stick at rest may drift a little.
+constexpr float PadUseThreshold = 0.5f;
 
 struct InputState {
     // What lasts one frame.
@@ -23,12 +27,16 @@ struct InputState {
     // What lasts until it changes.
     std::map<int, Vec2> fingers;
     std::array<std::array<float, static_cast<size_t>(PadControl::Count)>, Input::MaxPads> pads{};
+    std::array<bool, Input::MaxPads> connected{};
+    std::array<bool, Input::MaxPads> inUse{};
 
     Event<const Touch&> onTouch;
 
     void operator()(const Touch& touch) {
         if (touch.phase != Touch::Phase::Down && !fingers.contains(touch.finger))
             return;
+        if (touch.phase == Touch::Phase::Down)
+            inUse.fill(false);
         if (touch.phase == Touch::Phase::Up)
             fingers.erase(touch.finger);
         else
@@ -48,8 +56,18 @@ struct InputState {
     }
 
     void operator()(const PadChange& change) {
-        if (change.pad >= 0 && change.pad < Input::MaxPads)
-            pads[change.pad][static_cast<size_t>(change.control)] = change.value;
+        if (change.pad < 0 || change.pad >= Input::MaxPads)
+            return;
+        pads[change.pad][static_cast<size_t>(change.control)] = change.value;
+        if (std::abs(change.value) >= PadUseThreshold)
+            inUse[change.pad] = true;
+    }
+
+    void operator()(const PadConnection& connection) {
+        if (connection.pad < 0 || connection.pad >= Input::MaxPads)
+            return;
+        connected[connection.pad] = connection.isConnected;
+        inUse[connection.pad] = connection.isConnected;
     }
 
     void operator()(LifeCycleEvent event) {
@@ -107,6 +125,14 @@ void Input::setTextInput(bool enabled) {
 
 float Input::padValue(int pad, PadControl control) {
     return pad >= 0 && pad < MaxPads ? state().pads[pad][static_cast<size_t>(control)] : 0;
+}
+
+bool Input::isPadConnected(int pad) {
+    return pad >= 0 && pad < MaxPads && state().connected[pad];
+}
+
+bool Input::isPadInUse(int pad) {
+    return pad >= 0 && pad < MaxPads && state().inUse[pad];
 }
 
 void Input::beginFrame() {

@@ -42,6 +42,11 @@ public:
 
     /// 0 for a pad that is not connected.
     static float padValue(int pad, PadControl control);
+    /// Whether a pad is plugged in at that place.
+    static bool isPadConnected(int pad);
+    /// Whether the player is playing by that pad rather than by touch: it has been plugged in or pressed since a
+    /// finger last came down. Screens that show pad hints follow this.
+    static bool isPadInUse(int pad);
 
     // For the engine.
     static void beginFrame();

@@ -65,9 +65,15 @@ struct PadChange {
     float value = 0;
 };
 
+/// A pad that was plugged in or taken away. The keyboard, standing in for the first pad, is never connected.
+struct PadConnection {
+    int pad = 0;
+    bool isConnected = false;
+};
+
 enum class LifeCycleEvent { Background, Foreground, Quit };
 
 /// Something that happened to the window since the last frame.
-using WindowEvent = std::variant<Touch, WheelTurn, KeyPress, TextEntry, PadChange, LifeCycleEvent>;
+using WindowEvent = std::variant<Touch, WheelTurn, KeyPress, TextEntry, PadChange, PadConnection, LifeCycleEvent>;
 
 }  // namespace tide

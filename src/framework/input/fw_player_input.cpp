@@ -15,10 +15,6 @@ using FwInputDef::Stick;
 void FwPlayerInput::update() {
     updatePadStyle();
     updateButtons();
-    // A pad that nothing describes is a whole pad in both hands once it is used: a desktop's pad, or one joined to a
-    // phone. Without a style a menu would never hear its decide.
-    if (_padStyle == PadStyle::None && getLatestButton() != Button::None)
-        setPadStyle(PadStyle::JoyDual);
     for (size_t stick = 0; stick < _sticks.size(); ++stick)
         _sticks[stick] =
             adjustStickAxis(getInputAction(static_cast<InputAction>(toIndex(InputAction::StickLX) + stick)));
@@ -58,13 +54,21 @@ std::string FwPlayerInput::toString() const {
 
 void FwPlayerInput::updatePadStyle() {
     const auto ownId = static_cast<PadId>(_playerIndex);
-    if (std::exchange(_padId, ownId) == ownId)
+    // A pad of the desktop is a whole pad while the player plays by it; the phone's touch has no style.
+    const PadStyle style = _isStyleGiven                     ? _padStyle
+                           : Input::isPadInUse(_playerIndex) ? PadStyle::FullKey
+                                                             : PadStyle::None;
+    const PadId previousId = std::exchange(_padId, ownId);
+    const PadStyle previous = std::exchange(_padStyle, style);
+    if (previousId == ownId && previous == style)
         return;
+    // The press that brought the style is still read as a press, in this same update.
     clearInputInfo();
-    _onChangedPadStyle(_playerIndex, _padId, _padStyle, _padStyle);
+    _onChangedPadStyle(_playerIndex, _padId, previous, style);
 }
 
 void FwPlayerInput::setPadStyle(PadStyle style) {
+    _isStyleGiven = true;
     const PadStyle previous = std::exchange(_padStyle, style);
     if (previous != style)
         _onChangedPadStyle(_playerIndex, _padId, previous, style);

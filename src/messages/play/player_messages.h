@@ -40,4 +40,26 @@ struct AppFishingEventStateMessage : FwMessage {
     explicit AppFishingEventStateMessage(AppDef::FishingEventType eventType) : eventType(eventType) {}
 };
 
+/// How a skill's event of a story scene stands; the stage manager's skill event is over at SkillEnd. Nothing in the
+/// arcade play sends it.
+struct AppFishingSkillEventStateMessage final : AppFishingEventStateMessage {
+    enum class State { DarkMaskInStart, DarkMaskInEnd, StartingFadeInEnd, EndingFadeInEnd, SkillEnd };
+
+    State state = State::SkillEnd;
+
+    AppFishingSkillEventStateMessage() : AppFishingEventStateMessage(AppDef::FishingEventType::Skill) {}
+
+    AppFishingSkillEventStateMessage& setupDarkMaskInStart() { return set(State::DarkMaskInStart); }
+    AppFishingSkillEventStateMessage& setupDarkMaskInEnd() { return set(State::DarkMaskInEnd); }
+    AppFishingSkillEventStateMessage& setupStartingFadeEnd() { return set(State::StartingFadeInEnd); }
+    AppFishingSkillEventStateMessage& setupEndingFadeEnd() { return set(State::EndingFadeInEnd); }
+    AppFishingSkillEventStateMessage& setupSkillEnd() { return set(State::SkillEnd); }
+
+private:
+    AppFishingSkillEventStateMessage& set(State next) {
+        state = next;
+        return *this;
+    }
+};
+
 }  // namespace tide

@@ -37,6 +37,7 @@ struct AppOpenGameEndPopupMessage;
 struct AppSoundCentrallyControlMessage;
 struct AppStageFadeUIStateMessage;
 struct AppStageMngInfoAIMessage;
+struct AppFishingSkillEventStateMessage;
 struct AppStageMngInfoMessage;
 struct AppStageSignalUIStateMessage;
 struct AppUkiObjCtrlMessage;
@@ -83,6 +84,8 @@ public:
     bool isLumottoStage() const;
     ResultType getEndType() const { return _endType; }
     PlayerUnit* getPlayerUnit(int index) const;
+    /// A story skill's event is under way.
+    bool isEventing() const { return _EventingFlag; }
     /// Grows the seats to `count` with players (`isHuman`) or computer anglers, or shrinks them from the end. No play
     /// calls it: every play has one seat, and one player in it.
     void changeAIPlayerUnit(int count, bool isHuman);
@@ -295,6 +298,7 @@ private:
     bool callbackUkiObjCtrlMessage(AppUkiObjCtrlMessage& message);
     bool callbackStageMngInfoMessage(AppStageMngInfoMessage& message);
     bool callbackStageMngInfoAIMessage(AppStageMngInfoAIMessage& message);
+    void callbackFishingSkillEventStateMessage(AppFishingSkillEventStateMessage& message);
     bool callbackFishManagerDemandMessage(AppFishManagerDemandMessage& message);
     void callbackAlertStateMessage(AppAlertUIStateMessage& message);
     void callbackKeyholeStateMessage(AppMaboroshiKeyholeUIStateMessage& message);

@@ -12,6 +12,7 @@
 #include "messages/play/bg_movie_messages.h"
 #include "messages/play/fish_manager_demand_message.h"
 #include "messages/play/float_messages.h"
+#include "messages/play/player_messages.h"
 #include "messages/play/stage_mng_info_ai_message.h"
 #include "messages/system/advert_messages.h"
 #include "play/seat/player_unit.h"
@@ -47,9 +48,15 @@ void StageManager::attachHandlers(bool isAttached) {
          &StageManager::callbackJewelGetStateMessage, &StageManager::callbackGameEndPopupMessage,
          &StageManager::callbackBGMoviePlayStartMessage, &StageManager::callbackArcadeResultMessage,
          &StageManager::callbackInGameFinishMessage, &StageManager::callbackCountLimitEndMessage,
-         &StageManager::callbackAdWindowMessage, &StageManager::callbackUltraStoneGetStateMessage);
+         &StageManager::callbackAdWindowMessage, &StageManager::callbackUltraStoneGetStateMessage,
+         &StageManager::callbackFishingSkillEventStateMessage);
     if (!isAttached)
         stopListening(&StageManager::callbackStageFadeStateMessage);
+}
+
+void StageManager::callbackFishingSkillEventStateMessage(AppFishingSkillEventStateMessage& message) {
+    if (message.state == AppFishingSkillEventStateMessage::State::SkillEnd)
+        _EventingFlag = false;
 }
 
 // The seat's panels.

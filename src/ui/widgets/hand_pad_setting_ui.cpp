@@ -344,7 +344,7 @@ void HandPadSettingUI::startIn(PadStyle padStyle, bool isCruiseMiniGame) {
 }
 
 void HandPadSettingUI::startOut() {
-    playAnimation(OUT_ANIM_ID);
+    playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
     Guide::sendMsg_setupOut();
 }

@@ -121,8 +121,9 @@ public:
     using PadStyle = FwInputDef::PadStyle;
     using DecidedCallback = Callback<void(const HandPadSettingResult&)>;
     enum class JoySelectMode { Arcade, Pirty };
-    static constexpr std::array IN_ANIM_IDS{0, 1, 2, 3};
-    static constexpr int OUT_ANIM_ID = 4;
+    /// The clips: one way in for each number of players, and one way out.
+    enum class AnimId { In_Single, In_Multi2, In_Multi3, In_Multi4, Out };
+    static constexpr std::array IN_ANIM_IDS{AnimId::In_Single, AnimId::In_Multi2, AnimId::In_Multi3, AnimId::In_Multi4};
     static constexpr std::array PLAYER_FIRST_POSTYPE{0, 1, 3, 6};
 
     // Setting up, before it loads: loading makes a window for each player.

@@ -130,6 +130,38 @@ TEST_F(InputTest, PadButtonsHaveEdgesAndSticksHaveEnds) {
     }
 }
 
+// A pad of the desktop gives its player a style from its first press, or from being plugged in; a touch takes it
+// away, so that the phone's screens look as they do for touch again.
+TEST_F(InputTest, APadHasAStyleWhileItIsPlayedByAndTheFirstPressStillCounts) {
+    using FwInputDef::PadStyle;
+    std::vector<std::tuple<int, PadStyle, PadStyle>> changes;
+    input->addOnChangedPadStyle({this, [&](int player, FwInputDef::PadId, PadStyle before, PadStyle now) {
+                                     changes.emplace_back(player, before, now);
+                                 }});
+    EXPECT_EQ(input->getFirstPadStyle(), PadStyle::None);
+
+    send(PadChange{0, PadControl::South, 1});
+    EXPECT_EQ(input->getPadStyle(0), PadStyle::FullKey);
+    EXPECT_TRUE(input->isPushed(0, Button::A)) << "the press that brought the style";
+    send(PadChange{0, PadControl::South, 0});
+    send(PadChange{0, PadControl::LeftStickX, 0.2f});
+    touchDown({600, 300});
+    EXPECT_EQ(input->getPadStyle(0), PadStyle::None);
+    touchUp();
+    send(PadChange{0, PadControl::LeftStickX, 0.3f});
+    EXPECT_EQ(input->getPadStyle(0), PadStyle::None) << "a stick that drifts at rest is no press";
+
+    send(PadConnection{2, true});
+    EXPECT_EQ(input->getPadStyle(2), PadStyle::FullKey);
+    EXPECT_EQ(input->getFirstPadStyle(), PadStyle::FullKey);
+    send(PadConnection{2, false});
+    EXPECT_FALSE(input->isValidPadStyle(2));
+    EXPECT_EQ(changes, (std::vector<std::tuple<int, PadStyle, PadStyle>>{{0, PadStyle::None, PadStyle::FullKey},
+                                                                         {0, PadStyle::FullKey, PadStyle::None},
+                                                                         {2, PadStyle::None, PadStyle::FullKey},
+                                                                         {2, PadStyle::FullKey, PadStyle::None}}));
+}
+
 TEST_F(InputTest, TheBackKeyRemembersOneEarlierHandler) {
     std::string called;
     for (const char name : {'A', 'B', 'C'})

@@ -1,6 +1,7 @@
 #include "arcade/extras/cards/card_pack_shop_ui.h"
 
 #include "arcade/extras/cards/card_pack_open_ui.h"
+#include "arcade/extras/cards/card_pack_select_ui.h"
 #include "arcade/extras/cards/card_pack_shop_panels.h"
 #include "data/ids/help_id.h"
 #include "data/sound/sound_acc.h"
@@ -74,6 +75,7 @@ void CardPackShopUI::processAwake() {
     _stateCtrl.registerState(State::CardPackOpen, {this, &CardPackShopUI::stateCardPackOpen});
     _stateCtrl.registerState(State::CardPackOpenEnd, {this, &CardPackShopUI::stateCardPackOpenEnd});
     _stateCtrl.registerState(State::Out, {this, &CardPackShopUI::stateOut});
+    _stateCtrl.registerState(State::HowToBuyUpdate, {this, &CardPackShopUI::stateHowToBuyUpdate});
 }
 
 void CardPackShopUI::processLoad() {
@@ -86,6 +88,9 @@ void CardPackShopUI::processLoad() {
     _selectArrowUI = ui.instantiate<MenuSelectArrowUI>(prefab(PrefabType::SelectArrow), place(PosObjType::SelectArrow));
     _reconfirmUI = ui.instantiate<CardPackShopReconfirmUI>(prefab(PrefabType::Reconfirm), place(PosObjType::Reconfirm));
     _cardPackOpenUI = ui.instantiate<CardPackOpenUI>(prefab(PrefabType::CardPackOpen), CanvasType::Main);
+    if (prefab(PrefabType::CardPackHowToBuy))
+        _cardPackHowToSelectUI =
+            ui.instantiate<CardPackSelectUI>(prefab(PrefabType::CardPackHowToBuy), place(PosObjType::CardPackSelect));
     // The mask covers everything, the opening too, while the shop changes over to it and back.
     _blackMask = ui.instantiate<MaskUI>(_blackMaskPrefab, CanvasType::Front);
     if (!_reconfirmUI || !_cardPackOpenUI || std::ranges::any_of(_cardPackBoardUIs, [](auto& board) { return !board; }))
@@ -95,8 +100,8 @@ void CardPackShopUI::processLoad() {
 bool CardPackShopUI::processLoadWait() {
     const auto ready = [](const auto& panel) { return !panel || panel->isScriptReady(); };
     return FwAnimUIBase::processLoadWait() && std::ranges::all_of(_textUIs, ready) &&
-           std::ranges::all_of(_cardPackBoardUIs, ready) && ready(_selectArrowUI) && ready(_reconfirmUI) &&
-           ready(_cardPackOpenUI) && ready(_blackMask);
+           std::ranges::all_of(_cardPackBoardUIs, ready) && ready(_selectArrowUI) && ready(_cardPackHowToSelectUI) &&
+           ready(_reconfirmUI) && ready(_cardPackOpenUI) && ready(_blackMask);
 }
 
 void CardPackShopUI::processInitialize() {
@@ -126,6 +131,30 @@ void CardPackShopUI::processUpdate() {
 
 void CardPackShopUI::startIn() {
     // Without a chooser of what to pay with, the shop goes straight to its packs, which cost medals.
+    if (_cardPackHowToSelectUI)
+        startInHowToBuy();
+    else
+        startInCardSelect();
+}
+
+void CardPackShopUI::startInHowToBuy() {
+    setSceneObjectActive(true);
+    for (const auto& shown : _dispObjects)
+        shown->setActive(false);
+    _cardPackHowToSelectUI->startIn();
+    _stateCtrl.changeState(State::HowToBuyUpdate);
+}
+
+void CardPackShopUI::stateHowToBuyUpdate() {
+    if (_cardPackHowToSelectUI && !_cardPackHowToSelectUI->isEnd())
+        return;
+    const int decided = _cardPackHowToSelectUI ? _cardPackHowToSelectUI->result() : -1;
+    if (decided < 0) {
+        // Backed out of the chooser: the shop ends at once, with no clip of its own to play.
+        _stateCtrl.changeState(State::Out);
+        return;
+    }
+    _BuyWithMedalFlag = decided == 0;
     startInCardSelect();
 }
 

@@ -14,6 +14,7 @@ namespace tide {
 
 class CardPackBoardUI;
 class CardPackOpenUI;
+class CardPackSelectUI;
 class CardPackShopReconfirmUI;
 class FwPlayableAnimator;
 class FwRichTextUI;
@@ -81,6 +82,7 @@ private:
     void processInitialize() override;
     void processUpdate() override;
 
+    void startInHowToBuy();
     void startInCardSelect();
     void updateCardPackDisp();
     void offCardPackNew();
@@ -98,6 +100,7 @@ private:
     void stateCardPackOpen();
     void stateCardPackOpenEnd();
     void stateOut();
+    void stateHowToBuyUpdate();
 
     static bool isLeftScroll(ScrollDir dir) { return dir == ScrollDir::Left; }
     static int getScrollDirValue(ScrollDir dir) { return dir == ScrollDir::Right ? 1 : -1; }
@@ -117,6 +120,7 @@ private:
     FwStateSimpleController<State> _stateCtrl{State::End};
     std::array<Ref<CardPackBoardUI>, MAX_PLACE_COUNT> _cardPackBoardUIs;
     Ref<MenuSelectArrowUI> _selectArrowUI;
+    Ref<CardPackSelectUI> _cardPackHowToSelectUI;
     Ref<CardPackShopReconfirmUI> _reconfirmUI;
     Ref<CardPackOpenUI> _cardPackOpenUI;
     FwIndex cardPackIndex{true};
@@ -135,7 +139,7 @@ private:
     ArcadeCardpackId _openCardPackId = ArcadeCardpackId::Invalid;
     CardPackParam::Cards _openFishCardParams;
     bool _isOffNew = false;
-    /// Packs are bought with medals; the game has no fish to pay with.
+    /// What packs are bought with: the chooser says, and without one they cost medals.
     bool _BuyWithMedalFlag = true;
 };
 

@@ -13,11 +13,12 @@ namespace tide {
 
 namespace {
 
-/// The cards and the album's loaders, which live from first use until the arcade menu lets them go.
+/// The cards and the album's loaders by pack, which live from first use until the arcade menu lets them go.
 struct FishCardStore {
-    std::optional<std::vector<std::shared_ptr<FishCardParam>>> cards;
+    std::optional<std::vector<std::shared_ptr<FishCardParam>>> _allFishCardParams;
     /// In the order of the pack table.
-    std::optional<std::vector<std::pair<ArcadeCardpackId, std::unique_ptr<FishCardSpriteLoader>>>> loaders;
+    std::optional<std::vector<std::pair<ArcadeCardpackId, std::unique_ptr<FishCardSpriteLoader>>>>
+        _fishCardSpriteLoaderDict;
 };
 
 FishCardStore& store() {
@@ -118,7 +119,7 @@ void FishCardParam::updateFishSprite() {
 // All the cards.
 
 void FishCardParam::createAllFishCardParams() {
-    auto& cards = store().cards;
+    auto& cards = store()._allFishCardParams;
     if (cards)
         return;
     cards.emplace();
@@ -141,7 +142,7 @@ void FishCardParam::createAllFishCardParams() {
 
 const std::vector<std::shared_ptr<FishCardParam>>& FishCardParam::getAllFishCardParams() {
     createAllFishCardParams();
-    return *store().cards;
+    return *store()._allFishCardParams;
 }
 
 std::shared_ptr<FishCardParam> FishCardParam::getFishCardParam(FishId fishId) {
@@ -153,12 +154,12 @@ std::shared_ptr<FishCardParam> FishCardParam::getFishCardParam(FishId fishId) {
 }
 
 void FishCardParam::destroyAllFishCardParams() {
-    store().cards.reset();
-    store().loaders.reset();
+    store()._allFishCardParams.reset();
+    store()._fishCardSpriteLoaderDict.reset();
 }
 
 void FishCardParam::startAllFishCardSpriteLoader() {
-    auto& loaders = store().loaders;
+    auto& loaders = store()._fishCardSpriteLoaderDict;
     if (loaders)
         return;
     loaders.emplace();
@@ -170,7 +171,7 @@ void FishCardParam::startAllFishCardSpriteLoader() {
 }
 
 bool FishCardParam::isLoaderLoadEnded() {
-    const auto& loaders = store().loaders;
+    const auto& loaders = store()._fishCardSpriteLoaderDict;
     return !loaders || std::ranges::all_of(*loaders, [](const auto& entry) { return entry.second->isLoadEnded(); });
 }
 
@@ -180,7 +181,7 @@ void FishCardParam::updateAllFishCardSprite() {
 }
 
 FishCardSpriteLoader* FishCardParam::getFishCardSpriteLoader(ArcadeCardpackId packId) {
-    const auto& loaders = store().loaders;
+    const auto& loaders = store()._fishCardSpriteLoaderDict;
     if (!loaders)
         return nullptr;
     for (const auto& [id, loader] : *loaders) {

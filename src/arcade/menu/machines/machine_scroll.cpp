@@ -94,10 +94,10 @@ void MachineScroll::startSimulateScroll(bool isRight) {
     _state = State::ScrollEnd;
 }
 
-void MachineScroll::update() {
+void MachineScroll::update(float deltaTime) {
     if (_state != State::Scroll || _scrollTimer.isTimerEnd())
         return;
-    const bool isOver = _scrollTimer.update();
+    const bool isOver = _scrollTimer.update(deltaTime);
     // The last frame puts every machine where it comes to rest, the one that wrapped round included.
     place(_scrollTimer.getElapsedRate(), !isOver);
     if (isOver)

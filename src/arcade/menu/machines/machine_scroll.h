@@ -54,7 +54,8 @@ public:
     /// A scroll done at once, without gliding.
     void startSimulateScroll(bool isRight);
     void forceUpdateScrollPosition();
-    void update();
+    void update() { update(_scrollTimer.getDeltaTime()); }
+    void update(float deltaTime);
 
     bool isScrolling() const;
     bool isContentMinIndex() const { return _scrollIndex.getIndex() < 1; }

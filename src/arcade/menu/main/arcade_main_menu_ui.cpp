@@ -4,6 +4,7 @@
 #include "arcade/menu/arcade_menu_input.h"
 #include "arcade/menu/machines/gameplay_menu_ui.h"
 #include "arcade/menu/missions/arcade_mission_param.h"
+#include "arcade/menu/missions/arcade_mission_ui.h"
 #include "data/tables/home/roulette_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "framework/system/fw_lang.h"

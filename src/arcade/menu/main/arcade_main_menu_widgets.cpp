@@ -72,21 +72,8 @@ void ArcadeMainMenuButtonNoticeUI::startOut() {
 // The button.
 
 void ArcadeMainMenuButtonUI::describe(Fields& fields) {
-    ButtonUI::describe(fields);
+    CursorButtonUI::describe(fields);
     fields("_iconImages", _iconImages)("_iconSprites", _iconSprites)("_noticeUI", _noticeUI);
-    fields("_cursorObject", _cursorObject);
-}
-
-void ArcadeMainMenuButtonUI::startSelect(bool isAnimEnable) {
-    ButtonUI::startSelect(isAnimEnable);
-    if (_cursorObject)
-        _cursorObject->setActive(true);
-}
-
-void ArcadeMainMenuButtonUI::startOff() {
-    ButtonUI::startOff();
-    if (_cursorObject)
-        _cursorObject->setActive(false);
 }
 
 void ArcadeMainMenuButtonUI::changeIcon(MenuType type) {

@@ -9,6 +9,7 @@
 #include "services/util/app_date_timer.h"
 #include "ui/buttons/button_parts.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/cursor/menu_cursor_ui.h"
 #include "ui/ui_def.h"
 #include "ui/widgets/menu_widgets.h"
 
@@ -42,22 +43,17 @@ private:
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
-/// A button of the arcade menu, with its item's icon and its badge.
-class ArcadeMainMenuButtonUI final : public ButtonUI {
+/// A button of the arcade menu, with its item's icon and its badge, and the menu cursor while it is chosen.
+class ArcadeMainMenuButtonUI final : public CursorButtonUI {
 public:
     void changeIcon(UIDef::ArcadeMenuType type);
     /// Invalid sends the badge out.
     void changeNotice(UIDef::ArcadeMenuNoticeType type);
     bool isNoticeShown() const;
-    /// The chosen button wears its cursor.
-    void startSelect(bool isAnimEnable = true) override;
-    void startOff() override;
-    bool isSelected() const { return _cursorObject && _cursorObject->isActive(); }
 
     void describe(Fields& fields) override;
 
 private:
-    Ref<SceneObject> _cursorObject;
     std::vector<Ref<Image>> _iconImages;
     std::vector<Ref<Sprite>> _iconSprites;
     Ref<ArcadeMainMenuButtonNoticeUI> _noticeUI;

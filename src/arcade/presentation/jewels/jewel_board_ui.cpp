@@ -299,6 +299,12 @@ void JewelBoardUI::stateOut(int) {
 
 void JewelBoardUI::callbackJewelEnterStart(AppJewelEnterStartMessage& message) {
     jewelEnterParam = message.jewelEnterParam;
+    // A board that is not up yet has no jewel to fly: the seat that waits for its answer hears it at once.
+    if (!isScriptReady() || !enterJewelUI) {
+        sendJewelGetSatateMessage(AppJewelGetUIStateMessage::JewelGetState::JewelEnter);
+        sendJewelGetSatateMessage(AppJewelGetUIStateMessage::JewelGetState::JewelGetEnd);
+        return;
+    }
     if (enterJewelUI) {
         enterJewelUI->object().setPosition(jewelEnterParam.startPos);
         enterJewelUI->object().setLocalScale(1);

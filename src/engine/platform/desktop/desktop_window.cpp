@@ -38,6 +38,22 @@ constexpr std::pair<int, PadControl> PadButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadControl::Down},
 };
 
+// The keyboard is the first pad while no pad is plugged in: arrows, and a key for each button (README.md).
+constexpr std::pair<SDL_Keycode, PadControl> PadKeys[] = {
+    {SDLK_UP, PadControl::Up},           {SDLK_DOWN, PadControl::Down},    {SDLK_LEFT, PadControl::Left},
+    {SDLK_RIGHT, PadControl::Right},     {SDLK_z, PadControl::South},       // A
+    {SDLK_x, PadControl::East},                                             // B
+    {SDLK_c, PadControl::West},                                             // X
+    {SDLK_v, PadControl::North},                                            // Y
+    {SDLK_a, PadControl::LeftShoulder},                                     // L
+    {SDLK_s, PadControl::RightShoulder},                                    // R
+    {SDLK_q, PadControl::LeftTrigger},                                      // ZL
+    {SDLK_w, PadControl::RightTrigger},                                     // ZR
+    {SDLK_EQUALS, PadControl::Start},                                       // Plus, the key of +
+    {SDLK_KP_PLUS, PadControl::Start},   {SDLK_MINUS, PadControl::Select},  // Minus
+    {SDLK_KP_MINUS, PadControl::Select},
+};
+
 constexpr std::pair<int, PadControl> PadAxes[] = {
     {SDL_CONTROLLER_AXIS_LEFTX, PadControl::LeftStickX},
     {SDL_CONTROLLER_AXIS_LEFTY, PadControl::LeftStickY},
@@ -104,10 +120,12 @@ std::vector<WindowEvent> DesktopWindow::takeEvents() {
 }
 
 void DesktopWindow::setTextInput(bool enabled) {
-    if (enabled)
+    if (enabled) {
+        releaseKeyboardPad();
         SDL_StartTextInput();
-    else
+    } else {
         SDL_StopTextInput();
+    }
 }
 
 void DesktopWindow::present() {
@@ -159,7 +177,8 @@ void DesktopWindow::translate(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: translateFinger(event); break;
-        case SDL_KEYDOWN: translateKey(event); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: translateKey(event); break;
         case SDL_TEXTINPUT: _events.emplace_back(TextEntry{event.text.text}); break;
         case SDL_CONTROLLERDEVICEADDED: connectPad(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: disconnectPad(event.cdevice.which); break;
@@ -193,10 +212,38 @@ void DesktopWindow::translateFinger(const SDL_Event& event) {
 }
 
 void DesktopWindow::translateKey(const SDL_Event& event) {
+    translateKeyboardPad(event);
+    if (event.type != SDL_KEYDOWN)
+        return;
     const std::optional<Key> key = lookUp(Keys, event.key.keysym.sym);
     // A held back key would close one window after another.
     if (key && !(event.key.repeat && key == Key::Escape))
         _events.emplace_back(KeyPress{*key});
+}
+
+bool DesktopWindow::isKeyboardPad() const {
+    // Letters typed into a name belong to the name.
+    return !SDL_IsTextInputActive() && std::ranges::none_of(_pads, [](auto pad) { return pad.has_value(); });
+}
+
+void DesktopWindow::translateKeyboardPad(const SDL_Event& event) {
+    const std::optional<PadControl> control = lookUp(PadKeys, event.key.keysym.sym);
+    if (!control || event.key.repeat)
+        return;
+    const auto bit = static_cast<size_t>(*control);
+    const bool isDown = event.type == SDL_KEYDOWN;
+    if (isDown == _keyboardPadHeld.test(bit) || (isDown && !isKeyboardPad()))
+        return;
+    _keyboardPadHeld.set(bit, isDown);
+    _events.emplace_back(PadChange{KeyboardPad, *control, isDown ? 1.0f : 0.0f});
+}
+
+void DesktopWindow::releaseKeyboardPad() {
+    for (size_t bit = 0; bit < _keyboardPadHeld.size(); ++bit) {
+        if (_keyboardPadHeld.test(bit))
+            _events.emplace_back(PadChange{KeyboardPad, static_cast<PadControl>(bit), 0});
+    }
+    _keyboardPadHeld.reset();
 }
 
 void DesktopWindow::translatePad(const SDL_Event& event) {
@@ -221,8 +268,12 @@ void DesktopWindow::addTouch(Touch::Phase phase, int64_t pointer, Vec2 position)
 
 void DesktopWindow::connectPad(int deviceIndex) {
     const std::optional<int> pad = slotOf(_pads, std::nullopt);
-    if (pad && SDL_GameControllerOpen(deviceIndex))
-        _pads[*pad] = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (!pad || !SDL_GameControllerOpen(deviceIndex))
+        return;
+    // The pad takes over from the keyboard.
+    releaseKeyboardPad();
+    _pads[*pad] = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    _events.emplace_back(PadConnection{*pad, true});
 }
 
 void DesktopWindow::disconnectPad(int32_t instance) {
@@ -233,6 +284,7 @@ void DesktopWindow::disconnectPad(int32_t instance) {
     _pads[*pad].reset();
     for (int control = 0; control < static_cast<int>(PadControl::Count); ++control)
         _events.emplace_back(PadChange{*pad, static_cast<PadControl>(control), 0});
+    _events.emplace_back(PadConnection{*pad, false});
 }
 
 }  // namespace tide

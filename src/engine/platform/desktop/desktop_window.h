@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +13,7 @@ union SDL_Event;
 namespace tide {
 
 /// A resizable window. The mouse is a finger, Escape the back key, and minimising sends the game to the background.
+/// Game controllers are the players' pads; while none is plugged in, the keyboard is the first player's.
 class DesktopWindow final : public Window {
 public:
     DesktopWindow(int width, int height);
@@ -38,6 +40,7 @@ public:
 private:
     static constexpr int MaxFingers = 10;
     static constexpr int MaxPads = 4;
+    static constexpr int KeyboardPad = 0;
 
     void measure();
     Vec2 toPixels(int windowX, int windowY) const;
@@ -47,6 +50,10 @@ private:
     void translateFinger(const SDL_Event& event);
     void translateKey(const SDL_Event& event);
     void translatePad(const SDL_Event& event);
+    void translateKeyboardPad(const SDL_Event& event);
+    bool isKeyboardPad() const;
+    /// Lets go of every pad control that a key holds down.
+    void releaseKeyboardPad();
     void addTouch(Touch::Phase phase, int64_t pointer, Vec2 position);
 
     void connectPad(int deviceIndex);
@@ -57,6 +64,7 @@ private:
     int _height = 1;
     std::array<std::optional<int64_t>, MaxFingers> _pointers;  ///< SDL's id of each finger that is down.
     std::array<std::optional<int32_t>, MaxPads> _pads;         ///< SDL's id of each player's pad.
+    std::bitset<static_cast<size_t>(PadControl::Count)> _keyboardPadHeld;
     std::vector<WindowEvent> _events;
 };
 

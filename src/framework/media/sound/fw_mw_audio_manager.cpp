@@ -141,6 +141,15 @@ bool FwMwAudioManager::isPlaying(SoundHandle handle) const {
     return source && source->isPlaying();
 }
 
+std::vector<uint32_t> FwMwAudioManager::getPlayingCueIds() const {
+    std::vector<uint32_t> cues;
+    for (const auto& [handle, source] : _usedSourceDict) {
+        if (source && source->isPlaying())
+            cues.push_back(source->getCueId());
+    }
+    return cues;
+}
+
 uint32_t FwMwAudioManager::getCueIdByHandle(SoundHandle handle) const {
     const FwMwAudioSource* source = findSource(handle);
     return source ? source->getCueId() : FwMwDef::InvalidCueId;

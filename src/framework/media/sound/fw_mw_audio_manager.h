@@ -42,6 +42,8 @@ public:
     bool isPlayingByCueId(uint32_t cueId) const { return findSourceByCueId(cueId) != nullptr; }
     bool isPlayedCueIdInFrame(uint32_t cueId) const { return _playedCueIdInFrameHashSet.contains(cueId); }
     uint32_t getCueIdByHandle(SoundHandle handle) const;
+    /// The cues that sound now, in the order they began.
+    std::vector<uint32_t> getPlayingCueIds() const;
 
     // Single sounds.
     void setVolume(SoundHandle handle, float volume);
