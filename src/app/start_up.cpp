@@ -1,7 +1,6 @@
 #include "app/start_up.h"
 
-#include "arcade/extras/cards/card_album_scene_director.h"
-#include "arcade/extras/cards/card_pack_scene_director.h"
+#include "arcade/extras/cards/card_scene_directors.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
 #include "arcade/menu/arcade_menu_scene_director.h"
 #include "arcade/menu/machines/machine_select_ui.h"
@@ -50,10 +49,9 @@ void addDirectors(FwSceneDirectorDef& directors) {
     directors.add<AppFishingArcadeSceneDirector>(AppSceneDirectorType::FishingArcade);
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
-    PadStartUpScreenDirector::registerIn(directors);
     TestShopSceneDirector::registerIn(directors);
-    CardPackSceneDirector::registerIn(directors);
-    CardAlbumSceneDirector::registerIn(directors);
+    PadStartUpScreenDirector::registerIn(directors);
+    registerCardScreens(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);

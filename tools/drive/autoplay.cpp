@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "arcade/result/result_ui.h"
+#include "drive/pace.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/core/strings.h"
@@ -164,6 +165,7 @@ public:
                 return tutorial && isInTutorial() && enumName(tutorial->getTutorialStep()) == _goal.screen;
             }
             case AutoplayGoal::Kind::Text: return seesText(_goal.screen);
+            case AutoplayGoal::Kind::Catch: return _hasLanded;
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
                 const Ref<StageManager> stage = World::get().findComponent<StageManager>();
@@ -178,6 +180,8 @@ public:
         const Ref<StageManager> stage = World::get().findComponent<StageManager>();
         _hasPlayed |= stage && stage->getState() == StageManager::State::normal;
         const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
+        if (seat)
+            watchCatches(*seat);
         // In a lesson the guides speak in the middle of a fight, and the fight waits for them.
         const bool isLesson = isInLesson();
         if (isLesson && firstButton(isGuideSpeaking)) {
@@ -258,9 +262,23 @@ public:
     }
 
 private:
+    /// For a catch as the goal: the class of the fish that fights now, and whether the seat has landed one of the
+    /// goal's class, as its count of landed fish grows once the fight is over.
+    void watchCatches(const PlayerUnit& seat) {
+        if (seat.isHooking()) {
+            if (!_wasHooking)
+                _landedBefore = seat.getFishIndex();
+            _fightClass = std::string(enumName(seat.getHookingFishClass()));
+        } else if (seat.getFishIndex() > _landedBefore && (_goal.screen.empty() || _fightClass == _goal.screen)) {
+            _hasLanded = true;
+        }
+        _wasHooking = seat.isHooking();
+    }
+
     /// Whether the goal lies in a play that has not been played yet. Words are looked for in plays.
     bool wantsToPlay() const {
-        return (_goal.kind == AutoplayGoal::Kind::Result && !_hasPlayed) || _goal.kind == AutoplayGoal::Kind::Text ||
+        return ((_goal.kind == AutoplayGoal::Kind::Result || _goal.kind == AutoplayGoal::Kind::Catch) && !_hasPlayed) ||
+               _goal.kind == AutoplayGoal::Kind::Text ||
                (_goal.kind == AutoplayGoal::Kind::Screen && _goal.screen == "FishingArcade");
     }
 
@@ -359,6 +377,10 @@ private:
     int _startPresses = 0;
     bool _hasPlayed = false;
     bool _hasChosenLanguage = false;
+    bool _wasHooking = false;
+    bool _hasLanded = false;
+    int _landedBefore = std::numeric_limits<int>::max();
+    std::string _fightClass;
 };
 
 }  // namespace
@@ -366,13 +388,28 @@ private:
 std::string autoplay(Session& session, const AutoplayGoal& goal, int maxFrames) {
     Player player(session, goal);
     const int64_t start = Time::frameCount();
+    // The pace is written down after each frame, whatever the player did in it; the hook is given back at the end.
+    const std::function<void()> afterFrame = session.afterFrame;
+    if (goal.pace) {
+        session.afterFrame = [&afterFrame, pace = goal.pace] {
+            if (afterFrame)
+                afterFrame();
+            pace->observe();
+        };
+    }
+    const auto restore = [&] { session.afterFrame = afterFrame; };
     while (!player.isGoalReached()) {
-        if (Time::frameCount() - start >= maxFrames)
+        if (Time::frameCount() - start >= maxFrames) {
+            restore();
             return "the goal was not reached within " + std::to_string(maxFrames) + " frames";
-        if (!session.engine().isRunning())
+        }
+        if (!session.engine().isRunning()) {
+            restore();
             return "the game has quit";
+        }
         player.step();
     }
+    restore();
     if (session.isDown())
         session.up();
     return {};

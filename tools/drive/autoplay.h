@@ -8,19 +8,23 @@
 
 namespace tide::drive {
 
+class PaceLog;
 class Session;
 
 /// What the simple player plays towards.
 struct AutoplayGoal {
-    enum class Kind { Screen, Result, TutorialDone, TutorialStep, Text };
+    enum class Kind { Screen, Result, TutorialDone, TutorialStep, Text, Catch };
 
     Kind kind = Kind::Result;
-    /// For Kind::Screen; for Kind::TutorialStep, the step's name as `state` gives it; for Kind::Text, the words.
+    /// For Kind::Screen; for Kind::TutorialStep, the step's name as `state` gives it; for Kind::Text, the words; for
+    /// Kind::Catch, the class of fish to land (`GREAT`, `MONSTER`, ...), or empty for any.
     std::string screen;
     int rodRank = 0;          ///< Which rod it picks by cost: 0 the cheapest, 1 the next dearer, and so on.
     bool usesSkills = false;  ///< Taps the skill button now and then while a fish fights, in any play.
     /// In the play's last so many seconds it still picks a rod, but no longer casts: the rod is left unused.
     int lateRodSeconds = 0;
+    /// When given, looks at every frame of the play and writes down its pace.
+    PaceLog* pace = nullptr;
 };
 
 /// Plays like a plain player, by touch alone, until the goal is reached or `maxFrames` have passed: it reads what the

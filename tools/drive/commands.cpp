@@ -11,6 +11,7 @@
 #include "drive/autoplay.h"
 #include "drive/game_state.h"
 #include "drive/monkey.h"
+#include "drive/pace.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/core/named_enum.h"
@@ -184,12 +185,12 @@ Answer key(Session& session, Arguments arguments) {
 }
 
 Answer pad(Session& session, Arguments arguments) {
-    const bool isHeld = arguments.size() == 2;
     const auto action =
-        arguments.size() == 1 || isHeld ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
+        !arguments.empty() && arguments.size() <= 2 ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
     const auto binding = action ? FwInputDef::getBinding(*action) : std::nullopt;
-    const auto frames = isHeld ? toCount(arguments[1]) : std::optional<int>(1);
-    if (!binding || !frames || *frames == 0)
+    // A number of frames holds the button (or stick) down that long before letting it go.
+    const auto frames = arguments.size() == 2 ? toCount(arguments[1]) : std::optional(0);
+    if (!binding || !frames)
         return {};
     session.pressPad(binding->control, binding->direction, *frames);
     return success();
@@ -333,6 +334,13 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
         next = 3;
     } else if (arguments[1] == "result") {
         goal.kind = AutoplayGoal::Kind::Result;
+    } else if (arguments[1] == "catch") {
+        goal.kind = AutoplayGoal::Kind::Catch;
+        if (arguments.size() >= 3 && !toCount(arguments[2]) && arguments[2] != "rod" && arguments[2] != "late" &&
+            arguments[2] != "skills" && arguments[2] != "pace") {
+            goal.screen = arguments[2];
+            next = 3;
+        }
     } else if (arguments[1] == "tutorial-done") {
         goal.kind = AutoplayGoal::Kind::TutorialDone;
     } else if (arguments[1] == "step" && arguments.size() >= 3) {
@@ -345,13 +353,15 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
         return {};
     }
     // Last come the ways of playing: "rod N" picks the rod N places dearer than the cheapest, "skills" taps the skill
-    // button while a fish fights, and "late S" leaves a rod picked in the last S seconds uncast.
+    // button while a fish fights, and "late S" leaves a rod picked in the last S seconds uncast; "pace" writes down
+    // how the play paced.
+    bool isPaced = false;
     for (bool isOption = true; isOption && arguments.size() > next;) {
         const std::string_view last = arguments.back();
         const std::string_view before =
             arguments.size() >= next + 2 ? std::string_view(arguments[arguments.size() - 2]) : std::string_view();
-        if (last == "skills") {
-            goal.usesSkills = true;
+        if (last == "skills" || last == "pace") {
+            (last == "skills" ? goal.usesSkills : isPaced) = true;
             arguments = arguments.first(arguments.size() - 1);
         } else if (before == "rod" || before == "late") {
             const auto count = toCount(last);
@@ -368,9 +378,15 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     const auto patience = arguments.size() == next + 1 ? toCount(arguments[next]) : AutoplayPatience;
     if (!patience)
         return {};
+    PaceLog pace;
+    if (isPaced)
+        goal.pace = &pace;
     if (const std::string reason = autoplay(session, goal, *patience); !reason.empty())
         return failureInView(reason);
-    return success();
+    Value answer = success();
+    if (isPaced)
+        answer.set("pace", pace.report());
+    return answer;
 }
 
 Answer monkeyFor(Session& session, Arguments arguments) {
@@ -434,7 +450,9 @@ constexpr Command Commands[] = {
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png [sharp]", shot},
     {"draws", "", draws},
-    {"autoplay", "until screen NAME|step NAME|text WORDS|result|tutorial-done [FRAMES] [rod N] [late S] [skills]",
+    {"autoplay",
+     "until screen NAME|step NAME|text WORDS|result|catch [CLASS]|tutorial-done [FRAMES] [rod N] [late S] [skills] "
+     "[pace]",
      autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},

@@ -138,9 +138,10 @@ void Session::pinch(float ratio) {
 }
 
 void Session::pressPad(PadControl control, float value, int heldFrames) {
+    // The press has a frame of its own, and so has the letting go.
     send(PadChange{0, control, value});
-    for (int frame = 1; frame < heldFrames; ++frame)
-        wait();
+    if (heldFrames > 1)
+        wait(heldFrames - 1);
     send(PadChange{0, control, 0});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -46,8 +47,8 @@ public:
     PadId getPadId() const { return _padId; }
     PadStyle getPadStyle() const { return _padStyle; }
     bool isValidPadStyle() const { return _padStyle != PadStyle::None && _padStyle != PadStyle::Invalid; }
-    /// Takes the style that the platform reports for this pad, and announces a change. A style so given holds: the
-    /// desktop's own rule (a whole pad while one is in use) no longer changes it.
+    /// Takes the style that the platform reports for this pad, and announces a change. A reported style holds over
+    /// the one that playing by the pad brings.
     void setPadStyle(PadStyle style);
 
     std::string toString() const;
@@ -66,7 +67,7 @@ private:
     int _playerIndex = 0;
     PadId _padId = PadId::No1;
     PadStyle _padStyle = PadStyle::None;                ///< FullKey while a pad of the desktop is in use.
-    bool _isStyleGiven = false;                         ///< The platform told the style through setPadStyle.
+    std::optional<PadStyle> _reportedStyle;             ///< What the platform said this pad is, if it did.
     std::array<Button, HistoryCount> _buttonsValues{};  ///< The newest first.
     ButtonEvents _buttonEvents;
     std::array<float, toIndex(FwInputDef::Stick::Count)> _sticks{};

@@ -3,12 +3,18 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
+#include <regex>
 #include <set>
 
 #include "bake/art/art_source.h"
 #include "bake/art/atlas.h"
 #include "bake/art/canvas.h"
 #include "bake/bake.h"
+#include "bake/movie/sea_film.h"
+#include "bake/recipe_text.h"
+#include "engine/render/bitmap.h"
+#include "engine/serial/crypto.h"
 
 namespace tide::bake {
 
@@ -28,6 +34,36 @@ void checkReferences(Job& job, const Drawing& drawing) {
                 job.error(job.name(), drawing.place, fmt::format("nothing has the id '{}'", id));
         }
     }
+}
+
+/// A still of a stage's water as its movie begins, at half the movie's size, as a PNG file; empty after an error.
+std::vector<uint8_t> paintSeaStill(Job& job, const std::string& source, const std::string& form,
+                                   const std::string& place) {
+    const auto errors = std::make_shared<RecipeErrors>();
+    const std::vector<RecipeLine> recipe = RecipeLine::parse(job.read(source), source, errors);
+    const auto line = std::ranges::find_if(recipe, [&](const RecipeLine& each) {
+        return each.verb() == "form" && (form.empty() || (!each.words().empty() && each.words().front() == form));
+    });
+    if (line == recipe.end()) {
+        job.error(job.name(), place, fmt::format("{} has no form '{}'", source, form));
+        return {};
+    }
+    painting::SeaFilm film(painting::SeaBed::build(recipe, stemOf(source)), *line);
+    if (reportRecipeErrors(job, *errors))
+        return {};
+    const painting::Grid<painting::Paint>& frame = film.frameAt(0);
+    Bitmap still(frame.width() / 2, frame.height() / 2);
+    const auto byteOf = [](float value) {
+        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+    };
+    for (int y = 0; y < still.height; ++y) {
+        for (int x = 0; x < still.width; ++x) {
+            const painting::Paint sum = frame.at(2 * x, 2 * y) + frame.at(2 * x + 1, 2 * y) +
+                                        frame.at(2 * x, 2 * y + 1) + frame.at(2 * x + 1, 2 * y + 1);
+            still.at(x, y) = {byteOf(sum[0] / 4), byteOf(sum[1] / 4), byteOf(sum[2] / 4), 255};
+        }
+    }
+    return still.encodePng();
 }
 
 /// Bakes the pictures of one source file.
@@ -61,7 +97,7 @@ private:
         checkReferences(_job, drawing);
 
         PixelCanvas picture(width, height);
-        if (const std::string error = picture.drawSvg(drawing.svg); !error.empty())
+        if (const std::string error = picture.drawSvg(withSeaStills(drawing)); !error.empty())
             return _job.error(_job.name(), drawing.place, error);
         const AtlasSlot slot{width, height};
         if (drawing.isAlone || std::max(width, height) > largestSharedSide) {
@@ -99,8 +135,47 @@ private:
             _job.label({drawing.label, stemOf(drawing.label), "Texture", texture});
     }
 
+    /// Lays a still of a stage's water where the drawing has `<sea href="movies/NAME.sea" form="day" .../>`: a picture
+    /// with the element's other attributes, which fills its box as the screen is filled (`slice`) unless it says
+    /// otherwise. So a picture of a stage shows its own sea bed, as a play does.
+    std::string withSeaStills(const Drawing& drawing) {
+        static const std::regex element(R"~(<sea\b([^>]*?)(?:/>|>\s*</sea>))~");
+        static const std::regex attribute(R"~(([\w:-]+)="([^"]*)")~");
+        std::string svg;
+        auto from = drawing.svg.cbegin();
+        for (std::sregex_iterator at(drawing.svg.begin(), drawing.svg.end(), element), end; at != end; ++at) {
+            const std::smatch& found = *at;
+            svg.append(from, found[0].first);
+            from = found[0].second;
+            std::map<std::string, std::string> attributes;
+            const std::string inside = found[1].str();
+            for (std::sregex_iterator pair(inside.begin(), inside.end(), attribute); pair != std::sregex_iterator();
+                 ++pair)
+                attributes[(*pair)[1].str()] = (*pair)[2].str();
+            const std::string source = attributes["href"];
+            const std::string form = attributes["form"];
+            attributes.erase("href");
+            attributes.erase("form");
+            attributes.try_emplace("preserveAspectRatio", "xMidYMid slice");
+            auto& png = _seaStills[source + "#" + form];
+            if (png.empty())
+                png = paintSeaStill(_job, source, form, drawing.place);
+            svg += "<image";
+            for (const auto& [name, value] : attributes)
+                svg += fmt::format(R"( {}="{}")", name, value);
+            svg += fmt::format(R"( xlink:href="data:image/png;base64,{}"/>)",
+                               crypto::toBase64(ByteView(png.data(), png.size())));
+        }
+        svg.append(from, drawing.svg.cend());
+        // The renderer reads a picture's data from the link namespace.
+        if (from != drawing.svg.cbegin())
+            svg.replace(0, 4, R"(<svg xmlns:xlink="http://www.w3.org/1999/xlink")");
+        return svg;
+    }
+
     Job& _job;
     std::string _base;
+    std::map<std::string, std::vector<uint8_t>> _seaStills;
     std::set<std::string> _ids;
     std::set<std::string> _atlasLabels;
     std::vector<std::pair<const Drawing*, PixelCanvas>> _shared;
@@ -116,7 +191,8 @@ void planArt(Plan& plan) {
         plan.add(source, [](Job& job) { job.write(job.name(), job.read(job.name())); });
 }
 
-const Step art("art", Stage::Sources, planArt, {.sources = {"tools/bake/core/expression.cpp"}});
+const Step art("art", Stage::Sources, planArt,
+               {.sources = {"tools/bake/core/expression.cpp", "tools/bake/movie", "tools/bake/recipe_text.cpp"}});
 
 }  // namespace
 
