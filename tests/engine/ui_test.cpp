@@ -141,8 +141,11 @@ TEST_F(UiTest, FindsATextOverAnotherOrOverAControlWhereNothingHidesIt) {
     };
     constexpr std::string_view Panel = R"({name: "Panel", rect: {size: [600, 200]}, components: [{type: "Image"}]})";
     constexpr std::string_view Pages = R"({name: "Pages", rect: {size: [600, 200]}, components: [{type: "Button"}]})";
-    constexpr std::string_view Button = R"({name: "Go", rect: {size: [300, 100]}, components: [{type: "Button"}],
+    constexpr std::string_view Button = R"({name: "Go", rect: {size: [300, 100]},
+        components: [{type: "Image"}, {type: "Button"}],
         children: [{rect: {size: [300, 100]}, components: [{type: "Text", text: "Go fishing"}]}]})";
+    // A fish's picture in the book answers a touch a little beyond the round window that it draws.
+    constexpr std::string_view Touch = R"({name: "Fish", rect: {size: [300, 100]}, components: [{type: "Button"}]})";
     // A fish's cell in a book: its button, and its name under it, half on the button.
     const std::string Cell = fmt::format(R"({{name: "Cell", rect: {{size: [300, 100]}}, children: [{}]}})", Button);
     const std::string NamedCell = fmt::format(
@@ -162,6 +165,7 @@ TEST_F(UiTest, FindsATextOverAnotherOrOverAControlWhereNothingHidesIt) {
         {"words over another's button", {std::string(Cell), level(150)}, {"Lv.MAX over Go"}},
         {"a cell's own name over its button's edge", {std::string(Cell), std::string(NamedCell)}, {}},
         {"words on a touch area's face", {std::string(Pages), level(0)}, {}},
+        {"words over a touch that draws nothing", {std::string(Touch), level(150)}, {}},
     };
     for (const auto& c : cases) {
         const Ref<SceneObject> shown =

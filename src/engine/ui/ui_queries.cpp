@@ -99,12 +99,31 @@ bool isWithin(const Rect& place, const Rect& outer) {
     return common.width >= place.width - 1 && common.height >= place.height - 1;
 }
 
-/// Whether something opaque drawn between two items covers all of a place, hiding the lower of them there.
-bool isCoveredBetween(std::span<const SeenItem> between, const Rect& place) {
+/// Whether something opaque drawn between two items covers all of a place, hiding the lower of them there. A window
+/// that fades in with its words hides what lies under them as soon as it is as clear as they are.
+bool isCoveredBetween(std::span<const SeenItem> between, const Rect& place, float upperOpacity) {
     constexpr float Opaque = 0.9f;
+    const float hiding = std::min(Opaque, upperOpacity * Opaque);
     return std::ranges::any_of(between, [&](const SeenItem& item) {
-        return dynamic_cast<const Image*>(item.graphic) && opacityOf(item) >= Opaque && isWithin(place, item.pixels);
+        return dynamic_cast<const Image*>(item.graphic) && opacityOf(item) >= hiding && isWithin(place, item.pixels);
     });
+}
+
+/// What a control shows of itself within its reach: the pictures of it and of its parts that can be seen. None for a
+/// touch area that draws nothing, which words over it cannot be seen to cover.
+std::optional<Rect> faceOf(std::span<const SeenItem> seen, const SceneObject& control, const Rect& reach) {
+    constexpr float Seen = 0.3f;
+    std::optional<Rect> face;
+    for (const SeenItem& item : seen) {
+        if (!dynamic_cast<const Image*>(item.graphic) || opacityOf(item) < Seen ||
+            (item.object != &control && !item.object->isDescendantOf(control)))
+            continue;
+        const Rect shown = intersection(item.pixels, reach);
+        if (shown.width <= 0 || shown.height <= 0)
+            continue;
+        face = face ? Rect::fromMinMax(glm::min(face->min(), shown.min()), glm::max(face->max(), shown.max())) : shown;
+    }
+    return face;
 }
 
 }  // namespace
@@ -152,7 +171,8 @@ std::vector<TextOverlap> overlappingTexts() {
                         continue;
                     if (words == lower.words && meeting.width * meeting.height >= 0.8f * ink->width * ink->height)
                         continue;
-                    if (isCoveredBetween(std::span(seen).subspan(lower.order + 1, order - lower.order - 1), meeting))
+                    if (isCoveredBetween(std::span(seen).subspan(lower.order + 1, order - lower.order - 1), meeting,
+                                         opacityOf(item)))
                         continue;
                     if (std::ranges::find(met, lower.owner) != met.end())
                         continue;
@@ -167,7 +187,8 @@ std::vector<TextOverlap> overlappingTexts() {
             findTouchPoint(item, targets)) {
             const bool isTouchArea = item.object->getObjectName() == TouchAreaName && item.object->getParent();
             const SceneObject* owner = isTouchArea ? item.object->getParent().get() : item.object;
-            lowers.push_back({order, item.pixels, owner->getObjectName(), owner, true});
+            if (const std::optional<Rect> face = faceOf(seen, *owner, item.pixels))
+                lowers.push_back({order, *face, owner->getObjectName(), owner, true});
         }
     }
     return overlaps;
