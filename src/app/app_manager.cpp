@@ -31,11 +31,30 @@ MobileApplicationSaveData& applicationPack() {
     return *AppSaveDataManager::getAppSaveData()->getMobileApplication();
 }
 
+/// Says what kept the save from the disk: no room, a folder that may not be written, or something in its place.
+std::string storageFaultText(Storage::Fault fault) {
+    switch (fault) {
+        case Storage::Fault::ReadOnly: return localText("Ui_Save_ReadOnly_Text");
+        case Storage::Fault::NotAFile: return localText("Ui_Save_NotAFile_Text");
+        case Storage::Fault::Other: return localText("Ui_Save_Failed_Text");
+        default: return localText(TextGameMobile::Mobile_LackStorage_Text);
+    }
+}
+
 void showStorageShortage() {
     AppMobileCommonPopupUICtrlMessage::startPopupIn({
         .titleText = localText(TextGameMobile::Mobile_LackStorage_Title),
-        .msgText = localText(TextGameMobile::Mobile_LackStorage_Text),
+        .msgText = storageFaultText(FwFile::lastWriteFault()),
         .action = Action::unowned(Application::quit),
+        .mode = PopupParam::Mode::System,
+    });
+}
+
+/// Once, as the new game is first saved: the old save was set aside, and where it is.
+void showUnreadableSaveKept(const std::filesystem::path& kept) {
+    AppMobileCommonPopupUICtrlMessage::startPopupIn({
+        .titleText = localText("Ui_Save_Unreadable_Title"),
+        .msgText = localText("Ui_Save_Unreadable_Text", kept.string()),
         .mode = PopupParam::Mode::System,
     });
 }
@@ -71,6 +90,7 @@ void AppManager::processLoadApp() {
     _localisedResidents.setup();
     _permanentResidents.setup();
     FwFile::onStorageShortage().add({this, showStorageShortage});
+    FwSaveDataManager::onUnreadableKept().add({this, showUnreadableSaveKept});
     FwInputManager::Instance()->setBackKeyGuard({this, swallowBackKeyInTutorial});
     StartUp::addServices(object());
 }

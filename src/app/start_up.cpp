@@ -1,7 +1,6 @@
 #include "app/start_up.h"
 
-#include "arcade/extras/cards/card_album_scene_director.h"
-#include "arcade/extras/cards/card_pack_scene_director.h"
+#include "arcade/extras/cards/card_scene_directors.h"
 #include "arcade/extras/roulette/roulette_scene_director.h"
 #include "arcade/menu/arcade_menu_scene_director.h"
 #include "arcade/menu/machines/machine_select_ui.h"
@@ -9,6 +8,7 @@
 #include "debug/showcase_scene_director.h"
 #include "debug/test_shop/test_shop_scene_director.h"
 #include "flow/directors/app_scene_directors.h"
+#include "flow/directors/pad_start_up_screens.h"
 #include "flow/fishing/app_fishing_arcade_scene_director.h"
 #include "home/app_home_scene_director.h"
 #include "menus/launcher/mobile_popup_utility.h"
@@ -50,8 +50,8 @@ void addDirectors(FwSceneDirectorDef& directors) {
     ShowcaseSceneDirector::registerIn(directors);
     RouletteSceneDirector::registerIn(directors);
     TestShopSceneDirector::registerIn(directors);
-    CardPackSceneDirector::registerIn(directors);
-    CardAlbumSceneDirector::registerIn(directors);
+    PadStartUpScreenDirector::registerIn(directors);
+    registerCardScreens(directors);
     directors.add<AppDeveloperMenuSceneDirector>(AppSceneDirectorType::DeveloperMenu);
     directors.add<AppStartingSceneDirector>(AppSceneDirectorType::Starting);
     directors.add<AppTitleSceneDirector>(AppSceneDirectorType::Title);

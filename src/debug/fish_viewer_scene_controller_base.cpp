@@ -18,7 +18,7 @@
 #include "framework/script/fw_game_time.h"
 #include "framework/system/fw_layer.h"
 #include "framework/ui/fw_ui_base.h"
-#include "messages/screens/director_params.h"
+#include "messages/screens/developer_menu_return.h"
 
 namespace tide {
 
@@ -29,6 +29,10 @@ constexpr float TURN_STEP = 0.5f;  ///< Degrees a frame.
 constexpr float ZOOM_IN = 1.01f;
 constexpr float ZOOM_OUT = 0.99f;
 constexpr float KEY_WAIT_SHRINK = 0.8f;
+/// A shadow with no fish before it to take the size of.
+constexpr float BARE_SHADOW_SCALE = 40;
+/// A shadow stands this much nearer the camera than its fish did, so that a net behind the fish stays behind it.
+constexpr float SHADOW_LIFT = 1;
 constexpr Vec3 LIGHT_ANGLES{125, 0, 0};
 const Color LIGHT_COLOUR{1, 0.941f, 0.941f, 1};
 
@@ -111,27 +115,13 @@ void FishViewerSceneControllerBase::processInitialize() {
     writeDataTexts(false);
     modelLoadStart();
     _keyWaitTime = KEY_WAITTIME;
-    if (const Ref<FwInputManager> input = FwInputManager::Instance())
-        input->setOnAndroidBackKeyPressedListener({this, &FishViewerSceneControllerBase::leave});
 }
 
 void FishViewerSceneControllerBase::processUpdate() {
     FwSceneControllerBase::processUpdate();
-    if (isPushed(Button::B))
-        return leave();
-    _stateCtrl.update();
-}
-
-void FishViewerSceneControllerBase::processOnDestroy() {
-    FwSceneControllerBase::processOnDestroy();
-    if (const Ref<FwInputManager> input = FwInputManager::Instance())
-        input->releaseBackKey({this, &FishViewerSceneControllerBase::leave});
-}
-
-void FishViewerSceneControllerBase::leave() {
-    if (std::exchange(_isLeaving, true))
+    if (_menuReturn.update())
         return;
-    FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppDeveloperMenuSceneDirectorInitParam());
+    _stateCtrl.update();
 }
 
 void FishViewerSceneControllerBase::setUpLight() {
@@ -164,6 +154,11 @@ std::string FishViewerSceneControllerBase::fishNameText(int n) const {
 // Loading.
 
 void FishViewerSceneControllerBase::destroyModels(bool isBoxToo) {
+    _fishPlacement.reset();
+    if (_mvModel && _viewerMode == ViewerMode::Fish && !isBoxToo) {
+        const SceneObject& fish = *_mvModel->getSceneObject();
+        _fishPlacement = Placement{fish.getPosition(), fish.getRotation(), fish.getLossyScale().x};
+    }
     if (_mvModel)
         _mvModel->getSceneObject()->destroy();
     _mvModel = nullptr;
@@ -227,8 +222,8 @@ void FishViewerSceneControllerBase::stateShadowLoad() {
         _stateCtrl.changeState(State::Select);
         return;
     }
-    _mvModel->getSceneObject()->setLocalScale(Vec3(40));
     _viewerMode = ViewerMode::Shadow;
+    placeShadow();
     _stateCtrl.changeState(State::LoadWait);
 }
 
@@ -244,6 +239,26 @@ void FishViewerSceneControllerBase::stateLoadWait() {
     if (_viewerMode == ViewerMode::Fish)
         resetPlacement();
     _stateCtrl.changeState(State::Select);
+}
+
+void FishViewerSceneControllerBase::placeShadow() {
+    if (!_mvModel)
+        return;
+    SceneObject& shadow = *_mvModel->getSceneObject();
+    // Seen nose on or edge on, as it is made, a shadow is a speck: it is laid flat towards the camera instead.
+    const Vec3 towardsCamera = _camera ? _camera->getCameraRotation(true) * -AxisForward : -AxisForward;
+    if (!_fishPlacement) {
+        shadow.setRotation(lookRotation(AxisRight, towardsCamera));
+        shadow.setLocalScale(Vec3(BARE_SHADOW_SCALE));
+        return;
+    }
+    const Vec3 along = _fishPlacement->rotation * AxisForward;
+    Vec3 heading = along - glm::dot(along, towardsCamera) * towardsCamera;
+    if (glm::length(heading) < 1e-4f)
+        heading = AxisRight;
+    shadow.setPosition(_fishPlacement->position + SHADOW_LIFT * towardsCamera);
+    shadow.setRotation(lookRotation(glm::normalize(heading), towardsCamera));
+    shadow.setLocalScale(Vec3(_fishPlacement->scale));
 }
 
 bool FishViewerSceneControllerBase::hasAnime() const {
@@ -306,8 +321,12 @@ void FishViewerSceneControllerBase::stateSelect() {
         turn({0, TURN_STEP, 0});
     if (isPressed(Button::StickRRight))
         turn({0, -TURN_STEP, 0});
-    if (isPushed(Button::StickR) && checkModel("reset"))
-        resetPlacement();
+    if (isPushed(Button::StickR) && checkModel("reset")) {
+        if (_viewerMode == ViewerMode::Shadow)
+            placeShadow();
+        else
+            resetPlacement();
+    }
     if (isPushed(Button::X))
         playAnimeAgain();
     if (isPressed(Button::StickLUp))

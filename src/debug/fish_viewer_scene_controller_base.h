@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "framework/scene/fw_scene_controller_base.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/util/fw_index.h"
+#include "messages/screens/developer_menu_return.h"
 
 namespace tide {
 
@@ -27,7 +29,7 @@ class ViewBoxModel;
 /// | Pad | Does |
 /// |---|---|
 /// | Right, Left (held) | the next, the last fish; ZR, ZL ten at a time; Plus, Minus the first and the last |
-/// | Y | the fish or its shadow |
+/// | Y | the fish or its shadow, seen from above where the fish was |
 /// | A, L (held) | the next, the last animation; X plays it again |
 /// | right stick (held) | turns it; its click puts it back |
 /// | left stick up, down (held) | zooms; its click changes the picture behind |
@@ -63,7 +65,6 @@ protected:
     void processLoad() override;
     void processInitialize() override;
     void processUpdate() override;
-    void processOnDestroy() override;
 
     // What each viewer adds.
     /// The panel of its texts and backdrop.
@@ -108,6 +109,8 @@ private:
     void stateSelect();
 
     void setUpLight();
+    /// The shadow lies where the fish was, at its size and heading, its back to the camera as the water shows it.
+    void placeShadow();
     void modelLoadStart();
     void shadowLoadStart();
     void destroyModels(bool isBoxToo);
@@ -120,15 +123,21 @@ private:
     void turn(Vec3 degrees);
     void zoom(float rate);
     void playAnimeAgain();
-    void leave();
     void afterStep(bool isShrinking);
 
+    /// Where the fish last stood, for its shadow.
+    struct Placement {
+        Vec3 position{0};
+        Quat rotation = NoRotation;
+        float scale = 0;
+    };
+    std::optional<Placement> _fishPlacement;
     FwAssetRequestPack _panelPack;
     Ref<SceneObject> _panel;
     float _loadWaitTime = 0;
     float _keyTime = 0;
     float _keyWaitTime = KEY_WAITTIME;
-    bool _isLeaving = false;
+    DeveloperMenuReturn _menuReturn;
 };
 
 }  // namespace tide

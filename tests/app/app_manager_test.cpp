@@ -82,6 +82,20 @@ TEST_F(AppManagerTest, ThePlayerIsToldWhenTheSaveCannotBeWritten) {
     EXPECT_NE(popups[0].popupParam.msgText, "");
 }
 
+TEST_F(AppManagerTest, ThePlayerHearsWhyTheSaveFailedAndWhereAnUnreadableOneWent) {
+    Inbox<AppMobileCommonPopupUICtrlMessage> popups;
+    FwFile::reportWriteFailure(Storage::Fault::NoRoom);
+    FwFile::reportWriteFailure(Storage::Fault::ReadOnly);
+    FwFile::reportWriteFailure(Storage::Fault::NotAFile);
+    FwSaveDataManager::onUnreadableKept()("/data/savedata.unreadable-20270101-120000");
+    ASSERT_EQ(popups.size(), 4u);
+    EXPECT_EQ(popups[0].popupParam.msgText, localText(TextGameMobile::Mobile_LackStorage_Text));
+    EXPECT_EQ(popups[1].popupParam.msgText, localText("Ui_Save_ReadOnly_Text"));
+    EXPECT_EQ(popups[2].popupParam.msgText, localText("Ui_Save_NotAFile_Text"));
+    EXPECT_THAT(popups[3].popupParam.msgText, testing::HasSubstr("/data/savedata.unreadable-20270101-120000"));
+    EXPECT_EQ(popups[3].popupParam.titleText, localText("Ui_Save_Unreadable_Title"));
+}
+
 TEST_F(AppManagerTest, EveryChangeOfLanguageReloadsTheTextsAndIsAnnounced) {
     Inbox<AppChangeLangMessage> changes;
     std::set<std::string> wordings;

@@ -304,15 +304,11 @@ TEST_F(StageOverlays, TheReelButtonIsHeldFromItsPressToItsRelease) {
         runFrames(1);
         EXPECT_EQ(button->alpha, 1) << "turning at " << speed;
     }
-    // A turn that misses a frame's move, or a few, stays bright: the light holds past the last turn, then fades.
-    for (int still = 1; still <= ReelButtonUI::BrightHoldFrames; ++still) {
-        reel->addReelHandlePower(0, false);
-        runFrames(1);
-        EXPECT_EQ(button->alpha, 1) << still << " frames after the last turn";
-    }
+    // A speed of 0 dims it at once, in the very frame that the float reports it, with no hold after the last turn.
     reel->addReelHandlePower(0, false);
-    runFrames(1);
     EXPECT_EQ(button->alpha, ReelButtonUI::ReelAlpha) << "standing still";
+    runFrames(1);
+    EXPECT_EQ(button->alpha, ReelButtonUI::ReelAlpha) << "still standing";
     reel->addReelHandlePower(1, false);
     runFrames(1);
     EXPECT_EQ(button->alpha, 1) << "turning again";

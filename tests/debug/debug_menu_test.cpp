@@ -22,6 +22,8 @@ protected:
 
     /// Goes down or up, and lets a frame read it.
     void hold(PadControl control, bool isDown = true) {
+        // As the engine starts each frame before it hands the frame's events on.
+        Input::beginFrame();
         Input::handle(PadChange{0, control, isDown ? 1.0f : 0.0f});
         runFrames(1);
     }

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/tables/fish/fish_tables.h"
 #include "debug/catch_fish_viewer_scene_controller.h"
 #include "debug/fish_model_view_background_ui.h"
 #include "debug/fish_model_viewer_scene_controller.h"
+#include "debug/fix_height.h"
 #include "engine/core/problems.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "fish/manager/fish_parameter_table.h"
+#include "fish/model/fish_animator.h"
+#include "fish/model/fish_model_names.h"
 #include "fish/units/catch_net_placement.h"
 #include "fish_book/model/fish_mv_base.h"
 #include "fish_book/model/view_box_model.h"
@@ -78,6 +84,45 @@ TEST_F(FishViewerTest, FishNumberNIsTheNthRowAndItsMotionAndShadowAreFoundByThei
     EXPECT_FALSE(loader.getFishRecord(loader.getFishCount()));
 }
 
+// By pad alone: each fish wears the clips of its own motion, and each animation of its clips plays as it is stepped
+// to (a motion is shared by many fish, so its first fish stands for it).
+TEST_F(FishViewerTest, EachFishPlaysEachClipOfItsOwnMotionAsThePadStepsToIt) {
+    const Ref<FishModelViewerSceneController> viewer =
+        open<FishModelViewerSceneController>(AppSceneDirectorType::FishModelViewer);
+    ASSERT_TRUE(viewer);
+    const FishModelViewerModelLoader& loader = viewer->getModelLoader();
+    const auto playing = [&] {
+        const Ref<FishMVBase> fish = viewer->getFishModel();
+        const Ref<FishAnimator> animator = fish ? fish->getSceneObject()->getComponent<FishAnimator>() : nullptr;
+        return animator ? animator->getFishAnimationClip() : nullptr;
+    };
+    std::set<std::string> motionsSeen;
+    for (int n = 0; n < loader.getFishCount(); ++n) {
+        if (n > 0)
+            press(PadControl::Right);
+        ASSERT_TRUE(runUntil([&] { return viewer->isSelecting() && viewer->getFishModel(); }, 600)) << n;
+        const std::string motion = loader.getMotionRecord(n)->label;
+        const Ref<FishAnimationClipList> clips = viewer->getFishModel()->getFishAnimationClipList();
+        ASSERT_TRUE(clips) << loader.getFishRecord(n)->label;
+        EXPECT_EQ(clips->getName(), toLowerAscii(motion)) << loader.getFishRecord(n)->label;
+        if (!motionsSeen.insert(motion).second)
+            continue;
+        int played = 0;
+        for (int step = 1; step <= FishViewerSceneControllerBase::ANIMATION_COUNT; ++step) {
+            press(PadControl::South);
+            runFrames(20);
+            const auto type = static_cast<FishAnimationType>(viewer->getAnimeIndex());
+            if (const Ref<FishAnimationClip> clip = (*clips)[type]) {
+                EXPECT_EQ(playing(), clip) << motion << " " << enumName(type);
+                ++played;
+            }
+        }
+        EXPECT_EQ(viewer->getAnimeIndex(), 0) << "round to the first again";
+        EXPECT_GE(played, static_cast<int>(FishModelNames::REQUIRED_CLIPS.size())) << motion;
+    }
+    EXPECT_TRUE(Problems::take().empty());
+}
+
 TEST_F(FishViewerTest, ThePadStepsToTheLastFishTurnsZoomsAndPutsItBack) {
     const Ref<FishModelViewerSceneController> viewer =
         open<FishModelViewerSceneController>(AppSceneDirectorType::FishModelViewer);
@@ -100,6 +145,66 @@ TEST_F(FishViewerTest, ThePadStepsToTheLastFishTurnsZoomsAndPutsItBack) {
     press(PadControl::RightStickPress);
     EXPECT_EQ(model->getSceneObject()->getLocalRotation(), NoRotation);
     EXPECT_EQ(model->getSceneObject()->getLocalScale(), Vec3(1));
+}
+
+// Made flat, a shadow seen as it is made is a speck: in both viewers it takes the fish's place and size, its back to
+// the camera, and Y brings the fish back.
+TEST_F(FishViewerTest, YShowsTheShadowWhereTheFishWasWithItsBackToTheCamera) {
+    ASSERT_TRUE(open<FishModelViewerSceneController>(AppSceneDirectorType::FishModelViewer));
+    for (const AppSceneDirectorType screen :
+         {AppSceneDirectorType::FishModelViewer, AppSceneDirectorType::CatchFishViewer}) {
+        if (screen == AppSceneDirectorType::CatchFishViewer)
+            ASSERT_TRUE(changeScreen(AppCatchFishViewerSceneDirectorInitParam()));
+        const Ref<FishViewerSceneControllerBase> viewer = World::get().findComponent<FishViewerSceneControllerBase>();
+        ASSERT_TRUE(viewer && runUntil([&] { return viewer->isSelecting() && viewer->getFishModel(); }, 600))
+            << enumName(screen);
+        const SceneObject& fish = *viewer->getFishModel()->getSceneObject();
+        const Vec3 place = fish.getPosition();
+        const float size = fish.getLossyScale().x;
+        press(PadControl::North);
+        ASSERT_TRUE(runUntil([&] { return viewer->isSelecting() && viewer->getControlledModel(); }, 600));
+        ASSERT_EQ(viewer->getViewerMode(), FishViewerSceneControllerBase::ViewerMode::Shadow) << enumName(screen);
+        const SceneObject& shadow = *viewer->getControlledModel()->getSceneObject();
+        const Ref<FwCamera> camera = FwCameraManager::Instance()->getFwCamera(CameraType::Front);
+        const Vec3 towardsCamera = camera->getCameraRotation(true) * -AxisForward;
+        EXPECT_NEAR(glm::dot(shadow.getRotation() * AxisUp, towardsCamera), 1, 1e-4f) << enumName(screen);
+        EXPECT_LT(glm::distance(shadow.getPosition(), place), 1.5f) << enumName(screen);
+        EXPECT_NEAR(shadow.getLossyScale().x, size, size * 1e-3f) << enumName(screen);
+        runFrames(20);
+        press(PadControl::North);
+        EXPECT_TRUE(runUntil([&] { return viewer->isSelecting() && viewer->getControlledModel(); }, 600));
+        EXPECT_EQ(viewer->getViewerMode(), FishViewerSceneControllerBase::ViewerMode::Fish) << enumName(screen);
+    }
+    EXPECT_TRUE(Problems::take().empty());
+}
+
+// Held, a step comes at once, then after 0.2, 0.16, 0.128 ... seconds down to about a sixteenth of a second; the
+// fish stepped to loads only once the steps have stopped for a quarter of a second.
+TEST_F(FishViewerTest, AHeldStepSpeedsUpAndTheFishLoadsOnceItIsLetGo) {
+    const Ref<FishModelViewerSceneController> viewer =
+        open<FishModelViewerSceneController>(AppSceneDirectorType::FishModelViewer);
+    ASSERT_TRUE(viewer);
+    runSeconds(0.5f);
+    const int second = Time::targetFrameRate();
+    send(PadChange{0, PadControl::Right, 1});
+    bool loadedWhileHeld = false;
+    for (int frame = 1; frame < second; ++frame) {
+        runFrames();
+        loadedWhileHeld |= static_cast<bool>(viewer->getFishModel());
+    }
+    send(PadChange{0, PadControl::Right, 0});
+    // At once, then after 0.2, 0.16, 0.128, 0.102, 0.082 s and every 0.066 s, each to the next frame: nine or ten in
+    // the second, where a steady quarter of a second would give five at the most.
+    EXPECT_GE(viewer->getModelIndex(), 8);
+    EXPECT_LE(viewer->getModelIndex(), 12);
+    EXPECT_FALSE(loadedWhileHeld) << "nothing loads while the steps come";
+    const int chosen = viewer->getModelIndex();
+    runSeconds(0.2f);
+    EXPECT_FALSE(viewer->getFishModel()) << "a quarter of a second has not passed";
+    ASSERT_TRUE(runUntil([&] { return viewer->isSelecting() && viewer->getFishModel(); }, 600));
+    EXPECT_EQ(viewer->getModelIndex(), chosen);
+    EXPECT_EQ(viewer->getFishModel()->getFishAnimationClipList()->getName(),
+              toLowerAscii(viewer->getModelLoader().getMotionRecord(chosen)->label));
 }
 
 TEST_F(FishViewerTest, ControlsThatNeedAModelAreRefusedWhileThereIsNone) {
@@ -168,7 +273,7 @@ TEST_F(FishViewerTest, TheBackKeyAndBReturnToTheDeveloperMenu) {
     press(PadControl::East);
     runFrames(120);
     EXPECT_EQ(root().getCurrentSceneDirectorType(), menu) << "B";
-    Problems::take();
+    EXPECT_TRUE(Problems::take().empty());
 }
 
 TEST_F(FishViewerTest, TheCatchViewerLaysTheFishInItsNetAsAPlayDoes) {
@@ -208,6 +313,23 @@ TEST(CatchNetPlacement, TurnsMovesAndScalesByTheNetAndTheFishsStorage) {
     EXPECT_EQ(bare.rotation, NoRotation);
     EXPECT_FLOAT_EQ(bare.scale, 3);
     net->destroy();
+}
+
+TEST_F(FishViewerTest, AFixedHeightFollowsItsParentOverTheWaterButNotUpAndDown) {
+    ASSERT_TRUE(bootInto());
+    const Ref<SceneObject> parent = SceneObject::create("Model");
+    parent->setPosition({1, 2, 3});
+    const Ref<FixHeight> mark = FixHeight::create(parent, -5);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->object().getParent(), parent);
+    EXPECT_EQ(mark->object().getPosition(), Vec3(1, -5, 3)) << "at once";
+    runFrames(2);
+    parent->setPosition({4, 9, -6});
+    runFrames();
+    EXPECT_EQ(mark->object().getPosition(), Vec3(4, -5, -6)) << "at each late update";
+    mark->setHeight(7);
+    EXPECT_EQ(mark->object().getPosition(), Vec3(4, 7, -6));
+    parent->destroy();
 }
 
 }  // namespace

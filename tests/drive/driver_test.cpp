@@ -55,12 +55,21 @@ TEST(Driver, PlaysByWhatAPlayerSees) {
     EXPECT_EQ(Bitmap::decode(*platform().storage().read(picture))->width, 640);
 }
 
+TEST(Driver, HoldsAPadButtonForTheFramesItIsGiven) {
+    Driver driver({}, [] {});
+    // A press is down for one frame and up in the next; a held one is down for as many as it is given.
+    EXPECT_TRUE(driver.run("pad A")["ok"].asBool());
+    EXPECT_EQ(driver.run("state")["frame"].asInteger(-1), 2);
+    EXPECT_TRUE(driver.run("pad StickRUp 12")["ok"].asBool());
+    EXPECT_EQ(driver.run("state")["frame"].asInteger(-1), 2 + 12 + 1);
+}
+
 TEST(Driver, AnswersNonsenseWithAnErrorAndRunsNoFrame) {
     Driver driver({}, [] {});
     for (const char* line :
          {"dance", "wait", "wait -1", "wait 99999999999", "tap 1 nan", "tap Nothing", "up", "move 1 1", "pinch 0",
-          "pad Q", "fail moon on", "clock +1e300", "until sunrise x", "expect frame ~ 0", "expect frame > 0",
-          "expect nothing == 0", "shot /no/such/folder.png"}) {
+          "pad Q", "pad A -1", "pad A 1 2", "fail moon on", "clock +1e300", "until sunrise x", "expect frame ~ 0",
+          "expect frame > 0", "expect nothing == 0", "shot /no/such/folder.png"}) {
         const Value answer = driver.run(line);
         EXPECT_FALSE(answer["ok"].asBool(true)) << line;
         EXPECT_FALSE(answer["error"].asString().empty()) << line;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "data/tables/fish/fish_tables.h"
 #include "data/tables/home/fishbook_tables.h"
@@ -159,10 +160,16 @@ TEST_F(HomeBookBook, TheRewardListNamesWhatEveryFishPaysForItsFirstCatch) {
             << enumName(row.fish_id) << " pays " << row.get_medal << ", which the list does not name:\n"
             << list;
     }
-    // Each line names its class as the pages do; the castle's guardian, the one fish of its class, goes by its name.
+    // Each line names its class first, as the pages do, whatever mark and colours the list gives it; the castle's
+    // guardian, the one fish of its class, goes by its name.
+    const auto words = [](const std::string& text) {
+        std::string read = std::regex_replace(text, std::regex("<[^>]*>"), "");
+        const std::string mark = "\u25c6 ";
+        return read.starts_with(mark) ? read.substr(mark.size()) : read;
+    };
     for (const Line& line : lines) {
         if (line.fishClass != FishClassId::SHACHIHOKO)
-            EXPECT_TRUE(localText(line.line, 0).starts_with(localText(caption(line.fishClass))))
+            EXPECT_TRUE(words(localText(line.line, 0)).starts_with(localText(caption(line.fishClass))))
                 << localText(line.line, 0) << " for " << enumName(line.fishClass);
     }
 }

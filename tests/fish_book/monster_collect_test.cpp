@@ -3,6 +3,8 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_queries.h"
 #include "fish_book/monsters/home_monster_collect_ui.h"
 #include "fish_book/monsters/home_monster_ui.h"
@@ -112,6 +114,16 @@ TEST_F(MonsterCollect, AtHomeItRevealsTheNewOnesTogetherNamesTheFirstAndHoldsThe
                 testing::ElementsAre(toIndex(Monsters::Sango), toIndex(Monsters::Ruins), toIndex(Monsters::GoldRock)));
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].msgText, localText(TextGameMobile::Mobile_MonsterCollect_Popup_Sango));
+    // It shows the monster that it names, in that monster's own medallion.
+    const auto slotImage = [&](Monsters monster, const char* path) {
+        return window->getSceneObject()
+            ->find(fmt::format("Window/Slot{}/Monster/{}", toIndex(monster), path))
+            ->getComponent<Image>()
+            ->sprite.get();
+    };
+    ASSERT_TRUE(popups[0].picture);
+    EXPECT_EQ(popups[0].picture.get(), slotImage(Monsters::Sango, "Medal/Fish"));
+    EXPECT_EQ(popups[0].pictureFrame.get(), slotImage(Monsters::Sango, "Medal"));
 
     pressBack();
     runSeconds(1);

@@ -18,16 +18,17 @@ TEST(UserNamePopupRules, KeepsSixteenHalfWidthUnitsAndDropsWhatANameMayNotHold) 
         std::u32string typed;
         std::u32string kept;
     } cases[] = {
-        {U"abcdefghijklmnop", U"abcdefghijklmnop"},    // sixteen letters fit
-        {U"abcdefghijklmnopq", U"abcdefghijklmnop"},   // a seventeenth does not
-        {U"あいうえおかきく", U"あいうえおかきく"},    // eight wide ones fit
-        {U"あいうえおかきくけ", U"あいうえおかきく"},  // a ninth does not
-        {U"あいうえおかきab", U"あいうえおかきab"},    // seven wide and two narrow: 16
-        {U"a b c d e f g h ", U"a b c d e f g h "},    // a space is as narrow as a letter: 16
-        {U"a b c d e f g h i", U"a b c d e f g h "},   // and one more is one over
-        {U"Walker of the Tides", U"Walker of the Ti"},
-        {U"O'Neil-Ray, Jr.!", U"O'Neil-Ray, Jr.!"},                  // narrow punctuation: 16
-        {U"魚 a あ b い cdef", U"魚 a あ b い cde"},                 // mixed: 16, and the "f" is one over
+        {U"abcdefghijklmnop", U"abcdefghijklmnop"},                  // sixteen letters fit
+        {U"abcdefghijklmnopq", U"abcdefghijklmnop"},                 // a seventeenth does not
+        {U"あいうえおかきく", U"あいうえおかきく"},                  // eight wide ones fit
+        {U"あいうえおかきくけ", U"あいうえおかきく"},                // a ninth does not
+        {U"あいうえおかきab", U"あいうえおかきab"},                  // seven wide and two narrow: 16
+        {U"a b c d e f", U"a b c d e f"},                            // a space counts two, as a wide one: 6 + 10
+        {U"a b c d e f ", U"a b c d e f"},                           // and one more space is two over
+        {U"Walker of the Tides", U"Walker of the"},                  // 15, and the space would make 17
+        {U"O'Neil-Ray,Jr.!", U"O'Neil-Ray,Jr.!"},                    // narrow punctuation counts one: 15
+        {U"O'Neil-Ray, Jr.!", U"O'Neil-Ray, Jr."},                   // with a space: 16, and the "!" is one over
+        {U"魚 a あ b い cdef", U"魚 a あ b い"},                     // mixed: 16, and the next space is two over
         {U"あいうえおかき\u3000a", U"あいうえおかき\u3000"},         // the wide space is wide
         {U"\uFF66\uFF9D\uFF9E\uFF9F", U"\uFF66\uFF9D\uFF9E\uFF9F"},  // 1 + 1 + 2 + 2
         {U"Sea\U0001F41F\u2460\u2192\u2500\u3231\u33FF\uFE0Fbass", U"Seabass"},
@@ -37,7 +38,7 @@ TEST(UserNamePopupRules, KeepsSixteenHalfWidthUnitsAndDropsWhatANameMayNotHold) 
         EXPECT_EQ(toUtf8(Popup::checkTextLength(Popup::checkValidText(c.typed, nullptr), 16)), toUtf8(c.kept))
             << toUtf8(c.typed);
 
-    const std::pair<char32_t, int> widths[] = {{U'!', 1},   {U'~', 1},   {U' ', 1},   {U'.', 1},
+    const std::pair<char32_t, int> widths[] = {{U'!', 1},   {U'~', 1},   {U' ', 2},   {U'.', 1},
                                                {U'-', 1},   {0xFF66, 1}, {0xFF9D, 1}, {0xFF9E, 2},
                                                {0xFF9F, 2}, {U'魚', 2},  {0x7F, 2},   {0x3000, 2}};
     for (const auto& [c, width] : widths)
@@ -53,10 +54,10 @@ TEST(UserNamePopupRules, JudgesEachCharacterTypedByTheNameItWouldMake) {
         std::u32string name;
         Verdict verdict;
     } cases[] = {
-        {U"Walker of the Ti", Verdict::Take},   // 16 units, spaces counted as letters
-        {U"Walker of the Tid", Verdict::Full},  // 17
-        {U"Walker of the T魚", Verdict::Full},  // the wide one would make 17
-        {U"Walker of the Ts", Verdict::Take},   // 16 on its own: the field's own latch is what refuses it after a Full
+        {U"Walker of thee", Verdict::Take},     // 16 units, each space counted two
+        {U"Walker of the ", Verdict::Full},     // 17: the space counts two
+        {U"Walker of the魚", Verdict::Full},    // the wide one would make 17
+        {U"Walker of thes", Verdict::Take},     // 16 on its own: the field's own latch is what refuses it after a Full
         {U"abcdefghijklmnopq", Verdict::Full},  // a seventeenth letter
         {U"あいうえおかき🐟", Verdict::Drop},    // a character no name holds is dropped, not counted
         {U"あいうえおかきく①", Verdict::Drop},  // even in a name that is full
@@ -96,8 +97,8 @@ TEST_F(UserNamePopup, OpensOnTheDefaultNameAndFiltersWhatIsTyped) {
     ASSERT_TRUE(play({"type \"Ma\"", "wait 2"}));
     EXPECT_EQ(okType(), static_cast<int>(ButtonUI::ButtonType::Positive));
     ASSERT_TRUE(play({"type \"rin🐟①→ of the deep sea\"", "wait 2", "tap Button1", "wait 40"}));
-    // Spaces count as letters: the name is full at its sixteenth character.
-    EXPECT_EQ(typed, std::vector<std::string>{"Marin of the dee"});
+    // Each space counts two: the name is full at the space after "the", its sixteenth unit.
+    EXPECT_EQ(typed, std::vector<std::string>{"Marin of the "});
     EXPECT_EQ(cancels, 0);
     EXPECT_FALSE(MobilePopupUtility::isOpen());
     EXPECT_FALSE(World::get().findComponent<Popup>());
@@ -106,7 +107,7 @@ TEST_F(UserNamePopup, OpensOnTheDefaultNameAndFiltersWhatIsTyped) {
 
 // A full name takes nothing more, wherever the caret stands: what was there stays whole, letter by letter, and the
 // caret stays put. A name that was cut at its tail instead lost its end to letters typed in its middle. Nor does a
-// name that has stopped fitting take a later, narrower letter: "Walker of the T魚s" is not kept as "Walker of the Ts".
+// name that has stopped fitting take a later, narrower letter: "Walker of the魚s" is not kept as "Walker of thes".
 TEST_F(UserNamePopup, AFullFieldDropsWhatIsTypedAndKeepsItsNameWhole) {
     const struct {
         const char* start;
@@ -121,10 +122,10 @@ TEST_F(UserNamePopup, AFullFieldDropsWhatIsTypedAndKeepsItsNameWhole) {
         {"あいうえおかきく", {"key Left", "key Left"}, "aけ", "あいうえおかきく"},
         // Once a character has not fitted, nothing typed after it is taken, not even a narrower one that would.
         {"あいうえおかきa", {"key Home"}, "くb", "あいうえおかきa"},
-        {"Walker", {}, " of the Tides", "Walker of the Ti"},
-        {"Walker", {}, " of the T魚s", "Walker of the T"},
+        {"Walker", {}, " of the Tides", "Walker of the"},
+        {"Walker", {}, " of the魚s", "Walker of the"},
         // An edit lets typing in again.
-        {"Walker", {"type \" of the Tides\"", "key Backspace"}, "y", "Walker of the Ty"},
+        {"Walker", {"type \" of the Tides\"", "key Backspace"}, "y", "Walker of thy"},
         {"Éloïse", {"key Home"}, "Ça🐟①va ", "Çava Éloïse"},
         // A character dropped in one frame leaves the caret where it was for the next.
         {"Walker", {"key Home", "key Right", "type \"🐟\"", "wait 1"}, "ö", "Wöalker"},

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/catalogue.h"
+#include "engine/assets/assets.h"
 #include "engine/core/problems.h"
 #include "engine/platform/services/http.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "framework/input/fw_input_manager.h"
 #include "menus/popups/cmn_message_ui.h"
 #include "menus/popups/mobile_common_popup_ui.h"
@@ -122,6 +126,42 @@ TEST_F(CommonPopup, OffersNoButtonWhileComingInAndNamesItsButtonsWithTheSystemsW
     runSeconds(1);
     EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"OK"}));
     EXPECT_EQ(outcome, "cancel cancel ");
+}
+
+// A popup that hands the player something shows it beside the message, which gives it room; the popup is one and the
+// same for every screen, so the next one without a picture has the window to itself again, and a picture without
+// a frame shows no empty frame.
+TEST_F(CommonPopup, APictureTakesRoomFromTheMessageOnlyInItsOwnPopup) {
+    const Ref<SceneObject> picture = popup->object().find("Window/Picture");
+    ASSERT_TRUE(picture);
+    const auto messageLeft = [&] { return popup->object().find("Window/Message")->rect()->getOffsetMin().x; };
+    const auto image = [&](const char* path) { return picture->find(path)->getComponent<Image>(); };
+    const Ref<Sprite> fish = Assets::load<Sprite>("art/fish/shrk00");
+    const Ref<Sprite> medallion = Assets::load<Sprite>("art/fish_book_monsters/medallion_normal");
+    const struct {
+        Ref<Sprite> picture, frame;
+        bool isPictured, isFramed;
+    } cases[] = {{nullptr, nullptr, false, false},
+                 {fish, medallion, true, true},
+                 {nullptr, nullptr, false, false},
+                 {fish, nullptr, true, false}};
+    float plainLeft = 0;
+    for (const auto& c : cases) {
+        popup->startPopupWindow({.msgText = "A gift", .picture = c.picture, .pictureFrame = c.frame});
+        runSeconds(1);
+        if (!c.isPictured && plainLeft == 0)
+            plainLeft = messageLeft();
+        EXPECT_EQ(picture->isActiveInHierarchy(), c.isPictured);
+        if (c.isPictured) {
+            EXPECT_GT(messageLeft(), plainLeft + 200) << "in canvas units";
+            EXPECT_EQ(image("Frame/Art")->sprite.get(), fish.get());
+            EXPECT_EQ(image("Frame")->isEnabled(), c.isFramed);
+        } else {
+            EXPECT_EQ(messageLeft(), plainLeft);
+        }
+        tapButton("OK");
+        runSeconds(1);
+    }
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include "engine/scene/template.h"
 #include "flow/title/title_tracking_popups.h"
 #include "framework/input/fw_input_manager.h"
+#include "framework/media/assets/fw_asset_request_pack.h"
+#include "framework/scene/fw_scene_director_message.h"
 #include "menus/popups/cmn_message_ui.h"
 #include "menus/popups/mobile_maintenance_popup_ui.h"
+#include "menus/popups/popup_window_host.h"
 #include "menus/popups/popup_window_ui.h"
+#include "messages/popup/popup_window_request.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/save_data.h"
 #include "support/ui_test.h"
@@ -128,6 +132,56 @@ TEST_F(PopupWindow, AFollowingPopupKeepsTheWindowUpAndTheBackKeyChoosesTheLastBu
     runSeconds(1);
     pressBack();
     EXPECT_EQ(screenBackKeys, 1) << "the screen has its back key again";
+}
+
+/// The game's one question window, made as the game starts, over screens that come and go.
+class PopupWindowHostTest : public UiTest {
+protected:
+    PopupWindowHostTest() {
+        DataTableCatalogue::loadNow();
+        SceneObject::create("Input")->addComponent<FwInputManager>();
+        SceneObject::create("Popups")->addComponent<PopupWindowHost>();
+        _pack.setup(PopupWindowHost::resources());
+        EXPECT_TRUE(runUntil([&] { return _pack.isDone(); }));
+        const Ref<SceneObject> window = PopupWindowHost::create(_pack);
+        EXPECT_TRUE(runUntil([&] { return window && window->getComponent<FwScriptBase>()->isScriptReady(); }));
+    }
+
+    static std::shared_ptr<PopupResult> ask() {
+        PopupTextContentParam question("Leave?", "Your medals stay.", false);
+        question.setupButton_Yes();
+        question.setupButton_No();
+        return AppPopupWindowRequest::sendMsg_open(question);
+    }
+    /// A screen goes as the game changes screens: the mask has come in, then the canvases are cleared.
+    void leaveScreen() {
+        FwSceneDirectorMessage(FwSceneDirectorMessage::MsgType::MaskInEnded, nullptr).send();
+        runSeconds(1);
+        ui().clearObject();
+        runFrames(2);
+    }
+
+    FwAssetRequestPack _pack;
+};
+
+TEST_F(PopupWindowHostTest, EveryScreenAsksInTheWindowAfterTheOneBeforeHasGone) {
+    // A screen that goes with its question open, then one that goes without asking.
+    auto first = ask();
+    ASSERT_TRUE(first);
+    runSeconds(1);
+    EXPECT_FALSE(ask()) << "one question at a time";
+    leaveScreen();
+    EXPECT_EQ(first->getPopupStatus(), PopupStatus::Ended) << "the question went with its screen";
+    leaveScreen();
+
+    const auto next = ask();
+    ASSERT_TRUE(next) << "the window is still there for the next screen";
+    runSeconds(1);
+    EXPECT_EQ(buttonTexts(), (std::vector<std::string>{"Yes", "No"}));
+    tapButton("No");
+    runSeconds(1);
+    EXPECT_EQ(next->getDecidedButton(), ButtonType::No);
+    EXPECT_EQ(next->getPopupStatus(), PopupStatus::Ended);
 }
 
 class MaintenancePopup : public UiTest {

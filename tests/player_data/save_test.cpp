@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/random.h"
 #include "engine/platform/failure_switches.h"
@@ -194,6 +197,44 @@ TEST_F(Save, AnUnreadableFileIsKeptAsideBeforeItIsReplaced) {
         EXPECT_TRUE(Manager::trySave() && Manager::trySave());
         EXPECT_EQ(filesKeptAside().size(), ++keptCount);
         EXPECT_TRUE(isListed(filesKeptAside(), damaged));
+    }
+}
+
+// Anything else in the save's place is set aside as an unreadable save is, and the player hears once where it went.
+// Before, a folder there made every start quit for want of room, a pipe held the start for good, and a gigabyte was
+// read and deciphered whole before it was judged.
+TEST_F(Save, WhateverStandsInTheSavesPlaceIsSetAsideOnceAndTold) {
+    const std::filesystem::path file = headless().storage().dataPath() / "savedata";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        Storage::Entry kept;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(file / "inside"); }, Storage::Entry::Other},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, Storage::Entry::Other},
+        {"a gigabyte",
+         [&] {
+             std::ofstream(file).close();
+             std::filesystem::resize_file(file, uint64_t{1} << 30);
+         },
+         Storage::Entry::File},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        c.make();
+        relaunch();
+        std::vector<std::filesystem::path> told;
+        FwSaveDataManager::onUnreadableKept().add(
+            Callback<void(const std::filesystem::path&)>::unowned([&](const auto& kept) { told.push_back(kept); }));
+        EXPECT_FALSE(Manager::Instance()->IsLoadSuccess());
+        acceptSave();
+        EXPECT_TRUE(Manager::trySave() && Manager::trySave());
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(headless().storage().entryAt(told[0]), c.kept);
+        EXPECT_EQ(headless().storage().entryAt(file), Storage::Entry::File);
+        relaunch();
+        EXPECT_TRUE(Manager::Instance()->IsLoadSuccess());
     }
 }
 

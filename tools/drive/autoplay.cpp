@@ -164,6 +164,7 @@ public:
                 const Ref<TutorialManager> tutorial = TutorialManager::Instance();
                 return tutorial && isInTutorial() && enumName(tutorial->getTutorialStep()) == _goal.screen;
             }
+            case AutoplayGoal::Kind::Text: return seesText(_goal.screen);
             case AutoplayGoal::Kind::Catch: return _hasLanded;
             case AutoplayGoal::Kind::Result: {
                 // The play is over once it has handed its end back to its screen.
@@ -274,9 +275,10 @@ private:
         _wasHooking = seat.isHooking();
     }
 
-    /// Whether the goal lies in a play that has not been played yet.
+    /// Whether the goal lies in a play that has not been played yet. Words are looked for in plays.
     bool wantsToPlay() const {
         return ((_goal.kind == AutoplayGoal::Kind::Result || _goal.kind == AutoplayGoal::Kind::Catch) && !_hasPlayed) ||
+               _goal.kind == AutoplayGoal::Kind::Text ||
                (_goal.kind == AutoplayGoal::Kind::Screen && _goal.screen == "FishingArcade");
     }
 

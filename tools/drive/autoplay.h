@@ -13,11 +13,11 @@ class Session;
 
 /// What the simple player plays towards.
 struct AutoplayGoal {
-    enum class Kind { Screen, Result, TutorialDone, TutorialStep, Catch };
+    enum class Kind { Screen, Result, TutorialDone, TutorialStep, Text, Catch };
 
     Kind kind = Kind::Result;
-    /// For Kind::Screen; for Kind::TutorialStep, the step's name as `state` gives it; for Kind::Catch, the class of
-    /// fish to land (`GREAT`, `MONSTER`, ...), or empty for any.
+    /// For Kind::Screen; for Kind::TutorialStep, the step's name as `state` gives it; for Kind::Text, the words; for
+    /// Kind::Catch, the class of fish to land (`GREAT`, `MONSTER`, ...), or empty for any.
     std::string screen;
     int rodRank = 0;          ///< Which rod it picks by cost: 0 the cheapest, 1 the next dearer, and so on.
     bool usesSkills = false;  ///< Taps the skill button now and then while a fish fights, in any play.

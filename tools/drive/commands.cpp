@@ -185,11 +185,14 @@ Answer key(Session& session, Arguments arguments) {
 }
 
 Answer pad(Session& session, Arguments arguments) {
-    const auto action = arguments.size() == 1 ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
+    const auto action =
+        !arguments.empty() && arguments.size() <= 2 ? parseEnum<FwInputDef::InputAction>(arguments[0]) : std::nullopt;
     const auto binding = action ? FwInputDef::getBinding(*action) : std::nullopt;
-    if (!binding)
+    // A number of frames holds the button (or stick) down that long before letting it go.
+    const auto frames = arguments.size() == 2 ? toCount(arguments[1]) : std::optional(0);
+    if (!binding || !frames)
         return {};
-    session.pressPad(binding->control, binding->direction);
+    session.pressPad(binding->control, binding->direction, *frames);
     return success();
 }
 
@@ -343,6 +346,9 @@ Answer autoplayUntil(Session& session, Arguments arguments) {
     } else if (arguments[1] == "step" && arguments.size() >= 3) {
         goal = {AutoplayGoal::Kind::TutorialStep, arguments[2]};
         next = 3;
+    } else if (arguments[1] == "text" && arguments.size() >= 3) {
+        goal = {AutoplayGoal::Kind::Text, arguments[2]};
+        next = 3;
     } else {
         return {};
     }
@@ -435,7 +441,7 @@ constexpr Command Commands[] = {
     {"back", "", sendEvent<KeyPress{Key::Escape}>},
     {"type", "\"WORDS\"", type},
     {"key", "Enter|Backspace|Delete|Left|Right|Home|End", key},
-    {"pad", "A|B|X|Y|L|R|ZL|ZR|Plus|Minus|Left|Up|Right|Down|StickL|StickLLeft|...", pad},
+    {"pad", "A|B|X|Y|L|R|ZL|ZR|Plus|Minus|Left|Up|Right|Down|StickL|StickLLeft|... [FRAMES]", pad},
     {"background", "", sendEvent<LifeCycleEvent::Background>},
     {"foreground", "", sendEvent<LifeCycleEvent::Foreground>},
     {"clock", "+SECONDS", clock},
@@ -445,7 +451,8 @@ constexpr Command Commands[] = {
     {"shot", "FILE.png [sharp]", shot},
     {"draws", "", draws},
     {"autoplay",
-     "until screen NAME|step NAME|result|catch [CLASS]|tutorial-done [FRAMES] [rod N] [late S] [skills] [pace]",
+     "until screen NAME|step NAME|text WORDS|result|catch [CLASS]|tutorial-done [FRAMES] [rod N] [late S] [skills] "
+     "[pace]",
      autoplayUntil},
     {"monkey", "FRAMES [SEED]", monkeyFor},
     {"quit", "", quit, false},

@@ -1,6 +1,7 @@
 #include "drive/game_state.h"
 
 #include "app/game.h"
+#include "arcade/result/result_ui.h"
 #include "data/sound/mw_sound_data.h"
 #include "drive/sight.h"
 #include "engine/core/problems.h"
@@ -54,6 +55,13 @@ void describePlay(Value::Members& state) {
         state.emplace_back("seatState", seatStateName(seat->getState()));
         state.emplace_back("seatMedals", seat->getCoinCount());
         state.emplace_back("hooked", seat->isHooking());
+    }
+    // The score and rank that the result showed, from the moment it reckoned them until the play's screen goes.
+    const std::vector<Ref<ResultUI>> results = World::get().findComponents<ResultUI>(true);
+    if (const Ref<ResultUI> result = results.empty() ? Ref<ResultUI>() : results.front();
+        result && result->getRank() != ScoreRank::Count) {
+        state.emplace_back("score", result->getScore());
+        state.emplace_back("rank", std::string(enumName(result->getRank())));
     }
 }
 

@@ -137,8 +137,11 @@ void Session::pinch(float ratio) {
     place(Touch::Phase::Up, ratio);
 }
 
-void Session::pressPad(PadControl control, float value) {
+void Session::pressPad(PadControl control, float value, int heldFrames) {
+    // The press has a frame of its own, and so has the letting go.
     send(PadChange{0, control, value});
+    if (heldFrames > 1)
+        wait(heldFrames - 1);
     send(PadChange{0, control, 0});
 }
 

@@ -46,7 +46,8 @@ public:
     void click(Vec2 position);
     /// Two fingers about the middle of the screen, whose distance changes by this factor.
     void pinch(float ratio);
-    void pressPad(PadControl control, float value);
+    /// Pressed, held for that many frames (none: let go at once) and let go.
+    void pressPad(PadControl control, float value, int heldFrames = 0);
 
 private:
     /// Clears what an earlier game or test left behind, before the platform reports its own problems.

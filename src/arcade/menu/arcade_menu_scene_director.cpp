@@ -89,13 +89,13 @@ void ArcadeMenuSceneDirector::onBackKey() {
 void ArcadeMenuSceneDirector::callbackGameplayUIStateMessage(AppArcadeGameplayUIStateMessage& message) {
     if (message.state != AppArcadeGameplayUIStateMessage::State::GameplayDecided || _isLeaving)
         return;
-    // The decided machine's own stage is played, and the play comes back to the machines.
+    // The decided machine's own stage is played, and the play comes back to the row of machines.
     const ArcadeMachineStageInfo* machine = UISDDef::sd_getArcadeStageInfoByIndex(message.machineIndex);
     const ArcadeStageId stage = machine ? machine->getStageID() : ArcadeStageId::Sango;
     AppFishingArcadeSceneDirectorInitParamExp play(stage);
     play.playerCount = message.playerCount;
     play.afterPlay = std::make_shared<ArcadeMenuSceneDirectorInitParam>(ArcadeMenuScreenType::ArcadeMenu,
-                                                                        UIDef::ArcadeMenuType::GamePlay);
+                                                                        UIDef::ArcadeMenuType::DirectMachineSelect);
     _isLeaving = true;
     endSceneDirector(play);
 }

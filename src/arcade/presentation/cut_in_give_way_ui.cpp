@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "arcade/hud/seat/player_net_ui.h"
+#include "arcade/hud/seat/player_rod_select_ui.h"
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_hit_ui.h"
 #include "engine/platform/screen.h"
@@ -103,6 +104,28 @@ std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets) {
     return places;
 }
 
+std::vector<Ref<PlayerRodSelectUI>> findRodStrips() {
+    return World::get().findComponents<PlayerRodSelectUI>(true);
+}
+
+std::vector<Rect> showingRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> strips) {
+    std::vector<Rect> places;
+    for (const auto& strip : strips) {
+        if (!strip || strip->isEnd() || !strip->getSceneObject()->isActiveInHierarchy())
+            continue;
+        std::optional<Rect> rods;
+        for (const Ref<PlayerRodSelectIconUI>& rod : strip->getRodIcons()) {
+            if (rod && rod->getSceneObject()->isActiveInHierarchy()) {
+                const Rect at = lettersPlace(*rod->getSceneObject());
+                rods = rods ? span(*rods, at) : at;
+            }
+        }
+        if (rods)
+            places.push_back(*rods);
+    }
+    return places;
+}
+
 std::optional<Rect> showingFloatPlace() {
     const AppUkiObjCtrlMessage gear = FwMessage::ask(AppUkiObjCtrlMessage(AppUkiObjCtrlMessage::OrderType::Info, 0));
     const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
@@ -118,7 +141,7 @@ std::optional<Rect> showingFloatPlace() {
 void CutInGiveWayUI::describe(Fields& fields) {
     FwUIBase::describe(fields);
     fields("_places", _places)("_fadedAlpha", _fadedAlpha)("_keepsOffTheNet", _keepsOffTheNet);
-    fields("_keepsOffTheFloat", _keepsOffTheFloat);
+    fields("_keepsOffTheFloat", _keepsOffTheFloat)("_keepsOffTheRods", _keepsOffTheRods);
 }
 
 void CutInGiveWayUI::processAwake() {
@@ -145,6 +168,11 @@ void CutInGiveWayUI::processLateUpdate() {
         if (_nets.empty())
             _nets = findNets();
         std::ranges::copy(showingNetPlaces(_nets), std::back_inserter(covers));
+    }
+    if (_keepsOffTheRods) {
+        if (_rodStrips.empty())
+            _rodStrips = findRodStrips();
+        std::ranges::copy(showingRodStripPlaces(_rodStrips), std::back_inserter(covers));
     }
     if (const std::optional<Rect> floatPlace = _keepsOffTheFloat ? showingFloatPlace() : std::nullopt)
         covers.push_back(*floatPlace);

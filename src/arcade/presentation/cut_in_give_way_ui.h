@@ -12,6 +12,7 @@ class CanvasGroup;
 class FishGetUIController;
 class FishHitUIController;
 class PlayerNetUI;
+class PlayerRodSelectUI;
 
 /// The directors of the seats' bite cut-ins on the in-game screen.
 std::vector<Ref<FishHitUIController>> findHookCutInDirectors();
@@ -27,6 +28,10 @@ std::vector<Rect> showingCatchPlaces(std::span<const Ref<FishGetUIController>> d
 std::vector<Ref<PlayerNetUI>> findNets();
 /// For each net up now, in a fight or holding a catch: the net and the water below it, where the fish comes in.
 std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets);
+/// The seats' strips of rods on the in-game screen.
+std::vector<Ref<PlayerRodSelectUI>> findRodStrips();
+/// For each strip of rods that is up, waiting for a rod to be picked: the span of its rods, prices and names.
+std::vector<Rect> showingRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> strips);
 /// The seat's float out on the water, or on its way there, with the water round it where the fish come to it: none
 /// while the float is in.
 std::optional<Rect> showingFloatPlace();
@@ -36,8 +41,8 @@ std::optional<Rect> showingFloatPlace();
 /// landed: where one covers it, it steps to the first of its places that is free, and where none is, or it has no
 /// places to step to, it fades under it until it has gone. Once out of sight it goes back to its first place. It needs
 /// a CanvasGroup of its own, which no clip animates. A call may also keep off a net that is up, and off the fish's
-/// way in below it, so as not to hide a fight; and off the float, so as not to hide where it lies and what comes to
-/// it.
+/// way in below it, so as not to hide a fight; off the float, so as not to hide where it lies and what comes to
+/// it; and off the strip of rods while it is up, so as not to hide a rod's price or name.
 class CutInGiveWayUI final : public FwUIBase {
 public:
     void describe(Fields& fields) override;
@@ -61,10 +66,12 @@ private:
     float _fadedAlpha = 0.15f;  ///< Under a cut-in that leaves it no room.
     bool _keepsOffTheNet = false;
     bool _keepsOffTheFloat = false;
+    bool _keepsOffTheRods = false;
     Ref<CanvasGroup> _group;
     std::vector<Ref<FishHitUIController>> _directors;
     std::vector<Ref<FishGetUIController>> _catchDirectors;
     std::vector<Ref<PlayerNetUI>> _nets;
+    std::vector<Ref<PlayerRodSelectUI>> _rodStrips;
     size_t _place = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "arcade/presentation/fish_hit_ui.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/app_def.h"
 #include "data/tables/fish/fish_class_tables.h"
@@ -123,6 +124,9 @@ void FishHitLetteredUIBase::describeIcons(Fields& fields) {
 void FishHitLetteredUIBase::startIn(FishClassId fishClass, Ref<SceneObject> target) {
     FishHitUIBase::startIn(fishClass, target);
     placeInsideScreen(classIcon, hitIcon);
+    // As "Got away!" does, it keeps off the stone board and the plates, which a float high on the water would put
+    // it over.
+    keepOffTheBoards();
     if (classNameText)
         classNameText->setText(getFishClassText(fishClass));
     const auto entry = findLettering(AppDef::convFishClassIdToFishHitClassId(fishClass));
@@ -210,7 +214,7 @@ void FishHitFailedUI::startIn(FishClassId fishClass, Ref<SceneObject> target) {
     }
     // The line that says why is always room kept under the word, so that the cut-in stands alike with or without it.
     placeInsideScreen(icon, text, reasonText ? reasonText->getSceneObject() : nullptr);
-    keepOffTheBoards();
+    keepOffTheBoards(text);
     if (fishClass == FishClassId::Invalid)
         playAnimation(AnimId::Failed);
 }
@@ -240,12 +244,12 @@ std::vector<Rect> boardsIn(const SceneObject& space, const HudBoardList& list) {
 
 }  // namespace
 
-void FishHitFailedUI::keepOffTheBoards() {
+void FishHitUIBase::keepOffTheBoards(const Ref<SceneObject>& drifting) {
     const Ref<SceneObject> parent = getParent();
     if (!parent)
         return;
-    const std::vector<Rect> boards = boardsIn(*parent, _boards);
-    if (boards.empty())
+    const std::vector<Rect> boardsUp = boardsIn(*parent, boards);
+    if (boardsUp.empty())
         return;
     // What is read: the bolt, the word and the line, each by its box, as the boards that give way to a cut-in measure
     // it. The word drops in from above and sinks as it fades: from where the last clip left it, it may move twice as
@@ -256,7 +260,7 @@ void FishHitFailedUI::keepOffTheBoards() {
         if (!part->isActiveInHierarchy() || !part->rect())
             continue;
         Rect place = placeIn(*parent, *part, part->rect()->getRect());
-        if (part == text)
+        if (drifting && part == drifting)
             place = {place.x, place.y - WordDrift, place.width, place.height + 2 * WordDrift};
         read = unite(read, place);
     }
@@ -277,7 +281,7 @@ void FishHitFailedUI::keepOffTheBoards() {
     // The boards stand in columns down the sides, and the rods and the big buttons at the foot: words as wide as these
     // go toward the open water in the middle before they go down a column.
     constexpr float DownCost = 2;
-    const Vec2 place = keepClearOfBoards(read->center(), read->size(), boards, fit, DownCost);
+    const Vec2 place = keepClearOfBoards(read->center(), read->size(), boardsUp, fit, DownCost);
     setPosX = place.x - offset.x;
     setPosY = place.y - offset.y;
     setLocalPosition(Vec3(setPosX, setPosY, 0));
@@ -364,7 +368,10 @@ Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, cons
     for (const Rect& board : boards) {
         const float inward = board.center().x < 0 ? board.max().x + margin + size.x / 2 : board.x - margin - size.x / 2;
         const float below = board.y - margin - size.y / 2;
-        for (const Vec2 way : {Vec2(inward, place.y), Vec2(place.x, below), Vec2(inward, below)}) {
+        // Over a board at the foot, such as the strip of rods.
+        const float above = board.max().y + margin + size.y / 2;
+        for (const Vec2 way : {Vec2(inward, place.y), Vec2(place.x, below), Vec2(inward, below), Vec2(place.x, above),
+                               Vec2(inward, above)}) {
             if (fit(way) != way || crosses(way))
                 continue;
             const auto cost = [&](Vec2 to) { return glm::length((to - place) * Vec2(1, downCost)); };
@@ -426,9 +433,17 @@ void FishHitVorsyaUI::updateTargetPos(bool isFirst) {
 
 // The director.
 
-void FishHitUIController::setBoards(HudBoardList boards) {
-    if (const Ref<FishHitFailedUI> failed = fishHitUIs[toIndex(HitType::Failed)].as<FishHitFailedUI>())
-        failed->setBoards(boards);
+void FishHitUIController::setBoards(HudBoardList boards, HudBoardList afterAnEscape) {
+    for (const Ref<FishHitUIBase>& hit : fishHitUIs) {
+        if (hit)
+            hit->setBoards(boards);
+    }
+    if (const Ref<FishHitUIBase> failed = fishHitUIs[toIndex(HitType::Failed)]; failed && afterAnEscape)
+        failed->setBoards([boards, afterAnEscape] {
+            std::vector<Ref<SceneObject>> all = boards ? boards() : std::vector<Ref<SceneObject>>{};
+            std::ranges::copy(afterAnEscape(), std::back_inserter(all));
+            return all;
+        });
     if (warningUI)
         warningUI->setBoards(std::move(boards));
 }

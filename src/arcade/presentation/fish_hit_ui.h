@@ -29,6 +29,10 @@ struct SafeAreaClamp {
     Vec2 clamp(Vec2 position, Vec2 size) const;
 };
 
+/// Lists the boards that words over the water keep off: the missions' plates, the stones, the special gauge. One that
+/// is hidden takes no room.
+using HudBoardList = std::function<std::vector<Ref<SceneObject>>()>;
+
 /// A "Hit!" cut-in, placed at the float and held inside the screen. It plays its clip once and hides.
 class FishHitUIBase : public FwAnimUIBase {
 public:
@@ -43,6 +47,7 @@ public:
     void setResetupPos(float x, float y);
     Vec3 getResetupPos() const { return {setPosX, setPosY, 0}; }
     Ref<SceneObject> getAttouchTarget() const { return attachTarget; }
+    void setBoards(HudBoardList list) { boards = std::move(list); }
 
 protected:
     void processAwake() override;
@@ -52,6 +57,9 @@ protected:
     virtual void stateEnd() {}
     /// Measures, then keeps the cut-in inside the safe area. A line `below` the two adds its height.
     void placeInsideScreen(Ref<SceneObject> first, Ref<SceneObject> second, Ref<SceneObject> below = nullptr);
+    /// Moves the cut-in, as little as will do, so that what it shows crosses no board. The `drifting` part moves
+    /// up and down in its clip, and is measured over the whole of its way.
+    void keepOffTheBoards(const Ref<SceneObject>& drifting = nullptr);
 
     FwStateSimpleController<State> stateCtrl{State::End};
     Ref<SceneObject> attachTarget;
@@ -59,6 +67,7 @@ protected:
     float height = 0;
     float setPosX = 0;
     float setPosY = 0;
+    HudBoardList boards;
 };
 
 /// A cut-in lettered by the class of the fish: two rows of images take the class's sprites, and a text names the
@@ -135,10 +144,6 @@ private:
     std::optional<Lettering> findLettering(FishHitClassId hitClass) const override;
 };
 
-/// Lists the boards that words over the water keep off: the missions' plates, the stones, the special gauge. One that
-/// is hidden takes no room.
-using HudBoardList = std::function<std::vector<Ref<SceneObject>>()>;
-
 /// "Got away!": the fish is lost, its line cut, and a line under it says why and what would have kept it. It stands
 /// where the float was, inside the screen and off the boards, so that a mission plate is never hidden under it.
 class FishHitFailedUI final : public FishHitUIBase {
@@ -150,24 +155,19 @@ public:
     /// For the next startIn.
     void setReason(FishEscapeReason reason) { _reason = reason; }
     void startIn(FishClassId fishClass, Ref<SceneObject> target) override;
-    void setBoards(HudBoardList boards) { _boards = std::move(boards); }
     void describe(Fields& fields) override;
 
 private:
-    /// Moves the cut-in, as little as will do, so that its bolt, its word and its line cross no board.
-    void keepOffTheBoards();
-
     Ref<SceneObject> icon;
     Ref<SceneObject> text;
     Ref<FwRichTextUI> reasonText;
     FishEscapeReason _reason = FishEscapeReason::None;
-    HudBoardList _boards;
 };
 
 /// Where words of `size` centred at `place` stand clear of the `boards`, all in one space: `place` when they already
-/// are; else the nearest of the ways out past a board's inner side (toward the middle) or below it that `fit` leaves
-/// where it is and that crosses no board; else below the board they crossed, as `fit` allows. `downCost` weighs a
-/// step down against one sideways, in choosing the nearest.
+/// are; else the nearest of the ways out past a board's inner side (toward the middle), below it or above it that `fit`
+/// leaves where it is and that crosses no board; else below the board they crossed, as `fit` allows. `downCost` weighs
+/// a step up or down against one sideways, in choosing the nearest.
 Vec2 keepClearOfBoards(Vec2 place, Vec2 size, std::span<const Rect> boards, const std::function<Vec2(Vec2)>& fit,
                        float downCost = 1);
 
@@ -241,8 +241,9 @@ public:
     /// Calls out at the float that the fish is slipping, and why; None takes the call away.
     void warn(FishEscapeReason reason, Ref<SceneObject> attachTarget);
     Ref<FishHitWarningUI> getWarningUI() const { return warningUI; }
-    /// What the call over a slipping fish and "Got away!" keep off.
-    void setBoards(HudBoardList boards);
+    /// What the cut-ins and the call over a slipping fish keep off; "Got away!" keeps off the `afterAnEscape` too,
+    /// which come up as a fish gets away.
+    void setBoards(HudBoardList boards, HudBoardList afterAnEscape = {});
     Ref<FishHitUIBase> getFishHitUI(FishClassId fishClass) const;
     void forceEnd() {}
     bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }

@@ -102,6 +102,9 @@ void DevPageTop::startPlayer(const std::string& playername) {
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
         tutorial->initialize();
     endInto(AppHomeSceneDirectorInitParam());
+    // This is a first start, as the title's is: from here on the save is written, even when no file could be read.
+    if (const Ref<FwSaveDataManager> saves = AppSaveDataManager::Instance())
+        saves->SetIsLoadSuccess(true);
     AppSaveDataManager::trySave();
 }
 
@@ -167,7 +170,10 @@ DevPageAdTest::DevPageAdTest() : FwDeveloperPage("AdTest") {
 
 std::optional<std::string> DevPageAdTest::createPageItemValueStr(int /*itemIndex*/, int itemValue) {
     const DataRecordAd* advert = DataTableAd::getRecordByIndex(itemValue);
-    return advert ? advert->label : std::to_string(itemValue);
+    if (!advert)
+        return std::to_string(itemValue);
+    // The game's table names its adverts by their ids alone.
+    return advert->label.empty() ? std::string(enumName(advert->id)) : advert->label;
 }
 
 void DevPageAdTest::onItemDecided(int itemIndex) {

@@ -13,6 +13,7 @@
 #include "framework/media/archive/fw_aas_file_loader.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "player_data/tutorial_manager.h"
 #include "services/platform_bridges.h"
 
 namespace tide {
@@ -70,6 +71,10 @@ void DeveloperMenuSceneController::processLoad() {
         _screen->setText(TextType::Guide, "");
     }
     setupBuildInfo();
+    // Which purse the medals are in follows the tutorial's state, which the title sets up when this menu is not in its
+    // place: without it a player past the tutorial would be shown the lessons' medals.
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
+        tutorial->initialize();
     if (_debugInfoText)
         _debugInfoText->setText(playerMedalText());
 }
@@ -96,13 +101,13 @@ void DeveloperMenuSceneController::processUpdate() {
 
 void DeveloperMenuSceneController::stateDownload() {
     constexpr int LoadSave = 0;
-    constexpr int BindArchives = 1;
+    constexpr int BindPak = 1;
     switch (_stateCtrl.getStateStep()) {
         case LoadSave:
             AppSaveDataManager::LoadData();
             _stateCtrl.nextStep();
             break;
-        case BindArchives:
+        case BindPak:
             // The archives were asked for at start-up; there is nothing more to bind.
             _stateCtrl.nextStep();
             break;

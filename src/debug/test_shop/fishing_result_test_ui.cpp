@@ -26,15 +26,9 @@ uint32_t fishingResultRankText(int score) {
 }
 
 void FishingResultUi::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    ShownPanelUI::describe(fields);
     fields.required("_getMedalText", _getMedalText).required("_fishingCountText", _fishingCountText);
     fields.required("_resultIndexText", _resultIndexText).required("_resultText", _resultText);
-}
-
-void FishingResultUi::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
 }
 
 void FishingResultUi::initScript(int medalIndex, int fishIndex) {
@@ -49,43 +43,17 @@ void FishingResultUi::initScript(int medalIndex, int fishIndex) {
     _resultText->setText(Text::getDataText(fishingResultRankText(score)));
 }
 
-void FishingResultUi::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void FishingResultUi::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
-}
-
 void FishingResultTest::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    ShownPanelUI::describe(fields);
     fields.required("_getCoinText", _getCoinText).required("_fishingCountText", _fishingCountText);
     fields.required("_fishingPointText", _fishingPointText);
 }
 
-void FishingResultTest::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
-}
-
 void FishingResultTest::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    ShownPanelUI::processInitialize();
     _getCoinText->setText("獲得メダル：9999");
     _fishingCountText->setText("釣り上げた魚の数：999");
     _fishingPointText->setText("獲得釣りスポットpt：99");
-}
-
-void FishingResultTest::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void FishingResultTest::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

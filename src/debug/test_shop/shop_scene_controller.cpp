@@ -37,35 +37,18 @@ void keepIn(const Ref<ButtonUI>& button) {
 // The test dialog.
 
 void ShopMenuDialogTest::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    ShownPanelUI::describe(fields);
     fields.required("_buttonUIScroll", _buttonUIScroll).required("_text", _text);
 }
 
-void ShopMenuDialogTest::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
-}
-
 void ShopMenuDialogTest::processLoad() {
-    FwAnimUIBase::processLoad();
+    ShownPanelUI::processLoad();
     _buttonUIScroll->addButtonEventClickListner({this, &ShopMenuDialogTest::callbackClickedShopMenuButton});
 }
 
 void ShopMenuDialogTest::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
+    ShownPanelUI::processUpdate();
     keepIn(_buttonUIScroll);
-}
-
-void ShopMenuDialogTest::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void ShopMenuDialogTest::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void ShopMenuDialogTest::setElementId(int eId) {

@@ -6,7 +6,7 @@
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/scene/fw_scene_controller_base.h"
 #include "framework/script/fw_state_controller.h"
-#include "framework/ui/fw_anim_ui_base.h"
+#include "ui/panels/shown_panel_ui.h"
 
 namespace tide {
 
@@ -16,12 +16,9 @@ class ButtonUILayoutScroll;
 class FwTextUIBase;
 
 /// A test dialog: a line that names the element that opened it, and a button that closes it.
-class ShopMenuDialogTest final : public FwAnimUIBase {
+class ShopMenuDialogTest final : public ShownPanelUI {
 public:
     void initScript() {}
-    void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     /// Shown, whatever its state: its own button hides it without a change of state.
     bool isShown() const { return isSceneObjectActive(); }
     void setElementId(int eId);
@@ -30,13 +27,9 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    enum class State { Stay, End };
-
-    void processAwake() override;
     void processLoad() override;
     void processUpdate() override;
 
-    FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<ButtonUI> _buttonUIScroll;
     Ref<FwTextUIBase> _text;
     FwAssetRequestPack _assetRequestPack;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/global.h"
@@ -29,6 +31,10 @@ struct InputState {
     std::array<std::array<float, static_cast<size_t>(PadControl::Count)>, Input::MaxPads> pads{};
     std::array<bool, Input::MaxPads> connected{};
     std::array<bool, Input::MaxPads> inUse{};
+    // A control that went down and up again between two frames, as a quick tap of a key does, is seen down for one
+    // frame and let go at the next: else the press would be lost.
+    std::array<std::bitset<static_cast<size_t>(PadControl::Count)>, Input::MaxPads> wentDown{};
+    std::vector<PadChange> releasesDue;
 
     Event<const Touch&> onTouch;
 
@@ -58,9 +64,26 @@ struct InputState {
     void operator()(const PadChange& change) {
         if (change.pad < 0 || change.pad >= Input::MaxPads)
             return;
-        pads[change.pad][static_cast<size_t>(change.control)] = change.value;
+        const auto control = static_cast<size_t>(change.control);
+        float& value = pads[change.pad][control];
+        std::erase_if(releasesDue,
+                      [&](const PadChange& due) { return due.pad == change.pad && due.control == change.control; });
+        if (change.value == 0 && wentDown[change.pad].test(control)) {
+            releasesDue.push_back(change);
+            return;
+        }
+        if (value == 0 && change.value != 0)
+            wentDown[change.pad].set(control);
+        value = change.value;
         if (std::abs(change.value) >= PadUseThreshold)
             inUse[change.pad] = true;
+    }
+
+    void beginFrame() {
+        for (auto& controls : wentDown)
+            controls.reset();
+        for (const PadChange& due : std::exchange(releasesDue, {}))
+            pads[due.pad][static_cast<size_t>(due.control)] = due.value;
     }
 
     void operator()(const PadConnection& connection) {
@@ -141,6 +164,7 @@ void Input::beginFrame() {
     state().text.clear();
     state().keystrokes.clear();
     state().wheel.notches = 0;
+    state().beginFrame();
 }
 
 void Input::handle(const WindowEvent& event) {

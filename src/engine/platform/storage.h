@@ -15,6 +15,11 @@ class Storage {
 public:
     using Path = std::filesystem::path;
 
+    /// What stands at a path.
+    enum class Entry { None, File, Other };
+    /// Why the last write, append or move failed.
+    enum class Fault { None, NoRoom, ReadOnly, NotAFile, Other };
+
     virtual ~Storage() = default;
 
     /// The folder that holds the save and everything else that is kept between runs.
@@ -23,7 +28,11 @@ public:
     virtual uint64_t freeBytes() const = 0;
 
     virtual bool exists(const Path& path) const = 0;
-    virtual std::optional<Bytes> read(const Path& path) const = 0;
+    /// A folder, a pipe or a device is `Other`: none of them is read as a file.
+    virtual Entry entryAt(const Path& path) const = 0;
+    /// The whole of a file, of at most `mostBytes`; nothing for anything larger, or that is not a file. Reading
+    /// never waits for a writer, as a pipe would make it.
+    virtual std::optional<Bytes> read(const Path& path, uint64_t mostBytes = UINT64_MAX) const = 0;
     std::optional<std::string> readText(const Path& path) const;
 
     /// Replaces the file, making its folders. After a failure or a power cut the old content is still whole.
@@ -35,6 +44,10 @@ public:
     virtual bool move(const Path& from, const Path& to) = 0;
     /// True when the file is gone afterwards.
     virtual bool remove(const Path& path) = 0;
+
+    /// What kept the last write, append or move that failed from its end: a full disk, a folder that may not be
+    /// written, or something that is no file where a file goes.
+    virtual Fault lastFault() const = 0;
 };
 
 }  // namespace tide

@@ -4,14 +4,12 @@
 #include "engine/render/light.h"
 #include "fish/manager/fish_manager.h"
 #include "framework/data/fw_data_table_loader.h"
-#include "framework/input/fw_input_manager.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/render/fw_light.h"
 #include "framework/media/render/fw_light_manager.h"
 #include "framework/system/fw_layer.h"
 #include "framework/ui/fw_ui_base.h"
-#include "messages/screens/director_params.h"
 
 namespace tide {
 
@@ -66,26 +64,11 @@ void FishManagerTestSceneController::processInitialize() {
     if (_fishManager)
         _fishManager->startNormalFishTime();
     setUpdateFlag(UpdateType::Update, true);
-    if (const Ref<FwInputManager> input = FwInputManager::Instance())
-        input->setOnAndroidBackKeyPressedListener({this, &FishManagerTestSceneController::leave});
 }
 
 void FishManagerTestSceneController::processUpdate() {
     FwSceneControllerBase::processUpdate();
-    const Ref<FwInputManager> input = FwInputManager::Instance();
-    if (input && input->isAnyPushed(FwInputManager::Button::B))
-        leave();
-}
-
-void FishManagerTestSceneController::processOnDestroy() {
-    FwSceneControllerBase::processOnDestroy();
-    if (const Ref<FwInputManager> input = FwInputManager::Instance())
-        input->releaseBackKey({this, &FishManagerTestSceneController::leave});
-}
-
-void FishManagerTestSceneController::leave() {
-    if (!std::exchange(_isLeaving, true))
-        FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppDeveloperMenuSceneDirectorInitParam());
+    _menuReturn.update();
 }
 
 void FishManagerTestSceneController::setUpCamerasAndLight() {

@@ -2,6 +2,7 @@
 
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/scene/fw_scene_controller_base.h"
+#include "messages/screens/developer_menu_return.h"
 
 namespace tide {
 
@@ -23,15 +24,13 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void processOnDestroy() override;
 
     void setUpCamerasAndLight();
-    void leave();
 
     Ref<FishManager> _fishManager;
     FwAssetRequestPack _pack;
     Ref<FwLight> _light;
-    bool _isLeaving = false;
+    DeveloperMenuReturn _menuReturn;
 };
 
 }  // namespace tide

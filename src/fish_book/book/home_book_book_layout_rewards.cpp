@@ -246,7 +246,8 @@ void HomeBookBookLayoutUI::openBonusData() {
         {.titleText = localText(TextGameMobile::Mobile_FishBook_BonusPopup_Title),
          .msgText = bonusHelpMessage(),
          .action = {this, &HomeBookBookLayoutUI::onPopupClosed},
-         .cancelAction = {this, &HomeBookBookLayoutUI::onPopupClosed}},
+         .cancelAction = {this, &HomeBookBookLayoutUI::onPopupClosed},
+         .picture = _rewardsPicture},
         true);
     _stateCtrl.changeState(State::GetBonusRewardPopup);
 }

@@ -7,6 +7,7 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "data/text/labels/text_game_tutorial.h"
 #include "engine/core/problems.h"
+#include "engine/render/sprite.h"
 #include "fish_book/book/fish_book_rewards.h"
 #include "fish_book/detail/home_book_detail_layout_ui.h"
 #include "fish_book/spreads/home_book_book_ui.h"
@@ -62,7 +63,7 @@ void HomeBookBookLayoutUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_bookUI", _bookUI)("_buttons", _buttons)("_medals", _medals)("_addMedalUI", _addMedalUI);
     fields("_animIcons", _animIcons)("_getAllEffect", _getAllEffect)("_getAllButtonTexts", _getAllButtonTexts);
-    fields("_pagesTouch", _pagesTouch);
+    fields("_pagesTouch", _pagesTouch)("_rewardsPicture", _rewardsPicture);
 }
 
 void HomeBookBookLayoutUI::processAwake() {

@@ -22,6 +22,7 @@ class HomeBookAddMedal;
 class HomeBookBookUI;
 class HomeBookDetailBgUI;
 class HomeBookDetailLayoutUI;
+class Sprite;
 struct AppHalfFadeMessage;
 struct FwTouchMessage;
 struct AppTutorialWayBackMessage;
@@ -139,6 +140,8 @@ private:
     std::array<Ref<FwPlayableAnimator>, static_cast<size_t>(MedalId::Count)> _animIcons;
     Ref<FwPlayableAnimator> _getAllEffect;
     std::array<Ref<FwRichTextUI>, 2> _getAllButtonTexts;
+    /// The picture beside the list of the book's rewards.
+    Ref<Sprite> _rewardsPicture;
     FwStateSimpleController<State> _stateCtrl{State::End};
     FishBookUIParam::FishBookStageData* _bookData = nullptr;
     int _currentPage = 0;

@@ -12,6 +12,7 @@ void FishBookDetailBGUI::processAwake() {
 void FishBookDetailBGUI::processInitialize() {
     FwAnimUIBase::processInitialize();
     setSceneObjectActive(false);
+    setUpdateFlag(UpdateType::Update, true);
 }
 
 void FishBookDetailBGUI::processUpdate() {

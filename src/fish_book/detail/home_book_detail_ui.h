@@ -32,9 +32,9 @@ public:
     bool isViewer() const { return _stateCtrl.checkCurrentState(State::Viewer); }
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
-    /// A light of its own for the fish, in place of the book's.
-    void setupViewFishLight();
-    void removeViewFishLight();
+    /// A light of its own for the fish, in place of the book's; the pad-driven book's detail uses it too.
+    static void setupViewFishLight();
+    static void removeViewFishLight();
     /// The zoom limits of the shown fish, from its book row.
     void setModelScaleParam();
     /// One frame of the pinch.

@@ -240,11 +240,16 @@ void HomeMonsterCollectUI::startPopup() {
     // One popup, for the first of those revealed together.
     const std::string& text =
         _addMonsters.empty() ? std::string() : _popupText[static_cast<size_t>(_addMonsters.front())];
+    // It shows the monster itself, in its medallion, beside the words.
+    const Ref<HomeMonsterUI> shown =
+        _addMonsters.empty() ? nullptr : _monsters[static_cast<size_t>(_addMonsters.front())];
     AppMobileCommonPopupUICtrlMessage::startPopupIn(
         {.titleText = localText(TextGameMobile::Mobile_MonsterCollect_Popup_Title),
          .msgText = text,
          .action = {this, &HomeMonsterCollectUI::onPopupOk},
-         .cancelAction = {this, &HomeMonsterCollectUI::onPopupOk}});
+         .cancelAction = {this, &HomeMonsterCollectUI::onPopupOk},
+         .picture = shown ? shown->getPicture() : nullptr,
+         .pictureFrame = shown ? shown->getPictureFrame() : nullptr});
 }
 
 void HomeMonsterCollectUI::onPopupOk() {

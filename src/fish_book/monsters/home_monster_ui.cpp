@@ -1,6 +1,7 @@
 #include "fish_book/monsters/home_monster_ui.h"
 
 #include "data/sound/sound_acc.h"
+#include "engine/ui/image.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/ui/fw_panel_states.h"
@@ -20,7 +21,15 @@ constexpr SoundSe RevealSe = SoundSe::se_arcademenu_stage_release;
 
 void HomeMonsterUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields("_unknown", _unknown);
+    fields("_unknown", _unknown)("_picture", _picture)("_pictureFrame", _pictureFrame);
+}
+
+Ref<Sprite> HomeMonsterUI::getPicture() const {
+    return _picture ? _picture->sprite : nullptr;
+}
+
+Ref<Sprite> HomeMonsterUI::getPictureFrame() const {
+    return _pictureFrame ? _pictureFrame->sprite : nullptr;
 }
 
 void HomeMonsterUI::processAwake() {

@@ -9,6 +9,8 @@ namespace tide {
 
 class FwParticle;
 class FwPlayableAnimator;
+class Image;
+class Sprite;
 
 /// One monster of the collection. Collected before, it is simply there; revealed now, it comes in with a flourish and
 /// a sound. Until then its slot shows a stand-in, which it puts away when it shows.
@@ -18,6 +20,9 @@ public:
     /// Shown as its coming in leaves it, without a sound.
     void playAnimationLastFrame();
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    /// The monster as its slot shows it, and the medallion that it stands in, for the popup that announces it.
+    Ref<Sprite> getPicture() const;
+    Ref<Sprite> getPictureFrame() const;
 
     void describe(Fields& fields) override;
 
@@ -33,6 +38,8 @@ private:
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<SceneObject> _unknown;  ///< The porthole and question marks that stand in for the monster.
+    Ref<Image> _picture;
+    Ref<Image> _pictureFrame;
 };
 
 /// The celebration of a full collection: a banner with the four harbour guides cheering. It plays once and stays.

@@ -98,6 +98,7 @@ std::optional<HomeBookSpreadContentUI::FishPosType> HomeBookSpreadContentUI::pos
 void HomeBookSpreadContentUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_fishPosObjects", _fishPosObjects)("_fishBookPosPrefabs", _fishBookPosPrefabs);
+    fields("_unitPrefabs", _unitPrefabs);
 }
 
 void HomeBookSpreadContentUI::processAwake() {
@@ -142,8 +143,11 @@ void HomeBookSpreadContentUI::loadStart(ArcadeFishbookCategoryId stageId, FishBo
 }
 
 Ref<HomeBookSpreadPosUI> HomeBookSpreadContentUI::makePage(FishPosType type, BookPosType place) {
-    return FwUIManager::Instance()->instantiate<HomeBookSpreadPosUI>(_fishBookPosPrefabs[static_cast<size_t>(type)],
-                                                                     _fishPosObjects[static_cast<size_t>(place)]);
+    const Ref<HomeBookSpreadPosUI> page = FwUIManager::Instance()->instantiate<HomeBookSpreadPosUI>(
+        _fishBookPosPrefabs[static_cast<size_t>(type)], _fishPosObjects[static_cast<size_t>(place)]);
+    if (page && _unitPrefabs[0] && _unitPrefabs[1])
+        page->setPrefabs(_unitPrefabs);
+    return page;
 }
 
 void HomeBookSpreadContentUI::stateLoad() {

@@ -73,6 +73,9 @@ private:
 
     std::array<Ref<SceneObject>, static_cast<size_t>(BookPosType::Count)> _fishPosObjects;
     std::array<Ref<SceneObject>, static_cast<size_t>(FishPosType::Count)> _fishBookPosPrefabs;
+    /// When set, the pages make their fish units and captions from these: the pad-driven book's, which have no
+    /// buttons, medals, locks, catches or crowns.
+    std::array<Ref<SceneObject>, 2> _unitPrefabs;
     std::array<Ref<HomeBookSpreadPosUI>, 2> _fishBookSpreadPosUis;
     LayOutMode _layOutMode = LayOutMode::NormalMode;
     std::optional<FishPosType> _fishBookPosTypeL;

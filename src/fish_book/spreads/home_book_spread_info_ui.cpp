@@ -85,13 +85,15 @@ void HomeBookSpreadCrownCountUI::setTextActive(CrownType type, bool isActive) {
 void HomeBookSpreadInfoUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_boardUInormal", _boardUInormal)("_boardUIcomplete", _boardUIcomplete)("_infoText", _infoText);
-    fields.required("_crownUInormal", _crownUInormal)("_crownUIcomplete", _crownUIcomplete);
+    // The pad-driven book counts no crowns.
+    fields("_crownUInormal", _crownUInormal)("_crownUIcomplete", _crownUIcomplete);
 }
 
 bool HomeBookSpreadInfoUI::processLoadWait() {
     // The boards hide themselves as they start; they must have done so before the book is shown.
     return FwAnimUIBase::processLoadWait() && _boardUInormal->isScriptReady() && _boardUIcomplete->isScriptReady() &&
-           _crownUInormal->isScriptReady() && _crownUIcomplete->isScriptReady();
+           (!_crownUInormal || _crownUInormal->isScriptReady()) &&
+           (!_crownUIcomplete || _crownUIcomplete->isScriptReady());
 }
 
 void HomeBookSpreadInfoUI::processInitialize() {
@@ -110,9 +112,11 @@ void HomeBookSpreadInfoUI::startIn(const FishBookUIParam::FishBookStageData& boo
     _isComplete = book.isCollectMax();
     (_isComplete ? _boardUIcomplete : _boardUInormal)->startIn(book);
     (_isComplete ? _boardUInormal : _boardUIcomplete)->startOut();
-    _crownUInormal->startIn(book);
-    _crownUIcomplete->startIn(book);
-    setCrownComplete(book);
+    if (_crownUInormal && _crownUIcomplete) {
+        _crownUInormal->startIn(book);
+        _crownUIcomplete->startIn(book);
+        setCrownComplete(book);
+    }
     setSceneObjectActive(true);
 }
 
@@ -122,6 +126,8 @@ void HomeBookSpreadInfoUI::startOut() {
 }
 
 void HomeBookSpreadInfoUI::setCrownComplete(const FishBookUIParam::FishBookStageData& book) {
+    if (!_crownUInormal || !_crownUIcomplete)
+        return;
     for (const Crown crown : Crowns) {
         const auto type = static_cast<HomeBookSpreadCrownCountUI::CrownType>(crown);
         const bool complete = book.getBonusCount(crown) == book.getStageMaxCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "fish_book/book/fish_book_ui_param.h"
@@ -25,6 +26,10 @@ public:
     void refreshTexts();
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     int slotCount() const { return static_cast<int>(_fishPosObjects.size()); }
+    /// Before it loads: the templates of its fish units and captions, in place of its own.
+    void setPrefabs(const std::array<Ref<SceneObject>, static_cast<size_t>(PrefabType::Count)>& prefabs) {
+        _prefabs = prefabs;
+    }
 
     void setupFishSprite(int slot, Ref<Sprite> sprite);
     /// For the unit that holds the fish: the place of its medal, which it hides, and the fish is marked as paid.

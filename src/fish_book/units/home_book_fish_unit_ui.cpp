@@ -105,7 +105,8 @@ void HomeBookFishUnitUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields("_prefabs", _prefabs)("_posObjects", _posObjects);
     fields.required("_image", _image)("_fishShadow", _fishShadow)("_imageIcon", _imageIcon);
-    fields("_button", _button)("_spriteIcons", _spriteIcons)("_medalEff", _medalEff);
+    fields("_button", _button)("_spriteIcons", _spriteIcons)("_medalEff", _medalEff)("_modelDelayTime",
+                                                                                     _modelDelayTime);
 }
 
 void HomeBookFishUnitUI::processLoad() {
@@ -163,7 +164,7 @@ void HomeBookFishUnitUI::startIn(ResourceType type, const FishBookUIParam::FishB
     _image->getSceneObject()->setActive(false);
     if (type == ResourceType::Model) {
         setShadow(false);
-        _waitTimer.initTimer(MODEL_DELAY_TIME);
+        _waitTimer.initTimer(_modelDelayTime);
         _stateCtrl.changeState(State::InputWait);
         return;
     }

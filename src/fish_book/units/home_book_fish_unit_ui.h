@@ -54,7 +54,7 @@ public:
     enum class PrefabType { UnitEff, Count };
     enum class PosObjType { UnitEff, Count };
 
-    static constexpr float MODEL_DELAY_TIME = 0.1f;   ///< Seconds before a model is asked for.
+    static constexpr float MODEL_DELAY_TIME = 0.1f;   ///< Seconds before a model is asked for, unless the layout says.
     static constexpr float MODEL_APPEAR_TIME = 0.1f;  ///< Seconds in which it grows in.
     /// A fish without a view box is drawn at this scale, which is what its box would have given it.
     static constexpr float BARE_MODEL_SCALE = 40;
@@ -138,6 +138,7 @@ private:
     FishBookFishModelLoader _fishModelLoader;
     ViewBoxModelController _viewBoxModelController;
     FwTimer _waitTimer;
+    float _modelDelayTime = MODEL_DELAY_TIME;
     float _viewerZoomLeft = 0;  ///< The zoom still to add as the viewer opens.
     FwStateSimpleController<State> _stateCtrl{State::End};
 };

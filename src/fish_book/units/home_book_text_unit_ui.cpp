@@ -13,8 +13,9 @@ TIDE_TYPE(HomeBookTextUnitUI);
 
 void HomeBookTextUnitUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_nameText", _nameText)("_iconNew", _iconNew)("_catchTextList", _catchTextList);
-    fields.required("_iconCrownList", _iconCrownList);
+    fields.required("_nameText", _nameText)("_iconNew", _iconNew);
+    // The pad-driven book's captions name the fish alone.
+    fields("_catchTextList", _catchTextList)("_iconCrownList", _iconCrownList);
 }
 
 void HomeBookTextUnitUI::processAwake() {
@@ -48,8 +49,10 @@ void HomeBookTextUnitUI::startIn(const FishBookUIParam::FishBookFishData& fishDa
     }
     _nameText->setText(name);
     _iconNew->getSceneObject()->setActive(fishData._isNew && fishData._isRegistered);
-    _catchTextList[0]->setText(localText(TextGameArcade::Arc_FishingTotal_001));
-    _catchTextList[1]->setText(std::to_string(fishData._catchCount));
+    if (_catchTextList[0])
+        _catchTextList[0]->setText(localText(TextGameArcade::Arc_FishingTotal_001));
+    if (_catchTextList[1])
+        _catchTextList[1]->setText(std::to_string(fishData._catchCount));
     setBookBonusType(fishData);
     _fishData = fishData;
     setSceneObjectActive(true);
@@ -63,8 +66,10 @@ void HomeBookTextUnitUI::startOut() {
 
 void HomeBookTextUnitUI::setBookBonusType(const FishBookUIParam::FishBookFishData& fishData) {
     const int shown = crownsWon(fishData.getBookBonusType());
-    for (size_t i = 0; i < _iconCrownList.size(); ++i)
-        _iconCrownList[i]->setActive(static_cast<int>(i) < shown);
+    for (size_t i = 0; i < _iconCrownList.size(); ++i) {
+        if (_iconCrownList[i])
+            _iconCrownList[i]->setActive(static_cast<int>(i) < shown);
+    }
 }
 
 void HomeBookTextUnitUI::stateStay() {

@@ -23,8 +23,9 @@ constexpr uint32_t OkButton = MobileCommonPopupUI::Button1;
 // What a name may be.
 
 int TitleUserNameSettingPopupUI::getCharaSize(char32_t c) {
-    // The space and the narrow punctuation are as narrow as a letter: "Up to 16 letters" holds for words too.
-    const bool isNarrow = (c >= 0x20 && c <= 0x7E) || (c >= 0xFF66 && c <= 0xFF9D);
+    // Letters, figures and narrow punctuation, and the narrow katakana, count one; the space counts two, as a wide
+    // character does, and the note under the field says so.
+    const bool isNarrow = (c >= 0x21 && c <= 0x7E) || (c >= 0xFF66 && c <= 0xFF9D);
     return isNarrow ? 1 : 2;
 }
 

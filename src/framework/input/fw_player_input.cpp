@@ -55,7 +55,8 @@ std::string FwPlayerInput::toString() const {
 void FwPlayerInput::updatePadStyle() {
     const auto ownId = static_cast<PadId>(_playerIndex);
     // A pad of the desktop is a whole pad while the player plays by it; the phone's touch has no style.
-    const PadStyle style = Input::isPadInUse(_playerIndex) ? PadStyle::FullKey : PadStyle::None;
+    const PadStyle style =
+        _reportedStyle.value_or(Input::isPadInUse(_playerIndex) ? PadStyle::FullKey : PadStyle::None);
     const PadId previousId = std::exchange(_padId, ownId);
     const PadStyle previous = std::exchange(_padStyle, style);
     if (previousId == ownId && previous == style)
@@ -66,6 +67,7 @@ void FwPlayerInput::updatePadStyle() {
 }
 
 void FwPlayerInput::setPadStyle(PadStyle style) {
+    _reportedStyle = style;
     const PadStyle previous = std::exchange(_padStyle, style);
     if (previous != style)
         _onChangedPadStyle(_playerIndex, _padId, previous, style);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -46,7 +47,8 @@ public:
     PadId getPadId() const { return _padId; }
     PadStyle getPadStyle() const { return _padStyle; }
     bool isValidPadStyle() const { return _padStyle != PadStyle::None && _padStyle != PadStyle::Invalid; }
-    /// Takes the style that the platform reports for this pad, and announces a change.
+    /// Takes the style that the platform reports for this pad, and announces a change. A reported style holds over
+    /// the one that playing by the pad brings.
     void setPadStyle(PadStyle style);
 
     std::string toString() const;
@@ -65,6 +67,7 @@ private:
     int _playerIndex = 0;
     PadId _padId = PadId::No1;
     PadStyle _padStyle = PadStyle::None;                ///< FullKey while a pad of the desktop is in use.
+    std::optional<PadStyle> _reportedStyle;             ///< What the platform said this pad is, if it did.
     std::array<Button, HistoryCount> _buttonsValues{};  ///< The newest first.
     ButtonEvents _buttonEvents;
     std::array<float, toIndex(FwInputDef::Stick::Count)> _sticks{};

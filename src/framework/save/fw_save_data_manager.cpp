@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "engine/core/global.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/storage.h"
 #include "engine/serial/field_values.h"
@@ -20,10 +21,12 @@ constexpr size_t MinimumPayloadSize = 256;
 
 std::filesystem::path unusedName(const std::string& wanted) {
     std::string name = wanted;
-    for (int copy = 2; FwFile::existFile(name); ++copy)
+    for (int copy = 2; platform().storage().entryAt(name) != Storage::Entry::None; ++copy)
         name = fmt::format("{}-{}", wanted, copy);
     return name;
 }
+
+struct UnreadableKept : Event<const std::filesystem::path&> {};
 
 }  // namespace
 
@@ -39,9 +42,12 @@ void FwSaveDataManager::processAwake() {
 }
 
 void FwSaveDataManager::load() {
-    if (!FwFile::existFile(_filePath))
+    Storage& storage = platform().storage();
+    const Storage::Entry entry = storage.entryAt(_filePath);
+    if (entry == Storage::Entry::None)
         return;
-    const auto content = FwFile::openFileToBytes(_filePath);
+    // A folder or a pipe in the save's place is not opened as a file: it is set aside as an unreadable save is.
+    const auto content = entry == Storage::Entry::File ? storage.read(_filePath, MostSaveBytes) : std::nullopt;
     if (content && content->empty())
         return;
 
@@ -49,6 +55,10 @@ void FwSaveDataManager::load() {
     _isFileUnreadable = !_isLoadSuccess;
     if (_isFileUnreadable)
         fmt::print(stderr, "The save {} cannot be read. Starting without it.\n", _filePath.string());
+}
+
+Event<const std::filesystem::path&>& FwSaveDataManager::onUnreadableKept() {
+    return global<UnreadableKept>();
 }
 
 bool FwSaveDataManager::save() {
@@ -60,15 +70,19 @@ bool FwSaveDataManager::save() {
 
 /// Waits until the first write, so that a start with the wrong key leaves the file where the right key finds it.
 bool FwSaveDataManager::keepUnreadableFile() {
-    if (_isFileUnreadable && FwFile::existFile(_filePath)) {
+    Storage& storage = platform().storage();
+    if (_isFileUnreadable && storage.entryAt(_filePath) != Storage::Entry::None) {
         const auto aside =
             unusedName(_filePath.string() + ".unreadable-" + FwDateTimer::Now().format("yyyyMMdd-HHmmss"));
-        if (!FwFile::moveFile(_filePath, aside, false)) {
+        if (!storage.move(_filePath, aside)) {
             fmt::print(stderr, "The unreadable save {} cannot be moved aside. Nothing is saved.\n", _filePath.string());
-            FwFile::onStorageShortage()();
+            FwFile::reportWriteFailure(storage.lastFault());
             return false;
         }
         fmt::print(stderr, "The unreadable save has been kept as {}.\n", aside.string());
+        _isFileUnreadable = false;
+        onUnreadableKept()(aside);
+        return true;
     }
     _isFileUnreadable = false;
     return true;

@@ -14,6 +14,8 @@ namespace tide {
 class FwSaveDataManager : public FwScriptSingletonBase<FwSaveDataManager> {
 public:
     static constexpr std::string_view SaveDataName = "savedata";
+    /// Far larger than any save can be: a file beyond it is judged unreadable before a byte of it is read.
+    static constexpr uint64_t MostSaveBytes = 16 * 1024 * 1024;
 
     enum class FileMode { Binary, Json };
 
@@ -26,8 +28,10 @@ public:
 
     // The file.
     /// False when nothing was written; the old file is then as it was. A file that could not be read is never
-    /// replaced: it is first moved aside, as "savedata.unreadable-<date and time>".
+    /// replaced: it is first moved aside, as "savedata.unreadable-<date and time>", and onUnreadableKept is raised
+    /// with where it went. So is anything else that stands in the save's place, a folder or a pipe.
     bool save();
+    static Event<const std::filesystem::path&>& onUnreadableKept();
     void setFileMode(FileMode mode) { _fileMode = mode; }
     /// Set by a successful read, and by the title screen once it has accepted a new save.
     bool IsLoadSuccess() const { return _isLoadSuccess; }

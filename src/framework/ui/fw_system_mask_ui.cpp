@@ -28,8 +28,11 @@ void FwSystemMaskUI::startMaskIn(SceneMask sceneMask, bool isImmediate, float in
         return;
     // A mask that takes over from one still covering the screen covers at once: fading it in from clear would first
     // drop the old cover and show again, for a moment, the screen that is being left.
+    // It is still waited for as it comes in, so that one that holds a while once it covers, as the stage's loading card
+    // does, holds as long over another cover as over the screen.
     const bool isCovering =
         _stateCtrl.checkCurrentState(State::MaskIn) || _stateCtrl.checkCurrentState(State::MaskStay);
+    const bool isTakingOver = isCovering && !isImmediate;
     isImmediate = isImmediate || isCovering;
     setSceneObjectActive(true);
     for (const Ref<FwSystemMaskObjectUI>& maskObject : _maskObjects) {
@@ -39,7 +42,7 @@ void FwSystemMaskUI::startMaskIn(SceneMask sceneMask, bool isImmediate, float in
     _currentMaskObject = findMaskObject(sceneMask);
     if (_currentMaskObject)
         _currentMaskObject->startIn({{}, inTime, isImmediate});
-    _stateCtrl.changeState(isImmediate ? State::MaskStay : State::MaskIn);
+    _stateCtrl.changeState(isImmediate && !isTakingOver ? State::MaskStay : State::MaskIn);
 }
 
 void FwSystemMaskUI::startMaskOut(bool isImmediate, float outTime, bool force) {

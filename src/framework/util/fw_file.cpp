@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct StorageShortage : Event<> {};
+struct LastWriteFault {
+    Storage::Fault fault = Storage::Fault::None;
+};
 
 Storage& storage() {
     return platform().storage();
@@ -82,11 +85,20 @@ void openFileToBytesAsync(const Path& filePath, Callback<void(const std::optiona
 }
 
 bool writeBytesFile(const Path& writePath, ByteView bytes) {
-    const bool isWritten =
-        bytes.size() <= sizeOf(writePath) + storage().freeBytes() && storage().write(writePath, bytes);
+    const bool hasRoom = bytes.size() <= sizeOf(writePath) + storage().freeBytes();
+    const bool isWritten = hasRoom && storage().write(writePath, bytes);
     if (!isWritten)
-        onStorageShortage()();
+        reportWriteFailure(hasRoom ? storage().lastFault() : Storage::Fault::NoRoom);
     return isWritten;
+}
+
+void reportWriteFailure(Storage::Fault fault) {
+    global<LastWriteFault>().fault = fault;
+    onStorageShortage()();
+}
+
+Storage::Fault lastWriteFault() {
+    return global<LastWriteFault>().fault;
 }
 
 Event<>& onStorageShortage() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/strings.h"
+#include "engine/platform/storage.h"
 
 /// The player's files, through the platform's storage. A relative path is taken from the data folder.
 namespace tide::FwFile {
@@ -24,9 +25,13 @@ std::optional<std::string> openFileToString(const Path& filePath);
 /// Answers between frames.
 void openFileToBytesAsync(const Path& filePath, Callback<void(const std::optional<Bytes>&)> onRead);
 
-/// Replaces the file, whole or not at all. A failure raises onStorageShortage, so that the player hears of it.
+/// Replaces the file, whole or not at all. A failure raises onStorageShortage, so that the player hears of it, and
+/// lastWriteFault says why it failed.
 [[nodiscard]] bool writeBytesFile(const Path& writePath, ByteView bytes);
 Event<>& onStorageShortage();
+Storage::Fault lastWriteFault();
+/// For a write of another kind that failed: records why, and raises onStorageShortage.
+void reportWriteFailure(Storage::Fault fault);
 [[nodiscard]] bool writeTextFile(const Path& writePath, std::string_view text);
 /// Writes one line.
 [[nodiscard]] bool writeText(const Path& filePath, std::string_view text, bool isAppend);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/ui/fw_panel_states.h"
+#include "framework/ui/fw_ui_manager.h"
 #include "services/platform_bridges.h"
 #include "ui/buttons/button_ui.h"
 
@@ -103,6 +104,8 @@ void HomeSelectStageNewFishIconUI::startOut() {
 // The call of the camera's flight.
 
 void HomeSelectStageCameraAnimationEvent::StartFadeOut() {
+    if (const Ref<FwUIManager> ui = FwUIManager::Instance())
+        ui->startMaskIn(FwSysDef::SceneMask::White, false, _fadeTime, false);
     // Once only: the flight may be played again while home goes.
     std::exchange(_onFadeOut, {})();
 }

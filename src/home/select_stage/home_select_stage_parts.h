@@ -58,12 +58,11 @@ private:
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
-/// On the main camera while a stage is chosen: the camera's flight calls "StartFadeOut" on its way down, and from there
-/// the play's loading card fades in over the rest of the dive. The card itself takes the harbour away: no plain cover
-/// of its own goes first, which would stand bare for the frames that a change of screen takes to bring the card.
+/// On the main camera while a stage is chosen: the camera's flight calls "StartFadeOut" on its way down, which whitens
+/// the screen over a quarter of a second; the play's loading card then takes over from the white.
 class HomeSelectStageCameraAnimationEvent final : public Component, public AnimationEventReceiver {
 public:
-    /// What leaves home, called when the flight reaches its call.
+    /// What leaves home, called when the flight reaches its call, as the white begins to come.
     void setOnFadeOut(Action onFadeOut) { _onFadeOut = std::move(onFadeOut); }
     void StartFadeOut();
 
@@ -71,6 +70,7 @@ private:
     void onAnimationEvent(const AnimationEvent& event) override;
 
     Action _onFadeOut;
+    float _fadeTime = 0.25f;  ///< Seconds of the fade to white.
 };
 
 }  // namespace tide

@@ -8,6 +8,8 @@
 #include "framework/media/assets/fw_resource_loader.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
+#include "framework/scene/fw_scene_director_message.h"
+#include "framework/ui/fw_ui_manager.h"
 #include "home/select_stage/home_select_stage_parts.h"
 #include "home/select_stage/stage_play_start.h"
 #include "home/select_stage/world_model.h"
@@ -188,14 +190,20 @@ void SelectStageSceneController::stateStartStage(int step) {
             break;
         case 2:
             _stateCtrl.setStep(3);
+            // Home goes once the white of the call has covered the screen, and the loading card takes over from it.
             if (const Ref<HomeSelectStageCameraAnimationEvent> call = cameraCall())
-                call->setOnFadeOut({this, &SelectStageSceneController::leaveHome});
+                call->setOnFadeOut({this, [this] { _isWhitening = true; }});
             // The camera stays down at the dive's end, under the card that is coming in, until home goes.
             playCameraClip(CameraClip::Dive, false);
             break;
+        case 3:
+            if (_isWhitening && !FwUIManager::Instance()->isDuringMask())
+                leaveHome();
+            break;
         case 4:
-            // A dive without its call leaves home at its end.
-            leaveHome();
+            // A dive without its call leaves home at its end; one whose call has begun the white waits for it.
+            if (!_isWhitening || !FwUIManager::Instance()->isDuringMask())
+                leaveHome();
             break;
         default: break;
     }
@@ -208,6 +216,7 @@ Ref<HomeSelectStageCameraAnimationEvent> SelectStageSceneController::cameraCall(
 void SelectStageSceneController::leaveHome() {
     if (!_stateCtrl.checkCurrentState(State::StartStage))
         return;
+    _isWhitening = false;
     selectStagetDecided();
     AppHomeStartSelectUIMessage(AppHomeStartSelectUIMessage::Type::End).send();
     _isSceneEnd = true;

@@ -61,6 +61,7 @@ private:
     Ref<FwCamera> _mainCamera;
     std::array<Ref<AnimationClip>, static_cast<size_t>(CameraClip::Count)> _cameraAnims;
     bool _isSceneEnd = false;
+    bool _isWhitening = false;  ///< The dive's call has begun to whiten the screen.
     StageInfo _stageInfo;
 };
 

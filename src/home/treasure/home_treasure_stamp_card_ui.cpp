@@ -5,7 +5,6 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
-#include "data/text/labels/text_game_system.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
@@ -175,8 +174,10 @@ void HomeTreasureStampCardUI::startIn(Callback<void()> callback, DisplayType dis
         const bool hasGauge = _displayType == DisplayType::AdButtonWithGauge;
         _playAdButton = hasGauge ? _playAdButtonWithGauge : _playAdButtonWithoutGauge;
         _playAdAnim = hasGauge ? _playAdAnimWithGauge : _playAdAnimWithoutGauge;
-        if (hasGauge)
+        if (hasGauge) {
             _gaugeTimer.initTimer(GAUGE_TIME);
+            _skipTimer.initTimer(SKIP_TIME);
+        }
     }
     SoundAcc::playSE(SoundSe::se_arcademenu_album_page);
     _stateCtrl.changeState(State::In);
@@ -185,8 +186,6 @@ void HomeTreasureStampCardUI::startIn(Callback<void()> callback, DisplayType dis
 void HomeTreasureStampCardUI::setCompleteStatus() {
     _stampStatusText->setActive(true);
     setText(TextType::StampStatus, localText(TextGameMobile::Mobile_TreasureStampCard_Status_Complete));
-    // Nothing is left to skip on a full card: its button only closes it.
-    _skipButton->setButtonName(localText(TextGameSystem::Sys_Ok));
     _InStampStatusTimer = 0;
     sayStatusClosing();
 }
@@ -346,11 +345,6 @@ void HomeTreasureStampCardUI::stateInAdButtonsWithGauge() {
             _shownSeconds = -1;
             setLeftTime(static_cast<int>(GAUGE_TIME));
         }
-        // The way out stands with the offer; the first time, the tips come first and it follows them.
-        if (_isTipsView && !_skipButton->isSceneObjectActive()) {
-            play(_skipAnim, toIndex(SkipAnimId::In));
-            showSkipButton(true);
-        }
         _stateCtrl.nextStep();
         return;
     }
@@ -358,6 +352,11 @@ void HomeTreasureStampCardUI::stateInAdButtonsWithGauge() {
     if (_isPauseTimer || _isSleeping || isOfferHeld(_playAdButton))
         return;
     const float delta = FwGameTime::getUnscaledDeltaTime();
+    // The way out comes a second after the offer; the first time, the tips come first and it follows them.
+    if (_skipTimer.update(delta) && !_skipButton->isSceneObjectActive()) {
+        play(_skipAnim, toIndex(SkipAnimId::In));
+        showSkipButton(true);
+    }
     if (_gaugeTimer.update(delta)) {
         setLeftTime(0);
         _gauge->setGaugeRate(0);
@@ -392,13 +391,10 @@ void HomeTreasureStampCardUI::stateInAdButtons() {
 }
 
 void HomeTreasureStampCardUI::stateInStampStatusText() {
+    // A full card has no button of its own: it stands its time and closes by itself.
     if (_stateCtrl.getStateStep() == 0) {
         createNewStamp();
         _InStampStatusTimer = 0;
-        if (!_skipButton->isSceneObjectActive()) {
-            play(_skipAnim, toIndex(SkipAnimId::In));
-            showSkipButton(true);
-        }
         _stateCtrl.nextStep();
         return;
     }
@@ -420,6 +416,7 @@ void HomeTreasureStampCardUI::statePlayAd() {
                 stamp->stopAnimation();
         }
         _gaugeTimer.initTimer(GAUGE_TIME);
+        _skipTimer.initTimer(SKIP_TIME);
         if (_userTreasureStampNum >= TreasureStampCount) {
             _displayType = DisplayType::StatusText;
             setCompleteStatus();

@@ -55,6 +55,7 @@ public:
     enum class TextType { Title, Goal, StampStatus, Count };
 
     static constexpr float GAUGE_TIME = 5.0f;
+    static constexpr float SKIP_TIME = 1.0f;  ///< How long the offer with a countdown stands before its skip comes.
     /// How long a full card stays up before it closes by itself.
     static constexpr int StampStatusFrames = 60;
 
@@ -145,6 +146,7 @@ private:
     Ref<ButtonUI> _playAdButton;
     Ref<FwPlayableAnimator> _playAdAnim;
     FwTimer _gaugeTimer;
+    FwTimer _skipTimer;
     bool _isPauseTimer = false;
     Callback<void()> _callback;
     int _userTreasureStampNum = 0;

@@ -207,6 +207,7 @@ void SelectStageButtonUI::startOut(float delayTime) {
 void SelectStageButtonUI::startOff() {
     setSceneObjectActive(true);
     playAnimation(AnimId::Off);
+    callbackOff();
     _stateCtrl.changeState(State::Off);
     setTouchAreaShown(true);
 }
@@ -217,6 +218,7 @@ void SelectStageButtonUI::startSelect(bool isAnimEnable) {
     if (isIn(State::Off) && isAnimEnable)
         playSelectSE();
     playAnimation(AnimId::Select, isAnimEnable ? 0.0f : 1.0f);
+    callbackSelected();
     if (!isIn(State::InWait) && !isIn(State::In))
         _stateCtrl.changeState(State::Select);
     startFocus();
@@ -231,6 +233,7 @@ bool SelectStageButtonUI::startPush() {
     playAnimation(AnimId::Push);
     _stateCtrl.changeState(State::Push);
     playPushSE();
+    callbackPushed();
     return true;
 }
 
@@ -289,6 +292,7 @@ void SelectStageButtonUI::stateSelect() {
     // A stage that can be chosen settles into its on look; one that cannot never gets here.
     if (!isPlayingAnimation() && !disableSelect) {
         playAnimation(AnimId::On);
+        callbackOn();
         _stateCtrl.changeState(State::On);
     }
 }

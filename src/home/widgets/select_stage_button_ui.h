@@ -16,7 +16,7 @@ class Image;
 
 /// A stage's button in a list of stages: its name in an off and an on look, a mark that tells why a stage cannot be
 /// chosen yet, an optional frame and focus glow. In a layout: `{use: "layouts/home/select_stage_button"}`.
-class SelectStageButtonUI final : public ButtonUIBase {
+class SelectStageButtonUI : public ButtonUIBase {
 public:
     enum class State { InWait, In, Off, Select, On, Push, PushStay, OutWait, Out, End };
     enum class AnimId { Off, Select, On, Push, PushMiss };
@@ -67,6 +67,13 @@ public:
 
     bool forceResumePause() override;
     void describe(Fields& fields) override;
+
+protected:
+    // What a kind of stage button adds to each change of look.
+    virtual void callbackOff() {}
+    virtual void callbackSelected() {}
+    virtual void callbackPushed() {}
+    virtual void callbackOn() {}
 
 private:
     void processAwake() override;

@@ -60,29 +60,8 @@ void OptionSettingItemParam::updateParams(const std::vector<std::shared_ptr<Opti
 // A volume's bar.
 
 void OptionSettingSelectSliderUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    ShownPanelUI::describe(fields);
     fields.required("_sliderHandleParentObj", _sliderHandleParentObj)("_sliderHandleObj", _sliderHandleObj);
-}
-
-void OptionSettingSelectSliderUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
-}
-
-void OptionSettingSelectSliderUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void OptionSettingSelectSliderUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void OptionSettingSelectSliderUI::startOut() {
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void OptionSettingSelectSliderUI::setSliderRatio(float ratio) {
@@ -93,37 +72,20 @@ void OptionSettingSelectSliderUI::setSliderRatio(float ratio) {
 // One choice of the vibration row.
 
 void OptionSettingSelectOnOffUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    ShownPanelUI::describe(fields);
     fields.required("_textUIs", _textUIs).required("_buttonObjects", _buttonObjects);
 }
 
-void OptionSettingSelectOnOffUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
-}
-
 bool OptionSettingSelectOnOffUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs);
+    return ShownPanelUI::processLoadWait() && isScriptsReady(_textUIs);
 }
 
 void OptionSettingSelectOnOffUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    ShownPanelUI::processInitialize();
     const std::string name = _buttonName.empty() ? std::string(NO_NAME) : _buttonName;
     setText(TextType::buttonNameForOff, name);
     setText(TextType::buttonNameForOn, name);
     changeButtonType(ButtonType::Off);
-    setSceneObjectActive(false);
-}
-
-void OptionSettingSelectOnOffUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void OptionSettingSelectOnOffUI::startOut() {
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void OptionSettingSelectOnOffUI::changeButtonType(ButtonType type) {

@@ -12,6 +12,7 @@
 #include "framework/ui/fw_ui_manager.h"
 #include "framework/util/fw_index.h"
 #include "framework/util/fw_timer.h"
+#include "ui/panels/shown_panel_ui.h"
 
 namespace tide {
 
@@ -43,38 +44,26 @@ private:
 };
 
 /// A volume's bar, as wide as the volume.
-class OptionSettingSelectSliderUI final : public FwAnimUIBase {
+class OptionSettingSelectSliderUI final : public ShownPanelUI {
 public:
     static constexpr float MAX_SLIDER_WIDTH = 600.0f;
 
-    void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     void setSliderRatio(float ratio);
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { Stay, End };
-
-    void processAwake() override;
-    void processInitialize() override;
-
     Ref<SceneObject> _sliderHandleParentObj;
     Ref<SceneObject> _sliderHandleObj;
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// One of the two choices of the vibration row, lit or not.
-class OptionSettingSelectOnOffUI final : public FwAnimUIBase {
+class OptionSettingSelectOnOffUI final : public ShownPanelUI {
 public:
     enum class TextType { buttonNameForOff, buttonNameForOn, Count };
     enum class ButtonType { Off, On, Count };
 
     void initScript(std::string name) { _buttonName = std::move(name); }
-    void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     /// Shows that look and hides the other.
     void changeButtonType(ButtonType type);
     void setText(TextType type, const std::string& text);
@@ -82,15 +71,11 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    enum class State { Stay, End };
-
-    void processAwake() override;
     bool processLoadWait() override;
     void processInitialize() override;
 
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
     std::array<Ref<SceneObject>, toIndex(ButtonType::Count)> _buttonObjects;
-    FwStateSimpleController<State> _stateCtrl{State::End};
     std::string _buttonName;
 };
 

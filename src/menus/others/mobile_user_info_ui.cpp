@@ -89,6 +89,7 @@ void MobileUserInfoUI::startIn(Action onClosed) {
 void MobileUserInfoUI::startIn(PressCallback callback) {
     _callback = std::move(callback);
     setSceneObjectActive(true);
+    setTouchable(false);
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
     SoundAcc::playSE(SoundSe::se_system_window0_open);
@@ -100,6 +101,7 @@ void MobileUserInfoUI::startIn(PressCallback callback) {
 }
 
 void MobileUserInfoUI::startOut() {
+    setTouchable(false);
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
 }
@@ -133,6 +135,8 @@ void MobileUserInfoUI::copyPlayerId() {
 }
 
 void MobileUserInfoUI::enterStay(State /*previous*/) {
+    // A press counts only once the menu has come in; until then its buttons are out of reach.
+    setTouchable(true);
     FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &MobileUserInfoUI::onBackKey});
 }
 

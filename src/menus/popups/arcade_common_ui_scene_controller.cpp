@@ -1,6 +1,6 @@
 #include "menus/popups/arcade_common_ui_scene_controller.h"
 
-#include "framework/ui/fw_ui_base.h"
+#include "arcade/hud/machine/arcade_medal_box_ui.h"
 
 namespace tide {
 

@@ -4,7 +4,7 @@
 
 namespace tide {
 
-class FwUIBase;
+class ArcadeMedalBoxUI;
 
 /// The popups of a play: the common UI scene's controller, with a place for the play's medal box panel, which it
 /// waits for once the place is filled.
@@ -21,7 +21,7 @@ protected:
     bool processLoadWait() override;
 
 private:
-    Ref<FwUIBase> _medalBoxUI;
+    Ref<ArcadeMedalBoxUI> _medalBoxUI;
 };
 
 }  // namespace tide

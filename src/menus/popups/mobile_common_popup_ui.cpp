@@ -3,8 +3,10 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_system.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/image.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/ui/fw_ui_manager.h"
@@ -17,6 +19,8 @@ void MobileCommonPopupUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_baseButtonPrefab", _baseButtonPrefab).required("_cancelPrefab", _cancelPrefab);
     fields.required("_titleText", _titleText).required("_text", _text)("_scroll", _scroll);
+    fields("_pictureRoot", _pictureRoot)("_picture", _picture)("_pictureFrame", _pictureFrame)("_pictureRoom",
+                                                                                               _pictureRoom);
 }
 
 void MobileCommonPopupUI::processAwake() {
@@ -40,6 +44,13 @@ void MobileCommonPopupUI::processLoad() {
     }
     listenToButton(*_cancelPrefab, Cancel);
     _baseButtonPrefab->setSceneObjectActive(false);
+    _messageLeft = messageBox()->getOffsetMin().x;
+    if (_pictureRoot)
+        _pictureRoot->setActive(false);
+}
+
+Ref<RectTransform> MobileCommonPopupUI::messageBox() const {
+    return _scroll ? _scroll->object().rect() : _text->object().rect();
 }
 
 bool MobileCommonPopupUI::processLoadWait() {
@@ -114,11 +125,27 @@ void MobileCommonPopupUI::setupContent(const PopupParam& param) {
         ok->setButtonType(ButtonUI::ButtonType::Positive);
     }
     setTitleAndMessage(param.titleText, param.msgText);
+    setupPicture(param);
     _cancelPrefab->setSceneObjectActive(param.isCloseButton);
     if (param.isCloseButton) {
         _cancelPrefab->startIn();
         _cancelPrefab->setPressSE(SoundSe::se_system_window0_close);
     }
+}
+
+void MobileCommonPopupUI::setupPicture(const PopupParam& param) {
+    const bool isPictured = param.picture && _pictureRoot && _picture;
+    if (_pictureRoot)
+        _pictureRoot->setActive(isPictured);
+    if (isPictured) {
+        _picture->sprite = param.picture;
+        if (_pictureFrame) {
+            _pictureFrame->sprite = param.pictureFrame;
+            _pictureFrame->setEnabled(static_cast<bool>(param.pictureFrame));
+        }
+    }
+    const Ref<RectTransform> box = messageBox();
+    box->setOffsetMin(_messageLeft + (isPictured ? _pictureRoom : 0.f), box->getOffsetMin().y);
 }
 
 void MobileCommonPopupUI::setTitleAndMessage(const std::string& title, const std::string& message) {

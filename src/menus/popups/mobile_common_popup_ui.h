@@ -12,6 +12,8 @@
 namespace tide {
 
 class FwRichTextUI;
+class Image;
+class RectTransform;
 class ScrollRect;
 
 /// The game's one message and confirmation popup: a title, a message, an OK button or a No and a Yes button, and an
@@ -87,6 +89,12 @@ protected:
     Ref<FwRichTextUI> _titleText;
     Ref<FwRichTextUI> _text;
     Ref<ScrollRect> _scroll;
+    /// A picture that a popup may show beside its message (PopupParam::picture): its place, the picture and its frame.
+    Ref<SceneObject> _pictureRoot;
+    Ref<Image> _picture;
+    Ref<Image> _pictureFrame;
+    /// How much of the window's width the picture takes from the message.
+    float _pictureRoom = 0;
     FwStateSimpleController<State> _stateCtrl{State::End};
     std::vector<Ref<ButtonUI>> _buttonList;
     Action _callbackButtonDecided;
@@ -100,7 +108,13 @@ private:
     bool _isHoldingBackKey = false;
     static constexpr int ButtonCount = 2;
 
+    /// The left edge of the message's box, as the layout placed it.
+    float _messageLeft = 0;
+
     void setupContent(const PopupParam& param);
+    void setupPicture(const PopupParam& param);
+    /// The box of the message: the list that scrolls it, or the text itself.
+    Ref<RectTransform> messageBox() const;
     void decide(Result result);
     void onBackKey();
     void stateIn();

@@ -23,6 +23,9 @@ std::vector<FwResourceLoadData> PopupWindowHost::resources() {
 
 Ref<SceneObject> PopupWindowHost::create(const FwAssetRequestPack& pack) {
     const Ref<PopupWindowUI> window = pack.instantiateUI<PopupWindowUI>(0, CanvasType::FrontMost);
+    // The one window serves every screen: the end of a screen, which clears the canvases, must leave it standing.
+    if (window)
+        window->setDontDestroyScript(true);
     global<MadePopupWindow>().window = window;
     return window ? window->getSceneObject() : nullptr;
 }

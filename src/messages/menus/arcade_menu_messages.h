@@ -7,9 +7,6 @@
 
 namespace tide {
 
-/// Marks that the controllers have been assigned; a touch screen has nothing to record in it.
-struct HandPadSettingResult {};
-
 /// A stage or a machine was chosen in the arcade menu.
 struct AppArcadeGameplayUIStateMessage final : FwMessage {
     enum class State { GameplayDecided };
@@ -24,6 +21,13 @@ struct AppArcadeGameplayUIStateMessage final : FwMessage {
         : playerCount(playerCount), stageIdx(stageIdx) {}
     AppArcadeGameplayUIStateMessage(int playerCount, int machineIndex, bool isMaxFishSpotGauge)
         : playerCount(playerCount), machineIndex(machineIndex), isMaxFishSpotGauge(isMaxFishSpotGauge) {}
+
+    void setupGameplayDecided(int players, int machine, bool isMaxGauge) {
+        state = State::GameplayDecided;
+        playerCount = players;
+        machineIndex = machine;
+        isMaxFishSpotGauge = isMaxGauge;
+    }
 };
 
 /// Drives the arcade's shop menu.

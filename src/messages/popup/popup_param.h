@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "engine/core/ref.h"
 
 namespace tide {
+
+class Sprite;
 
 /// What a web view reports about its page.
 enum class WebViewEventType { Close, Screen, ExternalAppOnClose, ScrollEnd, JSFileLoaded, Loaded, Unknown };
@@ -30,6 +33,10 @@ struct PopupParam {
     TitleImage titleImage = TitleImage::None;  ///< Web pages only.
     std::string buttonTextOK{};                ///< Empty for the usual word.
     std::string buttonTextCancel{};
+    /// A picture beside the message, for a popup that hands the player something: the thing itself, and the frame
+    /// that it stands in (none when null). Without a picture the message has the window to itself.
+    Ref<Sprite> picture{};
+    Ref<Sprite> pictureFrame{};
 
     bool isNormalMode() const { return mode == Mode::Normal; }
     bool isSystemMode() const { return mode == Mode::System; }

@@ -238,6 +238,10 @@ void MobileLoadingCUI::onTouch(FwTouchMessage& message) {
 
 void MobileLoadingCUI::onInStart(const InParam& inParam) {
     FwSystemMaskObjectUI::onInStart(inParam);
+    // Over a cover that is already up, such as the white of the dive, the card stands at once, but still holds its
+    // missions to be read: its way in is skipped, not its hold.
+    if (inParam._IsImmediate && getCurrentAnimLength() > CoverSeconds)
+        playAnimation(0, CoverSeconds / getCurrentAnimLength());  // the way in
     SoundAcc::loadSE(SoundSe::se_common_underwater);
     _bgUI->startIn(Gradation);
     _bgUI->playSubAnimator(0);

@@ -73,6 +73,8 @@ public:
 private:
     enum class PosObjType { BG, LoadingIcon, Fade, BabbleLoop, BabbleFront, MissionList, Count };
     static constexpr int Gradation = 2;
+    /// Seconds of the card's way in before it covers the screen; the rest of that clip is the hold.
+    static constexpr float CoverSeconds = 0.3f;
 
     void processAwake() override;
     bool processLoadWait() override;

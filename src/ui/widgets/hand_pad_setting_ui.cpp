@@ -438,36 +438,23 @@ void HandPadSettingUI::stateOut() {
 // The badge.
 
 void HandPadSettingIconUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    ShownPanelUI::describe(fields);
     fields.required("_boardImage", _boardImage).required("_boardSprites", _boardSprites);
     fields.required("_playerImage", _playerImage).required("_playerSprites", _playerSprites);
     fields("_gripImage", _gripImage)("_gripSprites", _gripSprites)("_handImage", _handImage);
 }
 
-void HandPadSettingIconUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
-}
-
 void HandPadSettingIconUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    ShownPanelUI::processInitialize();
     if (_gripImage)
         _gripImage->getSceneObject()->setActive(false);
-    setSceneObjectActive(false);
 }
 
 void HandPadSettingIconUI::startIn(int playerIndex) {
     const int player = std::clamp(playerIndex, 0, MaxPlayers - 1);
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
+    ShownPanelUI::startIn();
     _boardImage->sprite = _boardSprites[player];
     _playerImage->sprite = _playerSprites[player];
-}
-
-void HandPadSettingIconUI::startOut() {
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 }  // namespace tide

@@ -9,6 +9,7 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "framework/util/fw_index.h"
+#include "ui/panels/shown_panel_ui.h"
 
 namespace tide {
 
@@ -189,18 +190,13 @@ private:
 };
 
 /// A player's badge for the controller setting, in the arcade's menus.
-class HandPadSettingIconUI final : public FwAnimUIBase {
+class HandPadSettingIconUI final : public ShownPanelUI {
 public:
     void startIn(int playerIndex);
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { Stay, End };
-
-    void processAwake() override;
     void processInitialize() override;
 
     Ref<Image> _boardImage;
@@ -210,7 +206,6 @@ private:
     Ref<Image> _gripImage;
     std::array<Ref<Sprite>, 2> _gripSprites;
     Ref<Image> _handImage;
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 }  // namespace tide

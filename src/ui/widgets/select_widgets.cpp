@@ -29,34 +29,10 @@ constexpr int FirstPlayer = 0;
 
 }  // namespace
 
-// The backdrop.
-
-void BackgroundUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
-}
-
-void BackgroundUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-    setUpdateFlag(UpdateType::Update, true);
-}
-
-void BackgroundUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void BackgroundUI::startOut() {
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 // The choice buttons.
 
 void CmnSelectButtonUI::describe(Fields& fields) {
-    ButtonUI::describe(fields);
+    CursorButtonUI::describe(fields);
     fields("_btnImages", _btnImages)("_sprites", _sprites);
 }
 
@@ -69,7 +45,7 @@ void CmnSelectButtonUI::setButtonType(ButtonType type) {
 }
 
 void PlayerSelectButtonUI::describe(Fields& fields) {
-    ButtonUI::describe(fields);
+    CursorButtonUI::describe(fields);
     fields("_decoFishImages", _decoFishImages)("_decoFishSprites", _decoFishSprites);
 }
 
@@ -81,7 +57,7 @@ void PlayerSelectButtonUI::setupButton(int playerCount) {
 }
 
 void PlayerSelectButtonHandPadUI::describe(Fields& fields) {
-    ButtonUI::describe(fields);
+    CursorButtonUI::describe(fields);
     fields("_ctrlImages", _ctrlImages)("_ctrlSprites", _ctrlSprites)("_textUIs", _textUIs);
 }
 

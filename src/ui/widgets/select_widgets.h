@@ -10,6 +10,8 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/cursor/menu_cursor_ui.h"
+#include "ui/panels/shown_panel_ui.h"
 
 // The pieces of the screens that ask how many play and how they hold their pads.
 namespace tide {
@@ -21,24 +23,14 @@ class Image;
 class Sprite;
 
 /// A backdrop that is only shown or hidden.
-class BackgroundUI final : public FwAnimUIBase {
-public:
-    void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
-
+class BackgroundUI final : public ShownPanelUI {
 private:
-    enum class State { Stay, End };
-
-    void processAwake() override;
     bool processLoadWait() override { return true; }
-    void processInitialize() override;
-
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
-/// A button that shows one of the player or controller choices: its picture and its words.
-class CmnSelectButtonUI final : public ButtonUI {
+/// A button that shows one of the player or controller choices: its picture and its words. It wears the pad's cursor
+/// while it is selected.
+class CmnSelectButtonUI final : public CursorButtonUI {
 public:
     enum class ButtonType { Player0, Player1, Player2, Player3, Player4, JoyDual, JoySingle, Count };
     static constexpr std::array<TextId, toIndex(ButtonType::Count)> TxtIDTbl{
@@ -58,7 +50,7 @@ private:
 };
 
 /// A player-count button with a fish for each count.
-class PlayerSelectButtonUI final : public ButtonUI {
+class PlayerSelectButtonUI final : public CursorButtonUI {
 public:
     void setupButton(int playerCount);
 
@@ -70,7 +62,7 @@ private:
 };
 
 /// A button of the controller-style choice: one half, both halves, or the handheld unit.
-class PlayerSelectButtonHandPadUI final : public ButtonUI {
+class PlayerSelectButtonHandPadUI final : public CursorButtonUI {
 public:
     enum class SprIdx { Single, Dual, Handheld, Count };
     static constexpr std::array TextTbl{TextGameCmn::SingleHold, TextGameCmn::DualHold, TextGameCmn::HandheldMode};

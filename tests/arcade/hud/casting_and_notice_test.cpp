@@ -93,6 +93,72 @@ TEST_F(CastingWidgetTest, TheGaugeChargesFromNothingAndAnswersWhatItReached) {
     EXPECT_EQ(gauge->getState(), CastingGaugeUI::State::Power);
 }
 
+// The meter once reported the mirror of what it showed on a falling sweep: a cast confirmed there got the power that
+// its fill shows.
+TEST_F(CastingWidgetTest, TheSwingingMeterReportsThePowerThatItShows) {
+    const Ref<CastingPowerUI> meter = load<CastingPowerUI>("layouts/hud_stage/casting/Pf_CastingPower");
+    const Ref<Image> fill = meter->object().find("Fill")->getComponent<Image>();
+    float reported = -1;
+    const Ref<SceneObject> ear = SceneObject::create("Ear");
+    FwMessagingSystemManager::attachListener<AppCastingPowerUIStateMessage>(
+        {ear.get(), [&](AppCastingPowerUIStateMessage& message) { reported = message.power; }});
+    EXPECT_FALSE(meter->isActiveInHierarchy());
+    EXPECT_FLOAT_EQ(fill->fillAmount, CastingPowerUI::MIN_GAUGE_AMOMENT);
+
+    meter->initScript(1);
+    meter->startIn();
+    // In, a rising second, and a quarter of the falling one.
+    runSeconds(0.2f + 1.f + 0.25f);
+    const float shown = fill->fillAmount;
+    EXPECT_GT(shown, 0.5f) << "falling from the top";
+    meter->startConfirm();
+    EXPECT_NEAR(reported, (shown - CastingPowerUI::MIN_GAUGE_AMOMENT) / CastingPowerUI::TOTAL_GAUGE_AMOMENT, 1e-4f);
+    runFrames(10);
+    EXPECT_FLOAT_EQ(fill->fillAmount, shown) << "it stops where it stood";
+    meter->startOut();
+    EXPECT_TRUE(runUntil([&] { return meter->isEnd(); }, 60));
+    EXPECT_FALSE(meter->isActiveInHierarchy());
+}
+
+TEST_F(CastingWidgetTest, ThePointerAndTheAxisWearTheirSeatsAndTheMarksComeAndGoAtOnce) {
+    const Ref<CastingPointerUI> pointer = load<CastingPointerUI>("layouts/hud_stage/casting/Pf_CastingPointer");
+    const Ref<CastingLineAxisUI> axis = load<CastingLineAxisUI>("layouts/hud_stage/casting/Pf_CastingLineAxis");
+    pointer->initScript(2);
+    axis->initScript(3);
+    EXPECT_EQ(pointer->object().find("Ring")->getComponent<Image>()->sprite.get(),
+              Assets::load<Sprite>("art/casting/pointer_2").get());
+    EXPECT_EQ(pointer->object().find("Tag")->getComponent<Image>()->sprite.get(),
+              Assets::load<Sprite>("art/casting/tag_2").get());
+    EXPECT_EQ(axis->object().find("Turn/Axis")->getComponent<Image>()->sprite.get(),
+              Assets::load<Sprite>("art/casting/axis_3").get());
+
+    // The pointer follows the aim point that its owner moves, once it has come in.
+    const auto aim = std::make_shared<CastingPointerParam>();
+    pointer->startIn(aim);
+    runSeconds(0.3f);
+    const Vec3 before = pointer->object().getLocalPosition();
+    aim->pointerWorldPos = Vec3(2, 0, 1);
+    runFrames(2);
+    EXPECT_GT(glm::distance(pointer->object().getLocalPosition(), before), 10.f);
+    pointer->startOut();
+    EXPECT_TRUE(runUntil([&] { return pointer->isEnd(); }, 60));
+
+    axis->playInAnimation();
+    axis->setAxisRotation(0, 0, 30);
+    EXPECT_TRUE(axis->isActiveInHierarchy());
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(axis->object().find("Turn")->getLocalRotation()).z), 30, 0.01f);
+
+    for (const char* layout :
+         {"layouts/hud_stage/casting/Pf_CastingDirection", "layouts/hud_stage/casting/Pf_CastingPowerArrow"}) {
+        const Ref<CastingDirectionUI> mark = load<CastingDirectionUI>(layout);
+        EXPECT_TRUE(mark && mark->isEnd() && !mark->isActiveInHierarchy()) << layout;
+        mark->startIn();
+        EXPECT_TRUE(mark->isActiveInHierarchy() && !mark->isEnd()) << layout;
+        mark->startOut();
+        EXPECT_TRUE(mark->isEnd() && !mark->isActiveInHierarchy()) << layout;
+    }
+}
+
 class FishingNoticeTest : public CastingWidgetTest {
 protected:
     FishingNoticeTest() {
@@ -117,8 +183,8 @@ TEST_F(FishingNoticeTest, SaysItsNewsOnItsBoardForTwoSecondsAndTellsTheStageWhen
         Type type;
         Board board;
         const char *sprite, *text;
-    } cases[] = {{Type::MissionClear, Board::Normal, "board_normal", "Mission cleared!"},
-                 {Type::MedalRoulette, Board::Normal, "board_normal", "The medal wheel is ready to spin!"},
+    } cases[] = {{Type::MissionClear, Board::Normal, "board_normal", "A mission is complete!"},
+                 {Type::MedalRoulette, Board::Normal, "board_normal", "Medal Roulette ready to spin!"},
                  {Type::CardPack, Board::Important, "board_important", "A new card pack is in the shop!"},
                  {Type::MachineDevelop, Board::Important, "board_important", "Your machine can be upgraded!"}};
     for (const auto& c : cases) {
@@ -143,7 +209,7 @@ TEST_F(FishingNoticeTest, SaysItsNewsOnItsBoardForTwoSecondsAndTellsTheStageWhen
     notice->startIn(Type::MissionClear);
     runSeconds(1.5f);
     notice->startIn(Type::MedalRoulette);
-    EXPECT_EQ(words->getText(), "The medal wheel is ready to spin!");
+    EXPECT_EQ(words->getText(), "Medal Roulette ready to spin!");
     runSeconds(1.8f);
     EXPECT_FALSE(notice->isEnd());
     EXPECT_TRUE(runUntil([&] { return notice->isEnd(); }, 120));

@@ -38,6 +38,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/web/web_view.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
@@ -639,6 +640,12 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
                                                                         {"the special gauge", gauge}};
         for (const Ref<MissionBoardUI>& plate : plates)
             boards.emplace_back(fmt::format("mission plate {}", boards.size() - 1), plate->getSceneObject());
+        // The strip of rods rises under the word as soon as the fish has got away: it keeps clear of where the rods,
+        // their prices and names will stand. A bite's cut-in keeps clear of the other boards.
+        const Ref<SceneObject> rods = onlyOne<PlayerMainUI>()->find("Main/RodReach");
+        ASSERT_TRUE(rods);
+        const size_t biteBoards = boards.size();
+        boards.emplace_back("the strip of rods", rods);
         const auto plateLight = [](const Ref<MissionBoardUI>& plate) {
             return plate->getSceneObject()->findChildRecursion("Back")->getComponent<CanvasGroup>()->alpha;
         };
@@ -678,6 +685,16 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
                     play(10);
                 }
                 EXPECT_FALSE(lostWord->isActiveInHierarchy()) << "the word has gone after " << frames << " frames";
+                if (board != rods) {
+                    // "Super Hit!" at a float high on the water stood over the stone board.
+                    hits->start(FishClassId::SUPER, target, FishEscapeReason::None);
+                    const std::vector<Rect> bite = showingHookCutInPlaces(findHookCutInDirectors());
+                    ASSERT_EQ(bite.size(), 1u);
+                    for (size_t other = 0; other < biteBoards; ++other)
+                        EXPECT_FALSE(overlap(bite[0], screenPlaceOf(*boards[other].second)))
+                            << "the bite's cut-in crosses " << boards[other].first;
+                    play(90);
+                }
                 target->destroy();
             }
         }
@@ -1178,4 +1195,28 @@ TEST(RodStrip, AfterAFightWaitsForATapWithNoRodTakenOrPaid) {
 }
 
 }  // namespace
+// The dimming under the play's tips, as under a lesson's words, covers the whole window at every shape: at one nearly
+// square it left bright bands at the top and the bottom.
+TEST(HudLayout, TheDimUnderTheTipsCoversTheWholeWindowAtEveryShape) {
+    for (const auto& [width, height] : {std::pair(900, 860), std::pair(960, 720), std::pair(1680, 720)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver));
+        ASSERT_TRUE(driver.run("until button Close 300")["ok"].asBool()) << "the play's tips";
+        driver.run("wait 20");
+        const Rect window{0, 0, float(Screen::width()), float(Screen::height())};
+        int dims = 0;
+        for (const Ref<Image>& image : World::get().findComponents<Image>()) {
+            const Ref<SceneObject> dim = image->getSceneObject();
+            // The screen's dims, not a plate's own shade of the same name.
+            if (dim->getObjectName() != "Dim" || !dim->isActiveInHierarchy() || !dim->rect() ||
+                dim->rect()->getSizeDelta().x < 2000)
+                continue;
+            ++dims;
+            EXPECT_TRUE(inside(window, screenPlaceOf(*dim))) << dim->getPath();
+        }
+        EXPECT_GT(dims, 0) << "the tips dim the play";
+    }
+}
+
 }  // namespace tide

@@ -1,7 +1,16 @@
+#include <gmock/gmock.h>
+
 #include "app/game.h"
+#include "arcade/menu/machines/machine_select_widgets.h"
+#include "arcade/menu/main/arcade_main_menu_ui.h"
 #include "arcade/menu/missions/arcade_mission_ui.h"
+#include "arcade/presentation/jewels/jewel_board_ui.h"
+#include "engine/scene/world.h"
+#include "player_data/packs/arcade_machine_stage_info.h"
 #include "player_data/save_data.h"
+#include "player_data/tutorial_manager.h"
 #include "support/driver_lines.h"
+#include "ui/ui_sd_def.h"
 
 namespace tide {
 namespace {
@@ -14,8 +23,24 @@ std::vector<std::string> buttonTexts(drive::Driver& driver) {
     return texts;
 }
 
+std::vector<std::string> texts(drive::Driver& driver) {
+    std::vector<std::string> shown;
+    const Value state = driver.run("state");
+    for (const Value& text : state["texts"].items())
+        shown.push_back(text.asString());
+    return shown;
+}
+
 int medals(drive::Driver& driver) {
     return static_cast<int>(driver.run("state")["medals"].asInteger());
+}
+
+/// A player whose lessons are behind them, so that a play is an ordinary one.
+void passTheLessons() {
+    for (int phase = toUnderlying(TutorialPhase::Phase1); phase <= toUnderlying(TutorialPhase::Phase9); ++phase)
+        AppSaveDataManager::GetGameComSaveData()->supplyTutorialFlag(TutorialPhase{phase}, true);
+    TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase9_end);
+    TutorialManager::Instance()->setTutorialMode(false);
 }
 
 MissionItemInfo& mission(ArcadeMissionId id) {
@@ -34,15 +59,14 @@ TEST(ArcadeMissionScreen, PaysAClearedMissionOnceSavesItsNextLevelAndListsItAmon
     // A save that the title has accepted, so that it may be written.
     AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
     mission(ArcadeMissionId::All001).setCount(10);
-    // The families are read again each time the list of them comes back.
-    ASSERT_TRUE(
-        runLines(driver, {"tap \"Any Waters\"", "wait 60", "back", "wait 60", "tap \"Any Waters\"", "wait 60"}));
+    // The families are read again each time the list of them comes back. All by pad: the first family is chosen.
+    ASSERT_TRUE(runLines(driver, {"pad A", "wait 60", "pad B", "wait 60", "pad A", "wait 60"}));
     std::vector<std::string> rows = buttonTexts(driver);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), "Land 10 kinds of fish") << "the mission to be paid comes first";
 
     const int before = medals(driver);
-    ASSERT_TRUE(runLines(driver, {"tap \"Land 10 kinds of fish\"", "wait 240"}));
+    ASSERT_TRUE(runLines(driver, {"pad A", "wait 240"}));
     EXPECT_EQ(medals(driver), before + 50);
     EXPECT_EQ(mission(ArcadeMissionId::All001).getLevel(), 1);
     EXPECT_EQ(mission(ArcadeMissionId::All001).Count(), 0);
@@ -51,13 +75,91 @@ TEST(ArcadeMissionScreen, PaysAClearedMissionOnceSavesItsNextLevelAndListsItAmon
     EXPECT_EQ(rows[0], "Land 50 fish");
     EXPECT_EQ(rows[1], "Land 30 kinds of fish") << "its next level, under way, by its id";
 
-    ASSERT_TRUE(runLines(driver, {"tap \"Land 30 kinds of fish\"", "wait 120"}));
+    ASSERT_TRUE(
+        runLines(driver, {"pad Down", "wait 20", "pad A", "wait 120", "tap \"Land 30 kinds of fish\"", "wait 120"}));
     EXPECT_EQ(medals(driver), before + 50) << "a mission under way pays nothing";
 
     // The reward reached the file: a new launch finds it.
     ASSERT_TRUE(runLines(driver, {"relaunch", "until screen ArcadeMission 900"}));
     EXPECT_EQ(mission(ArcadeMissionId::All001).getLevel(), 1);
     EXPECT_EQ(medals(driver), before + 50);
+}
+
+TEST(ArcadeMenuScreen, PlaysTheDecidedMachinesOwnStageAndComesBackToTheMachines) {
+    drive::Driver driver({}, [] {
+        startGame();
+        startOnScreen("ArcadeMenu");
+    });
+    ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900", "wait 40", "pad A",
+                                  "until text \"Pick a machine\" 300", "wait 60", "pad Right", "wait 60"}));
+    ASSERT_GE(UISDDef::sd_getArcadeStageInfoCount(), 2);
+    passTheLessons();
+    // One step to the right puts the second machine of the save in the middle.
+    const ArcadeStageId stage = UISDDef::sd_getArcadeStageInfoByIndex(1)->getStageID();
+    ASSERT_TRUE(runLines(driver, {"pad A", "until screen FishingArcade 1200"}));
+    EXPECT_EQ(driver.run("state")["stage"].asString(), enumName(stage));
+    ASSERT_TRUE(runLines(driver, {"autoplay until result 60000", "until screen ArcadeMenu 3000", "wait 60",
+                                  "expect texts has \"Pick a machine\""}));
+
+    // The missions show what the play counted: back to the menu, down to the missions, and into every stage's.
+    const int landed = mission(ArcadeMissionId::All000).Count();
+    EXPECT_GT(landed, 0) << "the play landed fish";
+    ASSERT_TRUE(
+        runLines(driver, {"pad B", "wait 90", "pad Down", "wait 10", "pad Down", "wait 10", "pad Down", "wait 10",
+                          "pad A", "until text \"Any Waters\" 300", "wait 40", "tap \"Any Waters\"", "wait 90"}));
+    const std::vector<std::string> rows = buttonTexts(driver);
+    EXPECT_THAT(rows, testing::Contains("Land 50 fish"));
+    EXPECT_THAT(texts(driver), testing::Contains(std::to_string(landed)));
+}
+
+TEST(ArcadeMenuScreen, EachMachinesMonitorShowsThatMachinesOwnJewels) {
+    drive::Driver driver({}, [] {
+        startGame();
+        startOnScreen("ArcadeMenu");
+    });
+    ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900"}));
+    ASSERT_GE(UISDDef::sd_getArcadeStageInfoCount(), 2);
+    // The first legend stage brings the red jewels. The monitors read that as they are made, so the menu is made
+    // again, by a visit to the card packs' screen: the row of machines stays as it was drawn.
+    AppSaveDataManager::GetArcadeComSaveData()->supplyStage(ArcadeStageId::Kodai);
+    UISDDef::sd_getArcadeStageInfoByIndex(0)->setJewelCount(AppDef::JewelType::Red, 2);
+    UISDDef::sd_getArcadeStageInfoByIndex(1)->setJewelCount(AppDef::JewelType::Red, 4);
+    ASSERT_TRUE(runLines(driver, {"wait 40", "tap CardPackShop", "until screen CardPacks 900", "wait 60", "pad B",
+                                  "until screen ArcadeMenu 900", "wait 40", "tap GamePlay",
+                                  "until text \"Pick a machine\" 300", "wait 60"}));
+    const auto centreJewels = [] {
+        std::vector<int> shown;
+        for (const Ref<MachineSelectMonitorUI>& monitor : World::get().findComponents<MachineSelectMonitorUI>()) {
+            if (monitor->object().isActiveInHierarchy() && monitor->getJewelBoard() &&
+                !monitor->getJewelBoard()->isEnd())
+                shown.push_back(monitor->getJewelBoard()->countShownJewels(AppDef::JewelType::Red));
+        }
+        return shown;
+    };
+    EXPECT_EQ(centreJewels(), std::vector<int>{2});
+    ASSERT_TRUE(runLines(driver, {"pad Right", "wait 60"}));
+    EXPECT_EQ(centreJewels(), std::vector<int>{4});
+}
+
+TEST(ArcadeMenuScreen, ShowsABadgeForEachOfTwoPlayersOnceTheControllersAreSet) {
+    drive::Driver driver({}, [] {
+        startGame();
+        startOnScreen("ArcadeMenu");
+    });
+    ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900", "wait 40"}));
+    const auto shownBadges = [] {
+        return std::ranges::count_if(World::get().findComponents<HandPadSettingIconUI>(),
+                                     [](const auto& icon) { return icon->object().isActiveInHierarchy(); });
+    };
+    const Ref<ArcadeMainMenuUI> menu = World::get().findComponent<ArcadeMainMenuUI>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(shownBadges(), 0);
+    menu->startHandPadSettingIconIn(std::nullopt);
+    EXPECT_EQ(shownBadges(), 0) << "no setting, no badge";
+    menu->startHandPadSettingIconIn(HandPadSettingResult{});
+    EXPECT_EQ(shownBadges(), 2);
+    menu->startHandPadSettingIconOut();
+    EXPECT_EQ(shownBadges(), 0);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "arcade/menu/machines/machine_select_widgets.h"
 #include "arcade/presentation/jewels/gold_float_stone_box_ui.h"
 #include "arcade/presentation/jewels/jewel_board_ui.h"
+#include "arcade/presentation/jewels/jewel_presentations.h"
 #include "data/tables/home/stage_tables.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
 #include "framework/message/fw_message.h"
 #include "home/widgets/advert_reward_buttons.h"
 #include "home/widgets/select_stage_button_ui.h"
@@ -121,6 +123,12 @@ TEST_F(ArcadeMenuWidgets, AJewelBoardShowsTheFirstJewelsOfAColourAndAnswersAJewe
     board->setJewel(Jewel::Red, 0);
     EXPECT_EQ(board->countShownJewels(Jewel::Red), 0);
     EXPECT_FALSE(board->checkJewelExist(5));
+    // A place that the layout leaves out is none, and a jewel bound for it starts from the world's origin.
+    const JewelBoardUI::JewelPosSet gappy{{Ref<SceneObject>(), Ref<SceneObject>()}};
+    EXPECT_FALSE(gappy.getPosObject(1));
+    EXPECT_FALSE(gappy.getPosObject(4));
+    EXPECT_EQ(board->getEnterPos(Jewel::Red, 7), Vec3{});
+    EXPECT_NE(board->getEnterPos(Jewel::Red, 4), Vec3{});
 
     // A board that is still loading answers a jewel at once, so that the seat waiting for it goes on.
     std::vector<AppJewelGetUIStateMessage::JewelGetState> answers;
@@ -134,6 +142,86 @@ TEST_F(ArcadeMenuWidgets, AJewelBoardShowsTheFirstJewelsOfAColourAndAnswersAJewe
     AppJewelEnterStartMessage(Vec3{}, Jewel::Blue, 0, 0).send();
     EXPECT_THAT(answers, testing::Contains(AppJewelGetUIStateMessage::JewelGetState::JewelGetEnd));
     (void)loading;
+}
+
+TEST_F(ArcadeMenuWidgets, AWonJewelCirclesUpAndFliesIntoItsPlaceOnTheBoard) {
+    const auto board =
+        make<JewelBoardUI>("layouts/arcade_menu/jewel_board", [](JewelBoardUI& fresh) { fresh.initialize(false); });
+    board->startIn();
+    const auto won = make<JewelGetUI>("layouts/presentation/jewel_get");
+    won->initScript(1);
+    std::vector<std::pair<AppJewelGetUIStateMessage::JewelGetState, int>> steps;
+    FwMessagingSystemManager::attachListener<AppJewelGetUIStateMessage>({this, [&](AppJewelGetUIStateMessage& step) {
+                                                                             EXPECT_EQ(step.playerIndex, 1);
+                                                                             steps.emplace_back(step.jewelGetState,
+                                                                                                step.jewelCount);
+                                                                         }});
+    std::optional<JewelEnterParam> entering;
+    FwMessagingSystemManager::attachListener<AppJewelEnterStartMessage>(
+        {this, [&](AppJewelEnterStartMessage& message) { entering = message.jewelEnterParam; }});
+
+    won->startGetMoveAnimation({.jewelType = Jewel::Red, .jewelIndex = 2});
+    ASSERT_TRUE(runUntil([&] { return won->isEnd(); }));
+    ASSERT_TRUE(entering);
+    EXPECT_EQ(entering->jewelType, Jewel::Red);
+    EXPECT_EQ(entering->jewelIndex, 2);
+    // The circle ends over the middle of the screen, where the board takes the jewel from.
+    const Ref<SceneObject> flown = won->object().find("Jewel");
+    EXPECT_NEAR(flown->getLocalPosition().x, 0, 0.01f);
+    EXPECT_NEAR(flown->getLocalPosition().y, 400, 0.01f);
+    EXPECT_NEAR(entering->startPos.y, flown->getPosition().y, 1e-4f);
+
+    using Step = AppJewelGetUIStateMessage::JewelGetState;
+    ASSERT_TRUE(runUntil([&] { return !steps.empty() && steps.back().first == Step::JewelGetEnd; }));
+    EXPECT_THAT(steps, testing::ElementsAre(std::pair{Step::JeweSpinStart, 3}, std::pair{Step::JewelEnter, 3},
+                                            std::pair{Step::JewelGetEnd, 3}));
+    EXPECT_EQ(board->countShownJewels(Jewel::Red), 3) << "the third place and those before it";
+}
+
+TEST_F(ArcadeMenuWidgets, ACompleteSetLightsTheBoardsFiveInTurnClearsThemAndWhirls) {
+    const auto board =
+        make<JewelBoardUI>("layouts/arcade_menu/jewel_board", [](JewelBoardUI& fresh) { fresh.initialize(false); });
+    board->startIn();
+    board->setJewel(Jewel::Gold, 5);
+    board->setJewel(Jewel::Blue, 2);
+    using Complete = AppJewelCompleteUIStateMessage::CompleteState;
+    std::vector<Complete> steps;
+    FwMessagingSystemManager::attachListener<AppJewelCompleteUIStateMessage>(
+        {this, [&](AppJewelCompleteUIStateMessage& step) {
+             EXPECT_EQ(step.jewelType, Jewel::Gold);
+             steps.push_back(step.completeState);
+         }});
+
+    const auto set = make<JewelCompleteUI>("layouts/presentation/jewel_complete");
+    set->startIn(Jewel::Gold);
+    EXPECT_EQ(set->object().find("Badge/Gem")->getComponent<Image>()->sprite->getName(), "jewel_gold");
+    ASSERT_TRUE(runUntil([&] { return set->isEnd(); }));
+    std::vector<Complete> lights;
+    std::ranges::copy_if(steps, std::back_inserter(lights),
+                         [](Complete step) { return step != Complete::JewelLightMoveEnd; });
+    EXPECT_THAT(lights,
+                testing::ElementsAre(Complete::Jewel0Light, Complete::Jewel1Light, Complete::Jewel2Light,
+                                     Complete::Jewel3Light, Complete::Jewel4Light, Complete::CompleteUIOutStart));
+    EXPECT_EQ(board->countShownJewels(Jewel::Gold), 0) << "the set leaves the board";
+    EXPECT_EQ(board->countShownJewels(Jewel::Blue), 2);
+    // The light that the fifth place sent off reaches the middle.
+    ASSERT_TRUE(runUntil([&] { return std::ranges::count(steps, Complete::JewelLightMoveEnd) == 1; }));
+
+    const auto whirl = make<JewelSpinUI>("layouts/presentation/jewel_spin");
+    whirl->startIn(Jewel::Gold, 0.5f);
+    runFrames(20);
+    EXPECT_FALSE(whirl->isEnd()) << "held at its start for half a second";
+    ASSERT_TRUE(runUntil([&] { return whirl->isEnd(); }));
+    EXPECT_EQ(steps.back(), Complete::JewelSpinEnd);
+
+    // What is still missing from a set: the colour's band, and the count on the colour's own disc.
+    const auto notice = make<JewelNoticeTextUI>("layouts/presentation/jewel_notice");
+    notice->startIn(Jewel::Silver, AppJewelNoticeUICtrlMessage::JewelCountType::Two);
+    const auto spriteOf = [&](std::string_view path) {
+        return std::string(notice->object().find(path)->getComponent<Image>()->sprite->getName());
+    };
+    EXPECT_EQ(spriteOf("Band"), "jewel_band_silver");
+    EXPECT_EQ(spriteOf("Count"), "jewel_left_silver_2");
 }
 
 TEST_F(ArcadeMenuWidgets, AStageButtonThatCanBeChosenSettlesOnAndOneThatCannotStaysGreyAndDeaf) {

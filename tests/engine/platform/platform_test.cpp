@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/async.h"
@@ -34,6 +37,43 @@ TEST_F(PlatformTest, AFailedWriteKeepsTheOldFileAndLeavesNoDraft) {
     EXPECT_EQ(storage().readText("deep/save"), "old");
     EXPECT_EQ(storage().read("deep"), std::nullopt);
     EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(storage().dataPath())), 2);
+}
+
+TEST_F(PlatformTest, AFailedWriteSaysWhatStoodInItsWay) {
+    ASSERT_TRUE(storage().writeText("deep/save", "old"));
+    EXPECT_FALSE(storage().writeText("deep", "a folder is in the way"));
+    EXPECT_EQ(storage().lastFault(), Storage::Fault::NotAFile);
+    platform().failures().set(Service::Storage, true);
+    EXPECT_FALSE(storage().writeText("deep/save", "new"));
+    EXPECT_EQ(storage().lastFault(), Storage::Fault::NoRoom);
+}
+
+// Only a file is read as one: a pipe would hold the reader until something wrote into it, and a file far larger than
+// wanted would be read whole before it could be judged.
+TEST_F(PlatformTest, ReadsOnlyAFileAndNoneLargerThanAsked) {
+    const std::filesystem::path folder = storage().dataPath();
+    ASSERT_TRUE(storage().writeText("small", "twelve bytes"));
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    // A gigabyte that takes no room on the disk, as a sparse file.
+    std::ofstream(folder / "huge").close();
+    std::filesystem::resize_file(folder / "huge", uint64_t{1} << 30);
+
+    const struct {
+        const char* name;
+        Storage::Entry entry;
+        bool isRead;
+    } cases[] = {{"small", Storage::Entry::File, true},
+                 {"folder", Storage::Entry::Other, false},
+                 {"pipe", Storage::Entry::Other, false},
+                 {"huge", Storage::Entry::File, false},
+                 {"none", Storage::Entry::None, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(storage().entryAt(c.name), c.entry) << c.name;
+        EXPECT_EQ(storage().read(c.name, 1024).has_value(), c.isRead) << c.name;
+    }
+    EXPECT_EQ(storage().read("small", 11), std::nullopt);
+    EXPECT_EQ(storage().readText("small"), "twelve bytes");
 }
 
 TEST_F(PlatformTest, SettingsOverrideSingleEntriesAndAreNeverQuoted) {

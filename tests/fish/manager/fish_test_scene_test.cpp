@@ -42,7 +42,7 @@ TEST_F(FishTestScene, TheReefsFishSwimWithNoStageAndThePatternIsKnownOnlyWhileTh
     runFrames(120);
     EXPECT_EQ(root().getCurrentSceneDirectorType(), FwSceneDirectorType(AppSceneDirectorType::DeveloperMenu));
     EXPECT_EQ(CurrentArcadeStagePattern::getId(), StagePatternId::Invalid);
-    Problems::take();  // the developer menu's own screen comes with its own branch
+    EXPECT_TRUE(Problems::take().empty());
 }
 
 }  // namespace

@@ -123,6 +123,15 @@ TEST_F(InputTest, PadButtonsHaveEdgesAndSticksHaveEnds) {
     send(PadChange{1, PadControl::South, 0});
     EXPECT_EQ(edges(), std::tuple(false, false, true));
 
+    // A key tapped quicker than a frame is still a press, let go of at the next frame.
+    headless().window().send(PadChange{1, PadControl::South, 1});
+    send(PadChange{1, PadControl::South, 0});
+    EXPECT_EQ(edges(), std::tuple(true, true, false));
+    runFrames();
+    EXPECT_EQ(edges(), std::tuple(false, false, true));
+    runFrames();
+    EXPECT_EQ(edges(), std::tuple(false, false, false));
+
     for (const auto& [raw, read] : {std::pair(0.0005f, 0.f), {0.96f, 1.f}, {0.5f, 0.5f}, {-0.97f, -1.f}}) {
         send(PadChange{0, PadControl::LeftStickX, raw});
         EXPECT_EQ(input->getStickLX(0), read);

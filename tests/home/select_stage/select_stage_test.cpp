@@ -376,8 +376,8 @@ TEST_F(SelectStageScreen, TheTwinklesAreDrawnEachFrameOverTheKeptPictureOfTheRes
     Graphics::countPixels(false);
 }
 
-// The camera's flight down to the globe goes straight into the stage's loading card: the card fades in over the dive,
-// no plain cover stands between them, and the camera stays down, never back in sight, until the card covers the screen.
+// The camera's flight down to the globe whitens the screen, from its call on, over a quarter of a second; the stage's
+// loading card takes over from the white, and the camera stays down, never back in sight, until the card covers it.
 // The window can be given another shape while the harbour is up: the globe is fitted to it again, keeping its size on
 // the canvas between the stage card and the list, as it has when the game starts at that shape.
 TEST_F(SelectStageScreen, TheGlobeKeepsItsSizeOnTheCanvasAsTheWindowChangesShape) {
@@ -399,7 +399,7 @@ TEST_F(SelectStageScreen, TheGlobeKeepsItsSizeOnTheCanvasAsTheWindowChangesShape
     }
 }
 
-TEST_F(SelectStageScreen, TheFlightToAStageGoesStraightIntoTheLoadingCard) {
+TEST_F(SelectStageScreen, TheFlightToAStageFadesToWhiteBeforeTheLoadingCard) {
     const auto maskLayers = World::get().findComponents<FwSystemMaskUI>(true);
     ASSERT_EQ(maskLayers.size(), 1u);
     const Ref<FwSystemMaskUI> masks = maskLayers[0];
@@ -417,24 +417,28 @@ TEST_F(SelectStageScreen, TheFlightToAStageGoesStraightIntoTheLoadingCard) {
 
     ASSERT_TRUE(runLines(_driver, {"tap StageButton"}));
     float nearest = camera->getSceneObject()->getPosition().z;
-    int coming = 0;
+    float whiteness = 0;
+    float whitening = 0;  // Seconds from the first touch of white until the screen is all white.
     bool covered = false;
     for (int frame = 0; frame < 300 && !covered; ++frame) {
         ASSERT_TRUE(runLines(_driver, {"wait 1"}));
         const float cover = cardCover();
         if ((covered = cover >= 0.99f))
             break;
-        const float whiteness = white->isActiveInHierarchy() ? white->getComponent<CanvasGroup>()->alpha : 0;
-        EXPECT_EQ(whiteness, 0) << "frame " << frame << ": a plain white goes before the card";
+        const float whiteNow = white->isActiveInHierarchy() ? white->getComponent<CanvasGroup>()->alpha : 0;
+        EXPECT_GE(whiteNow, whiteness) << "frame " << frame << ": the white only grows";
+        EXPECT_TRUE(cover == 0 || whiteness >= 0.99f) << "frame " << frame << ": the card comes over the white";
+        if (whiteNow > 0 && whiteness < 0.99f)
+            whitening += FwGameTime::getUnscaledDeltaTime();
+        whiteness = std::max(whiteness, whiteNow);
         const float z = camera->getSceneObject()->getPosition().z;
         nearest = std::min(nearest, z);
         EXPECT_FALSE(z > nearest + 1) << "frame " << frame << ": the camera goes back in sight, under a card of "
                                       << cover;
-        coming += cover > 0;
     }
     ASSERT_TRUE(covered) << "the loading card came up";
     EXPECT_LT(nearest, 2.f) << "the flight went down to the globe";
-    EXPECT_GE(coming, 3) << "the card fades in over the dive, not at once after it";
+    EXPECT_NEAR(whitening, 0.25f, 0.07f) << "the white fades in over a quarter of a second";
 }
 
 // The stage's loading card holds its missions long enough to be read once they have all come in, however soon the

@@ -67,9 +67,10 @@ TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
     ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300", "until button AdGauge 300"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::AdButtonWithGauge);
-    // The way out stands with the offer, before the countdown has left its first second.
-    ASSERT_TRUE(runLines(_driver, {"until button Skip 5"}));
+    // The way out comes a second after the offer, and not before.
     EXPECT_EQ(shownSeconds(), 5);
+    ASSERT_TRUE(runLines(
+        _driver, {"expect buttons lacks Skip", "wait 20", "expect buttons lacks Skip", "until button Skip 60"}));
     // Each number stands for as long as the others; three stays up while the game is away.
     std::vector<int> shown;
     std::vector<int> framesShown;
@@ -93,8 +94,9 @@ TEST_F(StampCard, CountsDownEverySecondWaitsWhileTheGameIsAwayAndClosesAtZero) {
         }
         ASSERT_TRUE(runLines(_driver, {"wait 1"}));
     }
-    EXPECT_THAT(shown, testing::ElementsAre(5, 4, 3, 2, 1, 0));
-    ASSERT_EQ(framesShown.size(), 6u);
+    // Counted from the skip's coming, a second in: the five has gone by then.
+    EXPECT_THAT(shown, testing::ElementsAre(4, 3, 2, 1, 0));
+    ASSERT_EQ(framesShown.size(), 5u);
     for (const size_t second : {2u, 3u})
         EXPECT_NEAR(framesShown[second], framesShown[1], 2) << shown[second];
     EXPECT_TRUE(runLines(_driver, {"until button StageButton 300"})) << "the card closes by itself";
@@ -191,8 +193,8 @@ TEST_F(StampCard, TheSeventhStampFillsTheCardWhichClosesBySelfAndOpensTheTreasur
     ASSERT_TRUE(runLines(_driver, {"until text \"Treasure Chart\" 300"}));
     ASSERT_TRUE(card());
     EXPECT_EQ(card()->getDisplayType(), Card::DisplayType::StatusText);
-    EXPECT_TRUE(runLines(
-        _driver, {"until text \"The chart is full: the Treasure Cove is open!\" 120", "until button OK 5", "wait 25"}));
+    EXPECT_TRUE(runLines(_driver, {"until text \"The chart is full: the Treasure Cove is open!\" 120", "wait 25",
+                                   "expect buttons lacks OK", "expect buttons lacks Skip"}));
     EXPECT_TRUE(player()->isTreasureStageEnable());
     EXPECT_EQ(player()->getStampedTreasureStampNum(), 7);
     // About a second later it closes; the door and the opening words follow, and the board centres the treasure stage.
@@ -268,6 +270,7 @@ TEST(StampCardBackKey, ClosesTheCardInEveryStateOfTheOfferAndIsTheHarboursAgainA
         const char* name;
         std::function<void(MobileComSaveData&)> save;
         std::vector<std::string> toTheWayOut;
+        bool isClosedByKey = true;  ///< A full card has no way out of its own, and stands its time.
     } cases[] = {
         {"after a play", {}, {"until button Skip 600"}},
         {"behind its first tips",
@@ -291,7 +294,8 @@ TEST(StampCardBackKey, ClosesTheCardInEveryStateOfTheOfferAndIsTheHarboursAgainA
                  save.addUserTreasureStamp();
              save.setStampedTreasureStamp(6);
          },
-         {"until button OK 600"}},
+         {"until text \"The chart is full: the Treasure Cove is open!\" 600", "wait 20"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,7 +312,10 @@ TEST(StampCardBackKey, ClosesTheCardInEveryStateOfTheOfferAndIsTheHarboursAgainA
         };
         ASSERT_TRUE(card() && card()->isStay());
         ASSERT_TRUE(runLines(driver, {"back", "wait 2"}));
-        EXPECT_TRUE(!card() || card()->getState() == Card::State::Out || card()->isEnd()) << "the key closes the card";
+        if (c.isClosedByKey)
+            EXPECT_TRUE(!card() || card()->getState() == Card::State::Out || card()->isEnd()) << "the key closes it";
+        else
+            EXPECT_EQ(card()->getState(), Card::State::InStampStatusText) << "the key leaves a full card standing";
         ASSERT_TRUE(runLines(driver, {"until button StageButton 900", "wait 30", "back"}));
         EXPECT_TRUE(runLines(driver, {"until text \"Leave the harbour?\" 60", "expect problems == 0"}))
             << "the key is the harbour's again";

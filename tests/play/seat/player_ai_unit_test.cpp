@@ -63,6 +63,26 @@ TEST_F(PlayerAIUnitTest, TheRodLotteryPricesEachOwnedRodByItsOwnType) {
         EXPECT_EQ(PlayerAIUnit::lotteryRodLimit(c.owned, c.medals), c.limit) << c.medals << " medals";
 }
 
+// A strike costs a medal: an angler down to two plans none, so its medals never go below what it can pay.
+TEST_F(PlayerAIUnitTest, AnAnglerWithTwoMedalsOrFewerPlansNoStrike) {
+    ASSERT_TRUE(runUntil([] { return stage() && stage()->getPlayerUnit(0); }, 3000));
+    stage()->changeAIPlayerUnit(0, true);
+    stage()->changeAIPlayerUnit(1, false);
+    auto* angler = dynamic_cast<PlayerAIUnit*>(stage()->getPlayerUnit(0));
+    ASSERT_TRUE(angler);
+    ASSERT_TRUE(runUntil([&] { return angler->getState() == SeatState::Normal; }, 3000)) << "a rod is bought";
+    const struct {
+        int medals;
+        bool plans;
+    } cases[] = {{0, false}, {2, false}, {3, true}, {50, true}};
+    for (const auto& c : cases) {
+        angler->clearActionBot();
+        angler->setCoinCount(c.medals);
+        angler->addActionBotAttack(30);
+        EXPECT_EQ(angler->getActionBots().size(), c.plans ? 1u : 0u) << c.medals << " medals";
+    }
+}
+
 TEST(PlayerAIUnitRules, StepsTheShortWayRoundTheStripAndWraps) {
     const struct {
         int position, target, count, step;

@@ -299,7 +299,7 @@ TEST_F(PlayerUnitReelTest, ARubbingThumbReelsByItsMovementAndAStillOneSettlesOnT
 // With a fish on, the reel button lights up in the frames that the reel turns and is faint in the others: a rubbing or
 // a held thumb keeps it lit, a thumb that rests short of a hold leaves it faint, and a quick click flickers once.
 TEST_F(PlayerUnitReelTest, TheReelButtonIsLitOnlyWhileTheReelTurns) {
-    driver.session().wait(ReelButtonUI::BrightHoldFrames + 1);
+    driver.session().wait(1);
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "the thumb is off the reel";
     driver.session().down(handle);
     std::vector<float> lights;
@@ -309,7 +309,7 @@ TEST_F(PlayerUnitReelTest, TheReelButtonIsLitOnlyWhileTheReelTurns) {
     }
     EXPECT_THAT(lights, testing::Each(1.f)) << "rubbed";
     driver.session().up();
-    driver.session().wait(ReelButtonUI::BrightHoldFrames + 1);
+    driver.session().wait(1);
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "let go";
 
     // A click of a few frames: faint while the finger rests, lit as it lifts, and faint again.
@@ -318,7 +318,7 @@ TEST_F(PlayerUnitReelTest, TheReelButtonIsLitOnlyWhileTheReelTurns) {
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "resting short of a hold";
     driver.session().up();
     EXPECT_EQ(reelLight(), 1) << "the lift turns the reel once";
-    driver.session().wait(ReelButtonUI::BrightHoldFrames + 1);
+    driver.session().wait(1);
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha) << "after a click";
     ASSERT_TRUE(seat()->isHooking());
 }

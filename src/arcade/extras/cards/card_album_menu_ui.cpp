@@ -2,7 +2,6 @@
 
 #include "arcade/extras/cards/card_album_ui.h"
 #include "data/ids/help_id.h"
-#include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_arcade.h"
 #include "engine/ui/canvas_group.h"
@@ -247,7 +246,6 @@ void CardAlbumMenuUI::stateAlbumReady() {
     const int pack = _album.getOpendPackIndex(_decideButtonIndex);
     if (_pictureBookModel)
         _pictureBookModel->startOpen();
-    SoundAcc::playSE(SoundSe::se_arcademenu_album_open);
     _cardAlbumUI->startIn(_album.getCardPackStartingIndex(pack));
     _stateCtrl.changeState(State::AlbumOpen);
     AppBottomGuideUICtrlMessage::sendMsg_setupOut();
@@ -264,7 +262,6 @@ void CardAlbumMenuUI::stateAlbumView() {
         return;
     if (_pictureBookModel)
         _pictureBookModel->startClose();
-    SoundAcc::playSE(SoundSe::se_arcademenu_album_close);
     _cardAlbumUI->startOut();
     _stateCtrl.changeState(State::AlbumClose);
 }

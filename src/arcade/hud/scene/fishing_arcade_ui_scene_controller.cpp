@@ -3,6 +3,7 @@
 #include "ui/widgets/fishing_text_guide_ui.h"
 
 #include <algorithm>
+#include <array>
 
 #include "arcade/extras/missions/mission_board_ui.h"
 #include "arcade/hud/casting/casting_widgets.h"
@@ -551,27 +552,37 @@ void FishingArcadeUISceneController::processInitialize() {
 }
 
 void FishingArcadeUISceneController::keepCallsOffTheBoards() {
-    // The call over a slipping fish and "Got away!" stand clear of the mission plates, the stone board and the special
-    // gauge, which the player reads meanwhile.
+    // The cut-ins at the float and the call over a slipping fish stand clear of the mission plates, the stone board
+    // and the special gauge, which the player reads meanwhile, and of the reel and skill buttons while they are up;
+    // "Got away!" also stands clear of the strip of rods at the foot, which rises as soon as a fish has got away.
     const Ref<MissionUI> missions = _missionUI;
     const Ref<PlayerSkillUI> skills = _playerSkillUI;
+    const Ref<PlayerMainUI> seat = getPlayerMainUI(0);
+    const Ref<SceneObject> rods = seat ? seat->getSceneObject()->find("Main/RodReach") : nullptr;
+    const std::array<Ref<FwUIBase>, 2> buttons{_reelButtonUI, _skillButtonUI};
     for (const Ref<FishHitUIController>& hits : _fishHitUICtrls) {
         if (!hits)
             continue;
-        hits->setBoards([missions, skills] {
-            std::vector<Ref<SceneObject>> boards;
-            if (const Ref<MissionBoardListUI> list = missions ? missions->getBoardList() : nullptr) {
-                for (const Ref<MissionBoardUI>& plate : list->getPlates()) {
-                    if (plate)
-                        boards.push_back(plate->getSceneObject());
+        hits->setBoards(
+            [missions, skills, buttons] {
+                std::vector<Ref<SceneObject>> boards;
+                for (const Ref<FwUIBase>& button : buttons) {
+                    if (button)
+                        boards.push_back(button->getSceneObject());
                 }
-            }
-            if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr)
-                boards.push_back(stones->getSceneObject());
-            if (const Ref<PlayerSpecialGaugeUI> gauge = skills ? skills->getSpecialGaugeUI() : nullptr)
-                boards.push_back(gauge->getSceneObject());
-            return boards;
-        });
+                if (const Ref<MissionBoardListUI> list = missions ? missions->getBoardList() : nullptr) {
+                    for (const Ref<MissionBoardUI>& plate : list->getPlates()) {
+                        if (plate)
+                            boards.push_back(plate->getSceneObject());
+                    }
+                }
+                if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr)
+                    boards.push_back(stones->getSceneObject());
+                if (const Ref<PlayerSpecialGaugeUI> gauge = skills ? skills->getSpecialGaugeUI() : nullptr)
+                    boards.push_back(gauge->getSceneObject());
+                return boards;
+            },
+            [rods] { return rods ? std::vector<Ref<SceneObject>>{rods} : std::vector<Ref<SceneObject>>{}; });
     }
 }
 

@@ -167,11 +167,8 @@ void ReelButtonUI::addReelHandlePower(float ratio, bool isStrong) {
     if (_strongEffObj)
         _strongEffObj->setActive(isStrong);
     _reelHandleImage->sprite = _reelHandleSprites[1];
-    if (isNearlyZero(ratio))
-        return;
-    _stillFrames = 0;
-    if (_canvasGroup)
-        _canvasGroup->alpha = 1.0f;
+    _isTurning = !isNearlyZero(ratio);
+    updateLight();
 }
 
 void ReelButtonUI::callForReel(bool isCalling) {
@@ -182,9 +179,7 @@ void ReelButtonUI::callForReel(bool isCalling) {
 
 void ReelButtonUI::updateLight() {
     if (_canvasGroup)
-        _canvasGroup->alpha = _isLifted || _isCalling || _stillFrames <= BrightHoldFrames ? 1.0f : ReelAlpha;
-    if (_stillFrames <= BrightHoldFrames)
-        ++_stillFrames;
+        _canvasGroup->alpha = _isLifted || _isCalling || _isTurning ? 1.0f : ReelAlpha;
 }
 
 void ReelButtonUI::applyLessonLock() {
@@ -207,7 +202,7 @@ void ReelButtonUI::putBackFromLessonFade() {
     revertParent();
     _isLifted = false;
     // Faint again until the reel next turns.
-    _stillFrames = BrightHoldFrames + 1;
+    _isTurning = false;
     if (_canvasGroup)
         _canvasGroup->alpha = ReelAlpha;
 }

@@ -21,15 +21,14 @@ class Sprite;
 
 /// The round reel button. The seat reels while it is held; each turn of the reel turns its handle. The whole button is
 /// faint while the reel stands still and bright while it turns, so that holding it lights it up and a quick click only
-/// flickers. The bright look outlasts the last turn by a few frames: a steady turn whose finger misses a frame's move
-/// now and then stays lit. A press and a release go out as its own message, which the seat hears. A finger that is
+/// flickers: each turn of the reel that the float reports sets the light, a speed of 0 faint at once. A press and a
+/// release go out as its own message, which the seat hears. A finger that is
 /// already down on the button's place when the button comes up, or can be pressed again, presses it there and then: a
 /// player who holds the reel before the float lands, or before a lesson lets go of the button, is reeling.
 class ReelButtonUI final : public AppAnimUIBase {
 public:
     static constexpr float RotationDegree = 20;  ///< Degrees for each unit of reel speed.
     static constexpr float ReelAlpha = 0.4f;     ///< While the reel stands still.
-    static constexpr int BrightHoldFrames = 8;   ///< Frames that the button stays bright after the reel last turned.
 
     void startIn() { setSceneObjectActive(true); }
     void startOut();
@@ -62,7 +61,7 @@ private:
     void takeHeldPress();
     /// Whether the lesson's step lets a touch reach the button.
     void applyLessonLock();
-    /// Bright while the reel turns and for the hold after, faint otherwise.
+    /// Bright while the reel turns, or while the button is lifted over a lesson or calls for the reel; faint otherwise.
     void updateLight();
     void sendButtonState(AppFishingReelButtonUIMessage::MsgType state);
     void callbackPlaceMessage(AppReelButtonPlaceMessage& message);
@@ -78,10 +77,10 @@ private:
     float _handleDegree = 40;
     bool _isLifted = false;
     bool _isCalling = false;
-    int _stillFrames = BrightHoldFrames + 1;  ///< Frames since the reel last turned, counted up to just past the hold.
-    bool _isPressed = false;                  ///< From the press until its release.
-    bool _wasPressable = false;               ///< In the frame before.
-    int _heldFinger = -1;  ///< The finger whose press began before the button could take it; -1 for none.
+    bool _isTurning = false;     ///< As the float last reported the reel.
+    bool _isPressed = false;     ///< From the press until its release.
+    bool _wasPressable = false;  ///< In the frame before.
+    int _heldFinger = -1;        ///< The finger whose press began before the button could take it; -1 for none.
     AppFishingReelButtonUIMessage _reelButtonMsg{AppFishingReelButtonUIMessage::MsgType::StateReleased};
     TutorialStep _tutorialStep = TutorialStep::Count;
 };

@@ -62,6 +62,11 @@ bool GameplayMachineUI::processLoadWait() {
 void GameplayMachineUI::processInitialize() {
     FwAnimUIBase::processInitialize();
     setUpdateFlag(UpdateType::LateUpdate, true);
+    // The captions wait in the layout shown, so that their texts load; until a movie comes, neither is shown.
+    for (const auto& root : _rootObjects) {
+        if (root)
+            root->setActive(false);
+    }
     setSceneObjectActive(false);
 }
 

@@ -118,7 +118,9 @@ void GameplayMenuUI::stateMachineSelectCancelOut() {
 
 void GameplayMenuUI::callbackMachineSelectDecided(int decidedIndex) {
     const int machine = _machineSelectUI ? _machineSelectUI->getMachineSaveIndex(decidedIndex) : decidedIndex;
-    AppArcadeGameplayUIStateMessage(playerCount, machine, false).send();
+    AppArcadeGameplayUIStateMessage decided(playerCount, machine, false);
+    decided.setupGameplayDecided(playerCount, machine, false);
+    decided.send();
 }
 
 void GameplayMenuUI::stateOut() {

@@ -6,6 +6,7 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "messages/menus/arcade_menu_messages.h"
+#include "ui/widgets/hand_pad_setting_ui.h"
 
 namespace tide {
 

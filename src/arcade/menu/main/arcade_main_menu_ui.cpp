@@ -2,15 +2,19 @@
 
 #include "arcade/extras/roulette/roulette_host_ui.h"
 #include "arcade/menu/arcade_menu_input.h"
+#include "arcade/menu/arcade_menu_scene_director.h"
 #include "arcade/menu/machines/gameplay_menu_ui.h"
 #include "arcade/menu/missions/arcade_mission_param.h"
 #include "arcade/menu/missions/arcade_mission_ui.h"
 #include "data/tables/home/roulette_tables.h"
 #include "data/text/data_table_text_manager.h"
+#include "framework/app/fw_app_manager.h"
+#include "framework/scene/fw_scene_director_message.h"
 #include "framework/system/fw_lang.h"
 #include "framework/util/fw_date_timer.h"
 #include "messages/menus/guide_messages.h"
 #include "messages/popup/popup_window_request.h"
+#include "messages/screens/arcade_extra_screens.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/save_data.h"
 #include "ui/panels/panel_templates.h"
@@ -34,6 +38,26 @@ void showBottomGuide() {
 float rouletteCoolTimeMinutes() {
     const auto rows = DataTableArcadeRouletteSetting::getAllRecord();
     return rows.empty() ? 1.0f : static_cast<float>(rows.front().cool_time);
+}
+
+/// Opens the screen of an item when the build has it, to come back to the menu with the item chosen.
+template <ArcadeExtraScreenType Screen>
+bool openScreenOf(MenuType item) {
+    const Ref<FwAppManager> app = FwAppManager::Instance();
+    if (!app || !app->getSceneDirectorDef().contains(Screen))
+        return false;
+    auto back = std::make_shared<ArcadeMenuSceneDirectorInitParam>(ArcadeMenuScreenType::ArcadeMenu, item);
+    FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(ArcadeExtraSceneDirectorInitParam<Screen>(std::move(back)));
+    return true;
+}
+
+bool openScreenOf(MenuType item) {
+    switch (item) {
+        case MenuType::CardPackShop: return openScreenOf<ArcadeExtraScreenType::CardPacks>(item);
+        case MenuType::FishCard: return openScreenOf<ArcadeExtraScreenType::CardAlbum>(item);
+        case MenuType::FishPictureBook: return openScreenOf<ArcadeExtraScreenType::ArcadeFishBook>(item);
+        default: return false;
+    }
 }
 
 bool isValidItem(int index) {
@@ -123,6 +147,10 @@ void ArcadeMainMenuUI::processLoad() {
     _infoTimerUI = instantiate<ArcadeMainMenuInfoTimerUI>(PrefabType::InfoTimer, PosObjType::InfoTimer);
     _infoMedalUI = instantiate<ArcadeMainMenuInfoMedalUI>(PrefabType::InfoMedal, PosObjType::InfoMedal);
     _pmContentUI = instantiate<ArcadeMainMenuPMCUI>(PrefabType::PopupMsgContent, PosObjType::PopupMsgContent);
+    _handPadSettingSingleIcon =
+        instantiate<HandPadSettingIconUI>(PrefabType::HandPadSettingSingle, PosObjType::HandPadSettingSingle);
+    for (auto& icon : _handPadSettingIconUIs)
+        icon = instantiate<HandPadSettingIconUI>(PrefabType::HandPadSettingMulti, PosObjType::HandPadSettingMulti);
 }
 
 bool ArcadeMainMenuUI::processLoadWait() {
@@ -130,7 +158,8 @@ bool ArcadeMainMenuUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && ready(getBtnSelector()) && ready(_mainMenuExplainUI) &&
            ready(_gameplayUI) && ready(_missionUI) && ready(_rouletteUI) && ready(_fishBookUI) &&
            ready(_mainMenuPictureUI) && ready(_cardPackShopUI) && ready(_albumMenuUI) && ready(_infoTimerUI) &&
-           ready(_infoMedalUI) && ready(_pmContentUI) && isScriptsReady(_buttonUIs);
+           ready(_infoMedalUI) && ready(_pmContentUI) && ready(_handPadSettingSingleIcon) &&
+           isScriptsReady(_handPadSettingIconUIs) && isScriptsReady(_buttonUIs);
 }
 
 void ArcadeMainMenuUI::processInitialize() {
@@ -170,6 +199,7 @@ void ArcadeMainMenuUI::startIn(MenuType type) {
         if (const Ref<ButtonUISelector> selector = getBtnSelector())
             selector->setSceneObjectActive(false);
         _decideButtonIndex = toUnderlying(MenuType::GamePlay);
+        playAnimation(AnimId::Out, 1);
         startSubMenu(MenuType::GamePlay);
         _stateCtrl.changeState(State::NextMenuIn);
         return;
@@ -192,6 +222,11 @@ void ArcadeMainMenuUI::startInUI() {
         if (button)
             button->startIn(0, false);
     }
+    // The wheel's countdown is armed before the item is chosen: choosing the wheel shows it, and a countdown shown
+    // before it is armed would read 00:00:00 and never run.
+    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
+    _rouletteTimer.initTimer(player ? player->getMedalRouletteEnableTime() : FwDateTimer::Now(),
+                             rouletteCoolTimeMinutes());
     const int item = isValidItem(toUnderlying(initMenuType)) ? toUnderlying(initMenuType) : 0;
     if (selector)
         selector->selectAnyButton(item, false);
@@ -200,9 +235,6 @@ void ArcadeMainMenuUI::startInUI() {
         _mainMenuExplainUI->startIn();
     if (_mainMenuPictureUI)
         _mainMenuPictureUI->startIn(static_cast<MenuType>(item));
-    const MobileComSaveData* player = AppSaveDataManager::GetMobileComSaveData();
-    _rouletteTimer.initTimer(player ? player->getMedalRouletteEnableTime() : FwDateTimer::Now(),
-                             rouletteCoolTimeMinutes());
     showRouletteTimer(item == toUnderlying(MenuType::Roulette));
     AppScreenTitleUICtrlMessage::sendMsg_setupIn(UIDef::getScreenTitleNames(UIDef::ScreenTitleType::Arcade));
     if (const auto& develop = getButtonUI(MenuType::MachineDevelop))
@@ -297,8 +329,15 @@ void ArcadeMainMenuUI::decide() {
 
 void ArcadeMainMenuUI::stateDecide(int) {
     const Ref<ButtonUISelector> selector = getBtnSelector(BtnSelectorType::List7);
-    if (selector && !selector->isPushed())
+    if (selector && !selector->isPushed()) {
+        // A finger that slid onto another item while the press played took the choice with it: the pressed item
+        // will never settle, so the menu waits for the next decision instead.
+        if (selector->getCurrentSelectIndex() != _decideButtonIndex) {
+            _decideButtonIndex = -1;
+            _stateCtrl.changeState(State::Select);
+        }
         return;
+    }
     playOut();
 }
 
@@ -349,6 +388,9 @@ void ArcadeMainMenuUI::startSubMenu(MenuType type) {
             break;
         case MenuType::MachineDevelop: break;
         default:
+            // An item whose screen stands in this build opens it; the others say that it is on its way.
+            if (openScreenOf(type))
+                break;
             if (const Ref<ArcadeMainMenuContentUIBase> content = contentOf(type))
                 content->startIn();
             break;
@@ -438,8 +480,23 @@ void ArcadeMainMenuUI::callbackPopupMsgEnded(int restCount) {
     _stateCtrl.changeState(State::Select);
 }
 
-void ArcadeMainMenuUI::startHandPadSettingIconIn(std::optional<HandPadSettingResult>) {}
+void ArcadeMainMenuUI::startHandPadSettingIconIn(std::optional<HandPadSettingResult> result) {
+    if (!result)
+        return;
+    startHandPadSettingIconOut();
+    for (int player = 0; player < std::ssize(_handPadSettingIconUIs); ++player) {
+        if (const auto& icon = _handPadSettingIconUIs[player])
+            icon->startIn(player);
+    }
+}
 
-void ArcadeMainMenuUI::startHandPadSettingIconOut() {}
+void ArcadeMainMenuUI::startHandPadSettingIconOut() {
+    if (_handPadSettingSingleIcon)
+        _handPadSettingSingleIcon->startOut();
+    for (const auto& icon : _handPadSettingIconUIs) {
+        if (icon)
+            icon->startOut();
+    }
+}
 
 }  // namespace tide

@@ -11,6 +11,7 @@
 #include "messages/menus/arcade_menu_messages.h"
 #include "services/util/app_date_timer.h"
 #include "ui/buttons/button_ui_selector.h"
+#include "ui/widgets/hand_pad_setting_ui.h"
 
 namespace tide {
 
@@ -164,6 +165,9 @@ private:
     Ref<ArcadeMainMenuInfoMedalUI> _infoMedalUI;
     Ref<ArcadeMainMenuPMCUI> _pmContentUI;
     Ref<SceneObject> _backgroundUI;
+    /// The controllers' badges: one for a single player, and one for each of two players.
+    Ref<HandPadSettingIconUI> _handPadSettingSingleIcon;
+    std::array<Ref<HandPadSettingIconUI>, 2> _handPadSettingIconUIs;
     AppDateTimer _rouletteTimer;
     int _decideButtonIndex = -1;
     std::shared_ptr<Popups::PopupResult> _popupResult;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,21 +26,32 @@ public:
             ::close(_descriptor);
     }
 
-    std::optional<Bytes> readAll() const {
+    /// Only a file is read, and only one no larger than `mostBytes`: the size is judged before a byte is read.
+    std::optional<Bytes> readAll(uint64_t mostBytes) const {
+        struct stat status {};
+        if (_descriptor < 0 || ::fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+            static_cast<uint64_t>(status.st_size) > mostBytes)
+            return std::nullopt;
         Bytes content;
         uint8_t block[16384];
         while (true) {
             const ssize_t count = ::read(_descriptor, block, sizeof block);
             if (count == 0)
                 return content;
-            if (count > 0)
+            if (count > 0) {
                 content.insert(content.end(), block, block + count);
-            else if (errno != EINTR)
+                // A file that grows while it is read is judged again.
+                if (content.size() > mostBytes)
+                    return std::nullopt;
+            } else if (errno != EINTR) {
                 return std::nullopt;
+            }
         }
     }
 
     bool writeAll(const void* data, size_t size) const {
+        if (_descriptor < 0)
+            return false;
         size_t written = 0;
         while (written < size) {
             const ssize_t count = ::write(_descriptor, static_cast<const char*>(data) + written, size - written);
@@ -51,7 +63,7 @@ public:
         return true;
     }
 
-    bool flushToDisk() const { return ::fsync(_descriptor) == 0; }
+    bool flushToDisk() const { return _descriptor >= 0 && ::fsync(_descriptor) == 0; }
 
 private:
     static constexpr mode_t OwnerOnly = 0600;
@@ -113,8 +125,17 @@ bool FileStorage::exists(const Path& path) const {
     return fs::exists(resolve(path), error);
 }
 
-std::optional<Bytes> FileStorage::read(const Path& path) const {
-    return File(resolve(path), O_RDONLY).readAll();
+Storage::Entry FileStorage::entryAt(const Path& path) const {
+    std::error_code error;
+    const fs::file_status status = fs::status(resolve(path), error);
+    if (!fs::exists(status))
+        return Entry::None;
+    return fs::is_regular_file(status) ? Entry::File : Entry::Other;
+}
+
+std::optional<Bytes> FileStorage::read(const Path& path, uint64_t mostBytes) const {
+    // Without waiting: a pipe in a file's place would otherwise hold the reader until something writes into it.
+    return File(resolve(path), O_RDONLY | O_NONBLOCK).readAll(mostBytes);
 }
 
 bool FileStorage::write(const Path& path, ByteView content) {
@@ -127,21 +148,28 @@ bool FileStorage::write(const Path& path, ByteView content) {
     removeAbandonedDrafts(file);
     const Path draft = draftOf(file, ::getpid());
     const File output(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (output.writeAll(content.data(), content.size()) && output.flushToDisk() && move(draft, file))
+    const bool isWritten = output.writeAll(content.data(), content.size()) && output.flushToDisk();
+    const int error = errno;
+    if (isWritten && move(draft, file))
         return true;
     ::unlink(draft.c_str());
+    if (!isWritten)
+        failed(error);
     return false;
 }
 
 bool FileStorage::append(const Path& path, std::string_view text) {
     const Path file = resolve(path);
-    return prepareToWrite(file) && File(file, O_WRONLY | O_CREAT | O_APPEND).writeAll(text.data(), text.size());
+    return prepareToWrite(file) &&
+           (File(file, O_WRONLY | O_CREAT | O_APPEND).writeAll(text.data(), text.size()) || failed(errno));
 }
 
 bool FileStorage::move(const Path& from, const Path& to) {
     const Path target = resolve(to);
-    if (!prepareToWrite(target) || ::rename(resolve(from).c_str(), target.c_str()) != 0)
+    if (!prepareToWrite(target))
         return false;
+    if (::rename(resolve(from).c_str(), target.c_str()) != 0)
+        return failed(errno);
     // Some file systems cannot flush a folder; the file has its new name all the same.
     File(target.parent_path(), O_RDONLY | O_DIRECTORY).flushToDisk();
     return true;
@@ -155,12 +183,32 @@ bool FileStorage::remove(const Path& path) {
     return !error;
 }
 
-bool FileStorage::prepareToWrite(const Path& file) const {
-    if (_failures.fails(Service::Storage))
+bool FileStorage::prepareToWrite(const Path& file) {
+    // A failing storage stands for a full disk, the commonest way for a phone to refuse a save.
+    if (_failures.fails(Service::Storage)) {
+        _lastFault = Fault::NoRoom;
         return false;
+    }
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    return !error;
+    return !error || failed(error.value());
+}
+
+bool FileStorage::failed(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: _lastFault = Fault::NoRoom; break;
+        case EROFS:
+        case EACCES:
+        case EPERM: _lastFault = Fault::ReadOnly; break;
+        case EISDIR:
+        case ENOTDIR:
+        case ENOTEMPTY:
+        case EEXIST: _lastFault = Fault::NotAFile; break;
+        default: _lastFault = Fault::Other;
+    }
+    return false;
 }
 
 }  // namespace tide

@@ -15,19 +15,24 @@ public:
     uint64_t freeBytes() const override;
 
     bool exists(const Path& path) const override;
-    std::optional<Bytes> read(const Path& path) const override;
+    Entry entryAt(const Path& path) const override;
+    std::optional<Bytes> read(const Path& path, uint64_t mostBytes = UINT64_MAX) const override;
 
     bool write(const Path& path, ByteView content) override;
     bool append(const Path& path, std::string_view text) override;
     bool move(const Path& from, const Path& to) override;
     bool remove(const Path& path) override;
+    Fault lastFault() const override { return _lastFault; }
 
 private:
     Path resolve(const Path& path) const { return _dataPath / path; }
-    bool prepareToWrite(const Path& file) const;
+    bool prepareToWrite(const Path& file);
+    /// Records why the operation failed, from the system's error, and answers false.
+    bool failed(int error);
 
     Path _dataPath;
     const FailureSwitches& _failures;
+    Fault _lastFault = Fault::None;
 };
 
 }  // namespace tide

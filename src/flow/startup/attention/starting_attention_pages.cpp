@@ -25,14 +25,6 @@ void sayLine(TextGameStarting line) {
     AppAttentionUICtrlMessage::sendMsg_setupAttentionTextChange(toUnderlying(line));
 }
 
-template <size_t N>
-void writeTexts(const std::array<Ref<FwTextUIBase>, N>& fields, const std::array<TextGameStarting, N>& labels) {
-    for (size_t i = 0; i < N; ++i) {
-        if (fields[i])
-            fields[i]->setText(localText(labels[i]));
-    }
-}
-
 void showOnly(std::span<const Ref<SceneObject>> objects, size_t shown) {
     for (size_t i = 0; i < objects.size(); ++i) {
         if (objects[i])
@@ -64,17 +56,9 @@ void StartingAttentionContentScreenUI::callbackVoiceEnded(bool isSkip) {
 
 // Holding the controller.
 
-void StartingAttentionContentHoldUI::describe(Fields& fields) {
-    StartingAttentionContentUI::describe(fields);
-    fields.required("_textUIs", _textUIs);
-}
-
-bool StartingAttentionContentHoldUI::processLoadWait() {
-    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
-}
-
-void StartingAttentionContentHoldUI::writeTexts() {
-    tide::writeTexts(_textUIs, {StartingAttentionWindow_Hold000});
+std::span<const TextGameStarting> StartingAttentionContentHoldUI::textLabels() const {
+    static constexpr TextGameStarting Labels[] = {StartingAttentionWindow_Hold000};
+    return Labels;
 }
 
 void StartingAttentionContentHoldUI::startIn() {
@@ -95,18 +79,15 @@ void StartingAttentionContentHoldUI::callbackVoiceEnded(bool isSkip) {
 
 void StartingAttentionContentControlUI::describe(Fields& fields) {
     StartingAttentionContentUI::describe(fields);
-    fields.required("_textUIs", _textUIs);
     fields.required("_controlObjects", _controlObjects);
 }
 
-bool StartingAttentionContentControlUI::processLoadWait() {
-    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
-}
-
-void StartingAttentionContentControlUI::writeTexts() {
-    tide::writeTexts(_textUIs, {StartingAttentionWindow_Control000, StartingAttentionWindow_Control001,
-                                StartingAttentionWindow_Control002, StartingAttentionWindow_Control003,
-                                StartingAttentionWindow_HandHeldMode_000, StartingAttentionWindow_HandHeldMode_001});
+std::span<const TextGameStarting> StartingAttentionContentControlUI::textLabels() const {
+    static constexpr TextGameStarting Labels[] = {
+        StartingAttentionWindow_Control000,       StartingAttentionWindow_Control001,
+        StartingAttentionWindow_Control002,       StartingAttentionWindow_Control003,
+        StartingAttentionWindow_HandHeldMode_000, StartingAttentionWindow_HandHeldMode_001};
+    return Labels;
 }
 
 void StartingAttentionContentControlUI::startIn() {
@@ -138,17 +119,13 @@ void StartingAttentionContentControlUI::stateContent(int step) {
 
 void StartingAttentionContentStrapUI::describe(Fields& fields) {
     StartingAttentionContentUI::describe(fields);
-    fields.required("_textUIs", _textUIs);
     fields.required("_dispObjects", _dispObjects);
 }
 
-bool StartingAttentionContentStrapUI::processLoadWait() {
-    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
-}
-
-void StartingAttentionContentStrapUI::writeTexts() {
-    tide::writeTexts(_textUIs, {StartingAttentionWindow_Strap000, StartingAttentionWindow_Attachment001,
-                                StartingAttentionWindow_Attachment002});
+std::span<const TextGameStarting> StartingAttentionContentStrapUI::textLabels() const {
+    static constexpr TextGameStarting Labels[] = {
+        StartingAttentionWindow_Strap000, StartingAttentionWindow_Attachment001, StartingAttentionWindow_Attachment002};
+    return Labels;
 }
 
 void StartingAttentionContentStrapUI::showTree(DispType type) {
@@ -183,16 +160,12 @@ const std::array<uint32_t, 2> StartingAttentionContentAroundUI::AROUND_TEXT_IDS{
 
 void StartingAttentionContentAroundUI::describe(Fields& fields) {
     StartingAttentionContentUI::describe(fields);
-    fields.required("_textUIs", _textUIs);
     fields.required("_aroundObjects", _aroundObjects);
 }
 
-bool StartingAttentionContentAroundUI::processLoadWait() {
-    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
-}
-
-void StartingAttentionContentAroundUI::writeTexts() {
-    tide::writeTexts(_textUIs, {StartingAttentionWindow_Around000, StartingAttentionWindow_Around001});
+std::span<const TextGameStarting> StartingAttentionContentAroundUI::textLabels() const {
+    static constexpr TextGameStarting Labels[] = {StartingAttentionWindow_Around000, StartingAttentionWindow_Around001};
+    return Labels;
 }
 
 void StartingAttentionContentAroundUI::showAround(int aroundType) {
@@ -221,17 +194,9 @@ void StartingAttentionContentAroundUI::callbackVoiceEnded(bool isSkip) {
 
 // Rest.
 
-void StartingAttentionContentRestUI::describe(Fields& fields) {
-    StartingAttentionContentUI::describe(fields);
-    fields.required("_textUIs", _textUIs);
-}
-
-bool StartingAttentionContentRestUI::processLoadWait() {
-    return StartingAttentionContentUI::processLoadWait() && isScriptsReady(_textUIs);
-}
-
-void StartingAttentionContentRestUI::writeTexts() {
-    tide::writeTexts(_textUIs, {StartingAttentionWindow_Rest000});
+std::span<const TextGameStarting> StartingAttentionContentRestUI::textLabels() const {
+    static constexpr TextGameStarting Labels[] = {StartingAttentionWindow_Rest000};
+    return Labels;
 }
 
 void StartingAttentionContentRestUI::startIn() {

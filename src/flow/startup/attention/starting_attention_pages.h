@@ -7,8 +7,6 @@
 // The six pages of the attention window, in the order in which they show.
 namespace tide {
 
-class FwTextUIBase;
-
 /// Look after the screen: the page says its line after a moment and goes once it has been read.
 class StartingAttentionContentScreenUI final : public StartingAttentionContentUI {
 public:
@@ -22,18 +20,12 @@ private:
 /// Hold the controller firmly.
 class StartingAttentionContentHoldUI final : public StartingAttentionContentUI {
 public:
-    enum class TextType { Hold, Count };
-
     void startIn() override;
-    void describe(Fields& fields) override;
 
 private:
     void stateContent(int step) override;
     void callbackVoiceEnded(bool isSkip) override;
-    bool processLoadWait() override;
-    void writeTexts() override;
-
-    std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
+    std::span<const TextGameStarting> textLabels() const override;
 };
 
 /// The controls, one picture after another: left hand, a missed cast, right hand, handheld. It says no line of its
@@ -49,11 +41,9 @@ public:
 
 private:
     void stateContent(int step) override;
-    bool processLoadWait() override;
-    void writeTexts() override;
+    std::span<const TextGameStarting> textLabels() const override;
     void showControl(ControlType type);
 
-    std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
     std::array<Ref<SceneObject>, toIndex(ControlType::Count)> _controlObjects;
     ControlType _shown = ControlType::Left;
 };
@@ -70,11 +60,9 @@ public:
 private:
     void stateContent(int step) override;
     void callbackVoiceEnded(bool isSkip) override;
-    bool processLoadWait() override;
-    void writeTexts() override;
+    std::span<const TextGameStarting> textLabels() const override;
     void showTree(DispType type);
 
-    std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
     std::array<Ref<SceneObject>, toIndex(DispType::Count)> _dispObjects;
 };
 
@@ -91,29 +79,21 @@ public:
 private:
     void stateContent(int step) override;
     void callbackVoiceEnded(bool isSkip) override;
-    bool processLoadWait() override;
-    void writeTexts() override;
+    std::span<const TextGameStarting> textLabels() const override;
     void showAround(int aroundType);
 
-    std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
     std::array<Ref<SceneObject>, 2> _aroundObjects;
 };
 
 /// Take a rest now and then.
 class StartingAttentionContentRestUI final : public StartingAttentionContentUI {
 public:
-    enum class TextType { Rest, Count };
-
     void startIn() override;
-    void describe(Fields& fields) override;
 
 private:
     void stateContent(int step) override;
     void callbackVoiceEnded(bool isSkip) override;
-    bool processLoadWait() override;
-    void writeTexts() override;
-
-    std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
+    std::span<const TextGameStarting> textLabels() const override;
 };
 
 }  // namespace tide

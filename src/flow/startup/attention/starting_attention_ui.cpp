@@ -2,6 +2,7 @@
 
 #include "data/sound/voice_priority_player.h"
 #include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_starting.h"
 #include "engine/scene/scene_object.h"
 #include "flow/startup/attention_messages.h"
 #include "framework/media/text/fw_text_ui_base.h"
@@ -18,6 +19,15 @@ TIDE_TYPE(StartingAttentionUI);
 
 // A page.
 
+void StartingAttentionContentUI::describe(Fields& fields) {
+    FwAnimUIBase::describe(fields);
+    fields("_textUIs", _textUIs);
+}
+
+bool StartingAttentionContentUI::processLoadWait() {
+    return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs);
+}
+
 void StartingAttentionContentUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::Content, {this, [this] { stateContent(_stateCtrl.getStateStep()); }});
@@ -27,7 +37,11 @@ void StartingAttentionContentUI::processAwake() {
 void StartingAttentionContentUI::processInitialize() {
     FwAnimUIBase::processInitialize();
     setSceneObjectActive(false);
-    writeTexts();
+    const std::span<const TextGameStarting> labels = textLabels();
+    for (size_t i = 0; i < labels.size() && i < _textUIs.size(); ++i) {
+        if (_textUIs[i])
+            _textUIs[i]->setText(localText(labels[i]));
+    }
 }
 
 void StartingAttentionContentUI::processUpdate() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/sound/sound_acc.h"
 #include "framework/script/fw_state_controller.h"
@@ -15,6 +17,7 @@
 namespace tide {
 
 class FwTextUIBase;
+enum class TextGameStarting : uint32_t;
 struct AppAttentionUICtrlMessage;
 struct AppAttentionUIStateMessage;
 
@@ -46,16 +49,19 @@ protected:
     int step() const { return _stateCtrl.getStateStep(); }
     void nextStep() { _stateCtrl.nextStep(); }
     void endContent() { _stateCtrl.changeState(State::ContentEnd); }
-    /// The page's own words, written when it has loaded.
-    virtual void writeTexts() {}
+    /// The page's own words, one label for each of its text fields in order, written when it has loaded.
+    virtual std::span<const TextGameStarting> textLabels() const { return {}; }
 
+    void describe(Fields& fields) override;
     void processAwake() override;
+    bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
 
 private:
     void callbackAttentionUIState(AppAttentionUIStateMessage& message);
 
+    std::vector<Ref<FwTextUIBase>> _textUIs;
     FwStateSimpleController<State> _stateCtrl{State::End};
     FwTimeWaiter _timeWaiter;
 };
