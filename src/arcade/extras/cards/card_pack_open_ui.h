@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "arcade/extras/cards/fish_card_param.h"
+#include "data/ids/particle_id.h"
+#include "data/sound/sound_ids.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "framework/util/fw_timer.h"
@@ -75,6 +77,17 @@ class OpenCardPickupUI final : public FwAnimUIBase {
 public:
     enum class AnimId { In, Shake, OpenN, OpenR, OpenSR, Out };
     enum class LightEffAnimId { LightEff0 };
+
+    /// What a card of one rarity looks and sounds like as it rises and turns in the close-up.
+    struct RarityLook {
+        UIDef::CardBackType back;
+        SoundSe riseSe;
+        AnimId turn;
+        ParticleId sparkle;
+        SoundJingle fanfare;
+    };
+    /// A rarity past the table's end is taken as the rarest.
+    static const RarityLook& lookOf(UIDef::CardRarity rarity);
 
     void initScript(Callback<void()> onCardOpen) { callbackCardOpen = std::move(onCardOpen); }
     void setupPickup(const FishCardOpenParam& card) { fishCardOpenParam = card; }
