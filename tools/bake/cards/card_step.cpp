@@ -87,6 +87,18 @@ std::string facePath(const Card& card) {
     return "art/fishcards/" + card.fish;
 }
 
+/// No fish of the game reaches the three rarest ranks, so each rarity's frame is also drawn once around the first
+/// card's fish at the rarity's top rank, for the card screens' previews and their tests to show.
+struct Sample {
+    const char* name;
+    uint32_t rank;
+};
+constexpr Sample kSamples[] = {{"normal", 2}, {"rare", 5}, {"srare", 8}};
+
+std::string samplePath(const Sample& sample) {
+    return std::string("art/fishcards/samples/") + sample.name;
+}
+
 std::string stars(uint32_t rank) {
     std::string drawn;
     const int count = int(rank % kRanksPerRarity) + 1;
@@ -102,7 +114,7 @@ std::string stars(uint32_t rank) {
 
 /// The frame, the fish's portrait laid into its well, and the rank's stars at the foot.
 std::string cardSvg(const Card& card, const Bitmap& portrait) {
-    const Frame& frame = kFrames[std::min<uint32_t>(card.rank / kRanksPerRarity, 2)];
+    const Frame& frame = kFrames[std::min<size_t>(card.rank / kRanksPerRarity, std::size(kFrames) - 1)];
     const bool isSuperRare = card.rank / kRanksPerRarity >= 2;
     const std::vector<uint8_t> png = portrait.encodePng();
     const std::string image = crypto::toBase64(ByteView(png.data(), png.size()));
@@ -142,7 +154,7 @@ std::string cardSvg(const Card& card, const Bitmap& portrait) {
         image, stars(card.rank));
 }
 
-void bakeFace(Job& job, const Card& card, Vec3 view) {
+void bakeFace(Job& job, const Card& card, Vec3 view, const std::string& path) {
     const std::string model = job.readBaked("models/fish/" + card.fish + ".glb");
     const std::optional<Bitmap> portrait = fish::drawSprite(Bytes(model.begin(), model.end()), view);
     if (!portrait) {
@@ -154,7 +166,7 @@ void bakeFace(Job& job, const Card& card, Vec3 view) {
         job.error(fmt::format("the card of {}: {}", card.fish, fault));
         return;
     }
-    job.write(facePath(card) + ".png", canvas.toPng());
+    job.write(path + ".png", canvas.toPng());
 }
 
 void bakePackSet(Job& job, const std::string& pack, const std::vector<std::string>& faces) {
@@ -177,6 +189,7 @@ void planCards(Plan& plan) {
             views[source.name] = source.read(reader).view;
     }
     std::map<std::string, std::map<int32_t, std::string>> packs;
+    bool isSampled = false;
     for (const Card& card : readCards(reader)) {
         const auto view = views.find(card.fish);
         if (view == views.end()) {
@@ -185,8 +198,19 @@ void planCards(Plan& plan) {
         }
         const Vec3 angles = view->second;
         plan.add(
-            card.fish, [card, angles](Job& job) { bakeFace(job, card, angles); },
+            card.fish, [card, angles](Job& job) { bakeFace(job, card, angles, facePath(card)); },
             fmt::format("{} {} {} {}", card.rank, angles.x, angles.y, angles.z));
+        if (!isSampled) {
+            isSampled = true;
+            for (const Sample& sample : kSamples) {
+                Card drawn = card;
+                drawn.rank = sample.rank;
+                plan.add(
+                    std::string("sample ") + sample.name,
+                    [drawn, angles, sample](Job& job) { bakeFace(job, drawn, angles, samplePath(sample)); },
+                    fmt::format("{} {} {} {} {}", drawn.fish, drawn.rank, angles.x, angles.y, angles.z));
+            }
+        }
         packs[card.pack][card.picture] = facePath(card);
     }
     for (const auto& [pack, faces] : packs) {
