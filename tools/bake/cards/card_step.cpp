@@ -120,13 +120,15 @@ std::string cardSvg(const Card& card, const Bitmap& portrait) {
     const std::string image = crypto::toBase64(ByteView(png.data(), png.size()));
     std::string halo;
     if (card.rank >= kRanksPerRarity) {
-        // Rays behind the fish of a rare card; they turn gold on a super rare one.
+        // Rays behind the fish of a rare card; on a super rare one they are gold, brighter, and shine out of a glow.
+        if (isSuperRare)
+            halo += R"~(<circle cx="120" cy="140" r="110" fill="url(#glow)"/>)~";
         for (int i = 0; i < 12; ++i)
-            halo += fmt::format(R"~(<path d="M120,140 L{:.1f},{:.1f} L{:.1f},{:.1f}Z" fill="{}" opacity="0.28"/>)~",
-                                120 + 200 * std::cos((i * 30 - 6) * 0.0174533),
-                                140 + 200 * std::sin((i * 30 - 6) * 0.0174533),
-                                120 + 200 * std::cos((i * 30 + 6) * 0.0174533),
-                                140 + 200 * std::sin((i * 30 + 6) * 0.0174533), isSuperRare ? "#ffc933" : "#ffffff");
+            halo += fmt::format(
+                R"~(<path d="M120,140 L{:.1f},{:.1f} L{:.1f},{:.1f}Z" fill="{}" opacity="{}"/>)~",
+                120 + 200 * std::cos((i * 30 - 6) * 0.0174533), 140 + 200 * std::sin((i * 30 - 6) * 0.0174533),
+                120 + 200 * std::cos((i * 30 + 6) * 0.0174533), 140 + 200 * std::sin((i * 30 + 6) * 0.0174533),
+                isSuperRare ? "#ffe27a" : "#ffffff", isSuperRare ? 0.42 : 0.28);
     }
     return fmt::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{0}" )~"
@@ -135,6 +137,9 @@ std::string cardSvg(const Card& card, const Bitmap& portrait) {
         R"~(<stop offset="0.5" stop-color="{3}"/><stop offset="1" stop-color="{4}"/></linearGradient>)~"
         R"~(<radialGradient id="well" cx="0.5" cy="0.4" r="0.75"><stop offset="0" stop-color="{5}"/>)~"
         R"~(<stop offset="1" stop-color="{6}"/></radialGradient>)~"
+        R"~(<radialGradient id="glow"><stop offset="0" stop-color="#fff2a8" stop-opacity="0.85"/>)~"
+        R"~(<stop offset="0.45" stop-color="#ffc933" stop-opacity="0.35"/>)~"
+        R"~(<stop offset="1" stop-color="#ffc933" stop-opacity="0"/></radialGradient>)~"
         R"~(<linearGradient id="star" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff2a8"/>)~"
         R"~(<stop offset="0.5" stop-color="#ffc933"/><stop offset="1" stop-color="#f08a12"/></linearGradient>)~"
         R"~(<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" )~"
