@@ -36,15 +36,12 @@ constexpr std::array<Look, toIndex(UIDef::CardRarity::Count)> RARITY_LOOKS{{
     {Back::Rare, SoundSe::se_arcademenu_card_get002, Anim::OpenSR, ParticleId::ArcShopCardOpen2,
      SoundJingle::jingle_cardget_srare},
 }};
+static_assert(std::ranges::all_of(RARITY_LOOKS, [](const Look& look) { return look.back < Back::Count; }));
 /// The cards lie side by side on the table, this far apart.
 constexpr float kCardSpacing = 270;
 
 bool isReady(const auto& panel) {
     return !panel || panel->isScriptReady();
-}
-
-size_t backOf(bool isRare) {
-    return toIndex(isRare ? Back::Rare : Back::Normal);
 }
 
 }  // namespace
@@ -83,12 +80,12 @@ void OpenCardUI::processUpdate() {
     _stateCtrl.update();
 }
 
-void OpenCardUI::startIn(float delay, bool isRareBack) {
+void OpenCardUI::startIn(float delay, UIDef::CardBackType back) {
     setSceneObjectActive(true);
     _newMarkObj->setActive(false);
     if (_fishCardUI)
         _fishCardUI->startOut();
-    _cardBackImage->sprite = _cardBackSprite[backOf(isRareBack)];
+    _cardBackImage->sprite = _cardBackSprite[std::min(toIndex(back), _cardBackSprite.size() - 1)];
     if (delay > 0) {
         _canvasGroup->alpha = 0;
         _timeWaiter.setWaitTime(delay);
@@ -411,8 +408,9 @@ void CardPackOpenUI::statePackOpen() {
         return;
     _stateCtrl.changeState(State::CardLineup);
     for (size_t i = 0; i < _openCardUIs.size(); ++i)
-        _openCardUIs[i]->startIn(static_cast<float>(i) * CARD_IN_DELAY_TIME,
-                                 !_fishCardOpenParams[i].getFishCardParam()->isNormalCard());
+        _openCardUIs[i]->startIn(
+            static_cast<float>(i) * CARD_IN_DELAY_TIME,
+            OpenCardPickupUI::lookOf(_fishCardOpenParams[i].getFishCardParam()->getCardRarity()).back);
     SoundAcc::playSE(SoundSe::se_arcademenu_card_align);
 }
 

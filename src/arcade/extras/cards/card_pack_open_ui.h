@@ -29,7 +29,8 @@ public:
     enum class AnimId { In, Open_Ptn0, Open_Ptn1_0, Open_Ptn1_1, Open_Ptn1_2, MedalExchange };
     enum class TextType { ExchangeMedalCount, Count };
 
-    void startIn(float delay, bool isRareBack);
+    /// Face down, on the back of the card's rarity.
+    void startIn(float delay, UIDef::CardBackType back);
     /// A card that turns where it lies, without a close-up.
     void playOpenAnimation_Ptn0(bool isNewMark);
     /// A card shown in the close-up: it steps back, turns with the close-up, and comes forward again.
@@ -64,7 +65,7 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     Ref<SceneObject> _newMarkObj;
     Ref<Image> _cardBackImage;
-    std::array<Ref<Sprite>, 2> _cardBackSprite;  ///< By UIDef::CardBackType.
+    std::array<Ref<Sprite>, toIndex(UIDef::CardBackType::Count)> _cardBackSprite;
     std::array<Ref<FwRichTextUI>, static_cast<size_t>(TextType::Count)> _textUIs;
     FwStateSimpleController<State> _stateCtrl{State::End};
     FwTimeWaiter _timeWaiter;
@@ -125,7 +126,7 @@ private:
     std::vector<Ref<Sprite>> _rankIconSprites;  ///< By card rank.
     Ref<SceneObject> _newMarkObj;
     Ref<Image> _cardBackImage;
-    std::array<Ref<Sprite>, 2> _cardBackSprite;
+    std::array<Ref<Sprite>, toIndex(UIDef::CardBackType::Count)> _cardBackSprite;
     FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<FishCardUI> _fishCardUI;
     std::optional<FishCardOpenParam> fishCardOpenParam;
