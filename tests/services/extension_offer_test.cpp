@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "data/ids/help_id.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/core/time.h"
+#include "messages/tutorial/help_messages.h"
 #include "support/driver_lines.h"
 
 namespace tide {
@@ -53,6 +55,19 @@ TEST_F(ExtensionOffer, AFingerOnItInItsLastSecondHoldsTheCountdownAndItsReleaseE
     ASSERT_TRUE(runLines(_driver, {"up", "until button AdvertClose 900", "tap AdvertClose"}));
     EXPECT_TRUE(runLines(_driver, {"until text \"Pick a rod\" 900", "expect timeLeft > 0",
                                    "expect stageState == normal", "expect problems == 0"}));
+}
+
+// A tip that falls due as the time runs out, as the special gauge's first filling does on the last catch, comes in
+// front of the offer: it pauses the countdown, its own buttons take the taps, and once it is read the offer counts on
+// into the result.
+TEST_F(ExtensionOffer, ATipAskedForOverItIsReadInFrontOfItAndTheOfferGoesOn) {
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId{0x2000B}, true, true);
+    ASSERT_TRUE(runLines(_driver, {"until button Next 120", "wait 60", "expect texts has \"Keep fishing?\""}));
+    for (int page = 0; page < 4 && !drive::findButton("Close"); ++page)
+        ASSERT_TRUE(runLines(_driver, {"tap Next", "wait 40"}));
+    ASSERT_TRUE(runLines(_driver, {"tap Close"})) << "the tip's last page closes by its own button";
+    EXPECT_TRUE(runLines(_driver, {"until text \"Result\" 900", "expect problems == 0"}))
+        << "the offer counts on once the tip has gone";
 }
 
 // The offer of more time counts down five seconds of its own showing: from its first picture it says how many are left,
