@@ -18,6 +18,7 @@
 #include "engine/serial/message_pack.h"
 #include "support/engine_test.h"
 #include "support/peak_memory.h"
+#include "support/read_only_folder.h"
 
 namespace tide {
 namespace {
@@ -45,6 +46,12 @@ TEST_F(PlatformTest, AFailedWriteSaysWhatStoodInItsWay) {
     ASSERT_TRUE(storage().writeText("deep/save", "old"));
     EXPECT_FALSE(storage().writeText("deep", "a folder is in the way"));
     EXPECT_EQ(storage().lastFault(), Storage::Fault::NotAFile);
+    {
+        const ReadOnlyFolder locked(storage().dataPath() / "deep");
+        ASSERT_TRUE(locked.refusesFiles());
+        EXPECT_FALSE(storage().writeText("deep/save", "new"));
+        EXPECT_EQ(storage().lastFault(), Storage::Fault::ReadOnly);
+    }
     platform().failures().set(Service::Storage, true);
     EXPECT_FALSE(storage().writeText("deep/save", "new"));
     EXPECT_EQ(storage().lastFault(), Storage::Fault::NoRoom);
