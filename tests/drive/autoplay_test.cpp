@@ -25,6 +25,7 @@ TEST(Autoplay, GetsHomeAfterTheOptionsChangeTheLanguage) {
     const std::vector<std::string> fromTheTitle = {
         "until screen Title 900",  "until button Menu", "wait 30",   "tap Menu",
         "until button Option 120", "wait 30",           "tap Option"};
+    // In a play the tips are closed for good ("Close the tips?", Yes), and then the back key opens the play's menu.
     const std::vector<std::string> fromAPlay = {"until button Close 300",   "wait 30", "tap Close",   "wait 60", "back",
                                                 "until button Button2 120", "wait 30", "tap Button2", "wait 60", "back",
                                                 "until button Option 120",  "wait 30", "tap Option"};
