@@ -161,6 +161,14 @@ TEST_F(PlatformTest, TheCloudTellsAnEmptySlotFromAFailure) {
     EXPECT_EQ(read(), Bytes{});
     cloud.commit("slot", {1, 2}, "A test", {});
     EXPECT_EQ(read(), (Bytes{1, 2}));
+    // A gigabyte in the slot is no saved game, and is judged so before it is read.
+    const std::filesystem::path slot = storage().dataPath() / platform().settings().text("cloudDir") / "slot";
+    std::filesystem::resize_file(slot, uint64_t{1} << 30);
+    forgetPeak();
+    const uint64_t before = peakResidentMemory();
+    EXPECT_EQ(read(), std::nullopt);
+    EXPECT_LT(peakResidentMemory(), before + (uint64_t{64} << 20));
+    std::filesystem::resize_file(slot, 2);
     platform().failures().set(Service::Cloud, true);
     EXPECT_EQ(read(), std::nullopt);
 }
