@@ -40,6 +40,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/web/web_view.h"
+#include "flow/tutorial/tutorial_panels.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
@@ -467,6 +468,19 @@ TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     ASSERT_TRUE(lostWord && missions && medals);
     EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*missions));
     EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals));
+}
+
+// The time's-up offer dims what the play shows, "Got away!" left over from the last fish too; the tips, which hold the
+// play while they are read and may come with the offer as the special gauge fills in the last second, stand in front of
+// it and take the touch, or else their pages could not be turned and the play would never go on.
+TEST(HudLayout, TheTipsStandInFrontOfTheTimesUpOfferAndTheOfferInFrontOfTheCutIns) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver));
+    const Ref<SceneObject> lostWord = onlyOne<FishHitFailedUI>(), offer = onlyOne<AdWindowUI>(),
+                           tips = onlyOne<TutorialHelpUI>();
+    ASSERT_TRUE(lostWord && offer && tips);
+    EXPECT_GT(drawPlaceOf(*offer), drawPlaceOf(*lostWord));
+    EXPECT_GT(drawPlaceOf(*tips), drawPlaceOf(*offer));
 }
 
 // A fish that flees may take the float to the top of the screen, and "Got away!" is then pressed against the top, under
