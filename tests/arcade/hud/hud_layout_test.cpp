@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include "arcade/extras/missions/mission_board_ui.h"
@@ -317,6 +318,82 @@ TEST(HudLayout, ACallGivesWayToABitesCutIn) {
     driver.run("wait 90");
     EXPECT_TRUE(showingHookCutInPlaces(findHookCutInDirectors()).empty()) << "the cut-in has gone";
     target->destroy();
+}
+
+// The countdown keeps off what comes up beside the boards while it counts: the count of ultra skills under a full stone
+// board, and the medals that a catch adds under the medal counter, where its last place is, on every screen shape.
+// Standing at the place where one comes, it steps to another, and stays there while the count or the medals show.
+TEST(HudLayout, TheCountdownStepsOffTheUltraCountAndTheMedalsAdded) {
+    std::map<std::string, int> meetings;  ///< Of each with a place of the countdown, over the screen shapes.
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));  // Its tips read, the play runs.
+        const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), medals = onlyOne<MobileUserMedalUI>(),
+                               stones = onlyOne<PlayerUltraStoneBoardUI>();
+        ASSERT_TRUE(countdown && medals && stones);
+        const Ref<SceneObject> count = countdown->find("Count");
+        const Ref<CutInGiveWayUI> countGivesWay = count->getComponent<CutInGiveWayUI>();
+        const Ref<MobileUserMedalAdd> added = medals->find("Added")->getComponent<MobileUserMedalAdd>();
+        const Ref<PlayerUltraStoneBoardUI> board = stones->getComponent<PlayerUltraStoneBoardUI>();
+        const Ref<PlayerUltraGaugeMaxUI> ultraCount = board->getUltraGaugeMaxUI();
+        ASSERT_TRUE(countGivesWay && added && ultraCount);
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] { return stones->isActiveInHierarchy() && !countGivesWay->isPaused(); }, 600))
+            << "the stone board comes in, and the play runs";
+        const struct {
+            const char* what;
+            std::function<void()> show;
+            Ref<SceneObject> shown;
+        } cases[] = {{"the ultra count",
+                      [&] {
+                          board->setUltraRemainCount(1);
+                          board->setUltraGageMaxShow();
+                      },
+                      ultraCount->getSceneObject()},
+                     {"the medals added", [&] { added->startIn(25); }, added->getSceneObject()}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.show();
+            driver.run("wait 20");
+            // A full stone board brings its tips, which hold the play: they are read to their end.
+            for (int page = 0; page < 10 && countGivesWay->isPaused(); ++page) {
+                if (!driver.run("tap Next")["ok"].asBool())
+                    driver.run("tap Close");
+                driver.run("wait 30");
+            }
+            ASSERT_FALSE(countGivesWay->isPaused());
+            ASSERT_TRUE(c.shown->isActiveInHierarchy());
+            const Rect shown = screenPlaceOf(*c.shown);
+            // The countdown shows, standing at the place nearest to what has come.
+            countdown->setActive(true);
+            countdown->getComponent<CanvasGroup>()->alpha = 1;
+            const auto& places = countGivesWay->getPlaces();
+            const auto nearest = std::ranges::min_element(places, {}, [&](Vec2 place) {
+                count->rect()->setAnchoredPosition(place);
+                const Rect at = screenPlaceOf(*count);
+                return glm::length(at.min() + at.size() * 0.5f - (shown.min() + shown.size() * 0.5f));
+            });
+            count->rect()->setAnchoredPosition(*nearest);
+            // On a narrow screen the ultra count may stand clear of every place.
+            if (!overlap(screenPlaceOf(*count), shown)) {
+                countdown->setActive(false);
+                continue;
+            }
+            ++meetings[c.what];
+            for (int frame = 0; frame < 4; ++frame) {
+                countdown->getComponent<CanvasGroup>()->alpha = 1;
+                driver.run("wait 1");
+            }
+            const Rect at = screenPlaceOf(*count);
+            EXPECT_FALSE(overlap(at, shown))
+                << "the countdown at " << at.x << "," << at.y << " " << at.width << "x" << at.height << ", it at "
+                << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+            countdown->setActive(false);
+        }
+    }
+    EXPECT_GT(meetings["the ultra count"], 0);
+    EXPECT_GT(meetings["the medals added"], 0);
 }
 
 // The medal counter swells as medals come in, most of all in the first lesson: its caption stays under the top of the
