@@ -17,6 +17,7 @@
 #include "arcade/hud/stage/fishing_notice_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/hud/stage/play_banners.h"
 #include "arcade/hud/stage/rod_confirm_ui.h"
 #include "arcade/hud/stage/seat_notices.h"
 #include "arcade/hud/stage/stage_timer_ui.h"
@@ -852,6 +853,23 @@ TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
                 << "rod at " << screenPlaceOf(*rod->getSceneObject()).x << ", tab from " << place.x << " to "
                 << place.max().x;
         EXPECT_FALSE(overlap(screenPlaceOf(*gauge), place));
+    });
+}
+
+// The strip of rods may still be up as the time runs out, after a pause or an offer declined: "Time up!" then stands
+// above it, clear of every rod's price and name, on every screen shape.
+TEST(HudLayout, TimeUpStandsClearOfTheStripOfRods) {
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver& driver) {
+        const std::vector<Rect> strips = showingRodStripPlaces(findRodStrips());
+        ASSERT_EQ(strips.size(), 1u);
+        const Ref<SceneObject> finish = onlyOne<MobileInGameFinishUI>();
+        ASSERT_TRUE(finish);
+        finish->getComponent<MobileInGameFinishUI>()->startIn();
+        driver.run("wait 40");
+        ASSERT_TRUE(drive::seesText("Time up!"));
+        const Rect letters = lettersPlaceOf(*finish->find("Finish")->getComponent<Text>());
+        EXPECT_FALSE(overlap(letters, strips[0]))
+            << "the words at " << letters.y << ".." << letters.max().y << ", the rods up to " << strips[0].max().y;
     });
 }
 
