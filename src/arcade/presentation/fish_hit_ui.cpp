@@ -8,6 +8,7 @@
 #include "data/text/fish_class_text.h"
 #include "engine/core/problems.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/media/text/fw_rich_text_ui.h"
@@ -476,6 +477,9 @@ bool FishHitUIController::processLoadWait() {
 
 void FishHitUIController::processUpdate() {
     stateCtrl.update();
+    // Its own place among the canvases stands in front of the boards; without it, it is one with the screen's canvas.
+    if (const Ref<Canvas> canvas = getSceneObject()->getComponent<Canvas>())
+        canvas->overrideSorting = !(_isUnderAWindow && _isUnderAWindow());
     if (warningUI)
         warningUI->setGivingWay(getShowingHitUI() != nullptr);
 }

@@ -42,13 +42,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/web/web_view.h"
-#include "flow/tutorial/tutorial_panels.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/ui/fw_system_mask_object_ui.h"
 #include "messages/hud/notice_messages.h"
+#include "messages/tutorial/help_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "services/adverts/ad_manager.h"
@@ -548,17 +548,30 @@ TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals));
 }
 
-// The time's-up offer dims what the play shows, "Got away!" left over from the last fish too; the tips, which hold the
-// play while they are read and may come with the offer as the special gauge fills in the last second, stand in front of
-// it and take the touch, or else their pages could not be turned and the play would never go on.
-TEST(HudLayout, TheTipsStandInFrontOfTheTimesUpOfferAndTheOfferInFrontOfTheCutIns) {
+// The time's-up offer dims what the play shows, "Got away!" left over from the last fish too, which once stood over
+// its words; the tips, which hold the play while they are read and may come with the offer as the special gauge fills
+// in the last second, stand in front of it and take the touch, or else their pages could not be turned and the play
+// would never go on.
+TEST(HudLayout, TheTimesUpOfferStandsInFrontOfTheCutInsAndTheTipsInFrontOfTheOffer) {
     drive::Driver driver(HeadlessOptions{});
-    ASSERT_TRUE(startThePlay(driver));
-    const Ref<SceneObject> lostWord = onlyOne<FishHitFailedUI>(), offer = onlyOne<AdWindowUI>(),
-                           tips = onlyOne<TutorialHelpUI>();
-    ASSERT_TRUE(lostWord && offer && tips);
-    EXPECT_GT(drawPlaceOf(*offer), drawPlaceOf(*lostWord));
-    EXPECT_GT(drawPlaceOf(*tips), drawPlaceOf(*offer));
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>(), lostWord = onlyOne<FishHitFailedUI>(),
+                           medals = onlyOne<MobileUserMedalUI>(), offers = onlyOne<AdWindowUI>();
+    ASSERT_TRUE(director && lostWord && medals && offers);
+    const Ref<SceneObject> target = SceneObject::create("Float");
+    director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
+    driver.run("wait 6");
+    ASSERT_TRUE(lostWord->isActiveInHierarchy());
+    EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals)) << "with no window, in front of the medal counter";
+
+    const Ref<AdWindowUI> offer = offers->getComponent<AdWindowUI>();
+    offer->extendStartIn(false);
+    ASSERT_TRUE(driver.run("until button GetGauge 120")["ok"].asBool());
+    EXPECT_LT(drawPlaceOf(*lostWord), drawPlaceOf(*offers)) << "under the offer";
+
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId{0x2000B}, true, true);
+    EXPECT_TRUE(driver.run("until button Next 120")["ok"].asBool()) << "the tips can be read on over the offer";
+    target->destroy();
 }
 
 // A fish that flees may take the float to the top of the screen, and "Got away!" is then pressed against the top, under
