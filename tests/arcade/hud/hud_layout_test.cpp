@@ -46,6 +46,7 @@
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_system_mask_object_ui.h"
 #include "messages/hud/notice_messages.h"
 #include "messages/tutorial/help_messages.h"
@@ -548,11 +549,12 @@ TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals));
 }
 
-// The time's-up offer dims what the play shows, "Got away!" left over from the last fish too, which once stood over
-// its words; the tips, which hold the play while they are read and may come with the offer as the special gauge fills
-// in the last second, stand in front of it and take the touch, or else their pages could not be turned and the play
-// would never go on.
-TEST(HudLayout, TheTimesUpOfferStandsInFrontOfTheCutInsAndTheTipsInFrontOfTheOffer) {
+// A bite's cut-in stands in front of the boards, but a window over the play stands in front of it: the tips and the
+// menus, which hold the play, and the time's-up offer, which dims what the play shows, "Got away!" left over from the
+// last fish too, which once stood over its words. The tips, which hold the play while they are read and may come with
+// the offer as the special gauge fills in the last second, stand in front of it and take the touch, or else their pages
+// could not be turned and the play would never go on.
+TEST(HudLayout, AWindowOverThePlayStandsInFrontOfTheCutIns) {
     drive::Driver driver(HeadlessOptions{});
     ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
     const Ref<SceneObject> director = onlyOne<FishHitUIController>(), lostWord = onlyOne<FishHitFailedUI>(),
@@ -563,6 +565,18 @@ TEST(HudLayout, TheTimesUpOfferStandsInFrontOfTheCutInsAndTheTipsInFrontOfTheOff
     driver.run("wait 6");
     ASSERT_TRUE(lostWord->isActiveInHierarchy());
     EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals)) << "with no window, in front of the medal counter";
+
+    // Any window that holds the play, as the tips do, stands in front of it; once they are read it is in front again.
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId{0x2000B}, true, true);
+    ASSERT_TRUE(driver.run("until button Next 120")["ok"].asBool());
+    EXPECT_LT(drawPlaceOf(*lostWord), drawPlaceOf(*medals)) << "under the tips";
+    for (int page = 0; page < 10 && FwGameTime::isPause(); ++page) {
+        if (!driver.run("tap Next")["ok"].asBool())
+            driver.run("tap Close");
+        driver.run("wait 30");
+    }
+    ASSERT_FALSE(FwGameTime::isPause());
+    EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals)) << "once the tips are read";
 
     const Ref<AdWindowUI> offer = offers->getComponent<AdWindowUI>();
     offer->extendStartIn(false);
