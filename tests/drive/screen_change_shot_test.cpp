@@ -123,12 +123,10 @@ TEST(DriverShot, NoFrameOfAChangeOfScreenIsPlain) {
         bool whitens = false;
     } changes[] = {
         {"a play, into the harbour", {"autoplay until result 20000"}, "Home"},
-        // The play brought in the reef's golden monster, whose news and collection come first at home; then its stamp
-        // lands on the treasure card, which closes by itself.
+        // The play's stamp lands on the treasure card first, which closes by itself, and whatever news the play
+        // brought stands before the stage button too.
         {"the harbour, into a play",
-         {"until text \"A new monster!\" 900", "until button Button1 60", "wait 30", "tap Button1",
-          "until button Close 120", "wait 30", "tap Close", "wait 540", "until button StageButton 900", "wait 30",
-          "tap StageButton"},
+         {"until button StageButton 900", "wait 30", "tap StageButton"},
          "FishingArcade",
          true},
         {"the title, into the harbour",

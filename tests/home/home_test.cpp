@@ -7,14 +7,17 @@
 #include "drive/stage_start.h"
 #include "engine/core/problems.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "home/frame/home_footer_buttons_ui.h"
 #include "home/links/home_hp_link_ui.h"
+#include "menus/popups/cmn_message_ui.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/save_data.h"
 #include "support/driver_lines.h"
 #include "support/grouped_counts.h"
+#include "support/screen_place.h"
 #include "ui/tabs/home_ui_utility.h"
 
 namespace tide {
@@ -114,7 +117,17 @@ TEST_F(HomeScreen, TheLinksOpenTheirAddressesInTheBrowser) {
 // On a machine where no browser takes the address, the tap is answered with a notice, and the failure is recorded.
 TEST_F(HomeScreen, ALinkThatNoBrowserOpensSaysSo) {
     ASSERT_TRUE(runLines(_driver, {"tap Tab4", "until text \"Harbour site\" 120", "wait 30", "fail browser on",
-                                   "tap Site", "until text \"Could not open the page.\" 30"}));
+                                   "tap Site", "until text \"Could not open the page.\" 30", "wait 20"}));
+    // The notice covers none of the links, which can be pressed again meanwhile.
+    const std::vector<Ref<CmnMessageUI>> notices = World::get().findComponents<CmnMessageUI>();
+    const Ref<HomeHPLinkUI> links = World::get().findComponent<HomeHPLinkUI>();
+    ASSERT_TRUE(notices.size() == 1 && links);
+    const Rect notice = screenPlaceOf(*notices[0]->getSceneObject()->find("Box"));
+    for (const char* name : {"Site", "News", "Goods", "Videos", "Chat"}) {
+        const Rect link = screenPlaceOf(*links->getSceneObject()->find(std::string("Window/Links/") + name));
+        EXPECT_FALSE(overlap(notice, link))
+            << name << " at " << link.y << ".." << link.max().y << ", the notice from " << notice.y;
+    }
     EXPECT_TRUE(_driver.session().platform().device().openedAddresses().empty());
     EXPECT_TRUE(hasProblem("browser: " + homeLinkAddress(0) + " did not open"));
     Problems::take();

@@ -6,6 +6,9 @@
 
 #include "arcade/hud/seat/player_net_ui.h"
 #include "arcade/hud/seat/player_rod_select_ui.h"
+#include "arcade/hud/seat/player_ultra_stone_board_ui.h"
+#include "arcade/hud/stage/hud_buttons.h"
+#include "arcade/hud/stage/medal_counter_ui.h"
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_hit_ui.h"
 #include "engine/platform/screen.h"
@@ -53,6 +56,30 @@ Rect lettersPlace(const SceneObject& cutIn) {
             parts = parts ? span(*parts, at) : at;
         }
     return parts ? *parts : screenPlace(cutIn);
+}
+
+/// The seats' boards of ultra stones, with the plate under each that counts the ultra skills left once it is full.
+std::vector<Rect> showingStonePlaces(std::span<const Ref<PlayerUltraStoneBoardUI>> boards) {
+    std::vector<Rect> places;
+    for (const auto& board : boards) {
+        if (!board || !board->getSceneObject()->isActiveInHierarchy())
+            continue;
+        places.push_back(screenPlace(*board->getSceneObject()));
+        if (const Ref<PlayerUltraGaugeMaxUI> full = board->getUltraGaugeMaxUI();
+            full && full->getSceneObject()->isActiveInHierarchy())
+            places.push_back(screenPlace(*full->getSceneObject()));
+    }
+    return places;
+}
+
+/// The medals just added, under the medal counter, while they show.
+std::vector<Rect> showingAddedMedalPlaces(std::span<const Ref<MobileUserMedalAdd>> amounts) {
+    std::vector<Rect> places;
+    for (const auto& amount : amounts) {
+        if (amount && !amount->isEnd() && amount->getSceneObject()->isActiveInHierarchy())
+            places.push_back(screenPlace(*amount->getSceneObject()));
+    }
+    return places;
 }
 
 }  // namespace
@@ -146,6 +173,7 @@ void CutInGiveWayUI::describe(Fields& fields) {
     FwUIBase::describe(fields);
     fields("_places", _places)("_fadedAlpha", _fadedAlpha)("_keepsOffTheNet", _keepsOffTheNet);
     fields("_keepsOffTheFloat", _keepsOffTheFloat)("_keepsOffTheRods", _keepsOffTheRods);
+    fields("_keepsOffTheStones", _keepsOffTheStones)("_keepsOffTheMedalsAdded", _keepsOffTheMedalsAdded);
 }
 
 void CutInGiveWayUI::processAwake() {
@@ -177,6 +205,16 @@ void CutInGiveWayUI::processLateUpdate() {
         if (_rodStrips.empty())
             _rodStrips = findRodStrips();
         std::ranges::copy(showingRodStripPlaces(_rodStrips), std::back_inserter(covers));
+    }
+    if (_keepsOffTheStones) {
+        if (_stoneBoards.empty())
+            _stoneBoards = World::get().findComponents<PlayerUltraStoneBoardUI>(true);
+        std::ranges::copy(showingStonePlaces(_stoneBoards), std::back_inserter(covers));
+    }
+    if (_keepsOffTheMedalsAdded) {
+        if (_addedMedals.empty())
+            _addedMedals = World::get().findComponents<MobileUserMedalAdd>(true);
+        std::ranges::copy(showingAddedMedalPlaces(_addedMedals), std::back_inserter(covers));
     }
     if (const std::optional<Rect> floatPlace = _keepsOffTheFloat ? showingFloatPlace() : std::nullopt)
         covers.push_back(*floatPlace);

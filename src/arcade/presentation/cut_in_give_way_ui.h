@@ -11,8 +11,10 @@ namespace tide {
 class CanvasGroup;
 class FishGetUIController;
 class FishHitUIController;
+class MobileUserMedalAdd;
 class PlayerNetUI;
 class PlayerRodSelectUI;
+class PlayerUltraStoneBoardUI;
 
 /// The directors of the seats' bite cut-ins on the in-game screen.
 std::vector<Ref<FishHitUIController>> findHookCutInDirectors();
@@ -42,7 +44,8 @@ std::optional<Rect> showingFloatPlace();
 /// places to step to, it fades under it until it has gone. Once out of sight it goes back to its first place. It needs
 /// a CanvasGroup of its own, which no clip animates. A call may also keep off a net that is up, and off the fish's
 /// way in below it, so as not to hide a fight; off the float, so as not to hide where it lies and what comes to
-/// it; and off the strip of rods while it is up, so as not to hide a rod's price or name.
+/// it; off the strip of rods while it is up, so as not to hide a rod's price or name; off the board of ultra stones
+/// and the count of ultra skills under it; and off the medals just added under the medal counter.
 class CutInGiveWayUI final : public FwUIBase {
 public:
     void describe(Fields& fields) override;
@@ -67,11 +70,15 @@ private:
     bool _keepsOffTheNet = false;
     bool _keepsOffTheFloat = false;
     bool _keepsOffTheRods = false;
+    bool _keepsOffTheStones = false;
+    bool _keepsOffTheMedalsAdded = false;
     Ref<CanvasGroup> _group;
     std::vector<Ref<FishHitUIController>> _directors;
     std::vector<Ref<FishGetUIController>> _catchDirectors;
     std::vector<Ref<PlayerNetUI>> _nets;
     std::vector<Ref<PlayerRodSelectUI>> _rodStrips;
+    std::vector<Ref<PlayerUltraStoneBoardUI>> _stoneBoards;
+    std::vector<Ref<MobileUserMedalAdd>> _addedMedals;
     size_t _place = 0;
 };
 

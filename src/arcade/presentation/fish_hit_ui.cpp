@@ -8,6 +8,7 @@
 #include "data/text/fish_class_text.h"
 #include "engine/core/problems.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/media/text/fw_rich_text_ui.h"
@@ -476,8 +477,22 @@ bool FishHitUIController::processLoadWait() {
 
 void FishHitUIController::processUpdate() {
     stateCtrl.update();
+    standInFront(!(_isUnderAWindow && _isUnderAWindow()));
     if (warningUI)
         warningUI->setGivingWay(getShowingHitUI() != nullptr);
+}
+
+// A window that holds the play (its menu, the tips, a question) opens over the cut-ins, which stay where they are and
+// wait with the play.
+void FishHitUIController::callbackPauseScript(bool isPause) {
+    FwAnimUIBase::callbackPauseScript(isPause);
+    standInFront(!isPause && !(_isUnderAWindow && _isUnderAWindow()));
+}
+
+void FishHitUIController::standInFront(bool isInFront) {
+    // Its own place among the canvases stands in front of the boards; without it, it is one with the screen's canvas.
+    if (const Ref<Canvas> canvas = getSceneObject()->getComponent<Canvas>())
+        canvas->overrideSorting = isInFront;
 }
 
 void FishHitUIController::warn(FishEscapeReason reason, Ref<SceneObject> attachTarget) {

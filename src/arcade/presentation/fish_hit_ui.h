@@ -244,6 +244,9 @@ public:
     /// What the cut-ins and the call over a slipping fish keep off; "Got away!" keeps off the `afterAnEscape` too,
     /// which come up as a fish gets away.
     void setBoards(HudBoardList boards, HudBoardList afterAnEscape = {});
+    /// While this holds, or while the play is held, a window stands over the play, and the cut-ins are drawn under it
+    /// with the rest of the play rather than in front of everything.
+    void setUnderAWindowWhile(std::function<bool()> isUnderAWindow) { _isUnderAWindow = std::move(isUnderAWindow); }
     Ref<FishHitUIBase> getFishHitUI(FishClassId fishClass) const;
     void forceEnd() {}
     bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }
@@ -258,6 +261,9 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
+    void callbackPauseScript(bool isPause) override;
+    /// In front of the boards, or, under a window, one with the screen's canvas.
+    void standInFront(bool isInFront);
     void stateProducting();
     void stateEnd() {}
 
@@ -267,6 +273,7 @@ private:
     FwStateSimpleController<State> stateCtrl{State::End};
     std::array<Ref<FishHitUIBase>, toIndex(HitType::Count)> fishHitUIs;
     Ref<FishHitUIBase> currentHitUI;
+    std::function<bool()> _isUnderAWindow;
 };
 
 }  // namespace tide

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include "arcade/extras/missions/mission_board_ui.h"
@@ -16,6 +17,7 @@
 #include "arcade/hud/stage/fishing_notice_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/hud/stage/play_banners.h"
 #include "arcade/hud/stage/rod_confirm_ui.h"
 #include "arcade/hud/stage/seat_notices.h"
 #include "arcade/hud/stage/stage_timer_ui.h"
@@ -44,8 +46,10 @@
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/script/fw_game_time.h"
 #include "framework/ui/fw_system_mask_object_ui.h"
 #include "messages/hud/notice_messages.h"
+#include "messages/tutorial/help_messages.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
 #include "services/adverts/ad_manager.h"
@@ -318,6 +322,82 @@ TEST(HudLayout, ACallGivesWayToABitesCutIn) {
     target->destroy();
 }
 
+// The countdown keeps off what comes up beside the boards while it counts: the count of ultra skills under a full stone
+// board, and the medals that a catch adds under the medal counter, where its last place is, on every screen shape.
+// Standing at the place where one comes, it steps to another, and stays there while the count or the medals show.
+TEST(HudLayout, TheCountdownStepsOffTheUltraCountAndTheMedalsAdded) {
+    std::map<std::string, int> meetings;  ///< Of each with a place of the countdown, over the screen shapes.
+    for (const auto& [width, height] : ScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));  // Its tips read, the play runs.
+        const Ref<SceneObject> countdown = onlyOne<CountLimitUI>(), medals = onlyOne<MobileUserMedalUI>(),
+                               stones = onlyOne<PlayerUltraStoneBoardUI>();
+        ASSERT_TRUE(countdown && medals && stones);
+        const Ref<SceneObject> count = countdown->find("Count");
+        const Ref<CutInGiveWayUI> countGivesWay = count->getComponent<CutInGiveWayUI>();
+        const Ref<MobileUserMedalAdd> added = medals->find("Added")->getComponent<MobileUserMedalAdd>();
+        const Ref<PlayerUltraStoneBoardUI> board = stones->getComponent<PlayerUltraStoneBoardUI>();
+        const Ref<PlayerUltraGaugeMaxUI> ultraCount = board->getUltraGaugeMaxUI();
+        ASSERT_TRUE(countGivesWay && added && ultraCount);
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] { return stones->isActiveInHierarchy() && !countGivesWay->isPaused(); }, 600))
+            << "the stone board comes in, and the play runs";
+        const struct {
+            const char* what;
+            std::function<void()> show;
+            Ref<SceneObject> shown;
+        } cases[] = {{"the ultra count",
+                      [&] {
+                          board->setUltraRemainCount(1);
+                          board->setUltraGageMaxShow();
+                      },
+                      ultraCount->getSceneObject()},
+                     {"the medals added", [&] { added->startIn(25); }, added->getSceneObject()}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.show();
+            driver.run("wait 20");
+            // A full stone board brings its tips, which hold the play: they are read to their end.
+            for (int page = 0; page < 10 && countGivesWay->isPaused(); ++page) {
+                if (!driver.run("tap Next")["ok"].asBool())
+                    driver.run("tap Close");
+                driver.run("wait 30");
+            }
+            ASSERT_FALSE(countGivesWay->isPaused());
+            ASSERT_TRUE(c.shown->isActiveInHierarchy());
+            const Rect shown = screenPlaceOf(*c.shown);
+            // The countdown shows, standing at the place nearest to what has come.
+            countdown->setActive(true);
+            countdown->getComponent<CanvasGroup>()->alpha = 1;
+            const auto& places = countGivesWay->getPlaces();
+            const auto nearest = std::ranges::min_element(places, {}, [&](Vec2 place) {
+                count->rect()->setAnchoredPosition(place);
+                const Rect at = screenPlaceOf(*count);
+                return glm::length(at.min() + at.size() * 0.5f - (shown.min() + shown.size() * 0.5f));
+            });
+            count->rect()->setAnchoredPosition(*nearest);
+            // On a narrow screen the ultra count may stand clear of every place.
+            if (!overlap(screenPlaceOf(*count), shown)) {
+                countdown->setActive(false);
+                continue;
+            }
+            ++meetings[c.what];
+            for (int frame = 0; frame < 4; ++frame) {
+                countdown->getComponent<CanvasGroup>()->alpha = 1;
+                driver.run("wait 1");
+            }
+            const Rect at = screenPlaceOf(*count);
+            EXPECT_FALSE(overlap(at, shown))
+                << "the countdown at " << at.x << "," << at.y << " " << at.width << "x" << at.height << ", it at "
+                << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+            countdown->setActive(false);
+        }
+    }
+    EXPECT_GT(meetings["the ultra count"], 0);
+    EXPECT_GT(meetings["the medals added"], 0);
+}
+
 // The medal counter swells as medals come in, most of all in the first lesson: its caption stays under the top of the
 // screen, and the amount added stays below the swollen pill.
 TEST(HudLayout, TheSwellingMedalCounterKeepsItsCaptionOnTheScreen) {
@@ -467,6 +547,45 @@ TEST(HudLayout, ABitesCutInIsDrawnInFrontOfTheBoards) {
     ASSERT_TRUE(lostWord && missions && medals);
     EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*missions));
     EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals));
+}
+
+// A bite's cut-in stands in front of the boards, but a window over the play stands in front of it: the tips and the
+// menus, which hold the play, and the time's-up offer, which dims what the play shows, "Got away!" left over from the
+// last fish too, which once stood over its words. The tips, which hold the play while they are read and may come with
+// the offer as the special gauge fills in the last second, stand in front of it and take the touch, or else their pages
+// could not be turned and the play would never go on.
+TEST(HudLayout, AWindowOverThePlayStandsInFrontOfTheCutIns) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>(), lostWord = onlyOne<FishHitFailedUI>(),
+                           medals = onlyOne<MobileUserMedalUI>(), offers = onlyOne<AdWindowUI>();
+    ASSERT_TRUE(director && lostWord && medals && offers);
+    const Ref<SceneObject> target = SceneObject::create("Float");
+    director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
+    driver.run("wait 6");
+    ASSERT_TRUE(lostWord->isActiveInHierarchy());
+    EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals)) << "with no window, in front of the medal counter";
+
+    // Any window that holds the play, as the tips do, stands in front of it; once they are read it is in front again.
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId{0x2000B}, true, true);
+    ASSERT_TRUE(driver.run("until button Next 120")["ok"].asBool());
+    EXPECT_LT(drawPlaceOf(*lostWord), drawPlaceOf(*medals)) << "under the tips";
+    for (int page = 0; page < 10 && FwGameTime::isPause(); ++page) {
+        if (!driver.run("tap Next")["ok"].asBool())
+            driver.run("tap Close");
+        driver.run("wait 30");
+    }
+    ASSERT_FALSE(FwGameTime::isPause());
+    EXPECT_GT(drawPlaceOf(*lostWord), drawPlaceOf(*medals)) << "once the tips are read";
+
+    const Ref<AdWindowUI> offer = offers->getComponent<AdWindowUI>();
+    offer->extendStartIn(false);
+    ASSERT_TRUE(driver.run("until button GetGauge 120")["ok"].asBool());
+    EXPECT_LT(drawPlaceOf(*lostWord), drawPlaceOf(*offers)) << "under the offer";
+
+    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId{0x2000B}, true, true);
+    EXPECT_TRUE(driver.run("until button Next 120")["ok"].asBool()) << "the tips can be read on over the offer";
+    target->destroy();
 }
 
 // A fish that flees may take the float to the top of the screen, and "Got away!" is then pressed against the top, under
@@ -761,6 +880,23 @@ TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
                 << "rod at " << screenPlaceOf(*rod->getSceneObject()).x << ", tab from " << place.x << " to "
                 << place.max().x;
         EXPECT_FALSE(overlap(screenPlaceOf(*gauge), place));
+    });
+}
+
+// The strip of rods may still be up as the time runs out, after a pause or an offer declined: "Time up!" then stands
+// above it, clear of every rod's price and name, on every screen shape.
+TEST(HudLayout, TimeUpStandsClearOfTheStripOfRods) {
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver& driver) {
+        const std::vector<Rect> strips = showingRodStripPlaces(findRodStrips());
+        ASSERT_EQ(strips.size(), 1u);
+        const Ref<SceneObject> finish = onlyOne<MobileInGameFinishUI>();
+        ASSERT_TRUE(finish);
+        finish->getComponent<MobileInGameFinishUI>()->startIn();
+        driver.run("wait 40");
+        ASSERT_TRUE(drive::seesText("Time up!"));
+        const Rect letters = lettersPlaceOf(*finish->find("Finish")->getComponent<Text>());
+        EXPECT_FALSE(overlap(letters, strips[0]))
+            << "the words at " << letters.y << ".." << letters.max().y << ", the rods up to " << strips[0].max().y;
     });
 }
 

@@ -563,9 +563,13 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
     const Ref<PlayerMainUI> seat = getPlayerMainUI(0);
     const Ref<SceneObject> rods = seat ? seat->getSceneObject()->find("Main/RodReach") : nullptr;
     const std::array<Ref<FwUIBase>, 2> buttons{_reelButtonUI, _skillButtonUI};
+    const Ref<AdWindowUI> offer = _adWindowUI;
     for (const Ref<FishHitUIController>& hits : _fishHitUICtrls) {
         if (!hits)
             continue;
+        // "Got away!" and its line, left over from the last fish as the time runs out, go under the dimming of the
+        // time's-up offer, as the rest of the play does.
+        hits->setUnderAWindowWhile([offer] { return offer && offer->getSceneObject()->isActiveInHierarchy(); });
         hits->setBoards(
             [missions, missionsTitle, missionsBonus, skills, buttons] {
                 std::vector<Ref<SceneObject>> boards;
