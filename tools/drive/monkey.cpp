@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <deque>
-#include <optional>
+#include <utility>
 
 #include "app/game.h"
 #include "drive/autoplay.h"
@@ -34,8 +34,6 @@ constexpr int LookRoundPresses = 12;
 constexpr int LookFrames = 20;
 /// What the report keeps of the actions before a fault.
 constexpr size_t RememberedActions = 16;
-/// How long a play's clock may stand still while nothing is open over the play: longer than any catch holds it.
-constexpr int64_t StillClockPatience = 720;
 /// A quick thumb: the most presses in a row, and the frames between two of them.
 constexpr int QuickPressesMost = 5;
 constexpr int QuickPressGapMost = 6;
@@ -57,6 +55,14 @@ public:
     Monkey(Session& session, uint64_t seed, int64_t frames) : _session(session), _random(seed), _frames(frames) {}
 
     MonkeyReport run() {
+        // The play's clock is watched in every frame, not only between actions: one long action can run the clock
+        // through a whole phase and back to the second it showed before, which is no stop. The hook is given back.
+        const std::function<void()> afterFrame = _session.afterFrame;
+        _session.afterFrame = [this, &afterFrame] {
+            if (afterFrame)
+                afterFrame();
+            watchClock();
+        };
         int64_t sinceHoming = 0;
         while (_report.frames < _frames && _report.fault.empty()) {
             const int64_t before = _report.frames;
@@ -71,6 +77,7 @@ public:
             if (!_report.fault.empty() || !keepGameRunning())
                 break;
         }
+        _session.afterFrame = afterFrame;
         return _report;
     }
 
@@ -291,11 +298,9 @@ private:
         const int roll = _random.range(0, 10);
         const Ref<StageManager> stage = World::get().findComponent<StageManager>();
         if (stage && roll < 6 && _lookRoundPresses == 0) {
-            const std::optional<int> clockBefore = runningClock(*stage);
             frames([&] { autoplay(_session, {AutoplayGoal::Kind::Screen, "Home"}, AutoplaySlice); });
-            // The play may have ended meanwhile, and its manager with it: the one in front now is asked.
-            const Ref<StageManager> after = World::get().findComponent<StageManager>();
-            if (clockBefore && after && runningClock(*after) == clockBefore)
+            // The clock stood through the whole stretch; a play that has ended meanwhile has none.
+            if (_clockWatch.framesStill() >= AutoplaySlice)
                 _lookRoundPresses = LookRoundPresses;
             return;
         }
@@ -348,22 +353,20 @@ private:
         const PlayerUnit* seat = stage ? stage->getPlayerUnit(0) : nullptr;
         if (seat && seat->getCoinCount() < 0)
             return fail(fmt::format("the seat has {} medals", seat->getCoinCount()));
-        checkClockRuns(stage);
+        if (!_stillClockFault.empty())
+            fail(_stillClockFault);
     }
 
-    /// A play whose clock stands still while nothing is open over it, its menu button within reach, is held for
-    /// good: a soft lock, however many buttons still answer.
-    void checkClockRuns(const Ref<StageManager>& stage) {
-        const std::optional<int> clock = stage ? runningClock(*stage) : std::nullopt;
-        const bool isOpenToPlay = clock && findButton("Menu").has_value();
-        if (!isOpenToPlay || clock != _stillClock) {
-            _stillClock = isOpenToPlay ? clock : std::nullopt;
-            _stillSince = _report.frames;
-            return;
-        }
-        if (_report.frames - _stillSince > StillClockPatience)
-            fail(fmt::format("the play's clock has stood at {} s for {} frames with nothing open over the play", *clock,
-                             _report.frames - _stillSince));
+    /// After every frame. Nothing is over the play while its menu button is in reach.
+    void watchClock() {
+        ++_watchedFrames;
+        // The play is looked for only now and then, as a search of the whole world in every frame is dear.
+        if (!_watchedStage && _watchedFrames % StillClockWatch::LookInterval == 0)
+            _watchedStage = World::get().findComponent<StageManager>();
+        const std::optional<int> clock = _watchedStage ? runningClock(*_watchedStage) : std::nullopt;
+        const auto fault = _clockWatch.see(clock, [] { return findButton("Menu").has_value(); });
+        if (fault && _stillClockFault.empty())
+            _stillClockFault = *fault;
     }
 
     /// A game that the player has quit is started again; false when it was told to stop from outside.
@@ -406,11 +409,34 @@ private:
     MonkeyReport _report;
     std::deque<std::string> _lastActions;
     int _lookRoundPresses = 0;
-    std::optional<int> _stillClock;  ///< The play's clock when it was last seen open to play.
-    int64_t _stillSince = 0;         ///< Since when it has stood there, in the report's frames.
+    StillClockWatch _clockWatch;
+    int64_t _watchedFrames = 0;       ///< Every frame that the session has run for the monkey.
+    std::string _stillClockFault;     ///< Found in a frame, reported after the action.
+    Ref<StageManager> _watchedStage;  ///< The play whose clock is watched; null once it has gone.
 };
 
 }  // namespace
+
+std::optional<std::string> StillClockWatch::see(std::optional<int> clock, const std::function<bool()>& isOpenToPlay) {
+    ++_frame;
+    if (!clock || clock != _clock) {
+        _clock = clock;
+        _shownSince = _openSince = _frame;
+        _isReported = false;
+        return std::nullopt;
+    }
+    if (framesStill() % LookInterval != 0)
+        return std::nullopt;
+    if (!isOpenToPlay()) {
+        _openSince = _frame;
+        return std::nullopt;
+    }
+    const int64_t open = _frame - _openSince;
+    if (open <= Patience || std::exchange(_isReported, true))
+        return std::nullopt;
+    return fmt::format("the play's clock has stood at {} s for {} frames with nothing open over the play", *clock,
+                       open);
+}
 
 MonkeyReport monkey(Session& session, uint64_t seed, int64_t frames) {
     return Monkey(session, seed, frames).run();
