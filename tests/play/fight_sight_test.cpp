@@ -203,21 +203,26 @@ TEST_F(FightSightTest, AHookedFishFightsInTheOpenWaterBetweenTheBoards) {
             ASSERT_TRUE(fish) << c.fish << " was hooked";
             if (std::string_view(c.fightWith) == "wait 6")
                 driver.session().up();
-            // Left where it bit for the first moments, then set down under one board after another.
+            // Left where it bit for the first moments, then set down under one board after another. Each stay under
+            // a board, from its first frame there (or from being set down), may last a moment: long enough for the
+            // fish to come out, or for a big fish whose body swings with a turn to be drawn back.
             int since = c.isSetDownAtOnce ? Watch : 0, under = 0;
+            std::optional<int> underFrom;
             bool isPlaced = false;
             while (fish->getFishModel() && isOnTheLine(*fish) && done < c.spots.size()) {
-                if (since >= Moment) {
-                    const Vec2 middle = middleOf(*fish);
-                    for (const auto& [what, place] : theFightBoards())
-                        if (place.contains(middle)) {
-                            ADD_FAILURE() << c.fish << " has the middle of its body under " << what << " " << since
-                                          << " frames after it " << (isPlaced ? "was set down" : "bit") << ", at "
-                                          << middle.x << ", " << middle.y;
-                            ++under;
-                            break;
-                        }
-                    ASSERT_LT(under, 4) << c.fish;
+                const Vec2 middle = middleOf(*fish);
+                const PlacesOnScreen boards = theFightBoards();
+                const auto board =
+                    std::ranges::find_if(boards, [&](const auto& panel) { return panel.second.contains(middle); });
+                if (board == boards.end()) {
+                    underFrom.reset();
+                } else if (since - underFrom.value_or(since) >= Moment) {
+                    ADD_FAILURE() << c.fish << " has the middle of its body under " << board->first << " "
+                                  << since - *underFrom << " frames on, " << since << " frames after it "
+                                  << (isPlaced ? "was set down" : "bit") << ", at " << middle.x << ", " << middle.y;
+                    ASSERT_LT(++under, 4) << c.fish;
+                } else {
+                    underFrom = underFrom.value_or(since);
                 }
                 if (since >= Watch) {
                     done += std::exchange(isPlaced, false);
@@ -226,6 +231,7 @@ TEST_F(FightSightTest, AHookedFishFightsInTheOpenWaterBetweenTheBoards) {
                     placeMiddleAt(*fish, c.spots[done]);
                     isPlaced = true;
                     since = 0;
+                    underFrom = 0;
                 }
                 driver.run(c.fightWith);
                 since += FramesARun;

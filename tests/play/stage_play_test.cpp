@@ -196,13 +196,21 @@ TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
     const auto reelButton = [] { return World::get().findComponent<ReelButtonUI>(); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
+        // The plain player casts; from the cast on nobody touches the screen until a fish bites, as the plain player
+        // would hold the reel in the very frame of the bite.
         ASSERT_TRUE(driver.session().waitUntil(
             [&] {
-                driver.run("autoplay until result 6");
-                return stage()->getPlayerUnit(0)->isHooking() && !drive::seesText("Got away!");
+                const PlayerUnit& seat = *stage()->getPlayerUnit(0);
+                const bool isOut = seat.getState() == PlayerUnit::State::AngleThrow2 ||
+                                   (seat.getState() == PlayerUnit::State::Reel && !seat.isHooking());
+                const bool isWaiting = isOut && !seat.isReelButtonPress() && !drive::seesText("Got away!");
+                if (isWaiting)
+                    driver.session().wait(1);
+                else
+                    driver.run("autoplay until result 6");
+                return isWaiting && seat.isHooking();
             },
             6000));
-        driver.session().up();
         if (c.reelFrames > 0) {
             const auto reel = drive::findButton("Pf_ReelButton");
             ASSERT_TRUE(reel);

@@ -177,12 +177,19 @@ TEST_F(PlayerUnitPlayTest, TheReelButtonIsFaintWhileTheFloatWaitsForABite) {
     driver.session().tap({640, 250});
     std::optional<drive::SeenButton> reel;
     ASSERT_TRUE(runUntil([&] { return (reel = drive::findButton("Pf_ReelButton")).has_value(); }, 120));
-    // The float flies for 0.8 s, then lies still.
-    driver.session().wait(60);
-    const Vec3 landed = seat()->getUkiPos();
-    driver.session().wait(5);
-    ASSERT_EQ(seat()->getUkiPos(), landed) << "the float lies on the water";
-    ASSERT_FALSE(seat()->isHooking()) << "no bite yet";
+    // The float flies for 0.8 s, then lies still. The reef's fish swim close by, so a bite may come soon after: the
+    // button is looked at in the frames between the float coming to rest and the bite.
+    Vec3 before = seat()->getUkiPos();
+    int still = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const Vec3 now = seat()->getUkiPos();
+            still = now == before ? still + 1 : 0;
+            before = now;
+            return still == 3 || seat()->isHooking();
+        },
+        120));
+    ASSERT_FALSE(seat()->isHooking()) << "no bite before the float lay still";
     EXPECT_EQ(reelLight(), ReelButtonUI::ReelAlpha);
     driver.session().down(reel->position);
     driver.session().wait(15);
