@@ -45,9 +45,9 @@ private:
 
 /// A player who presses anything: taps buttons and the screen at random, drags, holds, presses back, leaves the game
 /// in the background, moves the clock on, and now and then plays properly for a while. Meanwhile adverts, the cloud,
-/// the web and the storage fail at random. Every few game minutes it turns the failures off and goes home by touch,
-/// as a player would, to show that the game can always be brought back there. When the game quits, it is launched
-/// again on the same save.
+/// the web and the storage fail at random. Every few game minutes it turns the failures off and goes home, by touch
+/// and by the pad as a player would, to show that the game can always be brought back there. When the game quits, it is
+/// launched again on the same save.
 ///
 /// After every action it checks that nothing has gone wrong: no problem, no failure of the game, no medal count below
 /// zero; and in every frame that no play's clock stands still with nothing over it (StillClockWatch). The run is a
