@@ -105,6 +105,9 @@ TEST_F(LayoutTest, EachSlipFailsTheBakeAndIsNamed) {
         {R"({children: {A: {repeat: 2}}})", "two children"},
         {R"({children: {A: {at: ["${x}", 0]}}})", "A/at: cannot work out ${x}"},
         {R"({clips: [{tracks: {"Ghost:scale": 2}}]})", "Ghost"},
+        {R"({styles: {grow: {params: {from: 0.7}, tracks: {"*scale": [[0, "${from}"], [1, 1]]}}},
+            clips: [{use: "grow", from: [0, -60]}]})",
+         "\"from\" is a number in this style"},
         {R"({type: "Unheard"})", "no asset class"}};
     for (const auto& [source, message] : cases) {
         author("layouts/bad.json", source);

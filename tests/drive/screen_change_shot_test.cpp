@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -30,6 +31,20 @@ size_t coloursOf(const Bitmap& picture) {
     for (const Rgba8& pixel : picture.pixels)
         colours.insert(uint32_t(pixel.r) << 16 | uint32_t(pixel.g) << 8 | pixel.b);
     return colours.size();
+}
+
+/// How light a picture is on the whole, from 0 for black to 1 for white.
+double lightnessOf(const Bitmap& picture) {
+    double sum = 0;
+    for (const Rgba8& pixel : picture.pixels)
+        sum += pixel.r + pixel.g + pixel.b;
+    return picture.pixels.empty() ? 0 : sum / (3 * 255.0 * double(picture.pixels.size()));
+}
+
+bool isWhite(const Bitmap& picture) {
+    return !picture.pixels.empty() && std::ranges::all_of(picture.pixels, [](const Rgba8& pixel) {
+        return pixel.r >= 250 && pixel.g >= 250 && pixel.b >= 250;
+    });
 }
 
 /// The share of pixels that two pictures of one size show alike, to a little.
@@ -95,14 +110,27 @@ Bitmap shownNow(Driver& driver) {
 
 // From the touch that leaves a screen until the next one stands uncovered, every frame shows a screen, its loading
 // card, or the one fading into the other: never a plain cover of one colour, nor what is left of a screen that goes.
+// The one plain cover that belongs is the white that a chosen stage fades to on the camera's dive: it comes over a
+// few frames, each lighter than the last, and stands white only until the play's loading card takes over from it.
 TEST(DriverShot, NoFrameOfAChangeOfScreenIsPlain) {
+    // The dive goes on under the white for a moment before home goes and the card comes.
+    constexpr int MostWhiteFrames = 12;
+    constexpr size_t WhiteningFrames = 3;
     const struct {
         const char* what;
         std::vector<std::string> leave;
         const char* arrival;
+        bool whitens = false;
     } changes[] = {
         {"a play, into the harbour", {"autoplay until result 20000"}, "Home"},
-        {"the harbour, into a play", {"until button StageButton 900", "wait 30", "tap StageButton"}, "FishingArcade"},
+        // The play brought in the reef's golden monster, whose news and collection come first at home; then its stamp
+        // lands on the treasure card, which closes by itself.
+        {"the harbour, into a play",
+         {"until text \"A new monster!\" 900", "until button Button1 60", "wait 30", "tap Button1",
+          "until button Close 120", "wait 30", "tap Close", "wait 540", "until button StageButton 900", "wait 30",
+          "tap StageButton"},
+         "FishingArcade",
+         true},
         {"the title, into the harbour",
          {"relaunch", "until button Start 900", "tap Start", "until button Agree 600", "tap Agree",
           "until button Button2 600", "tap Button2"},
@@ -118,14 +146,35 @@ TEST(DriverShot, NoFrameOfAChangeOfScreenIsPlain) {
     for (const auto& change : changes) {
         ASSERT_TRUE(runLines(driver, change.leave)) << change.what;
         int frame = 0;
+        int whiteFrames = 0;
+        bool isWhiteOver = false;
+        std::vector<double> lightness;  ///< Of the frames before the white.
         for (bool isThere = false; !isThere && frame < 900; ++frame) {
             ASSERT_TRUE(runLines(driver, {"wait 1"})) << change.what;
-            const size_t colours = coloursOf(shownNow(driver));
-            EXPECT_GT(colours, 16u) << change.what << ", frame " << frame << ": the screen is plain";
+            const Bitmap shown = shownNow(driver);
+            const bool isPlain = coloursOf(shown) <= 16;
+            if (!isPlain) {
+                isWhiteOver = isWhiteOver || whiteFrames > 0;
+                lightness.push_back(lightnessOf(shown));
+            } else {
+                // The white, once, straight after the screen has grown lighter frame by frame.
+                const bool isWhitening =
+                    lightness.size() >= WhiteningFrames &&
+                    std::adjacent_find(lightness.end() - WhiteningFrames, lightness.end(),
+                                       [](double before, double after) { return after <= before; }) == lightness.end();
+                const bool isTheWhite =
+                    change.whitens && !isWhiteOver && isWhite(shown) && (whiteFrames > 0 || isWhitening);
+                EXPECT_TRUE(isTheWhite) << change.what << ", frame " << frame << ": the screen is plain";
+                whiteFrames += isTheWhite;
+            }
             const Value state = driver.run("state");
             isThere = state["screen"].asString() == change.arrival && !state["covered"].asBool();
         }
         EXPECT_LT(frame, 900) << change.what << ": " << change.arrival << " never came";
+        if (change.whitens) {
+            EXPECT_GT(whiteFrames, 0) << change.what << ": the screen never whitened";
+            EXPECT_LE(whiteFrames, MostWhiteFrames) << change.what << ": the white stood too long";
+        }
     }
 }
 

@@ -129,6 +129,56 @@ TEST_F(UiTest, QueriesListOnlyWhatAPlayerCouldReachAndRead) {
     EXPECT_THAT(visibleTexts(), ElementsAre("Yes"));
 }
 
+// A stage's name running under its level, a note left over a window's words, a label over buttons that still answer:
+// each is a text drawn over another, or over a control, that nothing hides.
+TEST_F(UiTest, FindsATextOverAnotherOrOverAControlWhereNothingHidesIt) {
+    constexpr std::string_view Name = R"({name: "Name", rect: {size: [400, 60]}, components: [
+        {type: "Text", text: "Galleon Wreck"}]})";
+    const auto level = [](int x) {
+        return fmt::format(R"({{name: "Level", rect: {{size: [200, 60]}}, position: [{}, 0, 0], components: [
+            {{type: "Text", text: "Lv.MAX"}}]}})",
+                           x);
+    };
+    constexpr std::string_view Panel = R"({name: "Panel", rect: {size: [600, 200]}, components: [{type: "Image"}]})";
+    constexpr std::string_view Pages = R"({name: "Pages", rect: {size: [600, 200]}, components: [{type: "Button"}]})";
+    constexpr std::string_view Button = R"({name: "Go", rect: {size: [300, 100]},
+        components: [{type: "Image"}, {type: "Button"}],
+        children: [{rect: {size: [300, 100]}, components: [{type: "Text", text: "Go fishing"}]}]})";
+    // A fish's picture in the book answers a touch a little beyond the round window that it draws.
+    constexpr std::string_view Touch = R"({name: "Fish", rect: {size: [300, 100]}, components: [{type: "Button"}]})";
+    // A fish's cell in a book: its button, and its name under it, half on the button.
+    const std::string Cell = fmt::format(R"({{name: "Cell", rect: {{size: [300, 100]}}, children: [{}]}})", Button);
+    const std::string NamedCell = fmt::format(
+        R"({{name: "Cell", rect: {{size: [300, 100]}}, children: [{}, {{rect: {{size: [300, 60]}}, position: [0, -50, 0],
+            components: [{{type: "Text", text: "Clownfish"}}]}}]}})",
+        Button);
+    const struct {
+        const char* what;
+        std::vector<std::string> children;
+        std::vector<std::string> overlaps;  ///< "upper over lower"
+    } cases[] = {
+        {"a level over the name", {std::string(Name), level(120)}, {"Lv.MAX over Galleon Wreck"}},
+        {"a panel between them", {std::string(Name), std::string(Panel), level(120)}, {}},
+        {"side by side", {std::string(Name), level(400)}, {}},
+        {"a shadow under its own words", {std::string(Name), std::string(Name)}, {}},
+        {"a button and its own label", {std::string(Button)}, {}},
+        {"words over another's button", {std::string(Cell), level(150)}, {"Lv.MAX over Go"}},
+        {"a cell's own name over its button's edge", {std::string(Cell), std::string(NamedCell)}, {}},
+        {"words on a touch area's face", {std::string(Pages), level(0)}, {}},
+        {"words over a touch that draws nothing", {std::string(Touch), level(150)}, {}},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> shown =
+            show(fmt::format(R"({{rect: {{}}, children: [{}]}})", fmt::join(c.children, ", ")));
+        std::vector<std::string> found;
+        for (const TextOverlap& overlap : overlappingTexts())
+            found.push_back(overlap.upper + " over " + overlap.lower);
+        EXPECT_EQ(found, c.overlaps) << c.what;
+        shown->destroy();
+        runFrames(1);
+    }
+}
+
 TEST_F(UiTest, AWindowThatIsNotInteractableCoversWhatIsBelowAndAnswersNothing) {
     const Ref<SceneObject> below = show(R"({rect: {}, components: [{type: "Button"}]})");
     const Ref<SceneObject> window = show(R"({rect: {}, components: [{type: "CanvasGroup", interactable: false}],

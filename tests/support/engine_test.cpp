@@ -3,6 +3,7 @@
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_queries.h"
 
 namespace tide {
 
@@ -64,6 +65,21 @@ void EngineTest::touchUp(int finger) {
 void EngineTest::tap(Vec2 position) {
     touchDown(position);
     touchUp();
+}
+
+std::vector<std::string> EngineTest::buttonTexts() {
+    std::vector<std::string> texts;
+    for (const ReachableButton& button : reachableButtons())
+        texts.push_back(button.text);
+    return texts;
+}
+
+void EngineTest::tapButton(std::string_view text) {
+    for (const ReachableButton& button : reachableButtons()) {
+        if (button.text == text)
+            return tap(button.center);
+    }
+    ADD_FAILURE() << "no button " << text << " among " << testing::PrintToString(buttonTexts());
 }
 
 }  // namespace tide

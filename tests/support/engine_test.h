@@ -32,6 +32,10 @@ protected:
     void pressBack() { send(KeyPress{Key::Escape}); }
     /// Two frames: down, then up.
     void tap(Vec2 position);
+    /// The words of the buttons in reach, in drawing order.
+    static std::vector<std::string> buttonTexts();
+    /// Taps the first button in reach that shows these words.
+    void tapButton(std::string_view text);
 
 private:
     void start();

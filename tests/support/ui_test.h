@@ -56,22 +56,6 @@ protected:
         return popup;
     }
 
-    /// The words of the buttons in reach, in drawing order.
-    static std::vector<std::string> buttonTexts() {
-        std::vector<std::string> texts;
-        for (const ReachableButton& button : reachableButtons())
-            texts.push_back(button.text);
-        return texts;
-    }
-    /// Taps the first button in reach that shows these words.
-    void tapButton(std::string_view text) {
-        for (const ReachableButton& button : reachableButtons()) {
-            if (button.text == text)
-                return tap(button.center);
-        }
-        ADD_FAILURE() << "no button " << text;
-    }
-
     /// Drags a finger in ten even steps, and leaves it down.
     void drag(Vec2 from, Vec2 to) {
         touchDown(from);

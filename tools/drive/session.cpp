@@ -51,6 +51,7 @@ void Session::relaunch() {
     _engine.reset();
     _platform.reset();
     resetGlobals();
+    _overlaps.reset();
     launch();
     _engine->setRendering(isRendering);
     _engine->setKeepingPicturesOfChanges(isKeepingPictures);
@@ -72,6 +73,7 @@ void Session::wait(int frames) {
         if (beforeFrame)
             beforeFrame();
         _engine->runFrame();
+        _overlaps.afterFrame();
         if (afterFrame)
             afterFrame();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 
+#include "drive/overlap_watch.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<HeadlessPlatform> _platform;
     std::unique_ptr<Engine> _engine;
     std::optional<Vec2> _finger;
+    OverlapWatch _overlaps;
 };
 
 /// Turns pixels from the top left into pixels from the bottom left, and back.

@@ -7,6 +7,7 @@
 #include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "services/mobile_vibration_utility.h"
+#include "ui/panels/panel_templates.h"
 
 namespace tide {
 
@@ -15,15 +16,6 @@ TIDE_TYPE(AlertGoldAppearUI);
 TIDE_TYPE(AlertMonsterUI);
 TIDE_TYPE(AlertGreatUI);
 TIDE_TYPE(AlertUIController);
-
-namespace {
-
-void setSprite(const Ref<Image>& image, const std::vector<Ref<Sprite>>& sprites, size_t index) {
-    if (image && index < sprites.size())
-        image->sprite = sprites[index];
-}
-
-}  // namespace
 
 template <class T>
 Ref<T> AlertUIBase::instantiate(const Ref<FwAnimUIBase>& prefab, Ref<SceneObject> parent) {
@@ -113,9 +105,9 @@ void AlertGoldAppearUI::startIn(GoldType goldType, const std::vector<int>&) {
     playAnimation(AnimId::In);
     stateCtrl.changeState(State::In);
     const auto index = toIndex(goldType);
-    setSprite(textImage, textSprites, index);
-    setSprite(signImage, signSprites, index);
-    setSprite(signEffImage, signEffSprites, index);
+    setSpriteAt(textImage, textSprites, index);
+    setSpriteAt(signImage, signSprites, index);
+    setSpriteAt(signEffImage, signEffSprites, index);
     effectCount = 0;
     playFlashAnimation();
     SoundAcc::playSE(goldType == GoldType::WonderShadowMore ? SoundSe::se_common_wonder_message_appear
@@ -199,10 +191,10 @@ void AlertMonsterUI::startIn(MonsterAlertType type, const std::vector<int>& aler
     playAnimation(isGold() ? AnimId::GoldIn : AnimId::In);
     if (isGold())
         alertEffectUI->startGoldEffect();
-    setSprite(textImage, textSprites, 0);
-    setSprite(textEffImage, textEffSprites, 0);
-    setSprite(signImage, signSprites, 0);
-    setSprite(signEffImage, signEffSprites, 0);
+    setSpriteAt(textImage, textSprites, 0);
+    setSpriteAt(textEffImage, textEffSprites, 0);
+    setSpriteAt(signImage, signSprites, 0);
+    setSpriteAt(signEffImage, signEffSprites, 0);
     alertTimer.initTimer(ALERT_THREE_SHAKE_START_TIME);
     points = alertPoints;
     SoundAcc::playSE(SoundSe::arc_se_01_006);
@@ -292,7 +284,7 @@ void AlertGreatUI::startIn(bool isAddGreat, int) {
     if (effAnimator)
         effAnimator->play(0);
     stateCtrl.changeState(State::In);
-    setSprite(textImage, textSprites, isAddGreat ? 1 : 0);
+    setSpriteAt(textImage, textSprites, isAddGreat ? 1 : 0);
     for (size_t i = 0; i < textObjects.size(); ++i)
         if (textObjects[i])
             textObjects[i]->setActive(i == (isAddGreat ? 1u : 0u));

@@ -66,9 +66,13 @@ std::vector<Ref<FishHitUIController>> findHookCutInDirectors() {
 
 std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors) {
     std::vector<Rect> places;
-    for (const auto& director : directors)
+    for (const auto& director : directors) {
         if (const Ref<FishHitUIBase> cutIn = director ? director->getShowingHitUI() : nullptr)
             places.push_back(lettersPlace(*cutIn->getSceneObject()));
+        // The call over a slipping fish is read as a cut-in is, while it beats.
+        if (const Ref<FishHitWarningUI> call = director ? director->getWarningUI() : nullptr; call && call->isShowing())
+            places.push_back(lettersPlace(*call->getSceneObject()));
+    }
     return places;
 }
 

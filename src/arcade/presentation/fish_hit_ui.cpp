@@ -399,8 +399,11 @@ void FishHitWarningUI::follow() {
     const Ref<Text> words = text ? text->getSceneObject()->getComponent<Text>() : nullptr;
     if (parent && words && _boards) {
         const std::vector<Rect> boards = boardsIn(*parent, _boards);
-        place = keepClearOfBoards(place, words->getRenderedSize() * BEAT_SWELL, boards,
-                                  [&](Vec2 at) { return area.clamp(at, size); });
+        // A way round a board never takes the words up into the band of the clock and the medal counter.
+        place = keepClearOfBoards(place, words->getRenderedSize() * BEAT_SWELL, boards, [&](Vec2 at) {
+            const Vec2 inside = area.clamp(at, size);
+            return Vec2(inside.x, std::min(inside.y, highest));
+        });
     }
     setLocalPosition(Vec3(place.x, place.y, 0));
 }

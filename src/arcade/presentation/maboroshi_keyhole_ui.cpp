@@ -5,6 +5,7 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/ui/fw_panel_states.h"
 #include "messages/hud/stage_overlay_messages.h"
+#include "ui/panels/panel_templates.h"
 
 namespace tide {
 
@@ -142,8 +143,7 @@ void MaboroshiTitleUI::startIn(MaboroshiIndex index) {
     setSceneObjectActive(true);
     playAnimation(toIndex(index));
     stateCtrl.changeState(State::In);
-    if (titleImages && toIndex(index) < titleSprites.size())
-        titleImages->sprite = titleSprites[toIndex(index)];
+    setSpriteAt(titleImages, titleSprites, toIndex(index));
     SoundAcc::playSE(SoundSe::arc_se_03_007);
     ParticleAcc::playParticleByParticleId(ParticleId::MabStageTitle, Ref<SceneObject>(&object()), true, true);
 }

@@ -151,17 +151,8 @@ void FishBookUIController::callbackButtonUpdate(Ref<ButtonUIBase> button, int in
 }
 
 void FishBookUIController::callbackScrollEvent(ButtonUIScroll::ScrollEvent event) {
-    if (!_buttonScroll->isScrollEnable() || !_selectArrowUI)
-        return;
-    switch (event) {
-        case ButtonUIScroll::ScrollEvent::ScrollEnd: _selectArrowUI->startIn(); break;
-        case ButtonUIScroll::ScrollEvent::ScrollPrevStart:
-            _selectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::UpOrLeft);
-            break;
-        case ButtonUIScroll::ScrollEvent::ScrollNextStart:
-            _selectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::DownOrRight);
-            break;
-    }
+    if (_selectArrowUI)
+        _buttonScroll->leadSelectArrows(*_selectArrowUI, event);
 }
 
 void FishBookUIController::stateIn() {

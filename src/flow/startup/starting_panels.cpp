@@ -27,27 +27,6 @@ TextGameStarting cautionText() {
 
 }  // namespace
 
-void StartingBGUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void StartingBGUI::startOut() {
-    setSceneObjectActive(false);
-    stopAnimation();
-    _stateCtrl.changeState(State::End);
-}
-
-void StartingBGUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void StartingBGUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
 void StartingPurchaseCautionUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_textUIs", _textUIs);
@@ -86,14 +65,13 @@ void StartingPurchaseCautionUI::startOut() {
 }
 
 void StartingLogoUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    FwShownPanelUI::describe(fields);
     fields.required("_logoImage", _logoImage)("_logoSprites", _logoSprites);
 }
 
 void StartingLogoUI::startIn() {
-    setSceneObjectActive(true);
+    FwShownPanelUI::startIn();
     changeLogo(0);
-    _stateCtrl.changeState(State::Stay);
 }
 
 void StartingLogoUI::changeLogo(int logoType) {
@@ -101,57 +79,25 @@ void StartingLogoUI::changeLogo(int logoType) {
         _logoImage->sprite = _logoSprites[logoType];
 }
 
-void StartingLogoUI::startOut() {
-    setSceneObjectActive(false);
-    stopAnimation();
-    _stateCtrl.changeState(State::End);
-}
-
-void StartingLogoUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void StartingLogoUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
 void StartingAutoSaveUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    FwShownPanelUI::describe(fields);
     fields.required("_prefabObjects", _prefabObjects).required("_posObjects", _posObjects);
     fields("_textUIs", _textUIs);
 }
 
 void StartingAutoSaveUI::processLoad() {
-    FwAnimUIBase::processLoad();
+    FwShownPanelUI::processLoad();
     _iconUI = FwUIManager::Instance()->instantiate<AutoSavingIconUI>(_prefabObjects[0], _posObjects[0]);
 }
 
 bool StartingAutoSaveUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && (!_iconUI || _iconUI->isScriptReady()) && isScriptsReady(_textUIs);
-}
-
-void StartingAutoSaveUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void StartingAutoSaveUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
+    return FwShownPanelUI::processLoadWait() && (!_iconUI || _iconUI->isScriptReady()) && isScriptsReady(_textUIs);
 }
 
 void StartingAutoSaveUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
+    FwShownPanelUI::startIn();
     if (_iconUI)
         _iconUI->startIn();
-}
-
-void StartingAutoSaveUI::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

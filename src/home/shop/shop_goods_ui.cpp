@@ -2,6 +2,7 @@
 
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "home/shop/shop_ui_controller.h"
@@ -103,6 +104,10 @@ void ShopGoodsUI::setGoodsLayout(ShopCategoryType type, const ShopCardEntry& ent
 void ShopGoodsUI::applyLook(const ShopCardLook& look) {
     _frameImage->sprite = _frame[static_cast<size_t>(look.frame)];
     write(_titleText, look.title);
+    // A level's line stands above the fish it brings and the tag that its payouts go up: it keeps to one line, and
+    // shrinks rather than wrap down into them.
+    if (_titleInfoText)
+        _titleInfoText->getTextComponent().wrap = !look.bonusUp;
     write(_titleInfoText, look.info);
     write(_conditionalText, look.condition);
     write(_addFishText, look.addFish);

@@ -39,7 +39,7 @@ public:
     void addNoticeButtonEventListner(EventListener listener) { _callbackNoticeButtonEvent = std::move(listener); }
     void addButtonAttachment(Ref<SceneObject> attachment);
     void removeButtonAttachment(Ref<SceneObject> attachment) { addButtonAttachment(std::move(attachment)); }
-    Ref<ButtonParentUI> getButtonParentUI() const { return _buttonParentUI; }
+    Ref<ButtonParentUI> getButtonParentUI() const override { return _buttonParentUI; }
 
     void startIn(float delayTime = 0, bool isSelected = false) override;
     void startOut(float delayTime = 0) override;
@@ -56,14 +56,6 @@ public:
     bool isToneDown() const override { return _isToneDown; }
     bool isEnable() const override { return !disableSelect; }
     State getState() const { return _stateCtrl.getCurrentState(); }
-
-    // A button in a frame is placed by moving the frame.
-    using ButtonUIBase::setLocalPosition;
-    using ButtonUIBase::setPosition;
-    Vec3 getPosition() const override { return placed().getPosition(); }
-    void setPosition(Vec3 position) override { placed().setPosition(position); }
-    Vec3 getLocalPosition() const override { return placed().getLocalPosition(); }
-    void setLocalPosition(Vec3 position) override { placed().setLocalPosition(position); }
 
     bool forceResumePause() override;
     void describe(Fields& fields) override;
@@ -99,7 +91,6 @@ private:
     void callbackButtonEvent(FwUIButtonEvent event, uint32_t id);
     void callbackNoticeButtonEvent(FwUIButtonEvent event, uint32_t id);
     bool isIn(State state) const { return _stateCtrl.checkCurrentState(state); }
-    SceneObject& placed() const { return _buttonParentUI ? _buttonParentUI->object() : object(); }
 
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _texts;
     std::vector<Ref<Image>> _images;

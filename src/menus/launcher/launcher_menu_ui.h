@@ -16,6 +16,12 @@ public:
     virtual int getAnswer() const { return -1; }
 
 protected:
+    /// How each launcher window comes in: shown, untouchable until it stays, its clip 0 playing, with the sound of a
+    /// window opening. The menu enters its own state of coming in.
+    void showComingIn();
+    /// How it goes: untouchable, its clip 1 playing.
+    void showGoingOut();
+
     /// Tells the opener that the menu has gone: the button that closed it to `onPress`, then `onClosed`. Both are taken
     /// out of the menu first, since the opener destroys the menu from inside either.
     template <class Answer>

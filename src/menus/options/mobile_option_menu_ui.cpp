@@ -124,11 +124,8 @@ void MobileOptionMenuUI::startIn(bool isInGame, CloseCallback callback) {
     _isInGame = isInGame;
     _callback = std::move(callback);
     _pressButton = ButtonId::Count;
-    setSceneObjectActive(true);
-    setTouchable(false);
-    playAnimation(AnimId::In);
+    showComingIn();
     _stateCtrl.changeState(State::In);
-    SoundAcc::playSE(SoundSe::se_system_window0_open);
     for (const Ref<ButtonUI>& button : _buttons)
         if (button)
             button->startIn();
@@ -146,8 +143,7 @@ void MobileOptionMenuUI::startIn(bool isInGame, CloseCallback callback) {
 }
 
 void MobileOptionMenuUI::startOut() {
-    setTouchable(false);
-    playAnimation(AnimId::Out);
+    showGoingOut();
     _stateCtrl.changeState(State::Out);
 }
 

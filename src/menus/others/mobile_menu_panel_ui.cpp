@@ -44,11 +44,8 @@ void MobileMenuPanelUI::startIn(Action onClosed) {
 
 void MobileMenuPanelUI::startIn(PressCallback callback) {
     _callback = std::move(callback);
-    setSceneObjectActive(true);
-    setTouchable(false);
-    playAnimation(AnimId::In);
+    showComingIn();
     _stateCtrl.changeState(State::In);
-    SoundAcc::playSE(SoundSe::se_system_window0_open);
     for (size_t index = 0; index < _buttons.size(); ++index) {
         if (!_buttons[index])
             continue;
@@ -60,8 +57,7 @@ void MobileMenuPanelUI::startIn(PressCallback callback) {
 }
 
 void MobileMenuPanelUI::startOut() {
-    setTouchable(false);
-    playAnimation(AnimId::Out);
+    showGoingOut();
     _stateCtrl.changeState(State::Out);
 }
 

@@ -88,11 +88,8 @@ void MobileUserInfoUI::startIn(Action onClosed) {
 
 void MobileUserInfoUI::startIn(PressCallback callback) {
     _callback = std::move(callback);
-    setSceneObjectActive(true);
-    setTouchable(false);
-    playAnimation(AnimId::In);
+    showComingIn();
     _stateCtrl.changeState(State::In);
-    SoundAcc::playSE(SoundSe::se_system_window0_open);
     for (const Ref<ButtonUI>& button : _buttons)
         button->startIn();
     SetTextInfo();
@@ -101,8 +98,7 @@ void MobileUserInfoUI::startIn(PressCallback callback) {
 }
 
 void MobileUserInfoUI::startOut() {
-    setTouchable(false);
-    playAnimation(AnimId::Out);
+    showGoingOut();
     _stateCtrl.changeState(State::Out);
 }
 

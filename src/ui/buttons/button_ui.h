@@ -74,14 +74,7 @@ public:
     bool isToneDown() const override { return _isToneDown; }
     void addButtonAttachment(Ref<ButtonAttachmentUI> attachment);
 
-    // A button in a frame is placed by moving the frame.
-    Ref<ButtonParentUI> getButtonParentUI() const { return _buttonParentUI; }
-    using ButtonUIBase::setLocalPosition;
-    using ButtonUIBase::setPosition;
-    Vec3 getPosition() const override { return placed().getPosition(); }
-    void setPosition(Vec3 position) override { placed().setPosition(position); }
-    Vec3 getLocalPosition() const override { return placed().getLocalPosition(); }
-    void setLocalPosition(Vec3 position) override { placed().setLocalPosition(position); }
+    Ref<ButtonParentUI> getButtonParentUI() const override { return _buttonParentUI; }
 
     bool forceResumePause() override;
     void describe(Fields& fields) override;
@@ -123,7 +116,6 @@ protected:
 private:
     bool isIn(State state) const { return _stateCtrl.checkCurrentState(state); }
     bool isFramePlaying() const { return _buttonParentUI && _buttonParentUI->isPlayingAnimation(); }
-    SceneObject& placed() const { return _buttonParentUI ? _buttonParentUI->object() : object(); }
     void enterIn();
     void enterOut();
     void callbackButtonEvent(FwUIButtonEvent event, uint32_t buttonId);

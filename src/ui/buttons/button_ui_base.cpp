@@ -1,8 +1,18 @@
 #include "ui/buttons/button_ui_base.h"
 
 #include "data/sound/sound_acc.h"
+#include "ui/buttons/button_parts.h"
 
 namespace tide {
+
+Ref<ButtonParentUI> ButtonUIBase::getButtonParentUI() const {
+    return nullptr;
+}
+
+SceneObject& ButtonUIBase::placed() const {
+    const Ref<ButtonParentUI> frame = getButtonParentUI();
+    return frame ? frame->object() : object();
+}
 
 void ButtonUIBase::playSelectSE() const {
     if (_playSE)

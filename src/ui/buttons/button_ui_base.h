@@ -5,6 +5,8 @@
 
 namespace tide {
 
+class ButtonParentUI;
+
 /// A push button, as the screens that hold several kinds of them see it.
 class ButtonUIBase : public AppAnimUIBase {
 public:
@@ -40,6 +42,15 @@ public:
     virtual bool isActive() const { return true; }
     virtual bool isEnable() const { return false; }
 
+    /// The frame the button stands in, when its layout gives it one. A button in a frame is placed by moving the frame.
+    virtual Ref<ButtonParentUI> getButtonParentUI() const;
+    using AppAnimUIBase::setLocalPosition;
+    using AppAnimUIBase::setPosition;
+    Vec3 getPosition() const override { return placed().getPosition(); }
+    void setPosition(Vec3 position) override { placed().setPosition(position); }
+    Vec3 getLocalPosition() const override { return placed().getLocalPosition(); }
+    void setLocalPosition(Vec3 position) override { placed().setLocalPosition(position); }
+
     // The sounds of a cursor move, a refusal and a push.
     void playSelectSE() const;
     void playBeepSE() const;
@@ -47,6 +58,8 @@ public:
     void setPlaySE(bool playSE) { _playSE = playSE; }
 
 private:
+    SceneObject& placed() const;
+
     bool _playSE = true;
 };
 

@@ -5,6 +5,7 @@
 
 #include "framework/media/render/fw_quality_settings.h"
 #include "framework/ui/fw_ui_manager.h"
+#include "ui/cursor/menu_select_arrow_ui.h"
 #include "ui/ui_input_def.h"
 
 namespace tide {
@@ -181,6 +182,16 @@ Ref<ButtonUIBase> ButtonUIScroll::getButtonUI(int slot) const {
 
 int ButtonUIScroll::getSlotContentIndex(int slot) const {
     return slot >= 0 && slot < slotCount() ? _buttonIndexes[static_cast<size_t>(slot)] : -1;
+}
+
+void ButtonUIScroll::leadSelectArrows(MenuSelectArrowUI& arrows, ScrollEvent event) const {
+    if (!isScrollEnable())
+        return;
+    switch (event) {
+        case ScrollEvent::ScrollEnd: arrows.startIn(); break;
+        case ScrollEvent::ScrollPrevStart: arrows.startSelect(MenuSelectArrowUI::ArrowType::UpOrLeft); break;
+        case ScrollEvent::ScrollNextStart: arrows.startSelect(MenuSelectArrowUI::ArrowType::DownOrRight); break;
+    }
 }
 
 void ButtonUIScroll::refreshSlot(int slot) {

@@ -11,6 +11,8 @@
 
 namespace tide {
 
+class MenuSelectArrowUI;
+
 /// A long column of contents (stages, missions, card packs, languages) shown through a few buttons that are used
 /// again as the list scrolls. The pad moves a cursor over the contents: up and down step and repeat while held, the
 /// contents slide under a cursor that reaches the edge of the window, and a push past the last content slides back
@@ -65,6 +67,9 @@ public:
     Ref<ButtonUIBase> getButtonUI(int slot) const;
     /// The content that a slot shows, or -1.
     int getSlotContentIndex(int slot) const;
+    /// Lets the arrows beside the list follow a scroll event: the arrow of the way it slides is chosen, and both are
+    /// plain again once it has stopped. A list that fits its window leaves the arrows alone.
+    void leadSelectArrows(MenuSelectArrowUI& arrows, ScrollEvent event) const;
 
     // Moving the cursor.
     /// Reads the pads of every player; true when it handled a direction.

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <concepts>
+#include <iterator>
+#include <utility>
+
+#include "engine/ui/image.h"
 #include "framework/ui/fw_ui_manager.h"
 
 namespace tide {
@@ -14,6 +19,14 @@ Ref<T> instantiateUnder(const Prefabs& prefabs, const Anchors& posObjects, Prefa
         !posObjects[placeIndex])
         return nullptr;
     return FwUIManager::Instance()->instantiate<T>(prefabs[prefabIndex], posObjects[placeIndex]);
+}
+
+/// Gives a panel's image the sprite at an index of its list: the usual way to pick a look by a kind. An index outside
+/// the list, or no image, leaves the image as it is.
+template <class Sprites>
+void setSpriteAt(const Ref<Image>& image, const Sprites& sprites, std::integral auto index) {
+    if (image && std::cmp_greater_equal(index, 0) && std::cmp_less(index, std::size(sprites)))
+        image->sprite = sprites[static_cast<size_t>(index)];
 }
 
 }  // namespace tide

@@ -82,7 +82,9 @@ TEST_F(UiTest, MaskCoversForItsTimeBlocksTouchesAndRefusesAnEarlyUncover) {
     EXPECT_EQ(reachableButtons().size(), 1u);
 }
 
-// Taking over from a cover that is up must not fade in from clear: that would show the screen being left again.
+// Taking over from a cover that is up must not fade in from clear: that would show the screen being left again. It
+// stands whole within its first frames, and is waited for until then, so that a loading card that holds a while once it
+// covers holds as long over another cover as over the screen.
 TEST_F(UiTest, ForcedMaskChangeCoversAtOnceOnlyOverAnotherCover) {
     struct Case {
         bool isCoveredFirst;
@@ -95,6 +97,8 @@ TEST_F(UiTest, ForcedMaskChangeCoversAtOnceOnlyOverAnotherCover) {
             ASSERT_TRUE(runUntil([] { return !ui().isDuringMask(); }));
         }
         ui().startMaskIn(SceneMask::Black, false, 0.5f, true);
+        EXPECT_TRUE(ui().isDuringMask());
+        runFrames(3);
         EXPECT_EQ(ui().isDuringMask(), c.fadesIn);
         runSeconds(0.6f);
         EXPECT_FALSE(ui().isDuringMask() || ui().isEndMask());

@@ -5,6 +5,7 @@
 #include "drive/sight.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "support/driver_lines.h"
 
 namespace tide {
@@ -78,6 +79,23 @@ TEST_F(ShopScreen, ThePaidMedalsFlyOutOfTheCounterAndTheBannerComesAsTheyLand) {
     ASSERT_GE(landedFrame, 0);
     EXPECT_GE(bannerFrame, landedFrame);
     EXPECT_LE(bannerFrame, landedFrame + 3);
+}
+
+// An owned card of a stage's top level says "Level 4 → MAX" above the fish it brought and the tag that its payouts
+// went up: wrapped, its "MAX" ran down under the tag and beside "+1 fish".
+TEST(ShopCard, KeepsALevelOnOneLineAboveWhatItBrings) {
+    drive::Driver driver({});
+    ASSERT_EQ(drive::startInStage(driver.session(), "Ship", 5), "");
+    ASSERT_TRUE(runLines(driver, {"autoplay until result 30000", "until screen Home 4000", "wait 540", "tap Tab1",
+                                  "wait 90", "expect texts has \"Level 4 → MAX\""}));
+    int levels = 0;
+    for (const Ref<Text>& text : World::get().findComponents<Text>()) {
+        if (text->text == "Level 4 → MAX" || text->text.starts_with("Level 1 →")) {
+            ++levels;
+            EXPECT_EQ(text->getLayout().lineCount, 1) << text->text;
+        }
+    }
+    EXPECT_EQ(levels, 2);
 }
 
 }  // namespace

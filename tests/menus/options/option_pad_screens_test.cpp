@@ -36,20 +36,6 @@ protected:
         EXPECT_TRUE(runUntil([&] { return screen->isScriptReady(); }));
         return screen;
     }
-    static std::vector<std::string> buttonTexts() {
-        std::vector<std::string> texts;
-        for (const ReachableButton& button : reachableButtons())
-            texts.push_back(button.text);
-        return texts;
-    }
-    void tapButton(std::string_view text) {
-        for (const ReachableButton& button : reachableButtons()) {
-            if (button.text == text)
-                return tap(button.center);
-        }
-        ADD_FAILURE() << "no button " << text;
-    }
-
     FwAssetRequestPack _pack;
 };
 

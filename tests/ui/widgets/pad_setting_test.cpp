@@ -33,13 +33,6 @@ protected:
         send(PadChange{player, control, 1});
         send(PadChange{player, control, 0});
     }
-    void tapButton(std::string_view text) {
-        for (const ReachableButton& button : reachableButtons()) {
-            if (button.text == text)
-                return tap(button.center);
-        }
-        ADD_FAILURE() << "no button " << text << " among " << testing::PrintToString(buttonTexts());
-    }
 
     FwAssetRequestPack _popupPack;
 };

@@ -131,6 +131,11 @@ Value LayoutExpander::expandObject(const Value& source, Scope scope, Kind kind, 
         scope.localStyles = styles;
     for (const auto& [name, fallback] : source["params"].members()) {
         const std::optional<Value> argument = takeArgument(name, outer);
+        // In a clip, a figure is one number or a list of them as the style's own is: a scale handed the offset of a
+        // move would grow from nothing to sixty times, upside down.
+        if (argument && kind == Kind::Data && (fallback.isNumber() || fallback.isArray()) &&
+            (argument->isNumber() || argument->isArray()) && fallback.isNumber() != argument->isNumber())
+            fail(fmt::format("\"{}\" is {} in this style", name, fallback.isNumber() ? "a number" : "a list"));
         scope.set(name, argument ? *argument : expand(fallback, scope));
     }
 

@@ -175,17 +175,8 @@ void CardAlbumMenuUI::callbackButtonUpdate(Ref<ButtonUIBase> button, int index) 
 }
 
 void CardAlbumMenuUI::callbackScrollEvent(ButtonUIScroll::ScrollEvent event) {
-    if (!_buttonScroll->isScrollEnable() || !_selectArrowUI)
-        return;
-    switch (event) {
-        case ButtonUIScroll::ScrollEvent::ScrollEnd: _selectArrowUI->startIn(); break;
-        case ButtonUIScroll::ScrollEvent::ScrollPrevStart:
-            _selectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::UpOrLeft);
-            break;
-        case ButtonUIScroll::ScrollEvent::ScrollNextStart:
-            _selectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::DownOrRight);
-            break;
-    }
+    if (_selectArrowUI)
+        _buttonScroll->leadSelectArrows(*_selectArrowUI, event);
 }
 
 void CardAlbumMenuUI::showList() {

@@ -33,6 +33,12 @@ private:
     bool _isLeaving = false;
 };
 
+/// What a screen with nothing to load before its layouts says of its preloading.
+struct ScreenWithoutPreload {
+    static void preload() {}
+    static bool isPreloaded() { return true; }
+};
+
 /// `--screen CardPacks`: the card pack shop, with the effects of its openings.
 struct CardPacksScreen {
     using Panel = CardPackShopUI;
@@ -45,25 +51,21 @@ struct CardPacksScreen {
 };
 
 /// `--screen CardAlbum`: the card album, whose pages lie over the 3D book in front of the main canvas.
-struct CardAlbumScreen {
+struct CardAlbumScreen : ScreenWithoutPreload {
     using Panel = CardAlbumMenuUI;
     using InitParam = CardAlbumSceneDirectorInitParam;
     static constexpr std::string_view STAGE = "download/_res_/ui/arcade/cardalbum/prefabs/Pf_CardAlbumStage";
     static constexpr std::string_view PANEL = "download/_res_/ui/arcade/cardalbum/prefabs/Pf_CardAlbum";
     static constexpr CanvasType CANVAS = CanvasType::Front;
-    static void preload() {}
-    static bool isPreloaded() { return true; }
 };
 
 /// `--screen ArcadeFishBook`: the book of every stage, whose pages lie over the 3D book in front of the main canvas.
-struct ArcadeFishBookScreen {
+struct ArcadeFishBookScreen : ScreenWithoutPreload {
     using Panel = FishBookUIController;
     using InitParam = ArcadeFishBookSceneDirectorInitParam;
     static constexpr std::string_view STAGE = "download/_res_/ui/arcade/fishbook/prefabs/Pf_ArcadeFishBookStage";
     static constexpr std::string_view PANEL = "download/_res_/ui/arcade/fishbook/prefabs/Pf_ArcadeFishBook";
     static constexpr CanvasType CANVAS = CanvasType::Front;
-    static void preload() {}
-    static bool isPreloaded() { return true; }
 };
 
 using CardPackSceneDirector = CardSceneDirector<CardPacksScreen>;

@@ -38,31 +38,9 @@ float castingPowerMeterFill(float rate, bool isRising) {
 
 // The direction mark and the power arrow.
 
-void CastingDirectionUI::processAwake() {
-    FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Stay, {});
-    _stateCtrl.registerState(State::End, {});
-}
-
-void CastingDirectionUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void CastingDirectionUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
 void CastingDirectionUI::startIn() {
-    setSceneObjectActive(true);
+    FwShownPanelUI::startIn();
     playAnimation(AnimId::Direction);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void CastingDirectionUI::startOut() {
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // The hold-to-charge gauge.

@@ -5,6 +5,7 @@
 
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "framework/ui/fw_shown_panel_ui.h"
 #include "framework/util/fw_timer.h"
 #include "messages/hud/casting_messages.h"
 
@@ -28,21 +29,13 @@ float castingPowerMeterFill(float rate, bool isRising);
 float castingPowerMeterPower(float rate, bool isRising);
 
 /// The mark of the direction of a cast. It comes and goes at once.
-class CastingDirectionUI : public FwAnimUIBase {
+class CastingDirectionUI : public FwShownPanelUI {
 public:
+    /// Shows the mark, playing its clip.
     void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
 private:
-    enum class State { Stay, End };
     enum class AnimId { Direction };
-
-    void processAwake() override;
-    void processInitialize() override;
-    void processUpdate() override;
-
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// The arrow of a cast's power. It comes and goes at once.

@@ -45,7 +45,7 @@ std::pair<int, int> sheetFishMedals(int fishMin, int fishMax, const DataRecordAr
 // A medal box.
 
 void FishingSheetMedalUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    FwShownPanelUI::describe(fields);
     fields.required("_textUIs", _textUIs);
 }
 
@@ -63,19 +63,13 @@ std::string FishingSheetMedalUI::countText(int minMedalCount, int maxMedalCount)
 }
 
 bool FishingSheetMedalUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs);
+    return FwShownPanelUI::processLoadWait() && isScriptsReady(_textUIs);
 }
 
 void FishingSheetMedalUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
+    FwShownPanelUI::processInitialize();
     setText(TextType::MedalName, localText(TextGameArcade::Arc_Medal));
     setText(TextType::MedalCount, countText(_medalCounts[0], _medalCounts[1]));
-}
-
-void FishingSheetMedalUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void FishingSheetMedalUI::setText(TextType textType, std::string_view text) {
@@ -83,32 +77,12 @@ void FishingSheetMedalUI::setText(TextType textType, std::string_view text) {
         field->setText(text);
 }
 
-void FishingSheetMedalUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void FishingSheetMedalUI::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
-}
-
 // A fish picture.
 
 void FishingSheetFishUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    FwShownPanelUI::describe(fields);
     fields.required("_fishImage", _fishImage);
     fields("_maskObject", _maskObject);
-}
-
-void FishingSheetFishUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void FishingSheetFishUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
 }
 
 void FishingSheetFishUI::initScript(Ref<Sprite> fishSprite) {
@@ -122,16 +96,6 @@ void FishingSheetFishUI::setMaskEnable(bool enable) {
         _maskObject->setActive(enable);
 }
 
-void FishingSheetFishUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void FishingSheetFishUI::startOut() {
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 // A sheet's layout.
 
 const std::array<std::string_view, SHEET_CLASS_COUNT> FishingSheetStageUI::SHEET_CLASS_NAMES{
@@ -142,13 +106,13 @@ const std::array<uint32_t, SHEET_CLASS_COUNT> FishingSheetStageUI::SHEET_CLASS_T
     0x1030021, 0x1030023, 0x103004C, 0x103004C, 0x1030046, 0x103004A};
 
 void FishingSheetStageUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    FwShownPanelUI::describe(fields);
     fields.required("_prefabs", _prefabs);
     fields("_classTextUIs", _classTextUIs)("_fishPosInfos", _fishPosInfos)("_medalPosObjects", _medalPosObjects);
 }
 
 void FishingSheetStageUI::processPreLoad() {
-    FwAnimUIBase::processPreLoad();
+    FwShownPanelUI::processPreLoad();
     // A pattern without a sheet of its own shows the fish of its stage.
     std::string label = UIDef::getArcadeFishStageLabelByStagePatternId(_stagePatternId);
     if (label.empty())
@@ -158,11 +122,11 @@ void FishingSheetStageUI::processPreLoad() {
 }
 
 bool FishingSheetStageUI::processPreLoadWait() {
-    return FwAnimUIBase::processPreLoadWait() && _fishSpriteLoader.isLoadEnd();
+    return FwShownPanelUI::processPreLoadWait() && _fishSpriteLoader.isLoadEnd();
 }
 
 void FishingSheetStageUI::processLoad() {
-    FwAnimUIBase::processLoad();
+    FwShownPanelUI::processLoad();
     _medalRanges = {};
     const std::vector<const DataRecordArcadeStageFishEntry*> entries = DataTableArcadeStageFishEntry::findAllRecord(
         &DataRecordArcadeStageFishEntry::stage_pattern_id, _stagePatternId);
@@ -200,36 +164,24 @@ void FishingSheetStageUI::processLoad() {
 }
 
 bool FishingSheetStageUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(_sheetFishUIs) && isScriptsReady(_sheetMedalUIs);
+    return FwShownPanelUI::processLoadWait() && isScriptsReady(_sheetFishUIs) && isScriptsReady(_sheetMedalUIs);
 }
 
 void FishingSheetStageUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
+    FwShownPanelUI::processInitialize();
     for (size_t sheetClass = 0; sheetClass < _classTextUIs.size() && sheetClass < SHEET_CLASS_COUNT; ++sheetClass) {
         if (_classTextUIs[sheetClass])
             _classTextUIs[sheetClass]->setText(localText(SHEET_CLASS_TEXT_IDS[sheetClass]));
     }
-    setSceneObjectActive(false);
     for (const Ref<FishingSheetFishUI>& picture : _sheetFishUIs)
         picture->startIn();
     for (const Ref<FishingSheetMedalUI>& box : _sheetMedalUIs)
         box->startIn();
 }
 
-void FishingSheetStageUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
 void FishingSheetStageUI::startIn() {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
+    FwShownPanelUI::startIn();
     updateFishMask();
-}
-
-void FishingSheetStageUI::startOut() {
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void FishingSheetStageUI::updateFishMask() {

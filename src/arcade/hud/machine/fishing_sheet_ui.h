@@ -8,6 +8,7 @@
 #include "data/ids/stage_ids.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "framework/ui/fw_shown_panel_ui.h"
 #include "ui/fish_sprite_loader.h"
 
 // The printed card of an arcade machine, shown as a window: for one stage it lays out the stage's fish as pictures,
@@ -36,56 +37,40 @@ bool addToSheetRange(SheetMedalRanges& ranges, int sheetClass, int fishMin, int 
 std::pair<int, int> sheetFishMedals(int fishMin, int fishMax, const DataRecordArcadeStageFishEntry* entry);
 
 /// One medal box of a sheet: the class's medals, as one value or a range.
-class FishingSheetMedalUI final : public FwAnimUIBase {
+class FishingSheetMedalUI final : public FwShownPanelUI {
 public:
     enum class TextType { MedalName, MedalCount, Count };
 
     void initScript(int minMedalCount, int maxMedalCount);
     void setText(TextType textType, std::string_view text);
-    void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     /// The words of the count: empty for a class that no fish of the sheet has.
     static std::string countText(int minMedalCount, int maxMedalCount);
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { Stay, End };
-
     bool processLoadWait() override;
     void processInitialize() override;
-    void processUpdate() override;
 
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;
-    FwStateSimpleController<State> _stateCtrl{State::End};
     std::array<int, 2> _medalCounts{-1, -1};
 };
 
 /// One fish picture of a sheet, greyed out until the fish is caught.
-class FishingSheetFishUI final : public FwAnimUIBase {
+class FishingSheetFishUI final : public FwShownPanelUI {
 public:
     void initScript(Ref<Sprite> fishSprite);
     void setMaskEnable(bool enable);
-    void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { Stay, End };
-
-    void processInitialize() override;
-    void processUpdate() override;
-
     Ref<Image> _fishImage;
     Ref<SceneObject> _maskObject;
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// The layout of one sheet: its fish at their places and the medal boxes of its classes.
-class FishingSheetStageUI final : public FwAnimUIBase {
+class FishingSheetStageUI final : public FwShownPanelUI {
 public:
     enum class SheetClassType {
         Normal,
@@ -118,31 +103,26 @@ public:
     };
 
     void initScript(StagePatternId stagePatternId) { _stagePatternId = stagePatternId; }
+    /// Shows the layout, its fish masked until caught.
     void startIn();
-    void startOut();
     /// Masks each fish whose sheet entry the player does not own yet.
     void updateFishMask();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     const SheetMedalRanges& getMedalRanges() const { return _medalRanges; }
     const std::vector<Ref<FishingSheetFishUI>>& getSheetFishUIs() const { return _sheetFishUIs; }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { Stay, End };
-
     void processPreLoad() override;
     bool processPreLoadWait() override;
     void processLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
-    void processUpdate() override;
 
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;
     std::vector<Ref<FwTextUIBase>> _classTextUIs;
     std::vector<FishPosInfo> _fishPosInfos;
     std::vector<Ref<SceneObject>> _medalPosObjects;
-    FwStateSimpleController<State> _stateCtrl{State::End};
     FishSpriteLoader _fishSpriteLoader;
     std::vector<Ref<FishingSheetFishUI>> _sheetFishUIs;
     std::vector<Ref<FishingSheetMedalUI>> _sheetMedalUIs;

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/hud/stage_overlay_messages.h"
 #include "ui/panels/panel_templates.h"
 
@@ -63,7 +64,7 @@ void ArcadeEndGaugeUI::stateGaugeUp() {
 
 void DailyMissionClearGetUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &DailyMissionClearGetUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::End);
     _stateCtrl.registerState(State::End, {});
 }
 
@@ -76,11 +77,6 @@ void DailyMissionClearGetUI::startIn() {
     setSceneObjectActive(true);
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
-}
-
-void DailyMissionClearGetUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::End);
 }
 
 // A daily mission's mark.
@@ -156,7 +152,7 @@ void DailyMissionRewardIconUI::describe(Fields& fields) {
 
 void DailyMissionRewardIconUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &DailyMissionRewardIconUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {});
     _stateCtrl.registerState(State::Moving, {this, &DailyMissionRewardIconUI::stateMoving});
     _stateCtrl.registerState(State::End, {});
@@ -198,11 +194,6 @@ void DailyMissionRewardIconUI::startMoving(Vec3 targetWorldPos) {
     _movingTimer.initTimer(getCurrentAnimLength() - 0.1f);
     _startWorldPos = object().getPosition();
     _endWorldPos = targetWorldPos;
-}
-
-void DailyMissionRewardIconUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
 }
 
 void DailyMissionRewardIconUI::stateMoving() {

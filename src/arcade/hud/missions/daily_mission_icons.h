@@ -56,7 +56,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
@@ -118,7 +117,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
     void stateMoving();
 
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;

@@ -5,6 +5,7 @@
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_text_ui_base.h"
 #include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_panel_states.h"
 #include "player_data/save_data.h"
 
 namespace tide {
@@ -48,8 +49,8 @@ void CmnMedalRankUI::describe(Fields& fields) {
 
 void CmnMedalRankUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &CmnMedalRankUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &CmnMedalRankUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Wait);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void CmnMedalRankUI::processInitialize() {
@@ -88,18 +89,6 @@ void CmnMedalRankUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void CmnMedalRankUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Wait);
-}
-
-void CmnMedalRankUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 // The announcement of a play's rank.
 
 void FishingAnnounceRankUI::describe(Fields& fields) {
@@ -111,7 +100,7 @@ void FishingAnnounceRankUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &FishingAnnounceRankUI::stateIn});
     _stateCtrl.registerState(State::AnnounceWait, {this, &FishingAnnounceRankUI::stateAnnounceWait});
-    _stateCtrl.registerState(State::Out, {this, &FishingAnnounceRankUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void FishingAnnounceRankUI::processInitialize() {
@@ -142,13 +131,6 @@ void FishingAnnounceRankUI::stateAnnounceWait() {
         startOut();
 }
 
-void FishingAnnounceRankUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 // A play's rank.
 
 void FishingRankUI::describe(Fields& fields) {
@@ -158,8 +140,8 @@ void FishingRankUI::describe(Fields& fields) {
 
 void FishingRankUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &FishingRankUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &FishingRankUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Wait);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void FishingRankUI::processInitialize() {
@@ -175,18 +157,6 @@ void FishingRankUI::startInAnnounce() {
 void FishingRankUI::setRank(int medal) {
     if (_rankText)
         _rankText->setText(fishingRankLetter(medal));
-}
-
-void FishingRankUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Wait);
-}
-
-void FishingRankUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 }  // namespace tide

@@ -44,8 +44,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
-    void stateOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _text;
@@ -71,7 +69,6 @@ private:
     void processUpdate() override { _stateCtrl.update(); }
     void stateIn();
     void stateAnnounceWait();
-    void stateOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<SceneObject> _announceObj;
@@ -95,8 +92,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
-    void stateOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<FwTextUIBase> _rankText;

@@ -552,10 +552,13 @@ void FishingArcadeUISceneController::processInitialize() {
 }
 
 void FishingArcadeUISceneController::keepCallsOffTheBoards() {
-    // The cut-ins at the float and the call over a slipping fish stand clear of the mission plates, the stone board
-    // and the special gauge, which the player reads meanwhile, and of the reel and skill buttons while they are up;
-    // "Got away!" also stands clear of the strip of rods at the foot, which rises as soon as a fish has got away.
+    // The cut-ins at the float and the call over a slipping fish stand clear of the missions' title and plates, the
+    // stone board and the special gauge, which the player reads meanwhile, and of the reel and skill buttons while they
+    // are up; "Got away!" also stands clear of the strip of rods at the foot, which rises as soon as a fish has got
+    // away.
     const Ref<MissionUI> missions = _missionUI;
+    const Ref<SceneObject> missionsTitle = missions ? missions->getSceneObject()->find("Title/Plate") : nullptr;
+    const Ref<SceneObject> missionsBonus = missions ? missions->getSceneObject()->find("Title/Bonus") : nullptr;
     const Ref<PlayerSkillUI> skills = _playerSkillUI;
     const Ref<PlayerMainUI> seat = getPlayerMainUI(0);
     const Ref<SceneObject> rods = seat ? seat->getSceneObject()->find("Main/RodReach") : nullptr;
@@ -564,11 +567,15 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
         if (!hits)
             continue;
         hits->setBoards(
-            [missions, skills, buttons] {
+            [missions, missionsTitle, missionsBonus, skills, buttons] {
                 std::vector<Ref<SceneObject>> boards;
                 for (const Ref<FwUIBase>& button : buttons) {
                     if (button)
                         boards.push_back(button->getSceneObject());
+                }
+                for (const Ref<SceneObject>& title : {missionsTitle, missionsBonus}) {
+                    if (title)
+                        boards.push_back(title);
                 }
                 if (const Ref<MissionBoardListUI> list = missions ? missions->getBoardList() : nullptr) {
                     for (const Ref<MissionBoardUI>& plate : list->getPlates()) {

@@ -3,6 +3,7 @@
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "ui/ui_def.h"
 
 namespace tide {
@@ -20,8 +21,8 @@ void ArcadeFishingNoticeUI::describe(Fields& fields) {
 
 void ArcadeFishingNoticeUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &ArcadeFishingNoticeUI::stateIn});
-    _stateCtrl.registerState(State::Stay, {this, &ArcadeFishingNoticeUI::stateStay});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateHoldThen(*this, _stateCtrl, State::Stay, _timeWaiter, {this, &ArcadeFishingNoticeUI::startOut});
     _stateCtrl.registerState(State::Out, {this, &ArcadeFishingNoticeUI::stateOut});
 }
 
@@ -68,16 +69,6 @@ void ArcadeFishingNoticeUI::startOut() {
 void ArcadeFishingNoticeUI::setText(TextType textType, std::string_view text) {
     if (const Ref<FwTextUIBase>& field = _textUIs[toIndex(textType)])
         field->setText(text);
-}
-
-void ArcadeFishingNoticeUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void ArcadeFishingNoticeUI::stateStay() {
-    if (_timeWaiter.update())
-        startOut();
 }
 
 void ArcadeFishingNoticeUI::stateOut() {

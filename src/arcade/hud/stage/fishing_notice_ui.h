@@ -47,8 +47,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
-    void stateStay();
     void stateOut();
 
     std::array<Ref<FwTextUIBase>, toIndex(TextType::Count)> _textUIs;

@@ -7,6 +7,7 @@
 #include "framework/media/movie/fw_movie_ui.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "ui/panels/panel_templates.h"
 #include "ui/ui_sd_def.h"
 
@@ -37,7 +38,7 @@ void MachineSelectMachineUI::describe(Fields& fields) {
 void MachineSelectMachineUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::On, {this, &MachineSelectMachineUI::stateOn});
-    _stateCtrl.registerState(State::Off, {this, &MachineSelectMachineUI::stateOff});
+    registerStateAfterClip(*this, _stateCtrl, State::Off, State::OffStay);
 }
 
 void MachineSelectMachineUI::processInitialize() {
@@ -75,11 +76,6 @@ void MachineSelectMachineUI::stateOn() {
         return;
     playAnimation(AnimId::On);
     _stateCtrl.changeState(State::OnStay);
-}
-
-void MachineSelectMachineUI::stateOff() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::OffStay);
 }
 
 void MachineSelectMachineUI::setMachine(float posX, float posY, float scale, float r, float g, float b, float a) {
@@ -130,7 +126,7 @@ void MachineSelectMonitorUI::describe(Fields& fields) {
 void MachineSelectMonitorUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &MachineSelectMonitorUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &MachineSelectMonitorUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void MachineSelectMonitorUI::processLoad() {
@@ -192,13 +188,6 @@ void MachineSelectMonitorUI::stateIn() {
     _stateCtrl.changeState(State::Stay);
 }
 
-void MachineSelectMonitorUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 void MachineSelectMonitorUI::callbackButton(FwUIButtonEvent event, uint32_t id) {
     if (event == FwUIButtonEvent::Click && onArrowClicked)
         onArrowClicked(id == 0 ? -1 : 1);
@@ -253,8 +242,8 @@ void MachineSelectStationUI::describe(Fields& fields) {
 
 void MachineSelectStationUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &MachineSelectStationUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &MachineSelectStationUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 bool MachineSelectStationUI::processLoadWait() {
@@ -316,18 +305,6 @@ void MachineSelectStationUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void MachineSelectStationUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
-void MachineSelectStationUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-}
-
 // The dots.
 
 void MachineSelectNaviDotUI::describe(Fields& fields) {
@@ -341,8 +318,7 @@ void MachineSelectNaviDotUI::processInitialize() {
 }
 
 void MachineSelectNaviDotUI::changeDot(DotType type) {
-    if (_dotImage && toIndex(type) < _dotSprites.size())
-        _dotImage->sprite = _dotSprites[toIndex(type)];
+    setSpriteAt(_dotImage, _dotSprites, toIndex(type));
 }
 
 void MachineSelectNaviDotUI::startIn() {

@@ -45,7 +45,6 @@ private:
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
     void stateOn();
-    void stateOff();
     bool isIn(State state) const { return _stateCtrl.checkCurrentState(state); }
 
     Ref<Image> _machineImage;
@@ -105,7 +104,6 @@ private:
     void processUpdate() override { _stateCtrl.update(); }
     void callbackActiveChanged(bool isActive) override;
     void stateIn();
-    void stateOut();
     void callbackButton(FwUIButtonEvent event, uint32_t id);
 
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;
@@ -144,8 +142,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
-    void stateOut();
     void setText(TextType type, const std::string& text);
     void setGaugeWidth(float width);
 

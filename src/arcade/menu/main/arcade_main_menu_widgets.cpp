@@ -4,8 +4,10 @@
 #include "data/text/data_table_text_manager.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_sprite_reference.h"
 #include "framework/ui/fw_ui_manager.h"
+#include "ui/panels/panel_templates.h"
 
 namespace tide {
 
@@ -23,11 +25,6 @@ namespace {
 
 using MenuType = UIDef::ArcadeMenuType;
 using NoticeType = UIDef::ArcadeMenuNoticeType;
-
-void setSprite(const Ref<Image>& image, const std::vector<Ref<Sprite>>& sprites, int index) {
-    if (image && index >= 0 && index < std::ssize(sprites))
-        image->sprite = sprites[index];
-}
 
 void setText(const Ref<FwTextUIBase>& text, std::string_view words) {
     if (text)
@@ -59,7 +56,7 @@ void ArcadeMainMenuButtonNoticeUI::changeNotice(NoticeType type) {
     if (!_noticeImage)
         return;
     _noticeImage->object().setActive(type != NoticeType::Invalid);
-    setSprite(_noticeImage, _noticeSprites, toUnderlying(type));
+    setSpriteAt(_noticeImage, _noticeSprites, toUnderlying(type));
 }
 
 void ArcadeMainMenuButtonNoticeUI::startOut() {
@@ -78,7 +75,7 @@ void ArcadeMainMenuButtonUI::describe(Fields& fields) {
 
 void ArcadeMainMenuButtonUI::changeIcon(MenuType type) {
     for (const auto& icon : _iconImages)
-        setSprite(icon, _iconSprites, toUnderlying(type));
+        setSpriteAt(icon, _iconSprites, toUnderlying(type));
 }
 
 void ArcadeMainMenuButtonUI::changeNotice(NoticeType type) {
@@ -154,7 +151,7 @@ void ArcadeMainMenuExplainUI::describe(Fields& fields) {
 
 void ArcadeMainMenuExplainUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &ArcadeMainMenuExplainUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Out, {this, &ArcadeMainMenuExplainUI::stateOut});
 }
 
@@ -179,11 +176,6 @@ void ArcadeMainMenuExplainUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void ArcadeMainMenuExplainUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void ArcadeMainMenuExplainUI::stateOut() {
     if (isPlayingAnimation())
         return;
@@ -202,7 +194,7 @@ void ArcadeMainMenuPictureUI::describe(Fields& fields) {
 void ArcadeMainMenuPictureUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &ArcadeMainMenuPictureUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &ArcadeMainMenuPictureUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void ArcadeMainMenuPictureUI::processInitialize() {
@@ -218,7 +210,7 @@ void ArcadeMainMenuPictureUI::startIn(MenuType type) {
 }
 
 void ArcadeMainMenuPictureUI::changePicture(MenuType type) {
-    setSprite(_picImage, _picSprites, toUnderlying(type));
+    setSpriteAt(_picImage, _picSprites, toUnderlying(type));
 }
 
 void ArcadeMainMenuPictureUI::startOut() {
@@ -231,13 +223,6 @@ void ArcadeMainMenuPictureUI::stateIn() {
         return;
     playAnimation(AnimId::Stay);
     _stateCtrl.changeState(State::Stay);
-}
-
-void ArcadeMainMenuPictureUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // The wheel's countdown.
@@ -355,9 +340,9 @@ void ArcadeMainMenuNoticeContentUI::describe(Fields& fields) {
 
 void ArcadeMainMenuNoticeContentUI::processAwake() {
     ArcadeMainMenuContentUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &ArcadeMainMenuNoticeContentUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, &ArcadeMainMenuNoticeContentUI::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &ArcadeMainMenuNoticeContentUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void ArcadeMainMenuNoticeContentUI::processInitialize() {
@@ -377,22 +362,10 @@ void ArcadeMainMenuNoticeContentUI::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void ArcadeMainMenuNoticeContentUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void ArcadeMainMenuNoticeContentUI::stateStay() {
     // Back and B hand back at once; else it hands back by itself.
     if (_stayWaiter.update() || ArcadeMenuInput::isCancel())
         startOut();
-}
-
-void ArcadeMainMenuNoticeContentUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 }  // namespace tide

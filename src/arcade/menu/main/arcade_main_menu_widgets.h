@@ -100,7 +100,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
     void stateOut();
 
     Ref<FwTextUIBase> explainText;
@@ -125,7 +124,6 @@ private:
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
     void stateIn();
-    void stateOut();
 
     Ref<Image> _picImage;
     std::vector<Ref<Sprite>> _picSprites;
@@ -246,9 +244,7 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
     void stateStay();
-    void stateOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
     FwTimeWaiter _stayWaiter;

@@ -91,13 +91,8 @@ void ArcadeMissionCardUI::setMissionCard(const ArcadeMissionParam& param) {
     setText(TextType::AchievementCurrent, std::to_string(param.getCurAchievement()));
     setText(TextType::AchievementMax, std::to_string(param.getMaxAchievement()));
     setText(TextType::RewardValue, std::to_string(param.getReward()));
-    if (_gaugeImage) {
-        const int target = param.getMaxAchievement();
-        _gaugeImage->fillAmount =
-            target != 0
-                ? std::clamp(static_cast<float>(param.getCurAchievement()) / static_cast<float>(target), 0.f, 1.f)
-                : 0.0f;
-    }
+    if (_gaugeImage)
+        _gaugeImage->fillAmount = param.getAchievementRate();
     setSprite(_gaugeImage, _gaugeSprites[param.isCleard() ? 1 : 0]);
     setSprite(_rewardImage, _rewardSprites[param.isClaimable() ? 1 : 0]);
     if (_receivedObject)

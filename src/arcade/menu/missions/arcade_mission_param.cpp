@@ -35,6 +35,12 @@ void MissionParamBase::setup(uint32_t missionId, std::string title, std::string 
     _isReceived = isReceived;
 }
 
+float MissionParamBase::getAchievementRate() const {
+    if (_maxAchievement == 0)
+        return 0;
+    return std::clamp(static_cast<float>(_curAchievement) / static_cast<float>(_maxAchievement), 0.f, 1.f);
+}
+
 ArcadeMissionParam::ArcadeMissionParam(uint32_t outlineId, MissionItemInfo* missionItemInfo) {
     setup(outlineId, missionItemInfo);
 }

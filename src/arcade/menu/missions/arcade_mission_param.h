@@ -39,6 +39,8 @@ public:
     int getMaxLevel() const { return _maxLevel; }
     int getMaxAchievement() const { return _maxAchievement; }
     int getCurAchievement() const { return _curAchievement; }
+    /// How far the count has come to the target, from 0 to 1; 0 where the target is none.
+    float getAchievementRate() const;
     int getReward() const { return _reward; }
     bool isReceived() const { return _isReceived; }
 

@@ -56,11 +56,7 @@ void ArcadeMissionListButtonUI::setMissionButton(const MissionParamBase& param) 
     setText(_curAchievement, std::to_string(param.getCurAchievement()));
     setText(_maxAchievement, std::to_string(param.getMaxAchievement()));
     if (_gaugeImage) {
-        const int target = param.getMaxAchievement();
-        _gaugeImage->fillAmount =
-            target != 0
-                ? std::clamp(static_cast<float>(param.getCurAchievement()) / static_cast<float>(target), 0.f, 1.f)
-                : 0.0f;
+        _gaugeImage->fillAmount = param.getAchievementRate();
         _gaugeImage->sprite = _gaugeSprites[param.isCleard() ? 1 : 0];
     }
     if (_rewardImage)
@@ -488,17 +484,8 @@ void ArcadeMissionUI::callbackStageUpdate(Ref<ButtonUIBase> button, int index) {
 }
 
 void ArcadeMissionUI::callbackStageScrollEvent(ButtonUIScroll::ScrollEvent event) {
-    if (!_menuSelectArrowUI || !_stageButtonScroll || !_stageButtonScroll->isScrollEnable())
-        return;
-    switch (event) {
-        case ButtonUIScroll::ScrollEvent::ScrollPrevStart:
-            _menuSelectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::UpOrLeft);
-            break;
-        case ButtonUIScroll::ScrollEvent::ScrollNextStart:
-            _menuSelectArrowUI->startSelect(MenuSelectArrowUI::ArrowType::DownOrRight);
-            break;
-        case ButtonUIScroll::ScrollEvent::ScrollEnd: _menuSelectArrowUI->startIn(); break;
-    }
+    if (_menuSelectArrowUI && _stageButtonScroll)
+        _stageButtonScroll->leadSelectArrows(*_menuSelectArrowUI, event);
 }
 
 void ArcadeMissionUI::callbackMissionCancel() {

@@ -8,6 +8,7 @@
 #include "framework/ui/fw_ui_manager.h"
 #include "framework/util/fw_easing.h"
 #include "messages/hud/stage_overlay_messages.h"
+#include "ui/panels/panel_templates.h"
 
 namespace tide {
 
@@ -21,11 +22,6 @@ using Jewel = AppDef::JewelType;
 /// The worm hole's effect, by colour.
 constexpr std::array WORMHOLE_PARTICLE_IDS{ParticleId::WormholeBubble, ParticleId::WormholeSmoke,
                                            ParticleId::WormholeThunder, ParticleId::WormholeBubble};
-
-void setSprite(const Ref<Image>& image, const std::vector<Ref<Sprite>>& sprites, size_t index) {
-    if (image && index < sprites.size())
-        image->sprite = sprites[index];
-}
 
 }  // namespace
 
@@ -45,10 +41,10 @@ void JewelUI::processInitialize() {
 void JewelUI::changeJewel(Jewel type) {
     jewelType = type;
     const auto colour = static_cast<size_t>(type);
-    setSprite(jewelImage, jewelSprites, colour);
-    setSprite(eff00Image, eff00Sprites, colour);
-    setSprite(eff01Image, eff01Sprites, colour);
-    setSprite(eff03Image, eff00Sprites, colour);
+    setSpriteAt(jewelImage, jewelSprites, colour);
+    setSpriteAt(eff00Image, eff00Sprites, colour);
+    setSpriteAt(eff01Image, eff01Sprites, colour);
+    setSpriteAt(eff03Image, eff00Sprites, colour);
 }
 
 void JewelUI::playWaitAnimation() {
@@ -202,7 +198,7 @@ Vec3 JewelBoardUI::getEnterPos(Jewel type, int slot) const {
 
 void JewelBoardUI::startJewelGetAnimation(Jewel type, int count) {
     setJewel(type, count);
-    setSprite(eff01Image, eff00Sprites, static_cast<size_t>(type));
+    setSpriteAt(eff01Image, eff00Sprites, static_cast<size_t>(type));
     playAnimation(AnimId::JewelGet);
 }
 

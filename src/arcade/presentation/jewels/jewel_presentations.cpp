@@ -6,8 +6,10 @@
 #include "data/particles/particle_acc.h"
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "framework/util/fw_easing.h"
+#include "ui/panels/panel_templates.h"
 
 namespace tide {
 
@@ -36,11 +38,6 @@ Ref<T> makeFirst(const std::vector<Template>& prefabs, const Ref<SceneObject>& p
 
 Ref<SceneObject> firstOf(const std::vector<Ref<SceneObject>>& places) {
     return places.empty() ? nullptr : places.front();
-}
-
-void setSprite(const Ref<Image>& image, const std::vector<Ref<Sprite>>& sprites, size_t index) {
-    if (image && index < sprites.size())
-        image->sprite = sprites[index];
 }
 
 }  // namespace
@@ -170,7 +167,7 @@ void JewelCompleteUI::processAwake() {
          {State::StayJewel0, State::StayJewel1, State::StayJewel2, State::StayJewel3, State::StayJewel4})
         stateCtrl.registerState(jewel, {this, &JewelCompleteUI::stateStayJewel});
     stateCtrl.registerState(State::OutBefore, {this, &JewelCompleteUI::stateOutBefore});
-    stateCtrl.registerState(State::Out, {this, &JewelCompleteUI::stateOut});
+    registerStateAfterClip(*this, stateCtrl, State::Out, State::End);
 }
 
 void JewelCompleteUI::processLoad() {
@@ -192,7 +189,7 @@ void JewelCompleteUI::startIn(Jewel type) {
     playAnimation(AnimId::In);
     stateCtrl.changeState(State::In);
     jewelType = type;
-    setSprite(jewelCompImage, jewelCompSprites, static_cast<size_t>(type));
+    setSpriteAt(jewelCompImage, jewelCompSprites, static_cast<size_t>(type));
     if (effectLightUI)
         effectLightUI->playLightPattern0Animation(type);
 }
@@ -241,11 +238,6 @@ void JewelCompleteUI::stateOutBefore() {
     stateCtrl.changeState(State::Out);
 }
 
-void JewelCompleteUI::stateOut() {
-    if (!isPlayingAnimation())
-        stateCtrl.changeState(State::End);
-}
-
 // The light of a set.
 
 void JewelLightMoveUI::describe(Fields& fields) {
@@ -258,7 +250,7 @@ void JewelLightMoveUI::processAwake() {
     stateCtrl.registerState(State::In, {this, &JewelLightMoveUI::stateIn});
     stateCtrl.registerState(State::Move, {this, &JewelLightMoveUI::stateMove});
     stateCtrl.registerState(State::MoveStay, {this, &JewelLightMoveUI::stateMoveStay});
-    stateCtrl.registerState(State::Out, {this, &JewelLightMoveUI::stateOut});
+    registerStateAfterClipThenHide(*this, stateCtrl, State::Out, State::End);
 }
 
 void JewelLightMoveUI::processLoad() {
@@ -312,13 +304,6 @@ void JewelLightMoveUI::stateMoveStay() {
     playAnimation(AnimId::Out);
     stateCtrl.changeState(State::Out);
     AppJewelCompleteUIStateMessage(Complete::JewelLightMoveEnd, jewelType).send();
-}
-
-void JewelLightMoveUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // The whirl.
@@ -428,8 +413,8 @@ void JewelNoticeTextUI::startIn(Jewel type, AppJewelNoticeUICtrlMessage::JewelCo
     setSceneObjectActive(true);
     stateCtrl.changeState(State::Stay);
     const auto colour = static_cast<size_t>(type);
-    setSprite(textImage, textSprites, colour);
-    setSprite(numImage, numSprites, colour * 2 + static_cast<size_t>(countType));
+    setSpriteAt(textImage, textSprites, colour);
+    setSpriteAt(numImage, numSprites, colour * 2 + static_cast<size_t>(countType));
     if (jewelUI) {
         jewelUI->changeJewel(type);
         jewelUI->playLight4Animation();

@@ -71,7 +71,6 @@ private:
     void stateStay();
     void stateStayJewel();
     void stateOutBefore();
-    void stateOut();
 
     Ref<Image> jewelCompImage;
     std::vector<Ref<Sprite>> jewelCompSprites;
@@ -106,7 +105,6 @@ private:
     void stateIn();
     void stateMove();
     void stateMoveStay();
-    void stateOut();
 
     std::vector<Ref<EffectLight1UI>> prefabObjects;
     std::vector<Ref<SceneObject>> posObjects;

@@ -34,10 +34,22 @@ void showOnly(std::span<const Ref<SceneObject>> objects, size_t shown) {
 
 }  // namespace
 
+// The pages of lines.
+
+void StartingAttentionOneLinePageUI::startIn() {
+    StartingAttentionLinePageUI::startIn();
+    sayLine(_line);
+}
+
+void StartingAttentionOneLinePageUI::stateContent(int step) {
+    if (step == 1 && isWaitOver())
+        endContent();
+}
+
 // The screen.
 
 void StartingAttentionContentScreenUI::startIn() {
-    StartingAttentionContentUI::startIn();
+    StartingAttentionLinePageUI::startIn();
     setWait(ScreenLineDelay);
 }
 
@@ -50,30 +62,10 @@ void StartingAttentionContentScreenUI::stateContent(int step) {
     }
 }
 
-void StartingAttentionContentScreenUI::callbackVoiceEnded(bool isSkip) {
-    waitAfterLine(isSkip);
-}
-
 // Holding the controller.
 
-std::span<const TextGameStarting> StartingAttentionContentHoldUI::textLabels() const {
-    static constexpr TextGameStarting Labels[] = {StartingAttentionWindow_Hold000};
-    return Labels;
-}
-
-void StartingAttentionContentHoldUI::startIn() {
-    StartingAttentionContentUI::startIn();
-    sayLine(StartingAttentionHold000);
-}
-
-void StartingAttentionContentHoldUI::stateContent(int step) {
-    if (step == 1 && isWaitOver())
-        endContent();
-}
-
-void StartingAttentionContentHoldUI::callbackVoiceEnded(bool isSkip) {
-    waitAfterLine(isSkip);
-}
+StartingAttentionContentHoldUI::StartingAttentionContentHoldUI()
+    : StartingAttentionOneLinePageUI(StartingAttentionHold000, StartingAttentionWindow_Hold000) {}
 
 // The controls.
 
@@ -118,7 +110,7 @@ void StartingAttentionContentControlUI::stateContent(int step) {
 // The strap.
 
 void StartingAttentionContentStrapUI::describe(Fields& fields) {
-    StartingAttentionContentUI::describe(fields);
+    StartingAttentionLinePageUI::describe(fields);
     fields.required("_dispObjects", _dispObjects);
 }
 
@@ -133,7 +125,7 @@ void StartingAttentionContentStrapUI::showTree(DispType type) {
 }
 
 void StartingAttentionContentStrapUI::startIn() {
-    StartingAttentionContentUI::startIn();
+    StartingAttentionLinePageUI::startIn();
     sayLine(StartingAttentionStrap000);
     showTree(DispType::Strap);
 }
@@ -149,17 +141,13 @@ void StartingAttentionContentStrapUI::stateContent(int step) {
     }
 }
 
-void StartingAttentionContentStrapUI::callbackVoiceEnded(bool isSkip) {
-    waitAfterLine(isSkip);
-}
-
 // The room around.
 
 const std::array<uint32_t, 2> StartingAttentionContentAroundUI::AROUND_TEXT_IDS{
     toUnderlying(StartingAttentionAround000), toUnderlying(StartingAttentionAround001)};
 
 void StartingAttentionContentAroundUI::describe(Fields& fields) {
-    StartingAttentionContentUI::describe(fields);
+    StartingAttentionLinePageUI::describe(fields);
     fields.required("_aroundObjects", _aroundObjects);
 }
 
@@ -174,7 +162,7 @@ void StartingAttentionContentAroundUI::showAround(int aroundType) {
 }
 
 void StartingAttentionContentAroundUI::startIn() {
-    StartingAttentionContentUI::startIn();
+    StartingAttentionLinePageUI::startIn();
     playAnimation(0);
     showAround(0);
 }
@@ -188,29 +176,9 @@ void StartingAttentionContentAroundUI::stateContent(int step) {
     }
 }
 
-void StartingAttentionContentAroundUI::callbackVoiceEnded(bool isSkip) {
-    waitAfterLine(isSkip);
-}
-
 // Rest.
 
-std::span<const TextGameStarting> StartingAttentionContentRestUI::textLabels() const {
-    static constexpr TextGameStarting Labels[] = {StartingAttentionWindow_Rest000};
-    return Labels;
-}
-
-void StartingAttentionContentRestUI::startIn() {
-    StartingAttentionContentUI::startIn();
-    sayLine(StartingAttentionRest000);
-}
-
-void StartingAttentionContentRestUI::stateContent(int step) {
-    if (step == 1 && isWaitOver())
-        endContent();
-}
-
-void StartingAttentionContentRestUI::callbackVoiceEnded(bool isSkip) {
-    waitAfterLine(isSkip);
-}
+StartingAttentionContentRestUI::StartingAttentionContentRestUI()
+    : StartingAttentionOneLinePageUI(StartingAttentionRest000, StartingAttentionWindow_Rest000) {}
 
 }  // namespace tide

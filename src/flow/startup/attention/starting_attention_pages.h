@@ -7,25 +7,43 @@
 // The six pages of the attention window, in the order in which they show.
 namespace tide {
 
+/// A page that says lines: once the root has read one out, the page takes its next step after a little wait, or at
+/// once when the player hurried.
+class StartingAttentionLinePageUI : public StartingAttentionContentUI {
+protected:
+    void callbackVoiceEnded(bool isSkip) override { waitAfterLine(isSkip); }
+};
+
+/// A page of one line, said as the page comes; the page goes a moment after the line has been read.
+class StartingAttentionOneLinePageUI : public StartingAttentionLinePageUI {
+public:
+    void startIn() override;
+
+protected:
+    /// `line` is said over the window, `words` written on the page.
+    StartingAttentionOneLinePageUI(TextGameStarting line, TextGameStarting words) : _line(line), _words(words) {}
+
+private:
+    void stateContent(int step) override;
+    std::span<const TextGameStarting> textLabels() const override { return {&_words, 1}; }
+
+    TextGameStarting _line;
+    TextGameStarting _words;
+};
+
 /// Look after the screen: the page says its line after a moment and goes once it has been read.
-class StartingAttentionContentScreenUI final : public StartingAttentionContentUI {
+class StartingAttentionContentScreenUI final : public StartingAttentionLinePageUI {
 public:
     void startIn() override;
 
 private:
     void stateContent(int step) override;
-    void callbackVoiceEnded(bool isSkip) override;
 };
 
 /// Hold the controller firmly.
-class StartingAttentionContentHoldUI final : public StartingAttentionContentUI {
+class StartingAttentionContentHoldUI final : public StartingAttentionOneLinePageUI {
 public:
-    void startIn() override;
-
-private:
-    void stateContent(int step) override;
-    void callbackVoiceEnded(bool isSkip) override;
-    std::span<const TextGameStarting> textLabels() const override;
+    StartingAttentionContentHoldUI();
 };
 
 /// The controls, one picture after another: left hand, a missed cast, right hand, handheld. It says no line of its
@@ -49,7 +67,7 @@ private:
 };
 
 /// Put the strap on, then the attachment.
-class StartingAttentionContentStrapUI final : public StartingAttentionContentUI {
+class StartingAttentionContentStrapUI final : public StartingAttentionLinePageUI {
 public:
     enum class TextType { Strap, Attach0, Attach1, Count };
     enum class DispType { Strap, Attachment, Count };
@@ -59,7 +77,6 @@ public:
 
 private:
     void stateContent(int step) override;
-    void callbackVoiceEnded(bool isSkip) override;
     std::span<const TextGameStarting> textLabels() const override;
     void showTree(DispType type);
 
@@ -67,7 +84,7 @@ private:
 };
 
 /// Make room around you, in two lines.
-class StartingAttentionContentAroundUI final : public StartingAttentionContentUI {
+class StartingAttentionContentAroundUI final : public StartingAttentionLinePageUI {
 public:
     enum class TextType { Around0, Around1, Count };
     /// The line of each around picture.
@@ -78,7 +95,6 @@ public:
 
 private:
     void stateContent(int step) override;
-    void callbackVoiceEnded(bool isSkip) override;
     std::span<const TextGameStarting> textLabels() const override;
     void showAround(int aroundType);
 
@@ -86,14 +102,9 @@ private:
 };
 
 /// Take a rest now and then.
-class StartingAttentionContentRestUI final : public StartingAttentionContentUI {
+class StartingAttentionContentRestUI final : public StartingAttentionOneLinePageUI {
 public:
-    void startIn() override;
-
-private:
-    void stateContent(int step) override;
-    void callbackVoiceEnded(bool isSkip) override;
-    std::span<const TextGameStarting> textLabels() const override;
+    StartingAttentionContentRestUI();
 };
 
 }  // namespace tide

@@ -73,29 +73,13 @@ float scrollPages(float pagePosY, float pagePosYMax, bool isUp, bool isDown) {
 // A page.
 
 void ImagePageUI::describe(Fields& fields) {
-    FwAnimUIBase::describe(fields);
+    FwShownPanelUI::describe(fields);
     fields.required("_pageImage", _pageImage);
 }
 
-void ImagePageUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void ImagePageUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
 void ImagePageUI::startIn(Ref<Sprite> sprite) {
-    setSceneObjectActive(true);
-    _stateCtrl.changeState(State::Stay);
+    FwShownPanelUI::startIn();
     _pageImage->sprite = std::move(sprite);
-}
-
-void ImagePageUI::startOut() {
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 // The language list.

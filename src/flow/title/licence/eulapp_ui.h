@@ -8,6 +8,7 @@
 #include "framework/script/fw_state_controller.h"
 #include "framework/system/fw_lang.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "framework/ui/fw_shown_panel_ui.h"
 
 // The licence agreement and the privacy policy of a start-up played with a pad: two lines of explanation and four
 // buttons. The two documents open as columns of page pictures that up and down scroll, in a language that the
@@ -44,22 +45,15 @@ float scrollPages(float pagePosY, float pagePosYMax, bool isUp, bool isDown);
 }  // namespace EULAPP
 
 /// One page picture of a document.
-class ImagePageUI final : public FwAnimUIBase {
+class ImagePageUI final : public FwShownPanelUI {
 public:
+    /// Shows the page with its picture.
     void startIn(Ref<Sprite> sprite);
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
     void describe(Fields& fields) override;
 
 private:
-    enum class State { Stay, End };
-
-    void processInitialize() override;
-    void processUpdate() override;
-
     Ref<Image> _pageImage;
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// The small list of the documents' languages.

@@ -209,26 +209,9 @@ void TitleLogoUI::startOut() {
 
 // The menu's backdrop.
 
-void TitleMenuBGUI::processInitialize() {
-    FwAnimUIBase::processInitialize();
-    setSceneObjectActive(false);
-}
-
-void TitleMenuBGUI::processUpdate() {
-    FwAnimUIBase::processUpdate();
-    _stateCtrl.update();
-}
-
 void TitleMenuBGUI::startIn() {
-    setSceneObjectActive(true);
+    FwShownPanelUI::startIn();
     playAnimation(AnimId::Stay);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void TitleMenuBGUI::startOut() {
-    setSceneObjectActive(false);
-    stopAnimation();
-    _stateCtrl.changeState(State::End);
 }
 
 // A mode's picture.

@@ -6,6 +6,7 @@
 
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
+#include "framework/ui/fw_shown_panel_ui.h"
 #include "framework/util/fw_timer.h"
 #include "ui/buttons/button_ui.h"
 #include "ui/ui_def.h"
@@ -119,20 +120,13 @@ private:
 };
 
 /// The sea behind the title menu.
-class TitleMenuBGUI final : public FwAnimUIBase {
+class TitleMenuBGUI final : public FwShownPanelUI {
 public:
+    /// Shows the sea, moving.
     void startIn();
-    void startOut();
-    bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
 private:
-    enum class State { Stay, End };
     enum class AnimId { Stay };
-
-    void processInitialize() override;
-    void processUpdate() override;
-
-    FwStateSimpleController<State> _stateCtrl{State::End};
 };
 
 /// The picture of a mode on its button, which lights up as the button is chosen.
