@@ -120,6 +120,7 @@ private:
     // The actions.
     void act() {
         ++_report.actions;
+        ++_report.actionsByScreen[currentScreen()];
         const int roll = _random.range(0, 100);
         if (roll < 34)
             tapButton();
@@ -158,8 +159,9 @@ private:
 
     void tapButton() {
         const std::vector<SeenButton> buttons = seeButtons();
+        // With nothing to touch, as on a developers' screen, which answers the pad alone, the pad is as likely.
         if (buttons.empty())
-            return tapAnywhere();
+            return _random.range(0, 2) == 0 ? pressPad() : tapAnywhere();
         const SeenButton& button = buttons[static_cast<size_t>(_random.range(0, static_cast<int>(buttons.size())))];
         note("tap " + button.name);
         frames([&] { _session.tap(button.position); });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,10 @@ class Session;
 struct MonkeyReport {
     int64_t frames = 0;
     int actions = 0;
-    int relaunches = 0;  ///< The game quit, as a player may make it, and was started again.
-    int homings = 0;     ///< How often it went back home to show that it could.
-    std::string fault;   ///< Empty when every rule held. Otherwise what broke, the seed and the last actions.
+    int relaunches = 0;                          ///< The game quit, as a player may make it, and was started again.
+    int homings = 0;                             ///< How often it went back home to show that it could.
+    std::map<std::string, int> actionsByScreen;  ///< Where the random actions were made, on the way home or not.
+    std::string fault;  ///< Empty when every rule held. Otherwise what broke, the seed and the last actions.
 };
 
 /// Tells a play that is held for good from one that only waits. Fed the play's clock in every frame, it finds a clock
