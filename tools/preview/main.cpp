@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     commandLine.addOption("--yaw", yaw, "Turn the camera around a model, in degrees");
     commandLine.addOption("--pitch", pitch, "Raise it; 90 looks from above");
     commandLine.addOption("--zoom", zoom, "Move it this many times closer");
+    commandLine.addOption("--card", options.card,
+                          "Lay a card where a card screen would: normal, rare, srare or a fish's label");
     commandLine.addOption("--lang", machine.language, "en, ja, ko, zh-Hans or zh-Hant");
     commandLine.addOption("--size", size, "WIDTHxHEIGHT");
     if (const std::optional<int> status = commandLine.parse({argv + 1, argv + argc}))

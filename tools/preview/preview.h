@@ -13,6 +13,9 @@ struct PreviewOptions {
     float yaw = -120;           ///< Of the camera that looks at a model, in degrees.
     float pitch = 25;
     float zoom = 1;
+    /// Lays a card face, and its name, where the layout's script would: normal, rare or srare for the sample card of
+    /// that rarity, or a fish's label for its own card.
+    std::string card;
 };
 
 /// Puts a layout or a model in front of a camera, as it is authored: its scripts are left out, since they would need

@@ -87,6 +87,18 @@ std::string facePath(const Card& card) {
     return "art/fishcards/" + card.fish;
 }
 
+/// No fish of the game reaches the three rarest ranks, so each rarity's frame is also drawn once around the first
+/// card's fish at the rarity's top rank, for the card screens' previews and their tests to show.
+struct Sample {
+    const char* name;
+    uint32_t rank;
+};
+constexpr Sample kSamples[] = {{"normal", 2}, {"rare", 5}, {"srare", 8}};
+
+std::string samplePath(const Sample& sample) {
+    return std::string("art/fishcards/samples/") + sample.name;
+}
+
 std::string stars(uint32_t rank) {
     std::string drawn;
     const int count = int(rank % kRanksPerRarity) + 1;
@@ -102,19 +114,21 @@ std::string stars(uint32_t rank) {
 
 /// The frame, the fish's portrait laid into its well, and the rank's stars at the foot.
 std::string cardSvg(const Card& card, const Bitmap& portrait) {
-    const Frame& frame = kFrames[std::min<uint32_t>(card.rank / kRanksPerRarity, 2)];
+    const Frame& frame = kFrames[std::min<size_t>(card.rank / kRanksPerRarity, std::size(kFrames) - 1)];
     const bool isSuperRare = card.rank / kRanksPerRarity >= 2;
     const std::vector<uint8_t> png = portrait.encodePng();
     const std::string image = crypto::toBase64(ByteView(png.data(), png.size()));
     std::string halo;
     if (card.rank >= kRanksPerRarity) {
-        // Rays behind the fish of a rare card; they turn gold on a super rare one.
+        // Rays behind the fish of a rare card; on a super rare one they are gold, brighter, and shine out of a glow.
+        if (isSuperRare)
+            halo += R"~(<circle cx="120" cy="140" r="110" fill="url(#glow)"/>)~";
         for (int i = 0; i < 12; ++i)
-            halo += fmt::format(R"~(<path d="M120,140 L{:.1f},{:.1f} L{:.1f},{:.1f}Z" fill="{}" opacity="0.28"/>)~",
-                                120 + 200 * std::cos((i * 30 - 6) * 0.0174533),
-                                140 + 200 * std::sin((i * 30 - 6) * 0.0174533),
-                                120 + 200 * std::cos((i * 30 + 6) * 0.0174533),
-                                140 + 200 * std::sin((i * 30 + 6) * 0.0174533), isSuperRare ? "#ffc933" : "#ffffff");
+            halo += fmt::format(
+                R"~(<path d="M120,140 L{:.1f},{:.1f} L{:.1f},{:.1f}Z" fill="{}" opacity="{}"/>)~",
+                120 + 200 * std::cos((i * 30 - 6) * 0.0174533), 140 + 200 * std::sin((i * 30 - 6) * 0.0174533),
+                120 + 200 * std::cos((i * 30 + 6) * 0.0174533), 140 + 200 * std::sin((i * 30 + 6) * 0.0174533),
+                isSuperRare ? "#ffe27a" : "#ffffff", isSuperRare ? 0.42 : 0.28);
     }
     return fmt::format(
         R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{0}" )~"
@@ -123,6 +137,9 @@ std::string cardSvg(const Card& card, const Bitmap& portrait) {
         R"~(<stop offset="0.5" stop-color="{3}"/><stop offset="1" stop-color="{4}"/></linearGradient>)~"
         R"~(<radialGradient id="well" cx="0.5" cy="0.4" r="0.75"><stop offset="0" stop-color="{5}"/>)~"
         R"~(<stop offset="1" stop-color="{6}"/></radialGradient>)~"
+        R"~(<radialGradient id="glow"><stop offset="0" stop-color="#fff2a8" stop-opacity="0.85"/>)~"
+        R"~(<stop offset="0.45" stop-color="#ffc933" stop-opacity="0.35"/>)~"
+        R"~(<stop offset="1" stop-color="#ffc933" stop-opacity="0"/></radialGradient>)~"
         R"~(<linearGradient id="star" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff2a8"/>)~"
         R"~(<stop offset="0.5" stop-color="#ffc933"/><stop offset="1" stop-color="#f08a12"/></linearGradient>)~"
         R"~(<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" )~"
@@ -142,7 +159,7 @@ std::string cardSvg(const Card& card, const Bitmap& portrait) {
         image, stars(card.rank));
 }
 
-void bakeFace(Job& job, const Card& card, Vec3 view) {
+void bakeFace(Job& job, const Card& card, Vec3 view, const std::string& path) {
     const std::string model = job.readBaked("models/fish/" + card.fish + ".glb");
     const std::optional<Bitmap> portrait = fish::drawSprite(Bytes(model.begin(), model.end()), view);
     if (!portrait) {
@@ -154,7 +171,7 @@ void bakeFace(Job& job, const Card& card, Vec3 view) {
         job.error(fmt::format("the card of {}: {}", card.fish, fault));
         return;
     }
-    job.write(facePath(card) + ".png", canvas.toPng());
+    job.write(path + ".png", canvas.toPng());
 }
 
 void bakePackSet(Job& job, const std::string& pack, const std::vector<std::string>& faces) {
@@ -177,6 +194,7 @@ void planCards(Plan& plan) {
             views[source.name] = source.read(reader).view;
     }
     std::map<std::string, std::map<int32_t, std::string>> packs;
+    bool isSampled = false;
     for (const Card& card : readCards(reader)) {
         const auto view = views.find(card.fish);
         if (view == views.end()) {
@@ -185,8 +203,19 @@ void planCards(Plan& plan) {
         }
         const Vec3 angles = view->second;
         plan.add(
-            card.fish, [card, angles](Job& job) { bakeFace(job, card, angles); },
+            card.fish, [card, angles](Job& job) { bakeFace(job, card, angles, facePath(card)); },
             fmt::format("{} {} {} {}", card.rank, angles.x, angles.y, angles.z));
+        if (!isSampled) {
+            isSampled = true;
+            for (const Sample& sample : kSamples) {
+                Card drawn = card;
+                drawn.rank = sample.rank;
+                plan.add(
+                    std::string("sample ") + sample.name,
+                    [drawn, angles, sample](Job& job) { bakeFace(job, drawn, angles, samplePath(sample)); },
+                    fmt::format("{} {} {} {} {}", drawn.fish, drawn.rank, angles.x, angles.y, angles.z));
+            }
+        }
         packs[card.pack][card.picture] = facePath(card);
     }
     for (const auto& [pack, faces] : packs) {

@@ -23,24 +23,25 @@ TIDE_TYPE(CardPackOpenUI);
 
 namespace {
 
-// By card rarity: Normal, Rare, SRare.
-constexpr std::array RARITY_OPEN_ANIM{OpenCardPickupUI::AnimId::OpenN, OpenCardPickupUI::AnimId::OpenR,
-                                      OpenCardPickupUI::AnimId::OpenSR};
-constexpr std::array RARITY_OPEN_JINGLE_IDS{SoundJingle::jingle_cardget_normal, SoundJingle::jingle_cardget_rare,
-                                            SoundJingle::jingle_cardget_srare};
-constexpr std::array RARITY_IN_SE_IDS{SoundSe::se_arcademenu_card_get000, SoundSe::se_arcademenu_card_get001,
-                                      SoundSe::se_arcademenu_card_get002};
-constexpr std::array PARTICLE_IDS{ParticleId::ArcShopCardOpen0, ParticleId::ArcShopCardOpen1,
-                                  ParticleId::ArcShopCardOpen2};
+using Look = OpenCardPickupUI::RarityLook;
+using Anim = OpenCardPickupUI::AnimId;
+using Back = UIDef::CardBackType;
+
+// By card rarity: Normal, Rare, SRare. A super rare card wears the rare back, so that its shake is the first sign.
+constexpr std::array<Look, toIndex(UIDef::CardRarity::Count)> RARITY_LOOKS{{
+    {Back::Normal, SoundSe::se_arcademenu_card_get000, Anim::OpenN, ParticleId::ArcShopCardOpen0,
+     SoundJingle::jingle_cardget_normal},
+    {Back::Rare, SoundSe::se_arcademenu_card_get001, Anim::OpenR, ParticleId::ArcShopCardOpen1,
+     SoundJingle::jingle_cardget_rare},
+    {Back::Rare, SoundSe::se_arcademenu_card_get002, Anim::OpenSR, ParticleId::ArcShopCardOpen2,
+     SoundJingle::jingle_cardget_srare},
+}};
+static_assert(std::ranges::all_of(RARITY_LOOKS, [](const Look& look) { return look.back < Back::Count; }));
 /// The cards lie side by side on the table, this far apart.
 constexpr float kCardSpacing = 270;
 
 bool isReady(const auto& panel) {
     return !panel || panel->isScriptReady();
-}
-
-size_t backOf(bool isRare) {
-    return static_cast<size_t>(isRare ? UIDef::CardBackType::Rare : UIDef::CardBackType::Normal);
 }
 
 }  // namespace
@@ -79,12 +80,12 @@ void OpenCardUI::processUpdate() {
     _stateCtrl.update();
 }
 
-void OpenCardUI::startIn(float delay, bool isRareBack) {
+void OpenCardUI::startIn(float delay, UIDef::CardBackType back) {
     setSceneObjectActive(true);
     _newMarkObj->setActive(false);
     if (_fishCardUI)
         _fishCardUI->startOut();
-    _cardBackImage->sprite = _cardBackSprite[backOf(isRareBack)];
+    _cardBackImage->sprite = _cardBackSprite[std::min(toIndex(back), _cardBackSprite.size() - 1)];
     if (delay > 0) {
         _canvasGroup->alpha = 0;
         _timeWaiter.setWaitTime(delay);
@@ -204,6 +205,10 @@ void OpenCardPickupUI::processUpdate() {
     _stateCtrl.update();
 }
 
+const OpenCardPickupUI::RarityLook& OpenCardPickupUI::lookOf(UIDef::CardRarity rarity) {
+    return RARITY_LOOKS[std::min(toIndex(rarity), RARITY_LOOKS.size() - 1)];
+}
+
 UIDef::CardRarity OpenCardPickupUI::rarity() const {
     return fishCardOpenParam && fishCardOpenParam->getFishCardParam()
                ? fishCardOpenParam->getFishCardParam()->getCardRarity()
@@ -218,8 +223,9 @@ void OpenCardPickupUI::startIn() {
     _cardNameText->setText("");
     playAnimation(AnimId::In);
     _stateCtrl.changeState(State::In);
-    SoundAcc::playSE(RARITY_IN_SE_IDS[toIndex(rarity())]);
-    _cardBackImage->sprite = _cardBackSprite[backOf(rarity() != UIDef::CardRarity::Normal)];
+    const RarityLook& look = lookOf(rarity());
+    SoundAcc::playSE(look.riseSe);
+    _cardBackImage->sprite = _cardBackSprite[toIndex(look.back)];
 }
 
 void OpenCardPickupUI::stateIn() {
@@ -252,17 +258,17 @@ void OpenCardPickupUI::stateCardShake() {
 }
 
 void OpenCardPickupUI::openCard() {
-    const size_t index = toIndex(rarity());
-    playAnimation(RARITY_OPEN_ANIM[index]);
+    const RarityLook& look = lookOf(rarity());
+    playAnimation(look.turn);
     _lightEffAnimator->play(static_cast<int>(LightEffAnimId::LightEff0));
     _pickupParticleHandlId =
-        ParticleAcc::playParticleByParticleId(PARTICLE_IDS[index], Vec3(0, 0, 0), FwLayer::Layer::FwMainUI);
+        ParticleAcc::playParticleByParticleId(look.sparkle, Vec3(0, 0, 0), FwLayer::Layer::FwMainUI);
     if (_fishCardUI)
         _fishCardUI->startIn();
     _stateCtrl.changeState(State::CardOpen);
     if (callbackCardOpen)
         callbackCardOpen();
-    SoundAcc::playJingle(RARITY_OPEN_JINGLE_IDS[index]);
+    SoundAcc::playJingle(look.fanfare);
 }
 
 void OpenCardPickupUI::stateCardOpen() {
@@ -402,8 +408,9 @@ void CardPackOpenUI::statePackOpen() {
         return;
     _stateCtrl.changeState(State::CardLineup);
     for (size_t i = 0; i < _openCardUIs.size(); ++i)
-        _openCardUIs[i]->startIn(static_cast<float>(i) * CARD_IN_DELAY_TIME,
-                                 !_fishCardOpenParams[i].getFishCardParam()->isNormalCard());
+        _openCardUIs[i]->startIn(
+            static_cast<float>(i) * CARD_IN_DELAY_TIME,
+            OpenCardPickupUI::lookOf(_fishCardOpenParams[i].getFishCardParam()->getCardRarity()).back);
     SoundAcc::playSE(SoundSe::se_arcademenu_card_align);
 }
 

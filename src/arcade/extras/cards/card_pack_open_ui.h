@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "arcade/extras/cards/fish_card_param.h"
+#include "data/ids/particle_id.h"
+#include "data/sound/sound_ids.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "framework/util/fw_timer.h"
@@ -27,7 +29,8 @@ public:
     enum class AnimId { In, Open_Ptn0, Open_Ptn1_0, Open_Ptn1_1, Open_Ptn1_2, MedalExchange };
     enum class TextType { ExchangeMedalCount, Count };
 
-    void startIn(float delay, bool isRareBack);
+    /// Face down, on the back of the card's rarity.
+    void startIn(float delay, UIDef::CardBackType back);
     /// A card that turns where it lies, without a close-up.
     void playOpenAnimation_Ptn0(bool isNewMark);
     /// A card shown in the close-up: it steps back, turns with the close-up, and comes forward again.
@@ -62,7 +65,7 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     Ref<SceneObject> _newMarkObj;
     Ref<Image> _cardBackImage;
-    std::array<Ref<Sprite>, 2> _cardBackSprite;  ///< By UIDef::CardBackType.
+    std::array<Ref<Sprite>, toIndex(UIDef::CardBackType::Count)> _cardBackSprite;
     std::array<Ref<FwRichTextUI>, static_cast<size_t>(TextType::Count)> _textUIs;
     FwStateSimpleController<State> _stateCtrl{State::End};
     FwTimeWaiter _timeWaiter;
@@ -75,6 +78,17 @@ class OpenCardPickupUI final : public FwAnimUIBase {
 public:
     enum class AnimId { In, Shake, OpenN, OpenR, OpenSR, Out };
     enum class LightEffAnimId { LightEff0 };
+
+    /// What a card of one rarity looks and sounds like as it rises and turns in the close-up.
+    struct RarityLook {
+        UIDef::CardBackType back;
+        SoundSe riseSe;
+        AnimId turn;
+        ParticleId sparkle;
+        SoundJingle fanfare;
+    };
+    /// A rarity past the table's end is taken as the rarest.
+    static const RarityLook& lookOf(UIDef::CardRarity rarity);
 
     void initScript(Callback<void()> onCardOpen) { callbackCardOpen = std::move(onCardOpen); }
     void setupPickup(const FishCardOpenParam& card) { fishCardOpenParam = card; }
@@ -112,7 +126,7 @@ private:
     std::vector<Ref<Sprite>> _rankIconSprites;  ///< By card rank.
     Ref<SceneObject> _newMarkObj;
     Ref<Image> _cardBackImage;
-    std::array<Ref<Sprite>, 2> _cardBackSprite;
+    std::array<Ref<Sprite>, toIndex(UIDef::CardBackType::Count)> _cardBackSprite;
     FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<FishCardUI> _fishCardUI;
     std::optional<FishCardOpenParam> fishCardOpenParam;
