@@ -402,6 +402,10 @@ Answer monkeyFor(Session& session, Arguments arguments) {
     answer.set("actions", report.actions);
     answer.set("relaunches", report.relaunches);
     answer.set("homings", report.homings);
+    Value::Members screens;
+    for (const auto& [screen, actions] : report.actionsByScreen)
+        screens.emplace_back(screen, actions);
+    answer.set("screens", std::move(screens));
     return answer;
 }
 

@@ -50,6 +50,41 @@ bool isCalled(const SeenButton& button, std::string_view word) {
     return button.name == word || button.text == word;
 }
 
+using FwInputDef::InputAction;
+
+/// What a player presses on a developers' screen, which answers the pad alone, to leave it: mostly B, which backs out
+/// of each; now and then A or Plus, which carry an opening or a question on to where B works, and left, which moves
+/// to the Yes of a question.
+constexpr InputAction PadWayHome[] = {InputAction::B, InputAction::B, InputAction::B,    InputAction::B,
+                                      InputAction::A, InputAction::A, InputAction::Left, InputAction::Plus};
+
+/// The developer menu's first page and its lines, as the screen shows them: "[Developer Menu]" over one text of the
+/// page's items, the chosen one marked "> ".
+struct DeveloperMenuSight {
+    bool isFirstPage = false;
+    std::optional<int> chosen;
+    std::optional<int> home;
+};
+
+DeveloperMenuSight seeDeveloperMenu() {
+    DeveloperMenuSight sight;
+    for (const std::string& text : seeTexts()) {
+        if (text == "[Developer Menu]")
+            sight.isFirstPage = true;
+        if (!contains(text, "\n"))
+            continue;
+        int index = 0;
+        for (const std::string_view line : split(text, '\n')) {
+            if (line.starts_with("> "))
+                sight.chosen = index;
+            if (line.size() > 2 && line.substr(2) == "Home")
+                sight.home = index;
+            ++index;
+        }
+    }
+    return sight;
+}
+
 class Monkey {
 public:
     Monkey(Session& session, uint64_t seed, int64_t frames) : _session(session), _random(seed), _frames(frames) {}
@@ -85,6 +120,7 @@ private:
     // The actions.
     void act() {
         ++_report.actions;
+        ++_report.actionsByScreen[currentScreen()];
         const int roll = _random.range(0, 100);
         if (roll < 34)
             tapButton();
@@ -123,8 +159,9 @@ private:
 
     void tapButton() {
         const std::vector<SeenButton> buttons = seeButtons();
+        // With nothing to touch, as on a developers' screen, which answers the pad alone, the pad is as likely.
         if (buttons.empty())
-            return tapAnywhere();
+            return _random.range(0, 2) == 0 ? pressPad() : tapAnywhere();
         const SeenButton& button = buttons[static_cast<size_t>(_random.range(0, static_cast<int>(buttons.size())))];
         note("tap " + button.name);
         frames([&] { _session.tap(button.position); });
@@ -242,7 +279,6 @@ private:
 
     /// A button of the first pad, as a desktop's pad or keyboard presses it; now and then a direction held a while.
     void pressPad() {
-        using FwInputDef::InputAction;
         constexpr InputAction Buttons[] = {
             InputAction::A,     InputAction::B,     InputAction::X,          InputAction::Y,
             InputAction::L,     InputAction::R,     InputAction::ZL,         InputAction::ZR,
@@ -305,6 +341,9 @@ private:
             return;
         }
         _lookRoundPresses = std::max(_lookRoundPresses - 1, 0);
+        // The developer menu is left by its own line to home, which is chosen and decided by pad.
+        if (currentScreen() == "DeveloperMenu" && !isScreenCovered())
+            return stepThroughDeveloperMenu();
         const std::vector<SeenButton> buttons = seeButtons();
         // Mostly the likeliest way out; sometimes something else, so that no loop of two screens holds it forever.
         if (roll < 7) {
@@ -314,14 +353,42 @@ private:
                 if (button != buttons.end())
                     return pressAndLook(button->position);
             }
+            // No button says the way out, as on a list of a developers' screen: there the back key or B mostly is.
+            if (!stage && _random.range(0, 2) == 0)
+                return pressBackOrPad();
         }
         if (roll < 9 && !buttons.empty()) {
             const SeenButton& button = buttons[static_cast<size_t>(_random.range(0, static_cast<int>(buttons.size())))];
             return pressAndLook(button.position);
         }
-        frames([&] {
-            if (roll == 9)
+        pressBackOrPad();
+    }
+
+    /// The back key or the pad, which developers' screens answer alone.
+    void pressBackOrPad() {
+        if (_random.range(0, 3) == 0)
+            return frames([&] {
                 _session.send(KeyPress{Key::Escape});
+                _session.wait(LookFrames);
+            });
+        padAndLook(PadWayHome[static_cast<size_t>(_random.range(0, static_cast<int>(std::size(PadWayHome))))]);
+    }
+
+    /// On its first page the cursor is walked to "Home", which is decided; any other page is backed out of.
+    void stepThroughDeveloperMenu() {
+        const DeveloperMenuSight sight = seeDeveloperMenu();
+        if (!sight.isFirstPage || !sight.chosen || !sight.home)
+            return padAndLook(InputAction::B);
+        if (*sight.chosen == *sight.home)
+            return padAndLook(InputAction::A);
+        padAndLook(*sight.chosen < *sight.home ? InputAction::Down : InputAction::Up);
+    }
+
+    /// A press of the first pad's button, and a look at what it did.
+    void padAndLook(InputAction button) {
+        const FwInputDef::Binding binding = *FwInputDef::getBinding(button);
+        frames([&] {
+            _session.pressPad(binding.control, binding.direction);
             _session.wait(LookFrames);
         });
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,10 @@ class Session;
 struct MonkeyReport {
     int64_t frames = 0;
     int actions = 0;
-    int relaunches = 0;  ///< The game quit, as a player may make it, and was started again.
-    int homings = 0;     ///< How often it went back home to show that it could.
-    std::string fault;   ///< Empty when every rule held. Otherwise what broke, the seed and the last actions.
+    int relaunches = 0;                          ///< The game quit, as a player may make it, and was started again.
+    int homings = 0;                             ///< How often it went back home to show that it could.
+    std::map<std::string, int> actionsByScreen;  ///< Where the random actions were made, on the way home or not.
+    std::string fault;  ///< Empty when every rule held. Otherwise what broke, the seed and the last actions.
 };
 
 /// Tells a play that is held for good from one that only waits. Fed the play's clock in every frame, it finds a clock
@@ -45,9 +47,9 @@ private:
 
 /// A player who presses anything: taps buttons and the screen at random, drags, holds, presses back, leaves the game
 /// in the background, moves the clock on, and now and then plays properly for a while. Meanwhile adverts, the cloud,
-/// the web and the storage fail at random. Every few game minutes it turns the failures off and goes home by touch,
-/// as a player would, to show that the game can always be brought back there. When the game quits, it is launched
-/// again on the same save.
+/// the web and the storage fail at random. Every few game minutes it turns the failures off and goes home, by touch
+/// and by the pad as a player would, to show that the game can always be brought back there. When the game quits, it is
+/// launched again on the same save.
 ///
 /// After every action it checks that nothing has gone wrong: no problem, no failure of the game, no medal count below
 /// zero; and in every frame that no play's clock stands still with nothing over it (StillClockWatch). The run is a

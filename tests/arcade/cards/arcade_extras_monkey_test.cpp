@@ -6,8 +6,8 @@ namespace tide {
 namespace {
 
 /// Random play on each of the arcade menu's extras, opened by itself, for a while short of the monkey's first walk
-/// home (which goes by touch, and these screens take the pad alone). Whatever the monkey left open, the pad must
-/// then lead out of the screen: B backs out, A and Plus carry an opening or a question on to where B works.
+/// home. Whatever the monkey left open, a fixed round of the pad must then lead out of the screen: B backs out, A and
+/// Plus carry an opening or a question on to where B works.
 TEST(ArcadeExtrasMonkey, RandomPlayLeavesNoProblemAndThePadAlwaysLeadsOut) {
     for (const std::string screen : {"CardPacks", "CardAlbum", "ArcadeFishBook"}) {
         for (const int seed : {21, 22, 23}) {
