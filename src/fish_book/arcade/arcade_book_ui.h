@@ -62,8 +62,6 @@ private:
     void processUpdate() override;
     void stateIn();
     void stateChangeOut();
-    void stateChangeIn();
-    void stateOut();
     void loadSpread(FishBookUIParam::FishBookStageData& book, int spread, int slot);
     void showArrows(bool isLeft, bool isRight);
 

@@ -80,7 +80,7 @@ void HomeBookDetailLayoutUI::processAwake() {
     _stateCtrl.registerState(State::Change, {this, &HomeBookDetailLayoutUI::stateChange});
     _stateCtrl.registerState(State::ViewerIn, {this, &HomeBookDetailLayoutUI::stateViewerIn});
     _stateCtrl.registerState(State::ViewerOut, {this, &HomeBookDetailLayoutUI::stateViewerOut});
-    _stateCtrl.registerState(State::Out, {this, &HomeBookDetailLayoutUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     listen(&HomeBookDetailLayoutUI::onWayBack);
 }
 
@@ -146,13 +146,6 @@ void HomeBookDetailLayoutUI::startOut() {
     setFrontFieldOfView(ClosedFieldOfView);
     _stateCtrl.changeState(State::Out);
     AppHomeBookCtrlMessage::sendMsg_DetailStartOut();
-}
-
-void HomeBookDetailLayoutUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void HomeBookDetailLayoutUI::updateSaveData(FishBookUIParam::FishBookPageData& pageData, int slot) {

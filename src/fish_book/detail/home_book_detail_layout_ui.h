@@ -95,7 +95,6 @@ private:
     void stateChange();
     void stateViewerIn();
     void stateViewerOut();
-    void stateOut();
     void closeByBack();
     void leaveViewerByBack();
     void onWayBack(AppTutorialWayBackMessage& message);

@@ -3,6 +3,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -17,7 +18,7 @@ void HomeBookAddMedal::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &HomeBookAddMedal::stateIn});
     _stateCtrl.registerState(State::Stay, {this, &HomeBookAddMedal::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &HomeBookAddMedal::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void HomeBookAddMedal::processInitialize() {
@@ -54,13 +55,6 @@ void HomeBookAddMedal::stateIn() {
 void HomeBookAddMedal::stateStay() {
     if (_waitTimer.update())
         startOut();
-}
-
-void HomeBookAddMedal::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

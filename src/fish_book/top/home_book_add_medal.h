@@ -28,7 +28,6 @@ private:
     void processUpdate() override;
     void stateIn();
     void stateStay();
-    void stateOut();
 
     Ref<FwRichTextUI> _textAddMedal;
     FwStateSimpleController<State> _stateCtrl{State::End};

@@ -170,11 +170,9 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateSelecting();
     void stateSelectingCancel();
     void stateSelectingDecided();
-    void stateOut();
 
     void moveCursor(int step);
     void nextSelectValue(bool isBack);

@@ -3,6 +3,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 
@@ -21,7 +22,7 @@ void HomeRouletteTextUI::processAwake() {
     _stateCtrl.registerState(State::InRoulette, {this, &HomeRouletteTextUI::stateInRoulette});
     _stateCtrl.registerState(State::InReward, {this, &HomeRouletteTextUI::stateInReward});
     _stateCtrl.registerState(State::Stay, {this, &HomeRouletteTextUI::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &HomeRouletteTextUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 bool HomeRouletteTextUI::processLoadWait() {
@@ -117,13 +118,6 @@ void HomeRouletteTextUI::updateTime() {
 void HomeRouletteTextUI::startOut() {
     playAnimation(AnimId::On_FadeOut);
     _stateCtrl.changeState(State::Out);
-}
-
-void HomeRouletteTextUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void HomeRouletteTextUI::setParticleActive(bool isActive) {

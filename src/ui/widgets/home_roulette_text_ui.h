@@ -41,7 +41,6 @@ private:
     void stateInRoulette();
     void stateInReward();
     void stateStay();
-    void stateOut();
     void updateTime();
     bool isPlayable();
     void showObjects(bool isOn, bool isOff);
