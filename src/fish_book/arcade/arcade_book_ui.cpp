@@ -83,7 +83,11 @@ void FishBookSpreadUI::describe(Fields& fields) {
 
 void FishBookSpreadUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &FishBookSpreadUI::stateIn});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In,
+                               {this, [this] {
+                                    guideIn(UIDef::BottomGuidePreset::Decide_Back_Select_Help);
+                                    _stateCtrl.changeState(State::Stay);
+                                }});
     _stateCtrl.registerState(State::ChangeOut, {this, &FishBookSpreadUI::stateChangeOut});
     registerStateAfterClip(*this, _stateCtrl, State::ChangeIn, State::Stay);
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
@@ -135,13 +139,6 @@ void FishBookSpreadUI::startIn(FishBookUIParam::FishBookStageData& book, int spr
     showArrows(spread > 0, spread < spreads - 1);
     playAnimation(AnimId::In0);
     _stateCtrl.changeState(State::In);
-}
-
-void FishBookSpreadUI::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    guideIn(UIDef::BottomGuidePreset::Decide_Back_Select_Help);
-    _stateCtrl.changeState(State::Stay);
 }
 
 void FishBookSpreadUI::startChangePage(FishBookUIParam::FishBookStageData& book, int spread, bool isForward, int slot) {

@@ -60,7 +60,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateChangeOut();
     void loadSpread(FishBookUIParam::FishBookStageData& book, int spread, int slot);
     void showArrows(bool isLeft, bool isRight);

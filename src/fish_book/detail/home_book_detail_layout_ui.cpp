@@ -77,7 +77,10 @@ void HomeBookDetailLayoutUI::describe(Fields& fields) {
 void HomeBookDetailLayoutUI::processAwake() {
     FwAnimUIBase::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
-    _stateCtrl.registerState(State::Change, {this, &HomeBookDetailLayoutUI::stateChange});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Change, {this, [this] {
+                                                                      playAnimation(AnimId::OutDetail);
+                                                                      _stateCtrl.changeState(State::Stay);
+                                                                  }});
     _stateCtrl.registerState(State::ViewerIn, {this, &HomeBookDetailLayoutUI::stateViewerIn});
     _stateCtrl.registerState(State::ViewerOut, {this, &HomeBookDetailLayoutUI::stateViewerOut});
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
@@ -131,13 +134,6 @@ void HomeBookDetailLayoutUI::startChange(FishBookUIParam::FishBookPageData& page
     updateSaveData(pageData, slot);
     _detailUI->startChange(pageData, slot);
     _stateCtrl.changeState(State::Change);
-}
-
-void HomeBookDetailLayoutUI::stateChange() {
-    if (isPlayingAnimation())
-        return;
-    playAnimation(AnimId::OutDetail);
-    _stateCtrl.changeState(State::Stay);
 }
 
 void HomeBookDetailLayoutUI::startOut() {

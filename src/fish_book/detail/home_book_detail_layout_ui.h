@@ -92,7 +92,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateChange();
     void stateViewerIn();
     void stateViewerOut();
     void closeByBack();

@@ -16,7 +16,10 @@ void HomeBookAddMedal::describe(Fields& fields) {
 
 void HomeBookAddMedal::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeBookAddMedal::stateIn});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] {
+                                                                  _waitTimer.initTimer(WAIT_TIME);
+                                                                  _stateCtrl.changeState(State::Stay);
+                                                              }});
     _stateCtrl.registerState(State::Stay, {this, &HomeBookAddMedal::stateStay});
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
@@ -43,13 +46,6 @@ void HomeBookAddMedal::startIn(int medals) {
 void HomeBookAddMedal::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
-}
-
-void HomeBookAddMedal::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    _waitTimer.initTimer(WAIT_TIME);
-    _stateCtrl.changeState(State::Stay);
 }
 
 void HomeBookAddMedal::stateStay() {

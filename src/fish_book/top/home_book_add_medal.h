@@ -26,7 +26,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateStay();
 
     Ref<FwRichTextUI> _textAddMedal;

@@ -8,6 +8,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "home/frame/home_title_ui.h"
 #include "home/ranking/home_ranking_board_ui.h"
@@ -46,7 +47,7 @@ void HomeRankingUI::describe(Fields& fields) {
 
 void HomeRankingUI::processAwake() {
     LauncherMenuUI::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeRankingUI::stateIn});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] { changeState(State::Stay); }});
     _stateCtrl.registerState(State::Out, {this, &HomeRankingUI::stateOut});
     _button->addButtonEventClickListner({this, &HomeRankingUI::onTypeButton});
     _closeButton->addButtonEventClickListner({this, &HomeRankingUI::onCloseButton});
@@ -115,11 +116,6 @@ void HomeRankingUI::startIn(Action onClosed) {
         _titleText->startInRanking();
     AppHomeLayoutCtrlMessage::sendMsg_HideMenuButton();
     bindBackKey();
-}
-
-void HomeRankingUI::stateIn() {
-    if (!isPlayingAnimation())
-        changeState(State::Stay);
 }
 
 void HomeRankingUI::startOut() {

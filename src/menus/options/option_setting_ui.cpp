@@ -117,7 +117,7 @@ void OptionSettingItemUI::initScript(std::shared_ptr<OptionSettingItemParam> par
 void OptionSettingItemUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::Off, {});
-    _stateCtrl.registerState(State::Select, {this, &OptionSettingItemUI::stateSelect});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Select, {this, &OptionSettingItemUI::startOn});
     _stateCtrl.registerState(State::On, {});
     _stateCtrl.registerState(State::End, {});
 }
@@ -188,11 +188,6 @@ void OptionSettingItemUI::startOff() {
 void OptionSettingItemUI::startSelect() {
     playAnimation(AnimId::Select);
     _stateCtrl.changeState(State::Select);
-}
-
-void OptionSettingItemUI::stateSelect() {
-    if (!isPlayingAnimation())
-        startOn();
 }
 
 void OptionSettingItemUI::startOn() {

@@ -126,7 +126,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateSelect();
 
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;

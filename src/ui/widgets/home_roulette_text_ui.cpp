@@ -20,7 +20,11 @@ void HomeRouletteTextUI::describe(Fields& fields) {
 void HomeRouletteTextUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::InRoulette, {this, &HomeRouletteTextUI::stateInRoulette});
-    _stateCtrl.registerState(State::InReward, {this, &HomeRouletteTextUI::stateInReward});
+    registerStateAfterClipThen(*this, _stateCtrl, State::InReward, {this, [this] {
+                                                                        _loop = AnimId::On_Loop;
+                                                                        playAnimation(_loop);
+                                                                        _stateCtrl.changeState(State::Stay);
+                                                                    }});
     _stateCtrl.registerState(State::Stay, {this, &HomeRouletteTextUI::stateStay});
     registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
@@ -86,14 +90,6 @@ void HomeRouletteTextUI::stateInRoulette() {
     if (isPlayingAnimation())
         return;
     _loop = isPlayable() ? AnimId::On_Loop : AnimId::Off_Loop;
-    playAnimation(_loop);
-    _stateCtrl.changeState(State::Stay);
-}
-
-void HomeRouletteTextUI::stateInReward() {
-    if (isPlayingAnimation())
-        return;
-    _loop = AnimId::On_Loop;
     playAnimation(_loop);
     _stateCtrl.changeState(State::Stay);
 }

@@ -39,7 +39,6 @@ private:
     void startInRoulette();
     void startInReward();
     void stateInRoulette();
-    void stateInReward();
     void stateStay();
     void updateTime();
     bool isPlayable();
