@@ -25,8 +25,7 @@ TIDE_TYPE(HomeBookDetailBgUI);
 namespace {
 
 void setFrontFieldOfView(float degrees) {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    if (const Ref<FwCamera> camera = cameras ? cameras->getFwCamera(CameraType::Front) : nullptr)
+    if (const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Front))
         camera->setCameraFOV(degrees);
 }
 
