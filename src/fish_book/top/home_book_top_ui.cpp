@@ -21,7 +21,6 @@
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -96,8 +95,8 @@ bool HomeBookTopUI::isStay() const {
 void HomeBookTopUI::changeState(State state) {
     _stateCtrl.changeState(state);
     // The advert shown on coming back may open only while the tab waits for the player.
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(state == State::TopStay || state == State::BookStay || state == State::StayDetail);
+    MobilePopupUtility::SetAppOpenAdAllowed(state == State::TopStay || state == State::BookStay ||
+                                            state == State::StayDetail);
 }
 
 void HomeBookTopUI::startIn() {

@@ -20,7 +20,6 @@
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/save/app_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -96,8 +95,7 @@ void HomeRankingUI::processOnDestroy() {
 void HomeRankingUI::changeState(State state) {
     _stateCtrl.changeState(state);
     // The advert of coming back to the game may show only while the boards are simply being read.
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(state == State::Stay);
+    MobilePopupUtility::SetAppOpenAdAllowed(state == State::Stay);
 }
 
 // Coming and going.
