@@ -9,6 +9,7 @@
 #include "fish_book/units/home_book_fish_unit_ui.h"
 #include "framework/media/render/fw_camera.h"
 #include "framework/media/render/fw_camera_manager.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
 #include "ui/ui_def.h"
@@ -20,8 +21,7 @@ TIDE_TYPE(FishBookDetailUI);
 namespace {
 
 void setFrontFieldOfView(float degrees) {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    if (const Ref<FwCamera> camera = cameras ? cameras->getFwCamera(CameraType::Front) : nullptr)
+    if (const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Front))
         camera->setCameraFOV(degrees);
 }
 
@@ -55,8 +55,14 @@ void FishBookDetailUI::describe(Fields& fields) {
 
 void FishBookDetailUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &FishBookDetailUI::stateIn});
-    _stateCtrl.registerState(State::Change, {this, &FishBookDetailUI::stateChange});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] {
+                                                                  showGuide(GuideType::Detail);
+                                                                  _stateCtrl.changeState(State::Stay);
+                                                              }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Change, {this, [this] {
+                                                                      playAnimation(AnimId::Out1);
+                                                                      _stateCtrl.changeState(State::Stay);
+                                                                  }});
     _stateCtrl.registerState(State::ViewerIn, {this, &FishBookDetailUI::stateViewerIn});
     _stateCtrl.registerState(State::ViewerOut, {this, &FishBookDetailUI::stateViewerOut});
     _stateCtrl.registerState(State::Out, {this, &FishBookDetailUI::stateOut});
@@ -118,25 +124,11 @@ void FishBookDetailUI::startIn(FishBookUIParam::FishBookPageData& pageData, int 
     _stateCtrl.changeState(State::In);
 }
 
-void FishBookDetailUI::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    showGuide(GuideType::Detail);
-    _stateCtrl.changeState(State::Stay);
-}
-
 void FishBookDetailUI::startChange(FishBookUIParam::FishBookPageData& pageData, int slot) {
     showFish(pageData, slot);
     playAnimation(AnimId::In1);
     clearFishBookNewMark(pageData.getFishData(slot));
     _stateCtrl.changeState(State::Change);
-}
-
-void FishBookDetailUI::stateChange() {
-    if (isPlayingAnimation())
-        return;
-    playAnimation(AnimId::Out1);
-    _stateCtrl.changeState(State::Stay);
 }
 
 bool FishBookDetailUI::startViewer() {

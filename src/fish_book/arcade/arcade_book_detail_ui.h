@@ -48,8 +48,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
-    void stateChange();
     void stateViewerIn();
     void stateViewerOut();
     void stateOut();

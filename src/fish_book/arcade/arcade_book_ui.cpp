@@ -5,6 +5,7 @@
 #include "fish_book/arcade/arcade_book_detail_ui.h"
 #include "fish_book/spreads/home_book_spread_content_ui.h"
 #include "fish_book/spreads/home_book_spread_info_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
 #include "player_data/packs/arcade_com_save_data.h"
@@ -82,10 +83,14 @@ void FishBookSpreadUI::describe(Fields& fields) {
 
 void FishBookSpreadUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &FishBookSpreadUI::stateIn});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In,
+                               {this, [this] {
+                                    guideIn(UIDef::BottomGuidePreset::Decide_Back_Select_Help);
+                                    _stateCtrl.changeState(State::Stay);
+                                }});
     _stateCtrl.registerState(State::ChangeOut, {this, &FishBookSpreadUI::stateChangeOut});
-    _stateCtrl.registerState(State::ChangeIn, {this, &FishBookSpreadUI::stateChangeIn});
-    _stateCtrl.registerState(State::Out, {this, &FishBookSpreadUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::ChangeIn, State::Stay);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void FishBookSpreadUI::processLoad() {
@@ -136,13 +141,6 @@ void FishBookSpreadUI::startIn(FishBookUIParam::FishBookStageData& book, int spr
     _stateCtrl.changeState(State::In);
 }
 
-void FishBookSpreadUI::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    guideIn(UIDef::BottomGuidePreset::Decide_Back_Select_Help);
-    _stateCtrl.changeState(State::Stay);
-}
-
 void FishBookSpreadUI::startChangePage(FishBookUIParam::FishBookStageData& book, int spread, bool isForward, int slot) {
     if (!isStay())
         return;
@@ -170,11 +168,6 @@ void FishBookSpreadUI::stateChangeOut() {
     _stateCtrl.changeState(State::ChangeIn);
 }
 
-void FishBookSpreadUI::stateChangeIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Stay);
-}
-
 void FishBookSpreadUI::startOut() {
     if (_menuSelectArrowUI)
         _menuSelectArrowUI->startOut();
@@ -183,13 +176,6 @@ void FishBookSpreadUI::startOut() {
     AppBottomGuideUICtrlMessage::sendMsg_setupOut();
     playAnimation(AnimId::Out0);
     _stateCtrl.changeState(State::Out);
-}
-
-void FishBookSpreadUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 int FishBookSpreadUI::getLeftKeyMove() const {

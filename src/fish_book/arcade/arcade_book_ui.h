@@ -60,10 +60,7 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateChangeOut();
-    void stateChangeIn();
-    void stateOut();
     void loadSpread(FishBookUIParam::FishBookStageData& book, int spread, int slot);
     void showArrows(bool isLeft, bool isRight);
 

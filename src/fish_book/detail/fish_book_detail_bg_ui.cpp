@@ -1,12 +1,14 @@
 #include "fish_book/detail/fish_book_detail_bg_ui.h"
 
+#include "framework/ui/fw_panel_states.h"
+
 namespace tide {
 
 TIDE_TYPE(FishBookDetailBGUI);
 
 void FishBookDetailBGUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::Out, {this, &FishBookDetailBGUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void FishBookDetailBGUI::processInitialize() {
@@ -29,13 +31,6 @@ void FishBookDetailBGUI::startIn() {
 void FishBookDetailBGUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
-}
-
-void FishBookDetailBGUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

@@ -19,7 +19,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateOut();
 
     FwStateSimpleController<State> _stateCtrl{State::End};
 };

@@ -25,8 +25,7 @@ TIDE_TYPE(HomeBookDetailBgUI);
 namespace {
 
 void setFrontFieldOfView(float degrees) {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    if (const Ref<FwCamera> camera = cameras ? cameras->getFwCamera(CameraType::Front) : nullptr)
+    if (const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Front))
         camera->setCameraFOV(degrees);
 }
 
@@ -77,10 +76,13 @@ void HomeBookDetailLayoutUI::describe(Fields& fields) {
 void HomeBookDetailLayoutUI::processAwake() {
     FwAnimUIBase::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
-    _stateCtrl.registerState(State::Change, {this, &HomeBookDetailLayoutUI::stateChange});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Change, {this, [this] {
+                                                                      playAnimation(AnimId::OutDetail);
+                                                                      _stateCtrl.changeState(State::Stay);
+                                                                  }});
     _stateCtrl.registerState(State::ViewerIn, {this, &HomeBookDetailLayoutUI::stateViewerIn});
     _stateCtrl.registerState(State::ViewerOut, {this, &HomeBookDetailLayoutUI::stateViewerOut});
-    _stateCtrl.registerState(State::Out, {this, &HomeBookDetailLayoutUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     listen(&HomeBookDetailLayoutUI::onWayBack);
 }
 
@@ -133,26 +135,12 @@ void HomeBookDetailLayoutUI::startChange(FishBookUIParam::FishBookPageData& page
     _stateCtrl.changeState(State::Change);
 }
 
-void HomeBookDetailLayoutUI::stateChange() {
-    if (isPlayingAnimation())
-        return;
-    playAnimation(AnimId::OutDetail);
-    _stateCtrl.changeState(State::Stay);
-}
-
 void HomeBookDetailLayoutUI::startOut() {
     _detailUI->startOut();
     playAnimation(AnimId::Out);
     setFrontFieldOfView(ClosedFieldOfView);
     _stateCtrl.changeState(State::Out);
     AppHomeBookCtrlMessage::sendMsg_DetailStartOut();
-}
-
-void HomeBookDetailLayoutUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void HomeBookDetailLayoutUI::updateSaveData(FishBookUIParam::FishBookPageData& pageData, int slot) {

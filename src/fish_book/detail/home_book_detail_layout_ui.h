@@ -92,10 +92,8 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateChange();
     void stateViewerIn();
     void stateViewerOut();
-    void stateOut();
     void closeByBack();
     void leaveViewerByBack();
     void onWayBack(AppTutorialWayBackMessage& message);

@@ -35,11 +35,6 @@ float dotsPerInch() {
     return dpi > 0 ? dpi : NominalDotsPerInch;
 }
 
-Ref<FwCamera> frontCamera() {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    return cameras ? cameras->getFwCamera(CameraType::Front) : nullptr;
-}
-
 }  // namespace
 
 void HomeBookDetailUI::describe(Fields& fields) {
@@ -89,7 +84,7 @@ void HomeBookDetailUI::startIn(const FishBookUIParam::FishBookPageData& pageData
     if (const FishBookUIParam::FishBookFishData* fish = pageData.getFishData(slot))
         _fishUnitUI->startIn(HomeBookFishUnitUI::ResourceType::Model, *fish);
     fillPanels(pageData, slot);
-    if (const Ref<FwCamera> camera = frontCamera()) {
+    if (const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Front)) {
         if (!_isCameraSaved) {
             _camOrtho = camera->isCameraOrthographic();
             _camPos = camera->getCameraPosition();
@@ -116,7 +111,7 @@ void HomeBookDetailUI::startOut() {
     _fishBookDetailCaptionUI->setOut();
     if (_fishBookDetailInfoUI)
         _fishBookDetailInfoUI->setOut();
-    if (const Ref<FwCamera> camera = frontCamera(); camera && _isCameraSaved) {
+    if (const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Front); camera && _isCameraSaved) {
         camera->setCameraOrthographic(_camOrtho);
         camera->setCameraPosition(_camPos);
         camera->setCameraRotation(_camRot);

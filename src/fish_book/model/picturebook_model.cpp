@@ -101,8 +101,7 @@ void PicturebookModel::stateOut() {
 }
 
 void PicturebookModel::setupPicturebookCamera() {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    const Ref<FwCamera> camera = cameras ? cameras->getFwCamera(CameraType::Front) : nullptr;
+    const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Front);
     if (!camera)
         return;
     camera->setCameraOrthographic(false);

@@ -9,6 +9,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/particles/fw_particle.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/popup/popup_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
@@ -45,7 +46,7 @@ void HomeMonsterCollectUI::processAwake() {
     _stateCtrl.registerState(State::CenterTextIn, {this, &HomeMonsterCollectUI::stateCenterTextIn});
     _stateCtrl.registerState(State::MonsterIn, {this, &HomeMonsterCollectUI::stateMonsterIn});
     _stateCtrl.registerState(State::StayComplete, {this, &HomeMonsterCollectUI::stateStayComplete});
-    _stateCtrl.registerState(State::Out, {this, &HomeMonsterCollectUI::stateOut});
+    registerStateAfterClipThenHideAndTell(*this, _stateCtrl, State::Out, State::End, _callback);
     setBackKey();
 }
 
@@ -318,16 +319,6 @@ void HomeMonsterCollectUI::startOut() {
         _bubble->getSceneObject()->setActive(false);
     if (_sparkle)
         _sparkle->getSceneObject()->setActive(false);
-}
-
-void HomeMonsterCollectUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-    // The owner destroys the window here: nothing of it is touched after.
-    if (const Action callback = _callback)
-        callback();
 }
 
 }  // namespace tide

@@ -78,7 +78,6 @@ private:
     void stateCenterTextIn();
     void stateMonsterIn();
     void stateStayComplete();
-    void stateOut();
     bool isAnyMonsterPlaying() const;
     void startCloseButtonTimer();
     void onPopupOk();

@@ -3,6 +3,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -15,9 +16,12 @@ void HomeBookAddMedal::describe(Fields& fields) {
 
 void HomeBookAddMedal::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeBookAddMedal::stateIn});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] {
+                                                                  _waitTimer.initTimer(WAIT_TIME);
+                                                                  _stateCtrl.changeState(State::Stay);
+                                                              }});
     _stateCtrl.registerState(State::Stay, {this, &HomeBookAddMedal::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &HomeBookAddMedal::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void HomeBookAddMedal::processInitialize() {
@@ -44,23 +48,9 @@ void HomeBookAddMedal::startOut() {
     _stateCtrl.changeState(State::Out);
 }
 
-void HomeBookAddMedal::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    _waitTimer.initTimer(WAIT_TIME);
-    _stateCtrl.changeState(State::Stay);
-}
-
 void HomeBookAddMedal::stateStay() {
     if (_waitTimer.update())
         startOut();
-}
-
-void HomeBookAddMedal::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

@@ -26,9 +26,7 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateStay();
-    void stateOut();
 
     Ref<FwRichTextUI> _textAddMedal;
     FwStateSimpleController<State> _stateCtrl{State::End};

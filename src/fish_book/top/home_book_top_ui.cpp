@@ -10,6 +10,7 @@
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/popup/popup_messages.h"
@@ -20,7 +21,6 @@
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -45,7 +45,10 @@ void HomeBookTopUI::describe(Fields& fields) {
 void HomeBookTopUI::processAwake() {
     HomeScreenBaseUI::processAwake();
     _stateCtrl.registerState(State::In, {this, &HomeBookTopUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &HomeBookTopUI::stateOut});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, [this] {
+                                                                   changeState(State::End);
+                                                                   setSceneObjectActive(false);
+                                                               }});
     _stateCtrl.registerState(State::BookIn, {this, &HomeBookTopUI::stateBookIn});
     _stateCtrl.registerState(State::ShowComplete, {this, &HomeBookTopUI::stateShowComplete});
     _stateCtrl.registerState(State::ShowNews, {this, &HomeBookTopUI::stateShowNews});
@@ -92,8 +95,8 @@ bool HomeBookTopUI::isStay() const {
 void HomeBookTopUI::changeState(State state) {
     _stateCtrl.changeState(state);
     // The advert shown on coming back may open only while the tab waits for the player.
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(state == State::TopStay || state == State::BookStay || state == State::StayDetail);
+    MobilePopupUtility::SetAppOpenAdAllowed(state == State::TopStay || state == State::BookStay ||
+                                            state == State::StayDetail);
 }
 
 void HomeBookTopUI::startIn() {
@@ -131,13 +134,6 @@ void HomeBookTopUI::stateIn() {
     const OptionComSaveData* option = AppSaveDataManager::GetOptionComSaveData();
     const bool isJapanese = option && option->getLang() == FwLang::Lang::Japanese;
     changeState(isJapanese && checkCompleteBook() ? State::ShowComplete : State::TopStay);
-}
-
-void HomeBookTopUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // Completed books.

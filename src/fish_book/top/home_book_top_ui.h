@@ -56,7 +56,6 @@ private:
     void processOnDestroy() override;
     void changeState(State state);
     void stateIn();
-    void stateOut();
     void stateBookIn();
     void stateShowComplete();
     void stateShowNews();

@@ -61,7 +61,7 @@ void HomeBookCrownCompleteUI::processAwake() {
     FwAnimUIBase::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, &HomeBookCrownCompleteUI::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &HomeBookCrownCompleteUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 void HomeBookCrownCompleteUI::processInitialize() {
@@ -112,13 +112,6 @@ void HomeBookCrownCompleteUI::forceEnd() {
 
 void HomeBookCrownCompleteUI::stateStay() {
     startOut();
-}
-
-void HomeBookCrownCompleteUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

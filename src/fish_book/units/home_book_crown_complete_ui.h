@@ -60,7 +60,6 @@ private:
     void processInitialize() override;
     void processUpdate() override;
     void stateStay();
-    void stateOut();
 
     std::vector<Ref<FwRichTextUI>> _medalTextUIs = std::vector<Ref<FwRichTextUI>>(toIndex(MedalTextType::Count));
     std::vector<Ref<FwRichTextUI>> _completeTextUIs = std::vector<Ref<FwRichTextUI>>(toIndex(CompleteTextType::Count));

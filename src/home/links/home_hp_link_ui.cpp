@@ -38,7 +38,12 @@ void HomeHPLinkUI::describe(Fields& fields) {
 void HomeHPLinkUI::processAwake() {
     HomeScreenBaseUI::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
-    _stateCtrl.registerState(State::Out, {this, &HomeHPLinkUI::stateOut});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, [this] {
+                                                                   if (_callback)
+                                                                       _callback();
+                                                                   _stateCtrl.changeState(State::End);
+                                                                   setSceneObjectActive(false);
+                                                               }});
     if (_descriptionText)
         _descriptionText->setText(localText(TextGameMobile::Mobile_HPLinkScreen_Description));
 }
@@ -80,15 +85,6 @@ void HomeHPLinkUI::startOut() {
     for (const Ref<ButtonUI>& button : _buttons)
         button->startOut();
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
-}
-
-void HomeHPLinkUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    if (_callback)
-        _callback();
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void HomeHPLinkUI::callbackButtonClick(uint32_t id, Ref<ButtonUIBase> /*button*/) {

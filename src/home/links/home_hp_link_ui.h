@@ -36,7 +36,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateOut();
     void callbackButtonClick(uint32_t id, Ref<ButtonUIBase> button);
 
     std::array<Ref<ButtonUI>, LinkCount> _buttons;

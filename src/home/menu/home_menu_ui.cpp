@@ -99,8 +99,7 @@ void HomeMenuUI::stateIn(int step) {
 }
 
 void HomeMenuUI::startOut() {
-    setTouchable(false);
-    playAnimation(AnimId::Out);
+    showGoingOut();
     _stateCtrl.changeState(State::Out);
     AppHomeFooterButtonUICtrlMessage::sendMsg_SetBackKey();
 }

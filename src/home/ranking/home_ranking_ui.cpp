@@ -8,6 +8,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "home/frame/home_title_ui.h"
 #include "home/ranking/home_ranking_board_ui.h"
@@ -19,7 +20,6 @@
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/save/app_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -46,7 +46,7 @@ void HomeRankingUI::describe(Fields& fields) {
 
 void HomeRankingUI::processAwake() {
     LauncherMenuUI::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeRankingUI::stateIn});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] { changeState(State::Stay); }});
     _stateCtrl.registerState(State::Out, {this, &HomeRankingUI::stateOut});
     _button->addButtonEventClickListner({this, &HomeRankingUI::onTypeButton});
     _closeButton->addButtonEventClickListner({this, &HomeRankingUI::onCloseButton});
@@ -95,8 +95,7 @@ void HomeRankingUI::processOnDestroy() {
 void HomeRankingUI::changeState(State state) {
     _stateCtrl.changeState(state);
     // The advert of coming back to the game may show only while the boards are simply being read.
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(state == State::Stay);
+    MobilePopupUtility::SetAppOpenAdAllowed(state == State::Stay);
 }
 
 // Coming and going.
@@ -115,11 +114,6 @@ void HomeRankingUI::startIn(Action onClosed) {
         _titleText->startInRanking();
     AppHomeLayoutCtrlMessage::sendMsg_HideMenuButton();
     bindBackKey();
-}
-
-void HomeRankingUI::stateIn() {
-    if (!isPlayingAnimation())
-        changeState(State::Stay);
 }
 
 void HomeRankingUI::startOut() {

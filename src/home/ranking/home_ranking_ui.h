@@ -61,7 +61,6 @@ private:
     void processUpdate() override;
     void processOnDestroy() override;
     void changeState(State state);
-    void stateIn();
     void stateOut();
     void onRankingCtrl(AppHomeRankingUICtrlMessage& message);
     void onTypeButton();

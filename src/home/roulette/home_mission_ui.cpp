@@ -3,6 +3,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -15,17 +16,9 @@ void HomeMissionUI::describe(Fields& fields) {
 
 void HomeMissionUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Wait);
-                                         }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Wait);
     _stateCtrl.registerState(State::Wait, {this, [] {}});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (isPlayingAnimation())
-                                                  return;
-                                              setSceneObjectActive(false);
-                                              _stateCtrl.changeState(State::End);
-                                          }});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 bool HomeMissionUI::processLoadWait() {

@@ -7,6 +7,7 @@
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/util/fw_date_timer.h"
 #include "home/roulette/roulette_ad_window_ui.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/roulette_messages.h"
 #include "messages/hud/medal_messages.h"
@@ -17,7 +18,6 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "services/adverts/ad_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "services/platform_bridges.h"
 #include "ui/buttons/button_ui.h"
 
@@ -126,8 +126,7 @@ void HomeScreenRouletteUI::processOnDestroy() {
 
 void HomeScreenRouletteUI::changeState(State state, int step) {
     _stateCtrl.changeState(state, step);
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(state == State::Stay);
+    MobilePopupUtility::SetAppOpenAdAllowed(state == State::Stay);
 }
 
 // Coming and going.

@@ -9,6 +9,7 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/particles/fw_particle.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "home/select_stage/home_select_stage_parts.h"
 #include "home/select_stage/select_stage_rules.h"
 #include "messages/home/home_layout_messages.h"
@@ -541,10 +542,7 @@ void HomeSelectStageTreasureTextUI::describe(Fields& fields) {
 
 void HomeSelectStageTreasureTextUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, [this] {
-                                             if (!isPlayingAnimation())
-                                                 _stateCtrl.changeState(State::Stay);
-                                         }});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::Stay, {this, [this] {
                                                // By the engine's clock: the words stay while the game is paused.
                                                _waitTimer -= Time::deltaTime();

@@ -12,6 +12,7 @@
 #include "home/select_stage/home_select_stage_parts.h"
 #include "home/select_stage/home_select_stage_stage_button_ui.h"
 #include "home/treasure/home_treasure_stamp_card_ui.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/home/select_stage_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -19,7 +20,6 @@
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "services/platform_bridges.h"
 #include "ui/buttons/button_ui.h"
 #include "ui/tabs/home_ui_utility.h"
@@ -75,8 +75,7 @@ HomeSelectStageUI::HomeSelectStageUI()
     : HomeScreenBaseUI(HomeScreenType::Home),
       _stateCtrl(State::End, {this, [](State, State state) {
                                   // Adverts that open with the game may show only while the screen stands still.
-                                  if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-                                      adverts->setActive(state == State::Stay);
+                                  MobilePopupUtility::SetAppOpenAdAllowed(state == State::Stay);
                               }}) {}
 
 HomeSelectStageUI::~HomeSelectStageUI() = default;
@@ -692,8 +691,7 @@ void HomeSelectStageUI::callbackSelectStageUICtrlMessage(AppHomeSelectStageUICtr
             if (_stageButtonUI)
                 _stageButtonUI->startOut();
             _panels->PushStageButton();
-            if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-                adverts->setActive(false);
+            MobilePopupUtility::SetAppOpenAdAllowed(false);
             break;
         case Kind::PushPanel: {
             // A tapped stage slides from under the finger to the centre, and its neighbour slides in under it: a tap

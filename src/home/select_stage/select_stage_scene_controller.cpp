@@ -80,11 +80,6 @@ constexpr std::array ParticleIds{
     ParticleId::ArcMissionClear,     ParticleId::ArcMissionLevelUp,
 };
 
-Ref<FwCamera> mainCamera() {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    return cameras ? cameras->getFwCamera(CameraType::Main) : nullptr;
-}
-
 }  // namespace
 
 void SelectStageSceneController::processAwake() {
@@ -134,7 +129,7 @@ void SelectStageSceneController::processInitialize() {
     setUpdateFlag(UpdateType::Update, true);
     if (_worldModelCtrl && _worldModelCtrl->getWorldModel())
         _worldModelCtrl->getWorldModel()->jumpStage(0, true);
-    _mainCamera = mainCamera();
+    _mainCamera = FwCameraManager::findCamera(CameraType::Main);
     playCameraClip(CameraClip::Enter, true);
     if (_mainCamera && !_mainCamera->object().getComponent<HomeSelectStageCameraAnimationEvent>())
         _mainCamera->object().addComponent<HomeSelectStageCameraAnimationEvent>();

@@ -52,11 +52,6 @@ constexpr Color LightColor{1, 0.956f, 0.839f, 1};
 constexpr float LightIntensity = 0.65f;
 constexpr Vec3 LightEuler{110, 0, 0};
 
-Ref<FwCamera> mainCamera() {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    return cameras ? cameras->getFwCamera(CameraType::Main) : nullptr;
-}
-
 }  // namespace
 
 Quat rotationFacing(Vec3 unturnedPosition) {
@@ -152,7 +147,7 @@ void WorldModel::callbackTouchMessage(FwTouchMessage& message) {
         if (PointerHandler::findReceiver(hit.object, PointerEventType::Click))
             return;
     }
-    const Ref<FwCamera> camera = mainCamera();
+    const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Main);
     if (!camera || !camera->getCamera())
         return;
     const Ray ray = camera->getCamera()->screenPointToRay(finger.getTouchPosition());
@@ -206,7 +201,7 @@ bool WorldModel::processLoadWait() {
 void WorldModel::processInitialize() {
     FwModelBase::processInitialize();
     setUpdateFlag(UpdateType::Update, true);
-    _mainCamera = mainCamera();
+    _mainCamera = FwCameraManager::findCamera(CameraType::Main);
     if (_mainCamera) {
         _mainCamera->setLookAtTarget(nullptr);
         _mainCamera->setCameraOrthographic(false);

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "home/shop/shop_ui_controller.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/tutorial/help_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "ui/ui_sd_def.h"
 
 namespace tide {
@@ -57,8 +57,7 @@ void HomeScreenShopUI::processUpdate() {
 void HomeScreenShopUI::changeState(State state) {
     _stateCtrl.changeState(state);
     // An app-open advert may show only while the shop stands still.
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(state == State::Stay);
+    MobilePopupUtility::SetAppOpenAdAllowed(state == State::Stay);
 }
 
 void HomeScreenShopUI::startIn() {

@@ -6,6 +6,7 @@
 #include "framework/input/fw_touch_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/script/fw_game_time.h"
+#include "framework/ui/fw_panel_states.h"
 #include "home/shop/shop_goods_picture_ui.h"
 #include "messages/home/home_layout_messages.h"
 #include "messages/hud/medal_messages.h"
@@ -45,16 +46,11 @@ void ShopBuyEffectUI::processAwake() {
     _stateCtrl.registerState(State::Message, {this, &ShopBuyEffectUI::stateMessage});
     _stateCtrl.registerState(State::DetailText, {this, &ShopBuyEffectUI::stateDetailText});
     _stateCtrl.registerState(State::DispEnd, {this, &ShopBuyEffectUI::stateDispEnd});
-    _stateCtrl.registerState(State::Stay, {this, [this] {
-                                               if (isPlayingAnimation())
-                                                   return;
-                                               playAnimation(AnimId::Out);
-                                               _stateCtrl.changeState(State::Out);
-                                           }});
-    _stateCtrl.registerState(State::Out, {this, [this] {
-                                              if (!isPlayingAnimation())
-                                                  _stateCtrl.changeState(State::DispEnd);
-                                          }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Stay, {this, [this] {
+                                                                    playAnimation(AnimId::Out);
+                                                                    _stateCtrl.changeState(State::Out);
+                                                                }});
+    registerStateAfterClip(*this, _stateCtrl, State::Out, State::DispEnd);
     SoundAcc::loadSE({SoundSe::se_system_buy, SoundSe::se_common_heel, SoundSe::se_storyaquarium_clear,
                       SoundSe::se_common_infight_max, SoundSe::se_arcademenu_card_drop});
     setSceneObjectActive(false);

@@ -74,7 +74,7 @@ void ShopGoodsPictureUI::processAwake() {
     FwAnimUIBase::processAwake();
     registerStateAfterClip(*this, _stateCtrl, State::In, State::Stay);
     _stateCtrl.registerState(State::LevelUp, {this, &ShopGoodsPictureUI::stateLevelUp});
-    _stateCtrl.registerState(State::Out, {this, &ShopGoodsPictureUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     SoundAcc::loadVoice({SoundVoice::vo_arc_devend_notice_rod, SoundVoice::vo_arc_devend_notice_stage,
                          SoundVoice::vo_arc_devend_notice_fish});
     setSceneObjectActive(false);
@@ -160,13 +160,6 @@ void ShopGoodsPictureUI::stateLevelUp() {
         return;
     }
     startOut();
-}
-
-void ShopGoodsPictureUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 }  // namespace tide

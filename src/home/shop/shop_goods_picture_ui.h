@@ -62,7 +62,6 @@ private:
     void processUpdate() override;
     void setup();
     void stateLevelUp();
-    void stateOut();
     void SkipAnimation();
     AnimId levelUpClip() const;
 

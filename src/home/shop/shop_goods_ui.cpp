@@ -6,11 +6,11 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "home/shop/shop_ui_controller.h"
+#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_variants.h"
 #include "ui/tabs/home_ui_utility.h"
 
@@ -79,10 +79,8 @@ void ShopGoodsUI::processInitialize() {
     // Every card takes presses, so that a locked or owned one can answer with its sound.
     _buttionUI->startIn(0.04f * static_cast<float>(getHierarchyIndex()));
     setUpdateFlag(UpdateType::Update, true);
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance()) {
-        adverts->setActive(true);
-        adverts->setActive2(true);
-    }
+    MobilePopupUtility::SetAppOpenAdAllowed(true);
+    MobilePopupUtility::SetAppOpenAdActive(true);
 }
 
 void ShopGoodsUI::processUpdate() {

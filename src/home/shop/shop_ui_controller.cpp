@@ -18,7 +18,6 @@
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/rules/app_game_open_data.h"
 #include "player_data/save/app_save_data_manager.h"
-#include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_ui.h"
 #include "ui/tabs/home_ui_utility.h"
 
@@ -147,7 +146,7 @@ bool ShopUIController::canBuyMedal() const {
 
 void ShopUIController::requestPurchase(ShopCategoryType type, const DataRecordShop& goods, int stageId) {
     AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(false);
-    setAdvertsActive(false);
+    MobilePopupUtility::SetAppOpenAdAllowed(false);
     // The answers keep only the goods' id: the card that asked is gone once the rows are made again.
     const ShopId goodsId = goods.id;
     FwUIInstManager::Instance()->startRequest<ShopPopupUI>(
@@ -161,7 +160,7 @@ void ShopUIController::openPopup(Ref<ShopPopupUI> popup, ShopCategoryType type, 
     if (!popup || !goods) {
         Problems::report("shop: the purchase question for goods {} could not open", toUnderlying(goodsId));
         AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
-        setAdvertsActive(true);
+        MobilePopupUtility::SetAppOpenAdAllowed(true);
         return;
     }
     // Whether this popup bought: after a purchase the buy effect gives the controls back, not the popup's end.
@@ -188,7 +187,7 @@ void ShopUIController::decidePurchase(ShopId goodsId, MobileCommonPopupUI::Butto
     } else if (!purchased) {
         AppHomeLayoutButtonsMessage::sendMsg_ButtonEnable(true);
     }
-    setAdvertsActive(true);
+    MobilePopupUtility::SetAppOpenAdAllowed(true);
 }
 
 void ShopUIController::setPurchaseInfo(const DataRecordShop& goods) {
@@ -210,11 +209,6 @@ void ShopUIController::openTradeNotice(uint32_t /*id*/, Ref<ButtonUIBase> /*butt
 void ShopUIController::onButtons(AppHomeLayoutButtonsMessage& message) {
     if (_tradeNoticeButton)
         _tradeNoticeButton->setButtonEnable(message.enable);
-}
-
-void ShopUIController::setAdvertsActive(bool isActive) {
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(isActive);
 }
 
 }  // namespace tide

@@ -53,7 +53,6 @@ private:
     void openPopup(Ref<ShopPopupUI> popup, ShopCategoryType type, ShopId goodsId, int stageId);
     void setPurchaseInfo(const DataRecordShop& goods);
     void decidePurchase(ShopId goodsId, MobileCommonPopupUI::ButtonIndexType answer, bool& purchased);
-    static void setAdvertsActive(bool isActive);
     /// The link to the notice that the law asks of a shop, in the corner of the tab.
     void openTradeNotice(uint32_t id, Ref<ButtonUIBase> button);
     void onButtons(struct AppHomeLayoutButtonsMessage& message);

@@ -2,6 +2,7 @@
 
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
+#include "framework/ui/fw_panel_states.h"
 #include "home/shop/shop_goods_picture_ui.h"
 #include "messages/hud/flow_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
@@ -26,8 +27,11 @@ void MobileHomeTutorialGetRodUI::describe(Fields& fields) {
 void MobileHomeTutorialGetRodUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::In, {this, &MobileHomeTutorialGetRodUI::stateIn});
-    _stateCtrl.registerState(State::Stay, {this, &MobileHomeTutorialGetRodUI::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &MobileHomeTutorialGetRodUI::stateOut});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Stay, {this, [this] {
+                                                                    playAnimation(AnimId::Out);
+                                                                    _stateCtrl.changeState(State::Out);
+                                                                }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, &MobileHomeTutorialGetRodUI::startDispEnd});
     _stateCtrl.registerState(State::DispEnd, {this, &MobileHomeTutorialGetRodUI::stateDispEnd});
     _stateCtrl.registerState(State::End, {});
     _stateCtrl.registerState(State::Message, {this, &MobileHomeTutorialGetRodUI::stateMessage});
@@ -105,18 +109,6 @@ void MobileHomeTutorialGetRodUI::stateDispEnd() {
     AppInGameStartUIMessage::sendMsg_setupStateEnded();
     _stateCtrl.changeState(State::End);
     AppMobileTutorialGetRodUIMessage::sendMsg_setupEnd();
-}
-
-void MobileHomeTutorialGetRodUI::stateStay() {
-    if (isPlayingAnimation())
-        return;
-    playAnimation(AnimId::Out);
-    _stateCtrl.changeState(State::Out);
-}
-
-void MobileHomeTutorialGetRodUI::stateOut() {
-    if (!isPlayingAnimation())
-        startDispEnd();
 }
 
 }  // namespace tide

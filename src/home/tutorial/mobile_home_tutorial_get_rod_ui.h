@@ -33,8 +33,6 @@ private:
     void processInitialize() override;
     void processUpdate() override;
     void stateIn();
-    void stateStay();
-    void stateOut();
     void stateDispEnd();
     void stateMessage();
     void stateDetailText();

@@ -2,6 +2,7 @@
 
 #include "data/text/data_table_text_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/home/select_stage_messages.h"
 #include "messages/system/advert_messages.h"
 
@@ -17,8 +18,8 @@ void HomeAdvertRewardButtonUIBase::describe(Fields& fields) {
 
 void HomeAdvertRewardButtonUIBase::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &HomeAdvertRewardButtonUIBase::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &HomeAdvertRewardButtonUIBase::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Wait);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     for (const auto& button : _buttonUis) {
         if (!button)
             continue;
@@ -57,18 +58,6 @@ void HomeAdvertRewardButtonUIBase::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
     giveInputBack();
-}
-
-void HomeAdvertRewardButtonUIBase::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Wait);
-}
-
-void HomeAdvertRewardButtonUIBase::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void HomeAdvertRewardButtonUIBase::callbackButton(FwUIButtonEvent event, uint32_t) {

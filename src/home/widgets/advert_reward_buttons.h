@@ -39,8 +39,6 @@ protected:
     void processOnDestroy() override;
 
 private:
-    void stateIn();
-    void stateOut();
     void callbackButton(FwUIButtonEvent event, uint32_t id);
     bool callbackOpenAdStaminaObjUIPopup(AppOpenAdStaminaObjUIPopupMessage& message);
     void giveInputBack();

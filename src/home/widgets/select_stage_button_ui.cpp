@@ -5,6 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "ui/buttons/button_parts.h"
 
@@ -37,7 +38,7 @@ void SelectStageButtonUI::processAwake() {
     _stateCtrl.registerState(State::InWait, {this, &SelectStageButtonUI::stateInWait});
     _stateCtrl.registerState(State::In, {this, &SelectStageButtonUI::stateIn});
     _stateCtrl.registerState(State::Select, {this, &SelectStageButtonUI::stateSelect});
-    _stateCtrl.registerState(State::Push, {this, &SelectStageButtonUI::statePush});
+    registerStateAfterClip(*this, _stateCtrl, State::Push, State::PushStay);
     _stateCtrl.registerState(State::OutWait, {this, &SelectStageButtonUI::stateOutWait});
     _stateCtrl.registerState(State::Out, {this, &SelectStageButtonUI::stateOut});
 }
@@ -295,11 +296,6 @@ void SelectStageButtonUI::stateSelect() {
         callbackOn();
         _stateCtrl.changeState(State::On);
     }
-}
-
-void SelectStageButtonUI::statePush() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::PushStay);
 }
 
 void SelectStageButtonUI::stateOutWait() {

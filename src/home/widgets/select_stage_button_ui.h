@@ -82,7 +82,6 @@ private:
     void stateInWait();
     void stateIn();
     void stateSelect();
-    void statePush();
     void stateOutWait();
     void stateOut();
     void enterIn();

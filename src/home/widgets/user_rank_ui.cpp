@@ -6,6 +6,7 @@
 #include "engine/scene/rect_transform.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "player_data/save_data.h"
 
 namespace tide {
@@ -39,8 +40,8 @@ void UserRankUI::describe(Fields& fields) {
 
 void UserRankUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &UserRankUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &UserRankUI::stateOut});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Wait);
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::Rankmax, {this, &UserRankUI::stateRankmax});
     _stateCtrl.registerState(State::AnimPlaying, {this, &UserRankUI::stateAnimPlaying});
 }
@@ -130,18 +131,6 @@ void UserRankUI::gaugeAnimation(float speed) {
     const float length = _gaugeAnimator->getAnimLength(0);
     _gaugeAnimator->play(0, length > 0 ? _saveAnimeTime / length : 0);
     _gaugeAnimator->setAnimSpeed(speed);
-}
-
-void UserRankUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Wait);
-}
-
-void UserRankUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 void UserRankUI::stateAnimPlaying() {

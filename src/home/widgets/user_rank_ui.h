@@ -49,8 +49,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }
-    void stateIn();
-    void stateOut();
     void stateAnimPlaying();
     void stateRankmax();
     void stopRankUpWhenOver();

@@ -114,11 +114,6 @@ void unlock() {
     AppHomeScreenUICtrlMessage::sendMsg_SubProhibitInputCount();
 }
 
-void setAppOpenAdFirstFlag(bool isActive) {
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(isActive);
-}
-
 void endIntoTitle() {
     FwSceneDirectorMessage::sendMsg_setupEndSceneDirector(AppTitleSceneDirectorInitParam());
 }
@@ -468,6 +463,11 @@ void MobilePopupUtility::SetAppOpenAdActive(bool isActive) {
         adverts->setActive2(isActive);
 }
 
+void MobilePopupUtility::SetAppOpenAdAllowed(bool isAllowed) {
+    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
+        adverts->setActive(isAllowed);
+}
+
 // The service.
 
 void PopupLauncherHost::processAwake() {
@@ -530,7 +530,7 @@ void PopupLauncherHost::open(Opening opening) {
     }
     // Pages and the player's information hold back the advert of coming back to the game until they close.
     if (opening.menu == Menu::PrivacyOption)
-        setAppOpenAdFirstFlag(false);
+        MobilePopupUtility::SetAppOpenAdAllowed(false);
     if (opening.menu == Menu::UserInfo)
         MobilePopupUtility::SetAppOpenAdActive(false);
     if (entry.isLocked)
@@ -715,7 +715,7 @@ void PopupLauncherHost::onClosed(Menu menu, const Ref<FwScriptBase>& ui) {
     if (entryOf(menu).isLocked)
         unlock();
     if (menu == Menu::PrivacyOption)
-        setAppOpenAdFirstFlag(true);
+        MobilePopupUtility::SetAppOpenAdAllowed(true);
 }
 
 void PopupLauncherHost::route(const Held& held, int answer) {

@@ -131,6 +131,8 @@ public:
 
     /// Holds back the advert of coming back to the game while false.
     static void SetAppOpenAdActive(bool isActive);
+    /// Whether the screen as it stands lets that advert open: most allow it only while they stand still.
+    static void SetAppOpenAdAllowed(bool isAllowed);
 
     // Rules, for tests and for the pages.
     /// Where a menu is loaded from.

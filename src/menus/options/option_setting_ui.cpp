@@ -8,6 +8,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/sound/fw_mw_audio_manager.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/popup/popup_window_request.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "ui/ui_def.h"
@@ -116,7 +117,7 @@ void OptionSettingItemUI::initScript(std::shared_ptr<OptionSettingItemParam> par
 void OptionSettingItemUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::Off, {});
-    _stateCtrl.registerState(State::Select, {this, &OptionSettingItemUI::stateSelect});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Select, {this, &OptionSettingItemUI::startOn});
     _stateCtrl.registerState(State::On, {});
     _stateCtrl.registerState(State::End, {});
 }
@@ -189,11 +190,6 @@ void OptionSettingItemUI::startSelect() {
     _stateCtrl.changeState(State::Select);
 }
 
-void OptionSettingItemUI::stateSelect() {
-    if (!isPlayingAnimation())
-        startOn();
-}
-
 void OptionSettingItemUI::startOn() {
     playAnimation(AnimId::On);
     _stateCtrl.changeState(State::On);
@@ -253,11 +249,11 @@ void OptionSettingUI::describe(Fields& fields) {
 
 void OptionSettingUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &OptionSettingUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Selecting);
     _stateCtrl.registerState(State::Selecting, {this, &OptionSettingUI::stateSelecting});
     _stateCtrl.registerState(State::SelectingCancel, {this, &OptionSettingUI::stateSelectingCancel});
     _stateCtrl.registerState(State::SelectingDecided, {this, &OptionSettingUI::stateSelectingDecided});
-    _stateCtrl.registerState(State::Out, {this, &OptionSettingUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::End, {});
 }
 
@@ -297,11 +293,6 @@ void OptionSettingUI::startIn() {
     for (const auto& row : _settingItemUIs)
         row->startIn();
     _settingItemUIs[_settingIndex.getIndex()]->startOn();
-}
-
-void OptionSettingUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Selecting);
 }
 
 void OptionSettingUI::moveCursor(int step) {
@@ -439,13 +430,6 @@ void OptionSettingUI::saveSelectValue() {
 void OptionSettingUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
-}
-
-void OptionSettingUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 }  // namespace tide

@@ -126,7 +126,6 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateSelect();
 
     std::array<Ref<SceneObject>, toIndex(PrefabType::Count)> _prefabs;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> _posObjects;
@@ -170,11 +169,9 @@ private:
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
     void stateSelecting();
     void stateSelectingCancel();
     void stateSelectingDecided();
-    void stateOut();
 
     void moveCursor(int step);
     void nextSelectValue(bool isBack);

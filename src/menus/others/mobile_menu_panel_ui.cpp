@@ -2,6 +2,7 @@
 
 #include "data/sound/sound_acc.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -13,8 +14,17 @@ void MobileMenuPanelUI::describe(Fields& fields) {
 void MobileMenuPanelUI::processAwake() {
     LauncherMenuUI::processAwake();
     setScriptKind(ScriptKind::UI);
-    _stateCtrl.registerState(State::In, {this, &MobileMenuPanelUI::stateIn});
-    _stateCtrl.registerState(State::Out, {this, &MobileMenuPanelUI::stateOut});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] {
+                                                                  setTouchable(true);
+                                                                  _stateCtrl.changeState(State::Stay);
+                                                                  onEnterStay();
+                                                              }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, [this] {
+                                                                   _stateCtrl.changeState(State::End);
+                                                                   setSceneObjectActive(false);
+                                                                   tellClosed(_callback, _onClosed, _pressButton);
+                                                                   onClosed();
+                                                               }});
     listenButtonClicksByIndex(_buttons, {this, &MobileMenuPanelUI::onButton});
 }
 
@@ -88,23 +98,6 @@ void MobileMenuPanelUI::setCloseSound(int index) {
 void MobileMenuPanelUI::onButton(uint32_t id, Ref<ButtonUIBase> /*button*/) {
     if (isStay())
         onClick(static_cast<int>(id));
-}
-
-void MobileMenuPanelUI::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    setTouchable(true);
-    _stateCtrl.changeState(State::Stay);
-    onEnterStay();
-}
-
-void MobileMenuPanelUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-    tellClosed(_callback, _onClosed, _pressButton);
-    onClosed();
 }
 
 }  // namespace tide

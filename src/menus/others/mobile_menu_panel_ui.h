@@ -64,8 +64,6 @@ protected:
 
 private:
     void onButton(uint32_t id, Ref<ButtonUIBase> button);
-    void stateIn();
-    void stateOut();
 
     PressCallback _callback;
     Action _onClosed;

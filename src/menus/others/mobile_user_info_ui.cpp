@@ -55,7 +55,11 @@ void MobileUserInfoUI::processAwake() {
     _stateCtrl.registerState(State::Stay, {}, {this, &MobileUserInfoUI::enterStay});
     _stateCtrl.registerState(State::NameChange, {this, &MobileUserInfoUI::stateNameChange},
                              {this, &MobileUserInfoUI::enterNameChange});
-    _stateCtrl.registerState(State::Out, {this, &MobileUserInfoUI::stateOut});
+    registerStateAfterClipThen(*this, _stateCtrl, State::Out, {this, [this] {
+                                                                   _stateCtrl.changeState(State::End);
+                                                                   setSceneObjectActive(false);
+                                                                   tellClosed(_callback, _onClosed, _pressButton);
+                                                               }});
     listenButtonClicksByIndex(_buttons, {this, &MobileUserInfoUI::onButton});
 }
 
@@ -197,14 +201,6 @@ void MobileUserInfoUI::onNameKept(const std::string& /*name*/) {
     _playerNameText->setText(_userName);
     _nameStep = 0;
     _stateCtrl.changeState(State::Stay);
-}
-
-void MobileUserInfoUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
-    tellClosed(_callback, _onClosed, _pressButton);
 }
 
 }  // namespace tide

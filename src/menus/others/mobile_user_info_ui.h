@@ -54,7 +54,6 @@ private:
     void enterStay(State previous);
     void enterNameChange(State previous);
     void stateNameChange();
-    void stateOut();
     void onButton(uint32_t id, Ref<ButtonUIBase> button);
     void onBackKey();
     void onNameTyped(const std::string& name, Ref<SceneObject> dialog);

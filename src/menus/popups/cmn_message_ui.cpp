@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "messages/popup/cmn_message_request.h"
 #include "ui/buttons/button_ui.h"
 
@@ -19,7 +20,10 @@ void CmnMessageUI::describe(Fields& fields) {
 
 void CmnMessageUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &CmnMessageUI::stateIn});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] {
+                                                                  _stateCtrl.changeState(State::End);
+                                                                  std::exchange(_callback, {})();
+                                                              }});
     _button->addButtonEventListner({this, &CmnMessageUI::onButtonEvent});
     setPauseNG(true);
 }
@@ -56,13 +60,6 @@ void CmnMessageUI::onButtonEvent(FwUIButtonEvent event, uint32_t /*id*/, Ref<But
         return;
     SoundAcc::playSE(_seId);
     playAnimation(AnimId::InOut);
-}
-
-void CmnMessageUI::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    std::exchange(_callback, {})();
 }
 
 void CmnMessageHost::processAwake() {

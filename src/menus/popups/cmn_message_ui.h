@@ -36,7 +36,6 @@ private:
     bool processLoadWait() override;
     void processUpdate() override;
     void onButtonEvent(FwUIButtonEvent event, uint32_t id, Ref<ButtonUIBase> button);
-    void stateIn();
 
     std::array<Ref<FwRichTextUI>, toIndex(TextType::Count)> _textUIs;
     Ref<ButtonUI> _button;

@@ -5,6 +5,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "menus/popups/popup_content_ui.h"
 #include "ui/buttons/button_ui.h"
@@ -27,8 +28,16 @@ void PopupWindowUI::describe(Fields& fields) {
 
 void PopupWindowUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &PopupWindowUI::stateIn});
-    _stateCtrl.registerState(State::InButtonDelay, {this, &PopupWindowUI::stateInButtonDelay});
+    registerStateAfterClipThen(*this, _stateCtrl, State::In, {this, [this] {
+                                                                  _callbackPopupInEnded();
+                                                                  _stateCtrl.changeState(State::Stay);
+                                                              }});
+    registerStateAfterClipThen(*this, _stateCtrl, State::InButtonDelay,
+                               {this, [this] {
+                                    _buttonAnimator->play(toUnderlying(ButtonAnimId::In));
+                                    _callbackPopupInEnded();
+                                    _stateCtrl.changeState(State::Stay);
+                                }});
     _stateCtrl.registerState(State::Stay, {this, &PopupWindowUI::stateStay});
     _stateCtrl.registerState(State::Deciding, {this, &PopupWindowUI::stateDeciding});
     _stateCtrl.registerState(State::Out, {this, &PopupWindowUI::stateOut});
@@ -148,21 +157,6 @@ void PopupWindowUI::setupContent(const PopupContentParam& param) {
     _buttonSelector->initScript({}, {this, &PopupWindowUI::callbackButtonClicked});
     _buttonSelector->registerButton({_enableButtonUIs.begin(), _enableButtonUIs.end()});
     _buttonSelector->selectAnyButton(param.getFirstSelectedButtonIndex(), false);
-}
-
-void PopupWindowUI::stateIn() {
-    if (isPlayingAnimation())
-        return;
-    _callbackPopupInEnded();
-    _stateCtrl.changeState(State::Stay);
-}
-
-void PopupWindowUI::stateInButtonDelay() {
-    if (isPlayingAnimation())
-        return;
-    _buttonAnimator->play(toUnderlying(ButtonAnimId::In));
-    _callbackPopupInEnded();
-    _stateCtrl.changeState(State::Stay);
 }
 
 void PopupWindowUI::stateStay() {

@@ -64,8 +64,6 @@ private:
     void processUpdate() override;
 
     void setupContent(const Popups::PopupContentParam& param);
-    void stateIn();
-    void stateInButtonDelay();
     void stateStay();
     void stateDeciding();
     void stateOut();

@@ -1,6 +1,7 @@
 #include "menus/widgets/mission_challenge_icon_ui.h"
 
 #include "framework/system/fw_sys_def.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -19,9 +20,9 @@ void MobileMissionChallengeIconUI::describe(Fields& fields) {
 
 void MobileMissionChallengeIconUI::processAwake() {
     FwAnimUIBase::processAwake();
-    _stateCtrl.registerState(State::In, {this, &MobileMissionChallengeIconUI::stateIn});
+    registerStateAfterClip(*this, _stateCtrl, State::In, State::Wait);
     _stateCtrl.registerState(State::Wait, {});
-    _stateCtrl.registerState(State::Out, {this, &MobileMissionChallengeIconUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::End, {});
 }
 
@@ -47,21 +48,9 @@ void MobileMissionChallengeIconUI::startIn() {
     playAnimation(AnimId::In);
 }
 
-void MobileMissionChallengeIconUI::stateIn() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::Wait);
-}
-
 void MobileMissionChallengeIconUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);
-}
-
-void MobileMissionChallengeIconUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 }  // namespace tide

@@ -35,8 +35,6 @@ private:
     void processAwake() override;
     void processInitialize() override;
     void processUpdate() override;
-    void stateIn();
-    void stateOut();
 
     std::array<Ref<SceneObject>, toIndex(IconType::Count)> _iconObjs;
     FwStateSimpleController<State> _stateCtrl{State::End};

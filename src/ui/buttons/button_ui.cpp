@@ -3,6 +3,7 @@
 #include "data/sound/sound_acc.h"
 #include "engine/ui/image.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 
 namespace tide {
 
@@ -21,8 +22,8 @@ void ButtonUI::processAwake() {
     ButtonUIBase::processAwake();
     _stateCtrl.registerState(State::InWait, {this, &ButtonUI::stateInWait});
     _stateCtrl.registerState(State::In, {this, &ButtonUI::stateIn});
-    _stateCtrl.registerState(State::Select, {this, &ButtonUI::stateSelect});
-    _stateCtrl.registerState(State::Push, {this, &ButtonUI::statePush});
+    registerStateAfterClip(*this, _stateCtrl, State::Select, State::On);
+    registerStateAfterClip(*this, _stateCtrl, State::Push, State::PushStay);
     _stateCtrl.registerState(State::OutWait, {this, &ButtonUI::stateOutWait});
     _stateCtrl.registerState(State::Out, {this, &ButtonUI::stateOut});
 }
@@ -173,16 +174,6 @@ void ButtonUI::stateIn() {
         return;
     _stateCtrl.changeState(State::Off);
     setButtonEventEnable(true);
-}
-
-void ButtonUI::stateSelect() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::On);
-}
-
-void ButtonUI::statePush() {
-    if (!isPlayingAnimation())
-        _stateCtrl.changeState(State::PushStay);
 }
 
 void ButtonUI::stateOutWait() {

@@ -94,8 +94,6 @@ protected:
 
     virtual void stateInWait();
     virtual void stateIn();
-    virtual void stateSelect();
-    virtual void statePush();
     virtual void stateOutWait();
     virtual void stateOut();
 

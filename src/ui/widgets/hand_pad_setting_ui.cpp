@@ -9,6 +9,7 @@
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_text_ui_base.h"
+#include "framework/ui/fw_panel_states.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
 #include "messages/popup/popup_window_request.h"
@@ -299,7 +300,7 @@ void HandPadSettingUI::processAwake() {
     _stateCtrl.registerState(State::Setting, {this, &HandPadSettingUI::stateSetting});
     _stateCtrl.registerState(State::CancelCheck, {this, &HandPadSettingUI::stateCancelCheck});
     _stateCtrl.registerState(State::SettingFinalDecided, {});
-    _stateCtrl.registerState(State::Out, {this, &HandPadSettingUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
     _stateCtrl.registerState(State::End, {});
 }
 
@@ -426,13 +427,6 @@ void HandPadSettingUI::stateCancelCheck() {
         window->endCancelCheck();
     _stateCtrl.changeState(State::Setting);
     Guide(Guide::TargetType::Common, Guide::CtrlType::In).send();
-}
-
-void HandPadSettingUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    _stateCtrl.changeState(State::End);
-    setSceneObjectActive(false);
 }
 
 // The badge.

@@ -171,7 +171,6 @@ private:
     void stateIn();
     void stateSetting();
     void stateCancelCheck();
-    void stateOut();
     bool isCancelPressed() const;
     void startCancelCheck();
 

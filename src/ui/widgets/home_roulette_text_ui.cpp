@@ -3,6 +3,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "framework/media/text/fw_rich_text_ui.h"
+#include "framework/ui/fw_panel_states.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
 
@@ -19,9 +20,13 @@ void HomeRouletteTextUI::describe(Fields& fields) {
 void HomeRouletteTextUI::processAwake() {
     FwAnimUIBase::processAwake();
     _stateCtrl.registerState(State::InRoulette, {this, &HomeRouletteTextUI::stateInRoulette});
-    _stateCtrl.registerState(State::InReward, {this, &HomeRouletteTextUI::stateInReward});
+    registerStateAfterClipThen(*this, _stateCtrl, State::InReward, {this, [this] {
+                                                                        _loop = AnimId::On_Loop;
+                                                                        playAnimation(_loop);
+                                                                        _stateCtrl.changeState(State::Stay);
+                                                                    }});
     _stateCtrl.registerState(State::Stay, {this, &HomeRouletteTextUI::stateStay});
-    _stateCtrl.registerState(State::Out, {this, &HomeRouletteTextUI::stateOut});
+    registerStateAfterClipThenHide(*this, _stateCtrl, State::Out, State::End);
 }
 
 bool HomeRouletteTextUI::processLoadWait() {
@@ -89,14 +94,6 @@ void HomeRouletteTextUI::stateInRoulette() {
     _stateCtrl.changeState(State::Stay);
 }
 
-void HomeRouletteTextUI::stateInReward() {
-    if (isPlayingAnimation())
-        return;
-    _loop = AnimId::On_Loop;
-    playAnimation(_loop);
-    _stateCtrl.changeState(State::Stay);
-}
-
 void HomeRouletteTextUI::stateStay() {
     if (_type == Type::Roulette)
         updateTime();
@@ -117,13 +114,6 @@ void HomeRouletteTextUI::updateTime() {
 void HomeRouletteTextUI::startOut() {
     playAnimation(AnimId::On_FadeOut);
     _stateCtrl.changeState(State::Out);
-}
-
-void HomeRouletteTextUI::stateOut() {
-    if (isPlayingAnimation())
-        return;
-    setSceneObjectActive(false);
-    _stateCtrl.changeState(State::End);
 }
 
 void HomeRouletteTextUI::setParticleActive(bool isActive) {

@@ -39,9 +39,7 @@ private:
     void startInRoulette();
     void startInReward();
     void stateInRoulette();
-    void stateInReward();
     void stateStay();
-    void stateOut();
     void updateTime();
     bool isPlayable();
     void showObjects(bool isOn, bool isOff);

@@ -14,6 +14,11 @@ public:
     using CameraType = tide::CameraType;
 
     Ref<FwCamera> getFwCamera(CameraType type) const { return _cameras.at(toIndex(type)); }
+    /// The camera of that type; none while there is no manager.
+    static Ref<FwCamera> findCamera(CameraType type) {
+        const Ref<FwCameraManager> cameras = Instance();
+        return cameras ? cameras->getFwCamera(type) : nullptr;
+    }
 
     /// The clean-up between screens.
     void resetCamera();
