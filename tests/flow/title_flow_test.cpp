@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "drive/driver.h"
 #include "engine/platform/headless/temporary_folder.h"
@@ -131,6 +136,35 @@ TEST_F(TitleFlow, TheQuestionToLeaveSaysWhatQuittingKeeps) {
     ASSERT_TRUE(runLines(third, ask));
     EXPECT_TRUE(runLines(third, {"expect texts has \"Everything so far is saved for next time.\"",
                                  "expect texts lacks \"nothing to save\""}));
+}
+
+// A save that cannot be read, or anything that is no file in its place, is set aside at the first Start; the player
+// is told so at once, and where it was kept, and never again.
+TEST(UnreadableSave, IsToldOnceWithWhereItWasKept) {
+    const std::function<void(const std::filesystem::path&)> damages[] = {
+        [](const auto& save) { std::ofstream(save) << std::string(32800, 'x'); },
+        [](const auto& save) { std::filesystem::create_directories(save / "inside"); },
+        [](const auto& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+    };
+    const std::string told = "Your old save could not be read";
+    for (size_t damage = 0; damage < std::size(damages); ++damage) {
+        SCOPED_TRACE(damage);
+        TemporaryFolder folder;
+        damages[damage](folder.path() / "savedata");
+        {
+            drive::Driver first({.dataDir = folder.path()});
+            ASSERT_TRUE(runLines(first, {"until screen Title 900", "until button Start", "tap Start",
+                                         "until text \"" + told + "\" 120"}));
+            const Value texts = first.run("state")["texts"];
+            EXPECT_TRUE(std::ranges::any_of(texts.items(), [&](const Value& text) {
+                return text.asString().find((folder.path() / "savedata.unreadable-").string()) != std::string::npos;
+            })) << "where it was kept";
+            ASSERT_TRUE(runLines(first, {"autoplay until screen Home 6000", "quit"}));
+        }
+        drive::Driver second({.dataDir = folder.path()});
+        EXPECT_TRUE(runLines(second, {"until screen Title 900", "until button Start", "tap Start",
+                                      "until screen Home 3000", "expect texts lacks \"" + told + "\""}));
+    }
 }
 
 TEST(StartingLanguage, TakesFiveLanguagesFromTheDeviceAndAsksForAnyOther) {

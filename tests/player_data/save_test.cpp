@@ -16,6 +16,7 @@
 #include "framework/util/fw_search.h"
 #include "player_data/save/cloud_save_data.h"
 #include "player_data/save/crypt_user_id.h"
+#include "support/peak_memory.h"
 #include "support/player_data_test.h"
 
 namespace tide {
@@ -218,12 +219,16 @@ TEST_F(Save, WhateverStandsInTheSavesPlaceIsSetAsideOnceAndTold) {
              std::filesystem::resize_file(file, uint64_t{1} << 30);
          },
          Storage::Entry::File},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink("nowhere", file); }, Storage::Entry::Other},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(file);
         c.make();
+        forgetPeak();
+        const uint64_t before = peakResidentMemory();
         relaunch();
+        EXPECT_LT(peakResidentMemory(), before + (uint64_t{64} << 20));
         std::vector<std::filesystem::path> told;
         FwSaveDataManager::onUnreadableKept().add(
             Callback<void(const std::filesystem::path&)>::unowned([&](const auto& kept) { told.push_back(kept); }));

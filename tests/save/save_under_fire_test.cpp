@@ -1,6 +1,4 @@
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +13,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/headless/temporary_folder.h"
 #include "support/child_process.h"
+#include "support/read_only_folder.h"
 
 namespace tide {
 namespace {
@@ -165,46 +164,6 @@ TEST(SaveTwoCopies, OnOneFolderAlwaysLeaveOneWholeSave) {
     }
     EXPECT_TRUE(expected.contains(write(folder.path(), 1).start));
 }
-
-/// Makes a folder refuse new files, and lets it have them again when this goes.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& folder) : _folder(folder) {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        // The owner of every file can still write with the permissions gone; only an immutable folder stops it.
-        if (::geteuid() == 0)
-            setImmutable(true);
-    }
-    ~ReadOnlyFolder() {
-        if (::geteuid() == 0)
-            setImmutable(false);
-        fs::permissions(_folder, fs::perms::owner_all);
-    }
-
-    bool refusesFiles() const {
-        const fs::path probe = _folder / "probe";
-        const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (descriptor < 0)
-            return true;
-        ::close(descriptor);
-        fs::remove(probe);
-        return false;
-    }
-
-private:
-    void setImmutable(bool isImmutable) const {
-        const int descriptor = ::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        int flags = 0;
-        if (descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
-        }
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-
-    fs::path _folder;
-};
 
 std::optional<std::string> contentOf(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);

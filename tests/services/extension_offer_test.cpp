@@ -58,16 +58,35 @@ TEST_F(ExtensionOffer, AFingerOnItInItsLastSecondHoldsTheCountdownAndItsReleaseE
 }
 
 // A tip that falls due as the time runs out, as the special gauge's first filling does on the last catch, comes in
-// front of the offer: it pauses the countdown, its own buttons take the taps, and once it is read the offer counts on
-// into the result.
-TEST_F(ExtensionOffer, ATipAskedForOverItIsReadInFrontOfItAndTheOfferGoesOn) {
-    AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId{0x2000B}, true, true);
-    ASSERT_TRUE(runLines(_driver, {"until button Next 120", "wait 60", "expect texts has \"Keep fishing?\""}));
-    for (int page = 0; page < 4 && !drive::findButton("Close"); ++page)
-        ASSERT_TRUE(runLines(_driver, {"tap Next", "wait 40"}));
-    ASSERT_TRUE(runLines(_driver, {"tap Close"})) << "the tip's last page closes by its own button";
-    EXPECT_TRUE(runLines(_driver, {"until text \"Result\" 900", "expect problems == 0"}))
-        << "the offer counts on once the tip has gone";
+// front of the offer: it pauses the countdown and its own buttons take the taps, and so does the question that the
+// back key asks over it. Once the tip is read or put away the offer counts on into the result.
+TEST(ExtensionOfferUnderATip, TheTipIsReadOrPutAwayInFrontOfItAndTheOfferGoesOn) {
+    for (const bool isPutAway : {false, true}) {
+        SCOPED_TRACE(isPutAway ? "put away by the back key" : "read to its end");
+        drive::Driver driver;
+        ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+        ASSERT_TRUE(runLines(driver, {"until screen FishingArcade 3000"}));
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                for (const char* button : {"Close", "Next"}) {
+                    if (drive::findButton(button))
+                        driver.run(std::string("tap ") + button);
+                }
+                return drive::seesText("Keep fishing?");
+            },
+            20000));
+        AppTutorialCtrlMessage::sendMsg_setupTutorialHelpStart(HelpId{0x2000B}, true, true);
+        ASSERT_TRUE(runLines(driver, {"until button Next 120", "wait 60", "expect texts has \"Keep fishing?\""}));
+        if (isPutAway) {
+            ASSERT_TRUE(runLines(driver, {"back", "until text \"Close the tips?\" 60", "wait 30", "tap Button2"}));
+        } else {
+            for (int page = 0; page < 4 && !drive::findButton("Close"); ++page)
+                ASSERT_TRUE(runLines(driver, {"tap Next", "wait 40"}));
+            ASSERT_TRUE(runLines(driver, {"tap Close"}));
+        }
+        EXPECT_TRUE(runLines(driver, {"until text \"Result\" 900", "expect problems == 0"}))
+            << "the offer counts on once the tip has gone";
+    }
 }
 
 // The offer of more time counts down five seconds of its own showing: from its first picture it says how many are left,

@@ -2,8 +2,8 @@
 
 namespace tide {
 
-std::optional<std::string> Storage::readText(const Path& path) const {
-    const std::optional<Bytes> content = read(path);
+std::optional<std::string> Storage::readText(const Path& path, uint64_t mostBytes) const {
+    const std::optional<Bytes> content = read(path, mostBytes);
     if (!content)
         return std::nullopt;
     return std::string(content->begin(), content->end());

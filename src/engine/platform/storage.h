@@ -33,7 +33,7 @@ public:
     /// The whole of a file, of at most `mostBytes`; nothing for anything larger, or that is not a file. Reading
     /// never waits for a writer, as a pipe would make it.
     virtual std::optional<Bytes> read(const Path& path, uint64_t mostBytes = UINT64_MAX) const = 0;
-    std::optional<std::string> readText(const Path& path) const;
+    std::optional<std::string> readText(const Path& path, uint64_t mostBytes = UINT64_MAX) const;
 
     /// Replaces the file, making its folders. After a failure or a power cut the old content is still whole.
     [[nodiscard]] virtual bool write(const Path& path, ByteView content) = 0;

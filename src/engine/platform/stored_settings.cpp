@@ -7,11 +7,13 @@ namespace tide {
 namespace {
 
 constexpr const char* FileName = "stored-settings.json";
+/// Far more than the few settings ever written: a larger file is damaged, and is not read.
+constexpr uint64_t MostBytes = 1024 * 1024;
 
 }  // namespace
 
 StoredSettings::StoredSettings(Storage& storage) : _storage(storage) {
-    const Value stored = parseJson(storage.readText(FileName).value_or("{}")).value_or(Value());
+    const Value stored = parseJson(storage.readText(FileName, MostBytes).value_or("{}")).value_or(Value());
     for (const auto& [key, value] : stored.members())
         _entries[key] = value.asString();
 }

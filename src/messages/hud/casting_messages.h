@@ -33,9 +33,14 @@ struct AppCastingLineUIStateMessage final : FwMessage {
     void setupConfirm() { state = State::Confirm; }
 };
 
-/// Where a cast is aimed.
-struct CastingPointerParam {
-    Vec3 pointerWorldPos{};
+/// Where a cast is aimed: its owner moves the aim point, and the pointer follows it on screen.
+class CastingPointerParam {
+public:
+    void setPointerWorldPos(const Vec3& pointerWorldPos) { _pointerWorldPos = pointerWorldPos; }
+    const Vec3& getPointerWorldPos() const { return _pointerWorldPos; }
+
+private:
+    Vec3 _pointerWorldPos{};
 };
 
 /// Drives the pointer that aims a cast.

@@ -137,7 +137,7 @@ TEST_F(CastingWidgetTest, ThePointerAndTheAxisWearTheirSeatsAndTheMarksComeAndGo
     pointer->startIn(aim);
     runSeconds(0.3f);
     const Vec3 before = pointer->object().getLocalPosition();
-    aim->pointerWorldPos = Vec3(2, 0, 1);
+    aim->setPointerWorldPos(Vec3(2, 0, 1));
     runFrames(2);
     EXPECT_GT(glm::distance(pointer->object().getLocalPosition(), before), 10.f);
     pointer->startOut();

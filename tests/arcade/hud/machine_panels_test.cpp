@@ -6,6 +6,8 @@
 #include "arcade/hud/machine/player_info_ui.h"
 #include "data/catalogue.h"
 #include "data/tables/play/arcade_stage_tables.h"
+#include "drive/driver.h"
+#include "drive/stage_start.h"
 #include "engine/core/problems.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/template.h"
@@ -226,6 +228,25 @@ TEST_F(MachinePanelsTest, TheSheetWindowShowsEvenWithoutItsStagesLayout) {
     Problems::setEcho(true);
     window->startOut();
     EXPECT_TRUE(runUntil([&] { return window->isEnd(); }, 120));
+}
+
+// The play's popups hold the medal box in their slot: it loads with them, stays hidden, and counts when it is started.
+TEST(MedalBox, ThePlaysPopupsHoldOneThatWaitsHidden) {
+    drive::Driver driver({.seed = 3});
+    ASSERT_TRUE(drive::startInStage(driver.session(), "Sango").empty());
+    ASSERT_TRUE(driver.run("until screen FishingArcade 3000")["ok"].asBool());
+    const auto boxes = World::get().findComponents<ArcadeMedalBoxUI>(true);
+    ASSERT_EQ(boxes.size(), 1u);
+    const Ref<ArcadeMedalBoxUI> box = boxes[0];
+    EXPECT_TRUE(box->isScriptReady());
+    EXPECT_FALSE(box->isActiveInHierarchy());
+    EXPECT_TRUE(box->isEnd());
+    box->startIn(40, false);
+    box->startMedalCountUp(45);
+    driver.run("wait 10");
+    EXPECT_TRUE(box->isActiveInHierarchy());
+    EXPECT_EQ(box->getCurrentMedalCount(), 45);
+    EXPECT_TRUE(driver.run("state")["problems"].items().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/core/async.h"
@@ -16,6 +17,8 @@
 #include "engine/platform/headless/headless_device.h"
 #include "engine/serial/message_pack.h"
 #include "support/engine_test.h"
+#include "support/peak_memory.h"
+#include "support/read_only_folder.h"
 
 namespace tide {
 namespace {
@@ -43,6 +46,12 @@ TEST_F(PlatformTest, AFailedWriteSaysWhatStoodInItsWay) {
     ASSERT_TRUE(storage().writeText("deep/save", "old"));
     EXPECT_FALSE(storage().writeText("deep", "a folder is in the way"));
     EXPECT_EQ(storage().lastFault(), Storage::Fault::NotAFile);
+    {
+        const ReadOnlyFolder locked(storage().dataPath() / "deep");
+        ASSERT_TRUE(locked.refusesFiles());
+        EXPECT_FALSE(storage().writeText("deep/save", "new"));
+        EXPECT_EQ(storage().lastFault(), Storage::Fault::ReadOnly);
+    }
     platform().failures().set(Service::Storage, true);
     EXPECT_FALSE(storage().writeText("deep/save", "new"));
     EXPECT_EQ(storage().lastFault(), Storage::Fault::NoRoom);
@@ -58,22 +67,54 @@ TEST_F(PlatformTest, ReadsOnlyAFileAndNoneLargerThanAsked) {
     // A gigabyte that takes no room on the disk, as a sparse file.
     std::ofstream(folder / "huge").close();
     std::filesystem::resize_file(folder / "huge", uint64_t{1} << 30);
+    std::filesystem::create_symlink("nowhere", folder / "link");
 
     const struct {
         const char* name;
         Storage::Entry entry;
         bool isRead;
-    } cases[] = {{"small", Storage::Entry::File, true},
-                 {"folder", Storage::Entry::Other, false},
-                 {"pipe", Storage::Entry::Other, false},
-                 {"huge", Storage::Entry::File, false},
-                 {"none", Storage::Entry::None, false}};
+    } cases[] = {{"small", Storage::Entry::File, true},  {"folder", Storage::Entry::Other, false},
+                 {"pipe", Storage::Entry::Other, false}, {"huge", Storage::Entry::File, false},
+                 {"link", Storage::Entry::Other, false}, {"none", Storage::Entry::None, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(storage().entryAt(c.name), c.entry) << c.name;
         EXPECT_EQ(storage().read(c.name, 1024).has_value(), c.isRead) << c.name;
     }
     EXPECT_EQ(storage().read("small", 11), std::nullopt);
     EXPECT_EQ(storage().readText("small"), "twelve bytes");
+}
+
+// The small files that the game keeps beside the save: a pipe in the place of one held every start for good, and a
+// gigabyte was read whole before it was found to be no settings.
+TEST_F(PlatformTest, NothingInTheDataFolderHoldsOrSwellsTheStart) {
+    const std::filesystem::path folder = storage().dataPath();
+    const std::function<void(const std::filesystem::path&)> kinds[] = {
+        [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+        [](const auto& at) { std::filesystem::create_directories(at / "inside"); },
+        [](const auto& at) {
+            std::ofstream(at).close();
+            std::filesystem::resize_file(at, uint64_t{1} << 30);
+        },
+        [](const auto& at) { std::filesystem::create_symlink("nowhere", at); },
+    };
+    for (const char* file : {"events.log", "stored-settings.json", "notifications.json"}) {
+        for (size_t kind = 0; kind < std::size(kinds); ++kind) {
+            SCOPED_TRACE(testing::Message() << file << ", kind " << kind);
+            // The game before writes what it holds as it quits: the file is put in place once it has gone.
+            restart();
+            std::filesystem::remove_all(folder / file);
+            kinds[kind](folder / file);
+            forgetPeak();
+            const uint64_t before = peakResidentMemory();
+            restart();
+            platform().reports().setConsent(true);
+            platform().reports().track(Reports::Channel::Analytics, "started");
+            platform().notifications().registerChannel({"tide"});
+            platform().notifications().schedule({.channel = "tide", .fireTime = platform().clock().localNow()});
+            EXPECT_LT(peakResidentMemory(), before + (uint64_t{64} << 20));
+            std::filesystem::remove_all(folder / file);
+        }
+    }
 }
 
 TEST_F(PlatformTest, SettingsOverrideSingleEntriesAndAreNeverQuoted) {
@@ -120,6 +161,14 @@ TEST_F(PlatformTest, TheCloudTellsAnEmptySlotFromAFailure) {
     EXPECT_EQ(read(), Bytes{});
     cloud.commit("slot", {1, 2}, "A test", {});
     EXPECT_EQ(read(), (Bytes{1, 2}));
+    // A gigabyte in the slot is no saved game, and is judged so before it is read.
+    const std::filesystem::path slot = storage().dataPath() / platform().settings().text("cloudDir") / "slot";
+    std::filesystem::resize_file(slot, uint64_t{1} << 30);
+    forgetPeak();
+    const uint64_t before = peakResidentMemory();
+    EXPECT_EQ(read(), std::nullopt);
+    EXPECT_LT(peakResidentMemory(), before + (uint64_t{64} << 20));
+    std::filesystem::resize_file(slot, 2);
     platform().failures().set(Service::Cloud, true);
     EXPECT_EQ(read(), std::nullopt);
 }

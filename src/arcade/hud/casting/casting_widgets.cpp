@@ -231,7 +231,7 @@ void CastingPointerUI::stateMoving() {
     if (!_castingPointerParam || !ui)
         return;
     const Vec2 at =
-        ui->worldToLocalCanvasPoint(_castingPointerParam->pointerWorldPos, CameraType::Front, CanvasType::Front);
+        ui->worldToLocalCanvasPoint(_castingPointerParam->getPointerWorldPos(), CameraType::Front, CanvasType::Front);
     setLocalPosition(Vec3(at, 0));
 }
 

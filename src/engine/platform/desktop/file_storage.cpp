@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 /// An open file descriptor.
 class File {
 public:
-    File(const fs::path& path, int flags) : _descriptor(::open(path.c_str(), flags | O_CLOEXEC, OwnerOnly)) {}
+    /// Never waits: a pipe in a file's place would otherwise hold the game until something read or wrote at its other
+    /// end. A file's reads and writes are not changed by it.
+    File(const fs::path& path, int flags)
+        : _descriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, OwnerOnly)) {}
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() {
@@ -128,14 +131,14 @@ bool FileStorage::exists(const Path& path) const {
 Storage::Entry FileStorage::entryAt(const Path& path) const {
     std::error_code error;
     const fs::file_status status = fs::status(resolve(path), error);
+    // A link that leads nowhere, or round in a loop, still stands in the file's place.
     if (!fs::exists(status))
-        return Entry::None;
+        return fs::exists(fs::symlink_status(resolve(path), error)) ? Entry::Other : Entry::None;
     return fs::is_regular_file(status) ? Entry::File : Entry::Other;
 }
 
 std::optional<Bytes> FileStorage::read(const Path& path, uint64_t mostBytes) const {
-    // Without waiting: a pipe in a file's place would otherwise hold the reader until something writes into it.
-    return File(resolve(path), O_RDONLY | O_NONBLOCK).readAll(mostBytes);
+    return File(resolve(path), O_RDONLY).readAll(mostBytes);
 }
 
 bool FileStorage::write(const Path& path, ByteView content) {

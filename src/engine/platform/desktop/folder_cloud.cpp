@@ -7,6 +7,12 @@
 #include "engine/platform/storage.h"
 
 namespace tide {
+namespace {
+
+/// A saved game is a save: one far larger than any save can be is damaged, and is not read.
+constexpr uint64_t MostSlotBytes = 16 * 1024 * 1024;
+
+}  // namespace
 
 void FolderCloud::signIn(Callback<void(SignIn)> done) {
     later([this, done] {
@@ -29,7 +35,7 @@ void FolderCloud::read(const std::string& name, Callback<void(std::optional<Byte
         if (!isSignedIn())
             done(std::nullopt);
         else
-            done(storage.exists(fileOf(name)) ? storage.read(fileOf(name)) : Bytes{});
+            done(storage.exists(fileOf(name)) ? storage.read(fileOf(name), MostSlotBytes) : Bytes{});
     });
 }
 

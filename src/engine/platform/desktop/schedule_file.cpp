@@ -9,6 +9,8 @@ namespace tide {
 namespace {
 
 constexpr const char* FileName = "notifications.json";
+/// Far more than the few notifications ever scheduled: a larger file is damaged, and is not read.
+constexpr uint64_t MostBytes = 1024 * 1024;
 
 Value toValue(const Notification& notification) {
     return Value::Members{{"channel", notification.channel},
@@ -31,7 +33,7 @@ Notification toNotification(const Value& value) {
 }  // namespace
 
 ScheduleFile::ScheduleFile(Platform& platform) : _platform(platform) {
-    const Value stored = parseJson(platform.storage().readText(FileName).value_or("[]")).value_or(Value());
+    const Value stored = parseJson(platform.storage().readText(FileName, MostBytes).value_or("[]")).value_or(Value());
     for (const Value& entry : stored.items())
         _notifications.push_back(toNotification(entry));
 }
