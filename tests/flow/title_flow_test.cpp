@@ -9,10 +9,14 @@
 
 #include "drive/driver.h"
 #include "engine/platform/headless/temporary_folder.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/services/adverts.h"
+#include "engine/scene/world.h"
+#include "flow/startup/starting_panels.h"
 #include "flow/startup/starting_scene_controller.h"
 #include "flow/title/title_scene_controller.h"
 #include "support/driver_lines.h"
+#include "support/screen_place.h"
 
 namespace tide {
 namespace {
@@ -199,6 +203,25 @@ TEST(StartingLanguage, TheLastLanguagePickedBeforeOkIsTheOneThatLoads) {
     EXPECT_TRUE(
         runLines(driver, {"until button English 900", "tap English", "wait 2", "tap 日本語", "wait 2", "tap 한국어",
                           "wait 2", "tap Button1", "until screen Title 900", "expect texts has \"클라우드\""}));
+}
+
+// The sea behind the choice of language and the caution fills the window at every shape: in one nearly square it
+// stopped short of the top and the bottom, which showed flat bands.
+TEST(StartingBackdrop, TheSeaAndItsLightCoverTheWholeWindowAtEveryShape) {
+    for (const auto& [width, height] :
+         {std::pair(900, 860), std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver({.language = "fr", .width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, {"until button English 900", "wait 20"}));
+        const Rect window{0, 0, float(Screen::width()), float(Screen::height())};
+        const std::vector<Ref<StartingBGUI>> backdrops = World::get().findComponents<StartingBGUI>();
+        ASSERT_EQ(backdrops.size(), 1u);
+        for (const char* part : {"Sea", "Beams"}) {
+            const Ref<SceneObject> object = backdrops[0]->getSceneObject()->findChildRecursion(part);
+            ASSERT_TRUE(object) << part;
+            EXPECT_TRUE(inside(window, screenPlaceOf(*object))) << part;
+        }
+    }
 }
 
 // It says that it goes on by itself as well as at a tap, and does both.
