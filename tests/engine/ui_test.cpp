@@ -264,6 +264,28 @@ TEST_F(UiTest, NestedLayoutsSettleInOneFrame) {
     EXPECT_NEAR(column->find("Last")->rect()->getAnchoredPosition().y, -(40 + twoLines + 10 + 50), 0.1f);
 }
 
+TEST_F(UiTest, ABackdropCoversTheScreenAtEveryShapeKeepingItsOwn) {
+    const Ref<SceneObject> sea = show(R"({rect: {size: [2200, 1240]}, components: [{type: "CoverFitter"}]})");
+    const Ref<SceneObject> small = show(R"({rect: {size: [800, 450]}, components: [{type: "CoverFitter"}]})");
+    // The window, then what each backdrop becomes: back at 16:9 the sea is as drawn again.
+    const struct {
+        Vec2 pixels, sea, small;
+    } cases[] = {{{1280, 720}, {2200, 1240}, {1600, 900}},
+                 {{900, 860}, {2712.5f, 1528.9f}, {2718.0f, 1528.9f}},
+                 {{1024, 768}, {2200, 1240}, {2133.3f, 1200}},
+                 {{1680, 720}, {2200, 1240}, {2100, 1181.3f}},
+                 {{1600, 900}, {2200, 1240}, {1600, 900}}};
+    for (const auto& c : cases) {
+        headless().window().resize(static_cast<int>(c.pixels.x), static_cast<int>(c.pixels.y));
+        runFrames(2);
+        for (const auto& [backdrop, expected] : {std::pair{sea, c.sea}, std::pair{small, c.small}}) {
+            const Vec2 size = backdrop->rect()->getSize();
+            EXPECT_NEAR(size.x, expected.x, 0.5f) << c.pixels.x << "x" << c.pixels.y;
+            EXPECT_NEAR(size.y, expected.y, 0.5f) << c.pixels.x << "x" << c.pixels.y;
+        }
+    }
+}
+
 class ScrollTest : public UiTest {
 protected:
     ScrollTest() {

@@ -12,6 +12,7 @@ TIDE_TYPE(HorizontalLayoutGroup);
 TIDE_TYPE(VerticalLayoutGroup);
 TIDE_TYPE(GridLayoutGroup);
 TIDE_TYPE(ContentSizeFitter);
+TIDE_TYPE(CoverFitter);
 TIDE_TYPE(IgnoreLayout);
 
 namespace {
@@ -174,6 +175,19 @@ bool ContentSizeFitter::rebuild() {
     else if (const Ref<Text> text = object().getComponent<Text>())
         preferred = {text->getPreferredWidth(), text->getPreferredHeight()};
     return resize(rect, {width ? preferred.x : rect.getSize().x, height ? preferred.y : rect.getSize().y});
+}
+
+bool CoverFitter::rebuild() {
+    RectTransform& rect = *object().rect();
+    const Ref<SceneObject> parent = object().getParent();
+    if (!parent || !parent->rect())
+        return false;
+    if (_ownSize.x <= 0 || _ownSize.y <= 0)
+        _ownSize = rect.getSize();
+    if (_ownSize.x <= 0 || _ownSize.y <= 0)
+        return false;
+    const Vec2 room = parent->rect()->getSize() / _ownSize;
+    return resize(rect, _ownSize * std::max({1.f, room.x, room.y}));
 }
 
 }  // namespace tide

@@ -129,6 +129,17 @@ private:
     bool rebuild() override;
 };
 
+/// A backdrop that reaches every edge of the screen at every shape: it grows its rectangle, keeping its shape, as
+/// little as it takes to cover the parent's rectangle from the parent's centre, and keeps the size it was given where
+/// that covers it already (so a backdrop drawn larger than the screen for its moves looks the same at 16:9). Its own
+/// size is the one it has when it is first settled.
+class CoverFitter final : public LayoutController {
+private:
+    bool rebuild() override;
+
+    Vec2 _ownSize{0};
+};
+
 /// Keeps its object out of the parent's layout group.
 class IgnoreLayout final : public Component {};
 

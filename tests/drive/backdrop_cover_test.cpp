@@ -1,0 +1,93 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "drive/driver.h"
+#include "drive/session.h"
+#include "engine/engine.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "framework/media/render/fw_camera_manager.h"
+#include "support/driver_lines.h"
+
+namespace tide::drive {
+namespace {
+
+/// The frame as it is now, drawn over a clear colour of the main camera's.
+Bitmap drawnOver(Driver& driver, Color clear) {
+    if (!driver.session().platform().window().openGraphics())
+        return {};
+    Camera& camera = *FwCameraManager::Instance()->getFwCamera(CameraType::Main)->getCamera();
+    const Color was = camera.backgroundColor;
+    camera.backgroundColor = clear;
+    Bitmap picture = Graphics::capture(Engine::draw);
+    camera.backgroundColor = was;
+    return picture;
+}
+
+/// The pixels of the screen's four edges where the two pictures differ: there the clear colour shows, and no backdrop
+/// reaches. Each edge is named with how many of its pixels show through.
+std::string uncoveredEdges(const Bitmap& a, const Bitmap& b) {
+    if (a.width != b.width || a.height != b.height || a.pixels.empty())
+        return "no picture";
+    const auto differs = [&](int x, int y) {
+        const Rgba8 p = a.pixels[size_t(y) * size_t(a.width) + size_t(x)];
+        const Rgba8 q = b.pixels[size_t(y) * size_t(b.width) + size_t(x)];
+        return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6;
+    };
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int x = 0; x < a.width; ++x) {
+        top += differs(x, 0);
+        bottom += differs(x, a.height - 1);
+    }
+    for (int y = 0; y < a.height; ++y) {
+        left += differs(0, y);
+        right += differs(a.width - 1, y);
+    }
+    std::string edges;
+    for (const auto& [name, count] : {std::pair{"top", top}, {"bottom", bottom}, {"left", left}, {"right", right}})
+        if (count > 0)
+            edges += fmt::format("{}{} {}", edges.empty() ? "" : ", ", name, count);
+    return edges;
+}
+
+// Every full-screen backdrop reaches all four edges of the window, from 21:9 to nearly square: where one falls short,
+// the main camera's clear colour shows through in a flat band, so a frame drawn over two clear colours differs there.
+// Small windows of each shape, for the layout is the same at any size of it.
+TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
+    const struct {
+        const char* what;
+        const char* screen;  ///< A developers' screen to open on, or none for the start-up.
+        std::vector<std::string> lines;
+    } screens[] = {
+        {"the start-up", "", {"until screen Starting", "wait 90"}},
+        {"the title", "", {"until screen Title 900", "wait 60"}},
+        {"the developer menu", "DeveloperMenu", {"until screen DeveloperMenu 900", "wait 60"}},
+        {"the arcade menu", "ArcadeMenu", {"until screen ArcadeMenu 900", "wait 60"}},
+        {"the title played with a pad", "PadTitle", {"until screen PadTitle 900", "wait 90"}},
+        {"the licence pages", "LicencePages", {"until screen LicencePages 900", "wait 60"}},
+        {"the attention pages", "Attention", {"until screen Attention 900", "wait 90"}},
+        {"the card packs", "CardPacks", {"until screen CardPacks 900", "wait 90"}},
+        {"the test shop", "TestShop", {"until screen TestShop 900", "wait 60"}},
+        {"the fish viewer", "FishModelViewer", {"until screen FishModelViewer 900", "wait 60"}},
+    };
+    const struct { int width, height; } shapes[] = {{450, 430}, {512, 384}, {840, 360}};
+    for (const auto& screen : screens) {
+        for (const auto& shape : shapes) {
+            const std::string where = fmt::format("{} at {}x{}", screen.what, shape.width, shape.height);
+            Driver driver({.width = shape.width, .height = shape.height}, [&] {
+                startGame();
+                if (*screen.screen)
+                    startOnScreen(screen.screen);
+            });
+            ASSERT_TRUE(runLines(driver, screen.lines)) << where;
+            const Bitmap overMagenta = drawnOver(driver, Color{1, 0, 1, 1});
+            const Bitmap overGreen = drawnOver(driver, Color{0, 1, 0, 1});
+            EXPECT_EQ(uncoveredEdges(overMagenta, overGreen), "") << where;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tide::drive
