@@ -34,10 +34,6 @@ TIDE_TYPE(HelpWindowCloseButtonUI);
 
 namespace {
 
-/// The help page stands in front of the rest of the front canvas (at 104 of its layer, by its layout): the question
-/// that it asks comes in front of it.
-constexpr int QuestionOrder = 105;
-
 const FwResourceLoadData TipsDictionary{"builtin/_res_/ui/mobile/screenO/scriptableobject/Sto_TipsDic_Mobile",
                                         "Sto_TipsDic_Mobile"};
 constexpr std::array HelpSounds{SoundSe::se_arcademenu_album_open, SoundSe::se_arcademenu_album_page,
@@ -379,7 +375,6 @@ void HelpWindowUI::onBackKey() {
         .msgText = localText(TextGameMobile::Mobile_TipsEnd_Subtitle),
         .action = {this, &HelpWindowUI::onBackKeyYes},
         .cancelAction = {this, &HelpWindowUI::onBackKeyNo},
-        .frontOrder = QuestionOrder,
     });
 }
 

@@ -4,7 +4,6 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_system.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
@@ -87,7 +86,6 @@ void MobileCommonPopupUI::startPopupWindow(const PopupParam& param) {
     if (_stateCtrl.checkCurrentState(State::Out))
         finishOut();
     _popupParam = param;
-    standInFront(param.frontOrder);
     setupContent(param);
     showFrame();
     _stateCtrl.changeState(State::In);
@@ -101,17 +99,6 @@ void MobileCommonPopupUI::startPopupWindow(const PopupParam& param) {
         FwInputManager::Instance()->setOnAndroidBackKeyPressedListener({this, &MobileCommonPopupUI::onBackKey});
     else if (param.disableBackButton)
         handBackKeyBack();
-}
-
-void MobileCommonPopupUI::standInFront(int order) {
-    Ref<Canvas> canvas = getSceneObject()->getComponent<Canvas>();
-    if (!canvas && order <= 0)
-        return;
-    if (!canvas)
-        canvas = getSceneObject()->addComponent<Canvas>();
-    canvas->overrideSorting = order > 0;
-    canvas->sortingLayer = SortingLayer::High;
-    canvas->sortingOrder = order;
 }
 
 void MobileCommonPopupUI::setupContent(const PopupParam& param) {

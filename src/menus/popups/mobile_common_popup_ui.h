@@ -111,10 +111,6 @@ private:
     /// The left edge of the message's box, as the layout placed it.
     float _messageLeft = 0;
 
-    /// Takes the popup out of its canvas's order to the given one of the front layer, or puts it back for nought.
-
-    void standInFront(int order);
-
     void setupContent(const PopupParam& param);
     void setupPicture(const PopupParam& param);
     /// The box of the message: the list that scrolls it, or the text itself.

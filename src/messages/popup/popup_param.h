@@ -37,9 +37,6 @@ struct PopupParam {
     /// that it stands in (none when null). Without a picture the message has the window to itself.
     Ref<Sprite> picture{};
     Ref<Sprite> pictureFrame{};
-    /// Above nought, the popup stands at this order of the front layer for as long as it is up: a question asked by a
-    /// window that stands in front of the rest of its canvas comes in front of that window too.
-    int frontOrder = 0;
 
     bool isNormalMode() const { return mode == Mode::Normal; }
     bool isSystemMode() const { return mode == Mode::System; }
