@@ -52,9 +52,20 @@ std::string uncoveredEdges(const Bitmap& a, const Bitmap& b) {
     return edges;
 }
 
-// Every full-screen backdrop reaches all four edges of the window, from 21:9 to nearly square: where one falls short,
-// the main camera's clear colour shows through in a flat band, so a frame drawn over two clear colours differs there.
-// Small windows of each shape, for the layout is the same at any size of it.
+/// Small windows of each shape, 21:9 to nearly square, for the layout is the same at any size of a shape.
+struct Shape {
+    int width, height;
+};
+constexpr Shape Shapes[] = {{450, 430}, {512, 384}, {840, 360}};
+
+/// Where the screen shown now leaves an edge bare: the main camera's clear colour shows through there, so the frame
+/// drawn over two clear colours differs.
+std::string bareEdges(Driver& driver) {
+    return uncoveredEdges(drawnOver(driver, Color{1, 0, 1, 1}), drawnOver(driver, Color{0, 1, 0, 1}));
+}
+
+// Every full-screen backdrop reaches all four edges of the window at every shape, where one that falls short leaves a
+// flat band of the clear colour.
 TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
     const struct {
         const char* what;
@@ -72,9 +83,8 @@ TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
         {"the test shop", "TestShop", {"until screen TestShop 900", "wait 60"}},
         {"the fish viewer", "FishModelViewer", {"until screen FishModelViewer 900", "wait 60"}},
     };
-    const struct { int width, height; } shapes[] = {{450, 430}, {512, 384}, {840, 360}};
     for (const auto& screen : screens) {
-        for (const auto& shape : shapes) {
+        for (const Shape& shape : Shapes) {
             const std::string where = fmt::format("{} at {}x{}", screen.what, shape.width, shape.height);
             Driver driver({.width = shape.width, .height = shape.height}, [&] {
                 startGame();
@@ -82,9 +92,28 @@ TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
                     startOnScreen(screen.screen);
             });
             ASSERT_TRUE(runLines(driver, screen.lines)) << where;
-            const Bitmap overMagenta = drawnOver(driver, Color{1, 0, 1, 1});
-            const Bitmap overGreen = drawnOver(driver, Color{0, 1, 0, 1});
-            EXPECT_EQ(uncoveredEdges(overMagenta, overGreen), "") << where;
+            EXPECT_EQ(bareEdges(driver), "") << where;
+        }
+    }
+}
+
+// The same of a play, and of each of home's tabs over the harbour once the play has been left.
+TEST(BackdropCover, APlayAndEachTabOfHomeReachEachEdgeAtEveryShape) {
+    const char* const tabs[] = {"Tab0", "Tab1", "Tab2", "Tab3", "Tab4"};
+    for (const Shape& shape : Shapes) {
+        const std::string size = fmt::format("{}x{}", shape.width, shape.height);
+        Driver driver({.width = shape.width, .height = shape.height});
+        ASSERT_TRUE(playStage(driver, "Sango")) << size;
+        ASSERT_TRUE(runLines(driver, {"wait 60"})) << size;
+        EXPECT_EQ(bareEdges(driver), "") << "a play at " << size;
+        ASSERT_TRUE(runLines(driver, {"relaunch", "until button Start 900", "tap Start", "until button Agree 600",
+                                      "tap Agree", "until button Button2 600", "tap Button2", "until screen Home 900"}))
+            << size;
+        for (const char* tab : tabs) {
+            ASSERT_TRUE(
+                runLines(driver, {fmt::format("until button {} 300", tab), std::string("tap ") + tab, "wait 90"}))
+                << tab << " at " << size;
+            EXPECT_EQ(bareEdges(driver), "") << tab << " of home at " << size;
         }
     }
 }
