@@ -14,15 +14,23 @@
 namespace tide::drive {
 namespace {
 
-/// The frame as it is now, drawn over a clear colour of the main camera's.
-Bitmap drawnOver(Driver& driver, Color clear) {
+/// What the world behind the screen shows: a play's water and home's globe are backdrops, and for the other screens,
+/// it is what a band where their own backdrop falls short shows.
+enum class World { Shown, LeftOut };
+
+/// The frame as it is now, drawn over a clear colour of the main camera's, which draws the world unless it is left out.
+Bitmap drawnOver(Driver& driver, Color clear, World world) {
     if (!driver.session().platform().window().openGraphics())
         return {};
     Camera& camera = *FwCameraManager::Instance()->getFwCamera(CameraType::Main)->getCamera();
-    const Color was = camera.backgroundColor;
+    const Color clearWas = camera.backgroundColor;
+    const int32_t layersWere = camera.cullingMask;
     camera.backgroundColor = clear;
+    if (world == World::LeftOut)
+        camera.cullingMask = 0;
     Bitmap picture = Graphics::capture(Engine::draw);
-    camera.backgroundColor = was;
+    camera.backgroundColor = clearWas;
+    camera.cullingMask = layersWere;
     return picture;
 }
 
@@ -60,12 +68,12 @@ constexpr Shape Shapes[] = {{450, 430}, {512, 384}, {840, 360}};
 
 /// Where the screen shown now leaves an edge bare: the main camera's clear colour shows through there, so the frame
 /// drawn over two clear colours differs.
-std::string bareEdges(Driver& driver) {
-    return uncoveredEdges(drawnOver(driver, Color{1, 0, 1, 1}), drawnOver(driver, Color{0, 1, 0, 1}));
+std::string bareEdges(Driver& driver, World world) {
+    return uncoveredEdges(drawnOver(driver, Color{1, 0, 1, 1}, world), drawnOver(driver, Color{0, 1, 0, 1}, world));
 }
 
 // Every full-screen backdrop reaches all four edges of the window at every shape, where one that falls short leaves a
-// flat band of the clear colour.
+// flat band of the clear colour, or of whatever stands behind the screen.
 TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
     const struct {
         const char* what;
@@ -92,28 +100,36 @@ TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
                     startOnScreen(screen.screen);
             });
             ASSERT_TRUE(runLines(driver, screen.lines)) << where;
-            EXPECT_EQ(bareEdges(driver), "") << where;
+            EXPECT_EQ(bareEdges(driver, World::LeftOut), "") << where;
         }
     }
 }
 
 // The same of a play, and of each of home's tabs over the harbour once the play has been left.
 TEST(BackdropCover, APlayAndEachTabOfHomeReachEachEdgeAtEveryShape) {
-    const char* const tabs[] = {"Tab0", "Tab1", "Tab2", "Tab3", "Tab4"};
+    // The harbour's own backdrop is the globe; the other tabs stand over it, and must hide it.
+    const struct {
+        const char* tab;
+        World world;
+    } tabs[] = {{"Tab0", World::LeftOut},
+                {"Tab1", World::LeftOut},
+                {"Tab2", World::Shown},
+                {"Tab3", World::LeftOut},
+                {"Tab4", World::LeftOut}};
     for (const Shape& shape : Shapes) {
         const std::string size = fmt::format("{}x{}", shape.width, shape.height);
         Driver driver({.width = shape.width, .height = shape.height});
         ASSERT_TRUE(playStage(driver, "Sango")) << size;
         ASSERT_TRUE(runLines(driver, {"wait 60"})) << size;
-        EXPECT_EQ(bareEdges(driver), "") << "a play at " << size;
+        EXPECT_EQ(bareEdges(driver, World::Shown), "") << "a play at " << size;
         ASSERT_TRUE(runLines(driver, {"relaunch", "until button Start 900", "tap Start", "until button Agree 600",
                                       "tap Agree", "until button Button2 600", "tap Button2", "until screen Home 900"}))
             << size;
-        for (const char* tab : tabs) {
+        for (const auto& [tab, world] : tabs) {
             ASSERT_TRUE(
                 runLines(driver, {fmt::format("until button {} 300", tab), std::string("tap ") + tab, "wait 90"}))
                 << tab << " at " << size;
-            EXPECT_EQ(bareEdges(driver), "") << tab << " of home at " << size;
+            EXPECT_EQ(bareEdges(driver, world), "") << tab << " of home at " << size;
         }
     }
 }
