@@ -90,6 +90,11 @@ TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
         {"the card packs", "CardPacks", {"until screen CardPacks 900", "wait 90"}},
         {"the test shop", "TestShop", {"until screen TestShop 900", "wait 60"}},
         {"the fish viewer", "FishModelViewer", {"until screen FishModelViewer 900", "wait 60"}},
+        {"the card album", "CardAlbum", {"until screen CardAlbum 900", "wait 90"}},
+        {"the arcade's fish book", "ArcadeFishBook", {"until screen ArcadeFishBook 900", "wait 90"}},
+        {"the arcade's missions", "ArcadeMission", {"until screen ArcadeMission 900", "wait 60"}},
+        {"the roulette", "Roulette", {"until screen Roulette 900", "wait 60"}},
+        {"the sound test", "SoundTest", {"until screen SoundTest 900", "wait 60"}},
     };
     for (const auto& screen : screens) {
         for (const Shape& shape : Shapes) {
