@@ -14,15 +14,23 @@
 namespace tide::drive {
 namespace {
 
-/// The frame as it is now, drawn over a clear colour of the main camera's.
-Bitmap drawnOver(Driver& driver, Color clear) {
+/// What the world behind the screen shows: a play's water and home's globe are backdrops, and for the other screens,
+/// it is what a band where their own backdrop falls short shows.
+enum class World { Shown, LeftOut };
+
+/// The frame as it is now, drawn over a clear colour of the main camera's, which draws the world unless it is left out.
+Bitmap drawnOver(Driver& driver, Color clear, World world) {
     if (!driver.session().platform().window().openGraphics())
         return {};
     Camera& camera = *FwCameraManager::Instance()->getFwCamera(CameraType::Main)->getCamera();
-    const Color was = camera.backgroundColor;
+    const Color clearWas = camera.backgroundColor;
+    const int32_t layersWere = camera.cullingMask;
     camera.backgroundColor = clear;
+    if (world == World::LeftOut)
+        camera.cullingMask = 0;
     Bitmap picture = Graphics::capture(Engine::draw);
-    camera.backgroundColor = was;
+    camera.backgroundColor = clearWas;
+    camera.cullingMask = layersWere;
     return picture;
 }
 
@@ -52,9 +60,20 @@ std::string uncoveredEdges(const Bitmap& a, const Bitmap& b) {
     return edges;
 }
 
-// Every full-screen backdrop reaches all four edges of the window, from 21:9 to nearly square: where one falls short,
-// the main camera's clear colour shows through in a flat band, so a frame drawn over two clear colours differs there.
-// Small windows of each shape, for the layout is the same at any size of it.
+/// Small windows of each shape, 21:9 to nearly square, for the layout is the same at any size of a shape.
+struct Shape {
+    int width, height;
+};
+constexpr Shape Shapes[] = {{450, 430}, {512, 384}, {840, 360}};
+
+/// Where the screen shown now leaves an edge bare: the main camera's clear colour shows through there, so the frame
+/// drawn over two clear colours differs.
+std::string bareEdges(Driver& driver, World world) {
+    return uncoveredEdges(drawnOver(driver, Color{1, 0, 1, 1}, world), drawnOver(driver, Color{0, 1, 0, 1}, world));
+}
+
+// Every full-screen backdrop reaches all four edges of the window at every shape, where one that falls short leaves a
+// flat band of the clear colour, or of whatever stands behind the screen.
 TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
     const struct {
         const char* what;
@@ -71,10 +90,14 @@ TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
         {"the card packs", "CardPacks", {"until screen CardPacks 900", "wait 90"}},
         {"the test shop", "TestShop", {"until screen TestShop 900", "wait 60"}},
         {"the fish viewer", "FishModelViewer", {"until screen FishModelViewer 900", "wait 60"}},
+        {"the card album", "CardAlbum", {"until screen CardAlbum 900", "wait 90"}},
+        {"the arcade's fish book", "ArcadeFishBook", {"until screen ArcadeFishBook 900", "wait 90"}},
+        {"the arcade's missions", "ArcadeMission", {"until screen ArcadeMission 900", "wait 60"}},
+        {"the roulette", "Roulette", {"until screen Roulette 900", "wait 60"}},
+        {"the sound test", "SoundTest", {"until screen SoundTest 900", "wait 60"}},
     };
-    const struct { int width, height; } shapes[] = {{450, 430}, {512, 384}, {840, 360}};
     for (const auto& screen : screens) {
-        for (const auto& shape : shapes) {
+        for (const Shape& shape : Shapes) {
             const std::string where = fmt::format("{} at {}x{}", screen.what, shape.width, shape.height);
             Driver driver({.width = shape.width, .height = shape.height}, [&] {
                 startGame();
@@ -82,9 +105,36 @@ TEST(BackdropCover, EveryScreenReachesEachEdgeAtEveryShape) {
                     startOnScreen(screen.screen);
             });
             ASSERT_TRUE(runLines(driver, screen.lines)) << where;
-            const Bitmap overMagenta = drawnOver(driver, Color{1, 0, 1, 1});
-            const Bitmap overGreen = drawnOver(driver, Color{0, 1, 0, 1});
-            EXPECT_EQ(uncoveredEdges(overMagenta, overGreen), "") << where;
+            EXPECT_EQ(bareEdges(driver, World::LeftOut), "") << where;
+        }
+    }
+}
+
+// The same of a play, and of each of home's tabs over the harbour once the play has been left.
+TEST(BackdropCover, APlayAndEachTabOfHomeReachEachEdgeAtEveryShape) {
+    // The harbour's own backdrop is the globe; the other tabs stand over it, and must hide it.
+    const struct {
+        const char* tab;
+        World world;
+    } tabs[] = {{"Tab0", World::LeftOut},
+                {"Tab1", World::LeftOut},
+                {"Tab2", World::Shown},
+                {"Tab3", World::LeftOut},
+                {"Tab4", World::LeftOut}};
+    for (const Shape& shape : Shapes) {
+        const std::string size = fmt::format("{}x{}", shape.width, shape.height);
+        Driver driver({.width = shape.width, .height = shape.height});
+        ASSERT_TRUE(playStage(driver, "Sango")) << size;
+        ASSERT_TRUE(runLines(driver, {"wait 60"})) << size;
+        EXPECT_EQ(bareEdges(driver, World::Shown), "") << "a play at " << size;
+        ASSERT_TRUE(runLines(driver, {"relaunch", "until button Start 900", "tap Start", "until button Agree 600",
+                                      "tap Agree", "until button Button2 600", "tap Button2", "until screen Home 900"}))
+            << size;
+        for (const auto& [tab, world] : tabs) {
+            ASSERT_TRUE(
+                runLines(driver, {fmt::format("until button {} 300", tab), std::string("tap ") + tab, "wait 90"}))
+                << tab << " at " << size;
+            EXPECT_EQ(bareEdges(driver, world), "") << tab << " of home at " << size;
         }
     }
 }
