@@ -96,10 +96,8 @@ void FishViewerSceneControllerBase::processLoad() {
     if (!_bgUI)
         Problems::report("the fish viewer has no Background");
     // The cameras are set before anything is made on the world canvases, which face the camera as they are made.
-    if (const Ref<FwCameraManager> cameras = FwCameraManager::Instance()) {
-        if ((_camera = cameras->getFwCamera(CameraType::Front)))
-            setUpCamera(*_camera);
-    }
+    if ((_camera = FwCameraManager::findCamera(CameraType::Front)))
+        setUpCamera(*_camera);
     onPanelMade(_panel);
 }
 

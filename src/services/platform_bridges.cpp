@@ -122,11 +122,11 @@ Ref<FwMovieBase> MovieUtility::createMovie() {
 }
 
 void MovieUtility::setDefaultSetting(Ref<FwMovieBase> movie, bool isLoop, Vec3 /*position*/, Vec3 /*rotation*/) {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    if (!movie || !cameras)
+    const Ref<FwCamera> main = FwCameraManager::findCamera(CameraType::Main);
+    if (!movie || !main)
         return;
     movie->setLoopPlaying(isLoop);
-    const Camera& camera = *cameras->getFwCamera(CameraType::Main)->getCamera();
+    const Camera& camera = *main->getCamera();
     // Just inside the far plane, facing the camera, as large as the view there.
     const float distance = camera.farClipPlane * 0.99f;
     const float height = camera.orthographic ? camera.orthographicSize * 2

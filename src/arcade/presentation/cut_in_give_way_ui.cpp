@@ -159,8 +159,7 @@ std::vector<Rect> showingRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> 
 
 std::optional<Rect> showingFloatPlace() {
     const AppUkiObjCtrlMessage gear = FwMessage::ask(AppUkiObjCtrlMessage(AppUkiObjCtrlMessage::OrderType::Info, 0));
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    const Ref<FwCamera> water = cameras ? cameras->getFwCamera(CameraType::Main) : nullptr;
+    const Ref<FwCamera> water = FwCameraManager::findCamera(CameraType::Main);
     if (!gear.ukiUnit || !gear.ukiUnit->followMeLine() || !gear.ukiUnit->getSceneObject()->isActiveInHierarchy() ||
         !water)
         return std::nullopt;

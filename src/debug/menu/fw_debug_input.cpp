@@ -28,3 +28,35 @@ bool isTouchResult(FwFingerResult::Result result, int fingerIndex) {
 }
 
 }  // namespace tide::FwDebugInput
+
+namespace tide {
+
+using Button = FwInputDef::Button;
+using Result = FwFingerResult::Result;
+
+bool FwDebugDirectionInput::isLeftStickPushed() const {
+    return FwDebugInput::isPushed(Button::Left) || FwDebugInput::isTouchResult(Result::FlickLeft);
+}
+bool FwDebugDirectionInput::isLeftStickPressed() const {
+    return FwDebugInput::isPressed(Button::Left);
+}
+bool FwDebugDirectionInput::isRightStickPushed() const {
+    return FwDebugInput::isPushed(Button::Right) || FwDebugInput::isTouchResult(Result::FlickRight);
+}
+bool FwDebugDirectionInput::isRightStickPressed() const {
+    return FwDebugInput::isPressed(Button::Right);
+}
+bool FwDebugDirectionInput::isUpStickPushed() const {
+    return FwDebugInput::isPushed(Button::Up) || FwDebugInput::isTouchResult(Result::FlickUp);
+}
+bool FwDebugDirectionInput::isUpStickPressed() const {
+    return FwDebugInput::isPressed(Button::Up);
+}
+bool FwDebugDirectionInput::isDownStickPushed() const {
+    return FwDebugInput::isPushed(Button::Down) || FwDebugInput::isTouchResult(Result::FlickDown);
+}
+bool FwDebugDirectionInput::isDownStickPressed() const {
+    return FwDebugInput::isPressed(Button::Down);
+}
+
+}  // namespace tide

@@ -142,30 +142,6 @@ void FwDebugMenu::nextSubMenu(bool isNext, bool isLarge) {
     callbackChangedSubMenuIndex(getMenuIndex(), value.getIndex(), step);
 }
 
-bool FwDebugMenu::isLeftStickPushed() const {
-    return FwDebugInput::isPushed(Button::Left) || FwDebugInput::isTouchResult(Result::FlickLeft);
-}
-bool FwDebugMenu::isLeftStickPressed() const {
-    return FwDebugInput::isPressed(Button::Left);
-}
-bool FwDebugMenu::isRightStickPushed() const {
-    return FwDebugInput::isPushed(Button::Right) || FwDebugInput::isTouchResult(Result::FlickRight);
-}
-bool FwDebugMenu::isRightStickPressed() const {
-    return FwDebugInput::isPressed(Button::Right);
-}
-bool FwDebugMenu::isUpStickPushed() const {
-    return FwDebugInput::isPushed(Button::Up) || FwDebugInput::isTouchResult(Result::FlickUp);
-}
-bool FwDebugMenu::isUpStickPressed() const {
-    return FwDebugInput::isPressed(Button::Up);
-}
-bool FwDebugMenu::isDownStickPushed() const {
-    return FwDebugInput::isPushed(Button::Down) || FwDebugInput::isTouchResult(Result::FlickDown);
-}
-bool FwDebugMenu::isDownStickPressed() const {
-    return FwDebugInput::isPressed(Button::Down);
-}
 bool FwDebugMenu::isDecideButtonPushed() const {
     return FwDebugInput::isPushed(Button::A);
 }

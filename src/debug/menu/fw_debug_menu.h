@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "debug/menu/fw_debug_input.h"
 #include "engine/core/callback.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/util/fw_index.h"
@@ -16,7 +17,7 @@ namespace tide {
 /// choose a line; select starts adjusting its value, left and right change it, apply hands it to `callbackDecide` and
 /// back leaves it as it was. The owner calls `update` once a frame, then shows the title and the contents, which carry
 /// colour tags.
-class FwDebugMenu : public Object {
+class FwDebugMenu : public FwDebugDirectionInput {
 public:
     static constexpr float RepeatSelectTime = 0.5f;       ///< Before a held direction starts to repeat.
     static constexpr float RepeatChainSelectTime = 0.1f;  ///< Between the repeats of a held up or down.
@@ -65,15 +66,7 @@ protected:
     virtual void callbackChangedSubMenuIndex(int /*menuIndex*/, int /*subMenuIndex*/, int /*dir*/) {}
     virtual void callbackMenuReset() {}
 
-    // The input, which a game's menu may widen.
-    virtual bool isLeftStickPushed() const;
-    virtual bool isLeftStickPressed() const;
-    virtual bool isRightStickPushed() const;
-    virtual bool isRightStickPressed() const;
-    virtual bool isUpStickPushed() const;
-    virtual bool isUpStickPressed() const;
-    virtual bool isDownStickPushed() const;
-    virtual bool isDownStickPressed() const;
+    // The buttons, which a game's menu may widen as it may the directions.
     virtual bool isDecideButtonPushed() const;
     virtual bool isCancelButtonPushed() const;
     virtual bool isSelectButtonPushed() const;

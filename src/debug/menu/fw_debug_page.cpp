@@ -227,30 +227,6 @@ std::string FwDebugPage::createOwnContents() {
     return _strBuilder;
 }
 
-bool FwDebugPage::isLeftStickPushed() const {
-    return FwDebugInput::isPushed(Button::Left) || FwDebugInput::isTouchResult(Result::FlickLeft);
-}
-bool FwDebugPage::isLeftStickPressed() const {
-    return FwDebugInput::isPressed(Button::Left);
-}
-bool FwDebugPage::isRightStickPushed() const {
-    return FwDebugInput::isPushed(Button::Right) || FwDebugInput::isTouchResult(Result::FlickRight);
-}
-bool FwDebugPage::isRightStickPressed() const {
-    return FwDebugInput::isPressed(Button::Right);
-}
-bool FwDebugPage::isUpStickPushed() const {
-    return FwDebugInput::isPushed(Button::Up) || FwDebugInput::isTouchResult(Result::FlickUp);
-}
-bool FwDebugPage::isUpStickPressed() const {
-    return FwDebugInput::isPressed(Button::Up);
-}
-bool FwDebugPage::isDownStickPushed() const {
-    return FwDebugInput::isPushed(Button::Down) || FwDebugInput::isTouchResult(Result::FlickDown);
-}
-bool FwDebugPage::isDownStickPressed() const {
-    return FwDebugInput::isPressed(Button::Down);
-}
 bool FwDebugPage::isDecideButtonPushed() const {
     constexpr int FirstFinger = 0;
     return FwDebugInput::isPushed(Button::A) || FwDebugInput::isTouchResult(Result::DoubleTap, FirstFinger);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "debug/menu/fw_debug_input.h"
 #include "engine/core/callback.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/util/fw_index.h"
@@ -46,7 +47,7 @@ private:
 /// window that scrolls; left and right change the item's value; decide opens the item's page, or decides the item and
 /// waits until `cancelDecided`. Cancel closes an open page, which keeps its cursor and values for the next visit. The
 /// owner calls `update` once a frame, then shows `getPageTitle` and `createPageContents`, which carry colour tags.
-class FwDebugPage : public Object {
+class FwDebugPage : public FwDebugDirectionInput {
 public:
     static constexpr int DefaultItemDispCount = 17;
 
@@ -88,15 +89,7 @@ protected:
     virtual void onItemValueChanged(int /*itemIndex*/, int /*itemValue*/) {}
     virtual void onItemDecided(int itemIndex) = 0;
 
-    // The input.
-    virtual bool isLeftStickPushed() const;
-    virtual bool isLeftStickPressed() const;
-    virtual bool isRightStickPushed() const;
-    virtual bool isRightStickPressed() const;
-    virtual bool isUpStickPushed() const;
-    virtual bool isUpStickPressed() const;
-    virtual bool isDownStickPushed() const;
-    virtual bool isDownStickPressed() const;
+    // The buttons.
     virtual bool isDecideButtonPushed() const;
     virtual bool isCancelButtonPushed() const;
 

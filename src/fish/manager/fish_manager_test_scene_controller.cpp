@@ -72,16 +72,14 @@ void FishManagerTestSceneController::processUpdate() {
 }
 
 void FishManagerTestSceneController::setUpCamerasAndLight() {
-    if (const Ref<FwCameraManager> cameras = FwCameraManager::Instance()) {
-        for (const CameraType type : {CameraType::Main, CameraType::Front}) {
-            if (const Ref<FwCamera> camera = cameras->getFwCamera(type)) {
-                camera->setCameraOrthographic(true);
-                camera->setCameraPosition(CAMERA_PLACE);
-                camera->setCameraRotationByEuler(LOOKING_DOWN, 0, 0);
-                camera->setCameraFar(1000);
-                camera->setCameraRenderPostProcessing(false);
-                camera->setCameraRenderShadow(false);
-            }
+    for (const CameraType type : {CameraType::Main, CameraType::Front}) {
+        if (const Ref<FwCamera> camera = FwCameraManager::findCamera(type)) {
+            camera->setCameraOrthographic(true);
+            camera->setCameraPosition(CAMERA_PLACE);
+            camera->setCameraRotationByEuler(LOOKING_DOWN, 0, 0);
+            camera->setCameraFar(1000);
+            camera->setCameraRenderPostProcessing(false);
+            camera->setCameraRenderShadow(false);
         }
     }
     const Ref<FwLightManager> lights = FwLightManager::Instance();

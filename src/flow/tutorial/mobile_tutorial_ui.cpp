@@ -455,8 +455,7 @@ void MobileTutorialUI::placeWords(WordsPlace place, bool isGuideOnWords) {
 
 bool MobileTutorialUI::isHookedFishHigh() const {
     // The float hangs at the hooked fish's mouth.
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    const Ref<FwCamera> camera = cameras ? cameras->getFwCamera(CameraType::Main) : nullptr;
+    const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Main);
     if (!_hookedFloat || !camera)
         return false;
     return camera->worldToScreenPoint(_hookedFloat->getPosition()).y > static_cast<float>(Screen::height()) / 2;

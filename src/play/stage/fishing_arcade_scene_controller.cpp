@@ -74,10 +74,7 @@ void FishingArcadeSceneController::processInitialize() {
 
 void FishingArcadeSceneController::processOnDestroy() {
     FwSceneControllerBase::processOnDestroy();
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    if (!cameras)
-        return;
-    if (const Ref<FwCamera> system = cameras->getFwCamera(CameraType::SystemUI)) {
+    if (const Ref<FwCamera> system = FwCameraManager::findCamera(CameraType::SystemUI)) {
         system->setCameraOrthographic(true);
         system->setCameraPosition(Vec3(0));
         system->setCameraRotation(Quat());
@@ -86,10 +83,9 @@ void FishingArcadeSceneController::processOnDestroy() {
 }
 
 void FishingArcadeSceneController::setUpCameras() {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    if (_camera || !cameras)
+    if (_camera)
         return;
-    _camera = cameras->getFwCamera(CameraType::Main);
+    _camera = FwCameraManager::findCamera(CameraType::Main);
     if (_camera) {
         pointDown(*_camera, 1000);
         _camera->setCameraNear(0.2f);
@@ -97,12 +93,12 @@ void FishingArcadeSceneController::setUpCameras() {
         _camera->setCameraRenderShadow(false);
         _camera->setCameraClearFlags(CameraClearFlags::Nothing);
     }
-    if (const Ref<FwCamera> front = cameras->getFwCamera(CameraType::Front)) {
+    if (const Ref<FwCamera> front = FwCameraManager::findCamera(CameraType::Front)) {
         pointDown(*front, 1500);
         front->setCameraRenderPostProcessing(false);
         front->setCameraRenderShadow(false);
     }
-    if (const Ref<FwCamera> system = cameras->getFwCamera(CameraType::SystemUI))
+    if (const Ref<FwCamera> system = FwCameraManager::findCamera(CameraType::SystemUI))
         pointDown(*system, 1500);
 }
 

@@ -46,12 +46,11 @@ void FishingEvent::eventEnd() {
 }
 
 void FishingEvent::startEventCamera() {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    if (!cameras || _eventCameras[0])
+    if (_eventCameras[0])
         return;
     const CameraType types[] = {CameraType::Main, CameraType::Front};
     for (size_t i = 0; i < _eventCameras.size(); ++i) {
-        const Ref<FwCamera> camera = cameras->getFwCamera(types[i]);
+        const Ref<FwCamera> camera = FwCameraManager::findCamera(types[i]);
         if (!camera)
             continue;
         _eventCameras[i] = camera;

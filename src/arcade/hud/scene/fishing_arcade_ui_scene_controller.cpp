@@ -598,8 +598,7 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
 }
 
 void FishingArcadeUISceneController::alignWorldAnchors() {
-    const Ref<FwCameraManager> cameras = FwCameraManager::Instance();
-    const Ref<FwCamera> camera = cameras ? cameras->getFwCamera(CameraType::Main) : nullptr;
+    const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Main);
     if (!camera)
         return;
     // The world canvases stand twenty units in front of the camera, facing it.

@@ -24,8 +24,8 @@ void FwMwAudioManager::describe(Fields& fields) {
 void FwMwAudioManager::processInitialize() {
     setUpdateFlag(UpdateType::Update, true);
     setUpdateFlag(UpdateType::LastUpdate, true);
-    if (const auto cameras = FwCameraManager::Instance())
-        setListenerAttachTarget(cameras->getFwCamera(CameraType::Main)->getSceneObject());
+    if (const Ref<FwCamera> camera = FwCameraManager::findCamera(CameraType::Main))
+        setListenerAttachTarget(camera->getSceneObject());
 }
 
 void FwMwAudioManager::processUpdate() {
