@@ -9,6 +9,7 @@
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
 #include "arcade/hud/stage/medal_counter_ui.h"
+#include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_hit_ui.h"
 #include "engine/platform/screen.h"
@@ -68,6 +69,26 @@ std::vector<Rect> showingStonePlaces(std::span<const Ref<PlayerUltraStoneBoardUI
         if (const Ref<PlayerUltraGaugeMaxUI> full = board->getUltraGaugeMaxUI();
             full && full->getSceneObject()->isActiveInHierarchy())
             places.push_back(screenPlace(*full->getSceneObject()));
+    }
+    return places;
+}
+
+/// Whether an object is drawn at all: active, and no group over it or of its own wholly clear.
+bool isDrawn(const SceneObject& object) {
+    if (!object.isActiveInHierarchy())
+        return false;
+    for (const SceneObject* at = &object; at; at = at->getParent().get())
+        if (const Ref<CanvasGroup> group = at->getComponent<CanvasGroup>(); group && group->alpha <= 0.01f)
+            return false;
+    return true;
+}
+
+/// The words that name a stone just won, while they show.
+std::vector<Rect> showingStoneWordPlaces(std::span<const Ref<UltraStoneGetUI>> shows) {
+    std::vector<Rect> places;
+    for (const auto& show : shows) {
+        if (const Ref<SceneObject> caption = show ? show->getCaption() : nullptr; caption && isDrawn(*caption))
+            places.push_back(screenPlace(*caption));
     }
     return places;
 }
@@ -209,6 +230,9 @@ void CutInGiveWayUI::processLateUpdate() {
         if (_stoneBoards.empty())
             _stoneBoards = World::get().findComponents<PlayerUltraStoneBoardUI>(true);
         std::ranges::copy(showingStonePlaces(_stoneBoards), std::back_inserter(covers));
+        if (_stoneShows.empty())
+            _stoneShows = World::get().findComponents<UltraStoneGetUI>(true);
+        std::ranges::copy(showingStoneWordPlaces(_stoneShows), std::back_inserter(covers));
     }
     if (_keepsOffTheMedalsAdded) {
         if (_addedMedals.empty())

@@ -15,6 +15,7 @@ class MobileUserMedalAdd;
 class PlayerNetUI;
 class PlayerRodSelectUI;
 class PlayerUltraStoneBoardUI;
+class UltraStoneGetUI;
 
 /// The directors of the seats' bite cut-ins on the in-game screen.
 std::vector<Ref<FishHitUIController>> findHookCutInDirectors();
@@ -44,8 +45,9 @@ std::optional<Rect> showingFloatPlace();
 /// places to step to, it fades under it until it has gone. Once out of sight it goes back to its first place. It needs
 /// a CanvasGroup of its own, which no clip animates. A call may also keep off a net that is up, and off the fish's
 /// way in below it, so as not to hide a fight; off the float, so as not to hide where it lies and what comes to
-/// it; off the strip of rods while it is up, so as not to hide a rod's price or name; off the board of ultra stones
-/// and the count of ultra skills under it; and off the medals just added under the medal counter.
+/// it; off the strip of rods while it is up, so as not to hide a rod's price or name; off the board of ultra stones,
+/// the count of ultra skills under it and the words that name a stone just won; and off the medals just added under
+/// the medal counter.
 class CutInGiveWayUI final : public FwUIBase {
 public:
     void describe(Fields& fields) override;
@@ -78,6 +80,7 @@ private:
     std::vector<Ref<PlayerNetUI>> _nets;
     std::vector<Ref<PlayerRodSelectUI>> _rodStrips;
     std::vector<Ref<PlayerUltraStoneBoardUI>> _stoneBoards;
+    std::vector<Ref<UltraStoneGetUI>> _stoneShows;
     std::vector<Ref<MobileUserMedalAdd>> _addedMedals;
     size_t _place = 0;
 };

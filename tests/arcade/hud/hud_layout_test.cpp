@@ -323,8 +323,9 @@ TEST(HudLayout, ACallGivesWayToABitesCutIn) {
 }
 
 // The countdown keeps off what comes up beside the boards while it counts: the count of ultra skills under a full stone
-// board, and the medals that a catch adds under the medal counter, where its last place is, on every screen shape.
-// Standing at the place where one comes, it steps to another, and stays there while the count or the medals show.
+// board, the words that name a stone just won, and the medals that a catch adds under the medal counter, where its last
+// place is, on every screen shape. Standing at the place where one comes, it steps to another, and stays there while
+// the count, the words or the medals show.
 TEST(HudLayout, TheCountdownStepsOffTheUltraCountAndTheMedalsAdded) {
     std::map<std::string, int> meetings;  ///< Of each with a place of the countdown, over the screen shapes.
     for (const auto& [width, height] : ScreenShapes) {
@@ -339,7 +340,11 @@ TEST(HudLayout, TheCountdownStepsOffTheUltraCountAndTheMedalsAdded) {
         const Ref<MobileUserMedalAdd> added = medals->find("Added")->getComponent<MobileUserMedalAdd>();
         const Ref<PlayerUltraStoneBoardUI> board = stones->getComponent<PlayerUltraStoneBoardUI>();
         const Ref<PlayerUltraGaugeMaxUI> ultraCount = board->getUltraGaugeMaxUI();
-        ASSERT_TRUE(countGivesWay && added && ultraCount);
+        const Ref<SceneObject> stoneShow = onlyOne<UltraStoneGetUI>();
+        ASSERT_TRUE(countGivesWay && added && ultraCount && stoneShow);
+        const Ref<UltraStoneGetUI> stoneWon = stoneShow->getComponent<UltraStoneGetUI>();
+        const Ref<SceneObject> stoneWords = stoneWon->getCaption();
+        ASSERT_TRUE(stoneWords);
         ASSERT_TRUE(driver.session().waitUntil(
             [&] { return stones->isActiveInHierarchy() && !countGivesWay->isPaused(); }, 600))
             << "the stone board comes in, and the play runs";
@@ -347,13 +352,21 @@ TEST(HudLayout, TheCountdownStepsOffTheUltraCountAndTheMedalsAdded) {
             const char* what;
             std::function<void()> show;
             Ref<SceneObject> shown;
-        } cases[] = {{"the ultra count",
-                      [&] {
-                          board->setUltraRemainCount(1);
-                          board->setUltraGageMaxShow();
-                      },
-                      ultraCount->getSceneObject()},
-                     {"the medals added", [&] { added->startIn(25); }, added->getSceneObject()}};
+        } cases[] = {
+            {"the ultra count",
+             [&] {
+                 board->setUltraRemainCount(1);
+                 board->setUltraGageMaxShow();
+             },
+             ultraCount->getSceneObject()},
+            {"the stone's words",
+             [&] {
+                 // Named in the middle, the stone flies on to the board, which takes no stone from a test.
+                 stoneWon->startGetMoveAnimation(AppDef::UltraStoneType::Red, Vec3(0), stones->getPosition(), nullptr);
+                 driver.session().waitUntil([&] { return stoneWords->getComponent<CanvasGroup>()->alpha > 0.5f; }, 300);
+             },
+             stoneWords},
+            {"the medals added", [&] { added->startIn(25); }, added->getSceneObject()}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             c.show();
@@ -395,6 +408,7 @@ TEST(HudLayout, TheCountdownStepsOffTheUltraCountAndTheMedalsAdded) {
         }
     }
     EXPECT_GT(meetings["the ultra count"], 0);
+    EXPECT_GT(meetings["the stone's words"], 0);
     EXPECT_GT(meetings["the medals added"], 0);
 }
 

@@ -243,6 +243,10 @@ void UltraStoneGetUI::startGetMoveAnimation(AppDef::UltraStoneType type, Vec3 st
     SoundAcc::playSE(SoundSe::arc_st_se_00_025);
 }
 
+Ref<SceneObject> UltraStoneGetUI::getCaption() const {
+    return _ultraStoneGetText ? _ultraStoneGetText->getSceneObject() : nullptr;
+}
+
 void UltraStoneGetUI::stateGetMove(int step) {
     switch (step) {
         case 0: {

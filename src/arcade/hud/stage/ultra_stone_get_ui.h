@@ -114,6 +114,8 @@ public:
     void end();
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     bool isTutorialStoneEffect() const { return _isTutorialStoneEffect; }
+    /// The words that name the stone won, over it in the middle.
+    Ref<SceneObject> getCaption() const;
 
     void describe(Fields& fields) override;
 
