@@ -42,7 +42,7 @@ struct Arguments {
         line.addFlag("--render", render, "Draw every frame");
         line.addOption("--stage", stage, "Start in a play of this stage, on a save past the tutorial");
         line.addOption("--level", level, "With --stage, own the stage's levels up to this one (1)");
-        line.addOption("--medals", medals, "Give the player this many medals at the start");
+        line.addOption("--medals", medals, "Set the player's medals to this many at the start");
         line.addOption("--fps", fps, "Play at 30 or 60 frames a second, as the option menu sets it");
         line.addOption("--screen", screen, "Open on this screen, such as Showcase");
         line.addOption("script", script, "A file of commands (standard input)");
