@@ -834,6 +834,43 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
     });
 }
 
+// The skill button comes up just after a bite's cut-in, as the fight begins: a bite at a float where the button will
+// stand puts the cut-in clear of it, so that "Hit!" never lies over the button and its price.
+TEST(HudLayout, ABitesCutInKeepsOffTheSkillButtonThatComesWithTheFight) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));  // Its tips read, the play runs.
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>(), skill = onlyOne<SkillButtonUI>();
+    ASSERT_TRUE(director && skill);
+    const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
+    for (const FishClassId fishClass : {FishClassId::NORMAL, FishClassId::SUPER}) {
+        SCOPED_TRACE(testing::Message() << "a fish of class " << static_cast<int>(fishClass));
+        skill->setActive(true);
+        const Rect button = screenPlaceOf(*skill);
+        skill->setActive(false);
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        target->setPosition(skill->getPosition());
+        hits->start(fishClass, target);
+        // Once "Hit!" has dropped in, through the time that it stands; the play's tips are closed as they come, so
+        // that the cut-in's clip runs.
+        for (int frame = 1; frame <= 25; ++frame) {
+            for (const char* button : {"Close", "Next"}) {
+                if (drive::findButton(button))
+                    driver.run(std::string("tap ") + button);
+            }
+            driver.run("wait 1");
+            if (frame < 10 || frame % 5 != 0)
+                continue;
+            const std::vector<Rect> cutIns = showingHookCutInPlaces(findHookCutInDirectors());
+            ASSERT_EQ(cutIns.size(), 1u);
+            EXPECT_FALSE(overlap(cutIns[0], button))
+                << "at frame " << frame << " the cut-in at " << cutIns[0].x << "," << cutIns[0].y << " "
+                << cutIns[0].width << "x" << cutIns[0].height << ", the button at " << button.x << "," << button.y;
+        }
+        driver.run("wait 90");
+        target->destroy();
+    }
+}
+
 // A bite's burst flares white: the class's name ("Super", "Rare", ...) is drawn after it, on top, or it is lost in it.
 TEST(HudLayout, ABitesBurstLiesUnderTheClassName) {
     drive::Driver driver(HeadlessOptions{});
