@@ -41,6 +41,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_queries.h"
 #include "engine/web/web_view.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
@@ -869,6 +870,26 @@ TEST(HudLayout, ABitesCutInKeepsOffTheSkillButtonThatComesWithTheFight) {
         driver.run("wait 90");
         target->destroy();
     }
+}
+
+// What a catch adds to the special gauge rises from it: nowhere on its way does it cross the gauge's caption, where a
+// menu opened as it rises would hold the two one over the other.
+TEST(HudLayout, TheSpecialGaugesRiseKeepsOffItsCaption) {
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver& driver) {
+        const Ref<SceneObject> rise = onlyOne<PlayerSpecialGaugeEffectUI>();
+        ASSERT_TRUE(rise);
+        const Ref<PlayerSpecialGaugeEffectUI> up = rise->getComponent<PlayerSpecialGaugeEffectUI>();
+        up->setAddNum(10);
+        up->startAnimation(0.5f, nullptr);
+        int frames = 0;
+        for (; frames < 90 && !up->isEnd() && rise->isActiveInHierarchy(); ++frames) {
+            for (const TextOverlap& overlap : overlappingTexts())
+                EXPECT_FALSE(overlap.upper == "+10%" || overlap.lower == "+10%")
+                    << "at frame " << frames << ": \"" << overlap.upper << "\" over \"" << overlap.lower << "\"";
+            driver.run("wait 1");
+        }
+        EXPECT_GT(frames, 10) << "it rose for a while";
+    });
 }
 
 // A bite's burst flares white: the class's name ("Super", "Rare", ...) is drawn after it, on top, or it is lost in it.
