@@ -159,6 +159,7 @@ TEST_F(UiTest, FindsATextOverAnotherOrOverAControlWhereNothingHidesIt) {
     } cases[] = {
         {"a level over the name", {std::string(Name), level(120)}, {"Lv.MAX over Galleon Wreck"}},
         {"a panel between them", {std::string(Name), std::string(Panel), level(120)}, {}},
+        {"a panel over both", {std::string(Name), level(120), std::string(Panel)}, {}},
         {"side by side", {std::string(Name), level(400)}, {}},
         {"a shadow under its own words", {std::string(Name), std::string(Name)}, {}},
         {"a button and its own label", {std::string(Button)}, {}},

@@ -243,13 +243,24 @@ std::vector<Rect> boardsIn(const SceneObject& space, const HudBoardList& list) {
     return boards;
 }
 
+/// The boards that are still to come up on a screen that is up, in the space of `space`.
+std::vector<Rect> comingBoardsIn(const SceneObject& space, const HudBoardList& list) {
+    std::vector<Rect> boards;
+    for (const Ref<SceneObject>& board : list ? list() : std::vector<Ref<SceneObject>>()) {
+        if (board && board->getParent() && board->getParent()->isActiveInHierarchy() && board->rect())
+            boards.push_back(placeIn(space, *board, board->rect()->getRect()));
+    }
+    return boards;
+}
+
 }  // namespace
 
 void FishHitUIBase::keepOffTheBoards(const Ref<SceneObject>& drifting) {
     const Ref<SceneObject> parent = getParent();
     if (!parent)
         return;
-    const std::vector<Rect> boardsUp = boardsIn(*parent, boards);
+    std::vector<Rect> boardsUp = boardsIn(*parent, boards);
+    std::ranges::copy(comingBoardsIn(*parent, fightBoards), std::back_inserter(boardsUp));
     if (boardsUp.empty())
         return;
     // What is read: the bolt, the word and the line, each by its box, as the boards that give way to a cut-in measure
@@ -437,10 +448,12 @@ void FishHitVorsyaUI::updateTargetPos(bool isFirst) {
 
 // The director.
 
-void FishHitUIController::setBoards(HudBoardList boards, HudBoardList afterAnEscape) {
+void FishHitUIController::setBoards(HudBoardList boards, HudBoardList afterAnEscape, HudBoardList ofTheFight) {
     for (const Ref<FishHitUIBase>& hit : fishHitUIs) {
         if (hit)
             hit->setBoards(boards);
+        if (hit && hit != fishHitUIs[toIndex(HitType::Failed)])
+            hit->setBoardsOfTheFight(ofTheFight);
     }
     if (const Ref<FishHitUIBase> failed = fishHitUIs[toIndex(HitType::Failed)]; failed && afterAnEscape)
         failed->setBoards([boards, afterAnEscape] {

@@ -48,6 +48,8 @@ public:
     Vec3 getResetupPos() const { return {setPosX, setPosY, 0}; }
     Ref<SceneObject> getAttouchTarget() const { return attachTarget; }
     void setBoards(HudBoardList list) { boards = std::move(list); }
+    /// Boards that come up just after a bite's cut-in, as the fight begins: kept off while they are still hidden.
+    void setBoardsOfTheFight(HudBoardList list) { fightBoards = std::move(list); }
 
 protected:
     void processAwake() override;
@@ -68,6 +70,7 @@ protected:
     float setPosX = 0;
     float setPosY = 0;
     HudBoardList boards;
+    HudBoardList fightBoards;
 };
 
 /// A cut-in lettered by the class of the fish: two rows of images take the class's sprites, and a text names the
@@ -242,8 +245,8 @@ public:
     void warn(FishEscapeReason reason, Ref<SceneObject> attachTarget);
     Ref<FishHitWarningUI> getWarningUI() const { return warningUI; }
     /// What the cut-ins and the call over a slipping fish keep off; "Got away!" keeps off the `afterAnEscape` too,
-    /// which come up as a fish gets away.
-    void setBoards(HudBoardList boards, HudBoardList afterAnEscape = {});
+    /// which come up as a fish gets away, and the cut-ins of a bite the `ofTheFight`, which come up as it begins.
+    void setBoards(HudBoardList boards, HudBoardList afterAnEscape = {}, HudBoardList ofTheFight = {});
     /// While this holds, or while the play is held, a window stands over the play, and the cut-ins are drawn under it
     /// with the rest of the play rather than in front of everything.
     void setUnderAWindowWhile(std::function<bool()> isUnderAWindow) { _isUnderAWindow = std::move(isUnderAWindow); }

@@ -171,8 +171,11 @@ std::vector<TextOverlap> overlappingTexts() {
                         continue;
                     if (words == lower.words && meeting.width * meeting.height >= 0.8f * ink->width * ink->height)
                         continue;
+                    // Something opaque between them hides the lower one; something opaque over both, as a window
+                    // over a held play is over its cut-ins, hides them both.
                     if (isCoveredBetween(std::span(seen).subspan(lower.order + 1, order - lower.order - 1), meeting,
-                                         opacityOf(item)))
+                                         opacityOf(item)) ||
+                        isCoveredBetween(std::span(seen).subspan(order + 1), meeting, 1))
                         continue;
                     if (std::ranges::find(met, lower.owner) != met.end())
                         continue;

@@ -41,6 +41,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_queries.h"
 #include "engine/web/web_view.h"
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/render/fw_camera.h"
@@ -831,6 +832,63 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
                 target->destroy();
             }
         }
+    });
+}
+
+// The skill button comes up just after a bite's cut-in, as the fight begins: a bite at a float where the button will
+// stand puts the cut-in clear of it, so that "Hit!" never lies over the button and its price.
+TEST(HudLayout, ABitesCutInKeepsOffTheSkillButtonThatComesWithTheFight) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));  // Its tips read, the play runs.
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>(), skill = onlyOne<SkillButtonUI>();
+    ASSERT_TRUE(director && skill);
+    const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
+    for (const FishClassId fishClass : {FishClassId::NORMAL, FishClassId::SUPER}) {
+        SCOPED_TRACE(testing::Message() << "a fish of class " << static_cast<int>(fishClass));
+        skill->setActive(true);
+        const Rect button = screenPlaceOf(*skill);
+        skill->setActive(false);
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        target->setPosition(skill->getPosition());
+        hits->start(fishClass, target);
+        // Once "Hit!" has dropped in, through the time that it stands; the play's tips are closed as they come, so
+        // that the cut-in's clip runs.
+        for (int frame = 1; frame <= 25; ++frame) {
+            for (const char* button : {"Close", "Next"}) {
+                if (drive::findButton(button))
+                    driver.run(std::string("tap ") + button);
+            }
+            driver.run("wait 1");
+            if (frame < 10 || frame % 5 != 0)
+                continue;
+            const std::vector<Rect> cutIns = showingHookCutInPlaces(findHookCutInDirectors());
+            ASSERT_EQ(cutIns.size(), 1u);
+            EXPECT_FALSE(overlap(cutIns[0], button))
+                << "at frame " << frame << " the cut-in at " << cutIns[0].x << "," << cutIns[0].y << " "
+                << cutIns[0].width << "x" << cutIns[0].height << ", the button at " << button.x << "," << button.y;
+        }
+        driver.run("wait 90");
+        target->destroy();
+    }
+}
+
+// What a catch adds to the special gauge rises from it: nowhere on its way does it cross the gauge's caption, where a
+// menu opened as it rises would hold the two one over the other.
+TEST(HudLayout, TheSpecialGaugesRiseKeepsOffItsCaption) {
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver& driver) {
+        const Ref<SceneObject> rise = onlyOne<PlayerSpecialGaugeEffectUI>();
+        ASSERT_TRUE(rise);
+        const Ref<PlayerSpecialGaugeEffectUI> up = rise->getComponent<PlayerSpecialGaugeEffectUI>();
+        up->setAddNum(10);
+        up->startAnimation(0.5f, nullptr);
+        int frames = 0;
+        for (; frames < 90 && !up->isEnd() && rise->isActiveInHierarchy(); ++frames) {
+            for (const TextOverlap& overlap : overlappingTexts())
+                EXPECT_FALSE(overlap.upper == "+10%" || overlap.lower == "+10%")
+                    << "at frame " << frames << ": \"" << overlap.upper << "\" over \"" << overlap.lower << "\"";
+            driver.run("wait 1");
+        }
+        EXPECT_GT(frames, 10) << "it rose for a while";
     });
 }
 

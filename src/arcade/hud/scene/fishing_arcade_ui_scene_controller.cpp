@@ -555,7 +555,7 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
     // The cut-ins at the float and the call over a slipping fish stand clear of the missions' title and plates, the
     // stone board and the special gauge, which the player reads meanwhile, and of the reel and skill buttons while they
     // are up; "Got away!" also stands clear of the strip of rods at the foot, which rises as soon as a fish has got
-    // away.
+    // away, and a bite's cut-in of the skill button, which comes up just after it as the fight begins.
     const Ref<MissionUI> missions = _missionUI;
     const Ref<SceneObject> missionsTitle = missions ? missions->getSceneObject()->find("Title/Plate") : nullptr;
     const Ref<SceneObject> missionsBonus = missions ? missions->getSceneObject()->find("Title/Bonus") : nullptr;
@@ -593,7 +593,10 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
                     boards.push_back(gauge->getSceneObject());
                 return boards;
             },
-            [rods] { return rods ? std::vector<Ref<SceneObject>>{rods} : std::vector<Ref<SceneObject>>{}; });
+            [rods] { return rods ? std::vector<Ref<SceneObject>>{rods} : std::vector<Ref<SceneObject>>{}; },
+            [skill = Ref<FwUIBase>(_skillButtonUI)] {
+                return skill ? std::vector<Ref<SceneObject>>{skill->getSceneObject()} : std::vector<Ref<SceneObject>>{};
+            });
     }
 }
 
