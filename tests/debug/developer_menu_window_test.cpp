@@ -53,8 +53,8 @@ protected:
 
 TEST_F(DeveloperMenuWindow, AnswersTheKeyboardAndThenAControllerInItsPlace) {
     DesktopPlatform desktop({_dataFolder.path(), {}, 640, 360});
-    if (!desktop.window().error().empty())
-        GTEST_SKIP() << desktop.window().error();
+    // The window is drawn in memory where there is no display, so it always opens: a failure to open is a fault.
+    ASSERT_TRUE(desktop.window().error().empty()) << desktop.window().error();
     {
         Engine engine(desktop);
         startGame();

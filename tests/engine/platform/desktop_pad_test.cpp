@@ -36,8 +36,8 @@ protected:
 
 TEST_F(DesktopPad, TheKeyboardIsTheFirstPadUntilAControllerIsPluggedIn) {
     DesktopWindow window(320, 200);
-    if (!window.error().empty())
-        GTEST_SKIP() << window.error();
+    // The window is drawn in memory where there is no display, so it always opens: a failure to open is a fault.
+    ASSERT_TRUE(window.error().empty()) << window.error();
 
     VirtualPad::pressKey("Z", true);
     VirtualPad::pressKey("Up", true);
