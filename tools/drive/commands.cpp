@@ -449,7 +449,7 @@ constexpr Command Commands[] = {
     {"background", "", sendEvent<LifeCycleEvent::Background>},
     {"foreground", "", sendEvent<LifeCycleEvent::Foreground>},
     {"clock", "+SECONDS", clock},
-    {"fail", "adverts|cloud|web|storage|review on|off", fail},
+    {"fail", "adverts|cloud|web|storage|review|browser on|off", fail},
     {"state", "", state, false},
     {"expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE", expect, false},
     {"shot", "FILE.png [sharp]", shot},
