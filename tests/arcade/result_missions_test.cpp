@@ -78,7 +78,7 @@ TEST(ResultMissions, AreAllWrittenInOneSizeOfLetterAndFitTheirRows) {
         }
         EXPECT_THAT(Problems::all(), testing::IsEmpty());
         if (std::string_view(language) == "en")
-            driver.run("shot /tmp/tidecast-result-missions.png");
+            EXPECT_TRUE(driver.run("shot " + (testing::TempDir() + "result-missions.png"))["ok"].asBool());
     }
 }
 
