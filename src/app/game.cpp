@@ -32,6 +32,10 @@ bool startOnScreen(std::string_view name) {
     return true;
 }
 
+bool opensAlone(std::string_view name) {
+    return name != "FishingArcade";
+}
+
 std::string currentScreen() {
     const Ref<FwAppManager> root = FwAppManager::Instance();
     if (!root || !root->isDirectorExist())

@@ -11,6 +11,9 @@ void startGame();
 /// Makes the screen of this name the first, in place of the start-up screen: for developers' screens such as
 /// "Showcase". False, changing nothing, when no screen has that name. Call it straight after startGame().
 bool startOnScreen(std::string_view name);
+/// Whether a screen can be the first by itself. The play cannot: it plays the stage that home chose for it, and
+/// without one it would wait behind its loading card for ever.
+bool opensAlone(std::string_view name);
 
 // What the game is doing, for whoever watches it from outside.
 /// "Title", "Home", ...; empty while there is no screen.

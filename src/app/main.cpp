@@ -25,6 +25,9 @@ int play(const DesktopOptions& options, const std::string& firstScreen) {
     if (!Problems::all().empty())
         return failWith("Its settings are faulty.");
 
+    if (!firstScreen.empty() && !opensAlone(firstScreen))
+        return failWith("The play opens only on a stage chosen at home, so it cannot be the first screen.");
+
     Engine engine(desktop);
     engine.setRendering(true);
     startGame();

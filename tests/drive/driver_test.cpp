@@ -124,5 +124,17 @@ TEST(Driver, TakesOptionsFromTheScriptAndRepeatsARunExactly) {
     EXPECT_EQ(run({"--size", "800x600"}), first);
 }
 
+TEST(Driver, RefusesAFirstScreenThatCannotOpenAndRunsNoFrame) {
+    for (const char* screen : {"Nowhere", "FishingArcade"}) {
+        std::istringstream input("wait 90\nstate\n");
+        std::ostringstream output;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runProgram({"--screen", screen}, input, output), EXIT_FAILURE) << screen;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr(screen));
+        EXPECT_EQ(output.str(), "") << screen;
+    }
+}
+
 }  // namespace
 }  // namespace tide::drive

@@ -108,6 +108,10 @@ int runProgram(const std::vector<std::string>& words, std::istream& input, std::
     const std::optional<HeadlessOptions> options = arguments.toOptions();
     if (!options)
         return refuse("expected --seed NUMBER, --size WIDTHxHEIGHT and --clock YYYY-MM-DDTHH:MM:SS");
+    if (!arguments.screen.empty() && !opensAlone(arguments.screen))
+        return refuse(arguments.screen +
+                      " plays the stage that home chose, so it cannot open by itself: --stage NAME "
+                      "starts a play");
     bool isScreenKnown = true;
     const auto start = [&] {
         startGame();
