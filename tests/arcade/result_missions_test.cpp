@@ -14,6 +14,8 @@
 #include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "support/driver_lines.h"
+#include "support/screen_place.h"
+#include "ui/overlays/cmn_tap_screen_ui.h"
 
 namespace tide {
 namespace {
@@ -119,6 +121,32 @@ TEST(ResultMissions, TheMonsterMissionsCaptionComesWithItsRow) {
     EXPECT_FALSE(lastRow.empty()) << "the list has its monster mission";
     EXPECT_GT(framesWithCaption, 0) << "the caption is seen";
     EXPECT_EQ(framesAlone, 0) << "in " << framesWithCaption << " frames with the caption";
+}
+
+// "Tap to go on" stands on the foot of the score's board at every shape, as at 16:9: in a taller window the boards
+// keep to the middle, and the prompt, kept at the window's foot, stood far below them.
+TEST(ResultShapes, TheTapPromptStandsOnTheScoresBoardAtEveryShape) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 720), std::pair(900, 860)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(playStage(driver, "Sango"));
+        ASSERT_TRUE(driver.session().waitUntil(
+            [&] {
+                readHelpPages(driver);
+                const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
+                return result && result->isStay();
+            },
+            20000));
+        const Ref<CmnTapScreenUI> tap = World::get().findComponent<CmnTapScreenUI>();
+        const Ref<ResultScoreRankUI> board = World::get().findComponent<ResultScoreRankUI>();
+        ASSERT_TRUE(tap && board);
+        const Ref<SceneObject> words = tap->getSceneObject()->findChildRecursion("Words");
+        ASSERT_TRUE(words);
+        const Rect prompt = screenPlaceOf(*words);
+        const Rect score = screenPlaceOf(*board->getSceneObject());
+        EXPECT_TRUE(inside(prompt, score)) << "the prompt at " << prompt.y << " to " << prompt.max().y
+                                           << ", the board at " << score.y << " to " << score.max().y;
+    }
 }
 
 }  // namespace
