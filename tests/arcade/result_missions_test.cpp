@@ -52,6 +52,17 @@ void readHelpPages(drive::Driver& driver) {
     }
 }
 
+/// Lets the play run out untouched, its help pages read, until the result stands waiting for a tap.
+bool runsOutToTheResult(drive::Driver& driver) {
+    return driver.session().waitUntil(
+        [&] {
+            readHelpPages(driver);
+            const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
+            return result && result->isStay();
+        },
+        20000);
+}
+
 // The result writes all its missions in one size of letter, whatever their length: a long one ("Catch 1 Gold Monster
 // fish") takes two lines, or shrinks, and then the others shrink with it. None is squeezed narrower than the rest, and
 // none spills out of its row, in any language.
@@ -62,13 +73,7 @@ TEST(ResultMissions, AreAllWrittenInOneSizeOfLetterAndFitTheirRows) {
         // The gold monster's mission, the longest of the reef's, is in the list.
         ASSERT_NO_FATAL_FAILURE(startReefPlayWithItsMonsterMission(driver));
         // The play runs out untouched; only its help pages are read.
-        ASSERT_TRUE(driver.session().waitUntil(
-            [&] {
-                readHelpPages(driver);
-                const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
-                return result && result->isStay();
-            },
-            20000));
+        ASSERT_TRUE(runsOutToTheResult(driver));
         const std::vector<const FwTextUIBase*> words = missionWords();
         ASSERT_EQ(words.size(), 6u) << "three missions, each as cleared and as not";
         for (const FwTextUIBase* text : words) {
@@ -130,13 +135,7 @@ TEST(ResultShapes, TheTapPromptStandsOnTheScoresBoardAtEveryShape) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
         ASSERT_TRUE(playStage(driver, "Sango"));
-        ASSERT_TRUE(driver.session().waitUntil(
-            [&] {
-                readHelpPages(driver);
-                const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
-                return result && result->isStay();
-            },
-            20000));
+        ASSERT_TRUE(runsOutToTheResult(driver));
         const Ref<CmnTapScreenUI> tap = World::get().findComponent<CmnTapScreenUI>();
         const Ref<ResultScoreRankUI> board = World::get().findComponent<ResultScoreRankUI>();
         ASSERT_TRUE(tap && board);
