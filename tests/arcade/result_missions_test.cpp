@@ -14,6 +14,8 @@
 #include "player_data/missions/ingame_mission_manager.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "support/driver_lines.h"
+#include "support/screen_place.h"
+#include "ui/overlays/cmn_tap_screen_ui.h"
 
 namespace tide {
 namespace {
@@ -50,6 +52,17 @@ void readHelpPages(drive::Driver& driver) {
     }
 }
 
+/// Lets the play run out untouched, its help pages read, until the result stands waiting for a tap.
+bool runsOutToTheResult(drive::Driver& driver) {
+    return driver.session().waitUntil(
+        [&] {
+            readHelpPages(driver);
+            const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
+            return result && result->isStay();
+        },
+        20000);
+}
+
 // The result writes all its missions in one size of letter, whatever their length: a long one ("Catch 1 Gold Monster
 // fish") takes two lines, or shrinks, and then the others shrink with it. None is squeezed narrower than the rest, and
 // none spills out of its row, in any language.
@@ -60,13 +73,7 @@ TEST(ResultMissions, AreAllWrittenInOneSizeOfLetterAndFitTheirRows) {
         // The gold monster's mission, the longest of the reef's, is in the list.
         ASSERT_NO_FATAL_FAILURE(startReefPlayWithItsMonsterMission(driver));
         // The play runs out untouched; only its help pages are read.
-        ASSERT_TRUE(driver.session().waitUntil(
-            [&] {
-                readHelpPages(driver);
-                const Ref<ResultUI> result = World::get().findComponent<ResultUI>();
-                return result && result->isStay();
-            },
-            20000));
+        ASSERT_TRUE(runsOutToTheResult(driver));
         const std::vector<const FwTextUIBase*> words = missionWords();
         ASSERT_EQ(words.size(), 6u) << "three missions, each as cleared and as not";
         for (const FwTextUIBase* text : words) {
@@ -119,6 +126,26 @@ TEST(ResultMissions, TheMonsterMissionsCaptionComesWithItsRow) {
     EXPECT_FALSE(lastRow.empty()) << "the list has its monster mission";
     EXPECT_GT(framesWithCaption, 0) << "the caption is seen";
     EXPECT_EQ(framesAlone, 0) << "in " << framesWithCaption << " frames with the caption";
+}
+
+// "Tap to go on" stands on the foot of the score's board at every shape, as at 16:9: in a taller window the boards
+// keep to the middle, and the prompt, kept at the window's foot, stood far below them.
+TEST(ResultShapes, TheTapPromptStandsOnTheScoresBoardAtEveryShape) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 720), std::pair(900, 860)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver(HeadlessOptions{.width = width, .height = height});
+        ASSERT_TRUE(playStage(driver, "Sango"));
+        ASSERT_TRUE(runsOutToTheResult(driver));
+        const Ref<CmnTapScreenUI> tap = World::get().findComponent<CmnTapScreenUI>();
+        const Ref<ResultScoreRankUI> board = World::get().findComponent<ResultScoreRankUI>();
+        ASSERT_TRUE(tap && board);
+        const Ref<SceneObject> words = tap->getSceneObject()->findChildRecursion("Words");
+        ASSERT_TRUE(words);
+        const Rect prompt = screenPlaceOf(*words);
+        const Rect score = screenPlaceOf(*board->getSceneObject());
+        EXPECT_TRUE(inside(prompt, score)) << "the prompt at " << prompt.y << " to " << prompt.max().y
+                                           << ", the board at " << score.y << " to " << score.max().y;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
@@ -220,6 +221,41 @@ TEST(StartingBackdrop, TheSeaAndItsLightCoverTheWholeWindowAtEveryShape) {
             const Ref<SceneObject> object = backdrops[0]->getSceneObject()->findChildRecursion(part);
             ASSERT_TRUE(object) << part;
             EXPECT_TRUE(inside(window, screenPlaceOf(*object))) << part;
+        }
+    }
+}
+
+// The bubbles over that sea rise from the foot of the window to past its top at every shape: in one nearly square
+// they came out of the water a quarter of the way up and were gone short of the top.
+TEST(StartingBackdrop, ItsBubblesRiseFromTheFootToPastTheTopAtEveryShape) {
+    for (const auto& [width, height] :
+         {std::pair(900, 860), std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver({.language = "fr", .width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, {"until button English 900"}));
+        const std::vector<Ref<StartingBGUI>> backdrops = World::get().findComponents<StartingBGUI>();
+        ASSERT_EQ(backdrops.size(), 1u);
+        std::vector<Ref<SceneObject>> bubbles;
+        for (int i = 0;; ++i) {
+            const Ref<SceneObject> bubble =
+                backdrops[0]->getSceneObject()->findChildRecursion(fmt::format("Bubble{}", i));
+            if (!bubble)
+                break;
+            bubbles.push_back(bubble);
+        }
+        ASSERT_FALSE(bubbles.empty());
+        // Lowest and highest place of each bubble over more than its longest rise.
+        std::vector<std::pair<float, float>> reach(bubbles.size(), {1e9f, -1e9f});
+        for (int look = 0; look < 100; ++look) {
+            ASSERT_TRUE(runLines(driver, {"wait 5"}));
+            for (size_t i = 0; i < bubbles.size(); ++i) {
+                const Rect place = screenPlaceOf(*bubbles[i]);
+                reach[i] = {std::min(reach[i].first, place.y), std::max(reach[i].second, place.y)};
+            }
+        }
+        for (size_t i = 0; i < bubbles.size(); ++i) {
+            EXPECT_LT(reach[i].first, 0.2f * float(height)) << "Bubble" << i << " starts too high";
+            EXPECT_GT(reach[i].second, float(height)) << "Bubble" << i << " goes before the top";
         }
     }
 }

@@ -32,8 +32,16 @@ float Camera::aspect() const {
     return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
+float Camera::drawnFieldOfView() const {
+    const float taller = fitWidthBelowAspect / aspect();
+    if (taller <= 1)
+        return fieldOfView;
+    return 2 * glm::degrees(std::atan(std::tan(glm::radians(fieldOfView) / 2) * taller));
+}
+
 Vec2 Camera::viewSizeAt(float distance) const {
-    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+    const float halfHeight =
+        orthographic ? orthographicSize : distance * std::tan(glm::radians(drawnFieldOfView()) / 2);
     return Vec2(aspect(), 1) * (2 * halfHeight);
 }
 
@@ -44,7 +52,7 @@ Mat4 Camera::worldToView() const {
 
 Mat4 Camera::projection() const {
     if (!orthographic)
-        return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+        return glm::perspectiveLH_NO(glm::radians(drawnFieldOfView()), aspect(), nearClipPlane, farClipPlane);
     const Vec2 half = viewSizeAt(0) / 2.f;
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
 }
@@ -106,6 +114,7 @@ std::optional<Vec2> Camera::screenPointToLocalPoint(const SceneObject& plane, co
 void Camera::describe(Fields& fields) {
     Component::describe(fields);
     fields("orthographic", orthographic)("orthographicSize", orthographicSize)("fieldOfView", fieldOfView);
+    fields("fitWidthBelowAspect", fitWidthBelowAspect);
     fields("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane);
     fields("depth", depth)("cullingMask", cullingMask)("viewport", viewport);
     fields("renderType", renderType)("clearFlags", clearFlags)("backgroundColor", backgroundColor);

@@ -25,6 +25,9 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height of the view.
     float fieldOfView = 40;      ///< Vertical, in degrees.
+    /// Above 0: in perspective, a view narrower than this aspect sees further up and down rather than less across, as
+    /// wide as this aspect sees at the field of view; as the canvases do, which keep their width below 16:9.
+    float fitWidthBelowAspect = 0;
     float nearClipPlane = 0.2f;
     float farClipPlane = 1000;
 
@@ -49,6 +52,8 @@ public:
     // The view.
     Rect pixelRect() const;
     float aspect() const;
+    /// The vertical field of view that is drawn: `fieldOfView`, widened in a view narrower than `fitWidthBelowAspect`.
+    float drawnFieldOfView() const;
     /// The width and height of what is seen at a distance in front of the camera.
     Vec2 viewSizeAt(float distance) const;
     Mat4 worldToView() const;

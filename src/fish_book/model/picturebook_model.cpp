@@ -6,6 +6,7 @@
 #include "framework/media/render/fw_camera_manager.h"
 #include "framework/media/render/fw_light_manager.h"
 #include "framework/system/fw_layer.h"
+#include "framework/system/fw_sys_def.h"
 
 namespace tide {
 
@@ -108,6 +109,8 @@ void PicturebookModel::setupPicturebookCamera() {
     camera->setCameraPosition(BookCameraPosition);
     camera->setCameraRotationByEuler(BookCameraRotation);
     camera->setCameraFOV(BookCameraFieldOfView);
+    // The pages over the book keep their width in a window narrower than 16:9, and so does the book under them.
+    camera->setCameraFitWidthBelowAspect(FwSysDef::DefaultResolution.x / FwSysDef::DefaultResolution.y);
     camera->setCameraNear(BookCameraNear);
 }
 

@@ -33,7 +33,7 @@ public:
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
 
-    /// The front camera looks at the book from 35 units, in perspective.
+    /// The front camera looks at the book from 35 units, in perspective, as wide in a narrow window as at 16:9.
     static void setupPicturebookCamera();
     /// A new white sun named PICTUREBOOK_LIGHT_NAME, for the front layer alone.
     static void setupPicturebookLight();

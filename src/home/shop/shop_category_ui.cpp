@@ -4,6 +4,7 @@
 
 #include "data/text/data_table_text_manager.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "framework/media/text/fw_rich_text_ui.h"
@@ -27,6 +28,7 @@ void ShopCategoryUI::describe(Fields& fields) {
     fields.required("_categoryImageList", _categoryImageList)("_categoryBgList", _categoryBgList);
     fields.required("_categoryImage", _categoryImage)("_categoryBg", _categoryBg)("_categoryText", _categoryText);
     fields.required("_baseGoodsObj", _baseGoodsObj)("_goodsParent", _goodsParent)("_goodsLayout", _goodsLayout);
+    fields("_goodsScroll", _goodsScroll);
 }
 
 void ShopCategoryUI::processAwake() {
@@ -66,6 +68,32 @@ void ShopCategoryUI::setGoodsList(CategoryType type, const std::vector<Ref<ShopG
         case CategoryType::Stage: _stageGoodsList = cards; break;
         case CategoryType::Purchase: _purchaseGoodsList = cards; break;
     }
+}
+
+namespace {
+
+/// How much longer the strip of cards is than the view it scrolls in.
+float stripTravel(const ScrollRect& scroll) {
+    const RectTransform* content = scroll.content.get();
+    const Ref<SceneObject> view = content ? content->object().getParent() : nullptr;
+    if (!view || !view->rect())
+        return 0;
+    return std::max(0.f, content->getWidth() * content->object().getLocalScale().x - view->rect()->getRect().width);
+}
+
+}  // namespace
+
+float ShopCategoryUI::getScrolledDistance() const {
+    if (!_goodsScroll)
+        return 0;
+    return _goodsScroll->getNormalizedPosition().x * stripTravel(*_goodsScroll);
+}
+
+void ShopCategoryUI::scrollToDistance(float distance) {
+    if (!_goodsScroll)
+        return;
+    const float travel = stripTravel(*_goodsScroll);
+    _goodsScroll->setHorizontalNormalizedPosition(travel > 0 ? std::clamp(distance / travel, 0.f, 1.f) : 0);
 }
 
 bool ShopCategoryUI::canBuyMedal() const {

@@ -11,6 +11,7 @@ namespace tide {
 class FwRichTextUI;
 class HorizontalLayoutGroup;
 class Image;
+class ScrollRect;
 class Sprite;
 class ShopGoodsUI;
 class ShopUIController;
@@ -30,6 +31,10 @@ public:
     const std::vector<Ref<ShopGoodsUI>>& getGoodsList() const { return _goodsList; }
     /// A row of goods on sale is affordable when one of its cards is; what is owned never is.
     bool canBuyMedal() const;
+    /// How far the player has scrolled the strip of cards from its first card, in canvas units.
+    float getScrolledDistance() const;
+    /// Scrolls the strip that far from its first card, or as far as its cards reach.
+    void scrollToDistance(float distance);
 
     void startIn() {}
     void startOut() {}
@@ -49,6 +54,7 @@ private:
     Ref<ShopGoodsUI> _baseGoodsObj;
     Ref<SceneObject> _goodsParent;
     Ref<HorizontalLayoutGroup> _goodsLayout;
+    Ref<ScrollRect> _goodsScroll;
     Ref<ShopGoodsUI> _shopGoodsUI;
     std::vector<Ref<ShopGoodsUI>> _goodsList;
     std::vector<Ref<ShopGoodsUI>> _rodGoodsList;

@@ -131,12 +131,23 @@ void ShopUIController::createShopData() {
 }
 
 void ShopUIController::resetShopList() {
-    for (const Ref<ShopCategoryUI>& row : _categoryList)
+    // The rows are made anew, but each keeps the place along it that the player had scrolled to: a purchase far along
+    // the stages does not throw the player back to the first of them.
+    std::vector<std::pair<ShopCategoryType, float>> scrolled;
+    for (const Ref<ShopCategoryUI>& row : _categoryList) {
+        scrolled.emplace_back(row->getCategoryType(), row->getScrolledDistance());
         row->destroySelfSceneObject();
+    }
     _categoryList.clear();
     _categoryUI = nullptr;
     setShopGoodsData();
     createShopData();
+    for (const Ref<ShopCategoryUI>& row : _categoryList) {
+        const auto kept =
+            std::ranges::find(scrolled, row->getCategoryType(), &std::pair<ShopCategoryType, float>::first);
+        if (kept != scrolled.end())
+            row->scrollToDistance(kept->second);
+    }
     AppHomeFooterButtonUICtrlMessage::sendMsg_UpdateBadge();
 }
 

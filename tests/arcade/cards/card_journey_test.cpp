@@ -1,12 +1,17 @@
+#include <optional>
 #include <regex>
+#include <sstream>
 
 #include "app/game.h"
+#include "arcade/extras/cards/card_album_ui.h"
 #include "data/tables/home/cardpack_tables.h"
 #include "drive/driver.h"
 #include "engine/platform/headless/temporary_folder.h"
+#include "engine/scene/world.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/save_data.h"
 #include "support/driver_lines.h"
+#include "support/screen_place.h"
 
 namespace tide {
 namespace {
@@ -150,6 +155,43 @@ TEST_F(CardJourney, PacksAreBoughtUntilEveryCardIsOwnedAndTheAlbumThenShowsThemA
     EXPECT_FALSE(AppSaveDataManager::GetArcadeComSaveData()->isOwnerFishCardNew(firstCard));
     press("A", 150);
     EXPECT_EQ(newMarks(), marksBefore - 1);
+}
+
+/// The union of the boxes of the meshes that the answer to `draws` says were drawn.
+Rect drawnMeshes(const Value& draws) {
+    std::optional<Rect> box;
+    for (const Value& area : draws["areas"].items()) {
+        if (!area["mesh"].asBool())
+            continue;
+        Rect drawn;
+        std::istringstream(area["box"].asString()) >> drawn.x >> drawn.y >> drawn.width >> drawn.height;
+        box = box ? Rect::fromMinMax(glm::min(box->min(), drawn.min()), glm::max(box->max(), drawn.max())) : drawn;
+    }
+    return box.value_or(Rect{});
+}
+
+// The open album's 3D book stands wholly under its two pages at every shape, as at 16:9: in a narrower window it was
+// drawn larger than the pages, its edges showing past them.
+TEST(CardAlbumShapes, TheBookStandsUnderItsPagesAtEveryShape) {
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1680, 720), std::pair(960, 720), std::pair(900, 860)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        drive::Driver driver({.width = width, .height = height}, [] {
+            startGame();
+            startOnScreen("CardAlbum");
+        });
+        ASSERT_TRUE(runLines(driver, {"until screen CardAlbum 900", "wait 90", "pad A", "wait 150"}));
+        const Rect book = drawnMeshes(driver.run("draws"));
+        const std::vector<Ref<CardAlbumUI>> albums = World::get().findComponents<CardAlbumUI>();
+        ASSERT_EQ(albums.size(), 1u);
+        const Rect left = screenPlaceOf(*albums[0]->getSceneObject()->findChildRecursion("Left"));
+        const Rect right = screenPlaceOf(*albums[0]->getSceneObject()->findChildRecursion("Right"));
+        const Rect pages = Rect::fromMinMax(glm::min(left.min(), right.min()), glm::max(left.max(), right.max()));
+        ASSERT_GT(book.width, 0);
+        EXPECT_TRUE(inside(book, pages)) << "the book " << book.x << " " << book.y << " " << book.width << " "
+                                         << book.height << " against the pages " << pages.x << " " << pages.y << " "
+                                         << pages.width << " " << pages.height;
+    }
 }
 
 }  // namespace

@@ -43,6 +43,30 @@ TEST_F(CameraTest, ConversionsAgreeForEitherProjectionInAViewport) {
     }
 }
 
+// Told to keep its width below 16:9, a perspective camera in a narrower view sees as far across as it does at 16:9,
+// and more height; at 16:9 and wider it sees what its field of view says. A point at the edge of what it sees is
+// drawn at the edge of the view.
+TEST_F(CameraTest, KeepsItsWidthInAViewNarrowerThanTheAspectItWasGiven) {
+    const auto camera = SceneObject::create("Camera")->addComponent<Camera>();
+    camera->fieldOfView = 20;
+    camera->fitWidthBelowAspect = 16.f / 9.f;
+    const float heightAt16By9 = 2 * 35 * std::tan(glm::radians(10.f));
+    const struct {
+        float width, height;  ///< Of the viewport, as a part of the 1280 x 720 screen.
+        Vec2 seen;            ///< At 35 units.
+    } cases[] = {{1, 1, {heightAt16By9 * 16 / 9, heightAt16By9}},
+                 {1, 0.5f, {heightAt16By9 * 32 / 9, heightAt16By9}},
+                 {0.75f, 1, {heightAt16By9 * 16 / 9, heightAt16By9 * 4 / 3}},
+                 {0.5f, 0.9f, {heightAt16By9 * 16 / 9, heightAt16By9 * 16 / 9 * 648 / 640}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " by " << c.height);
+        camera->viewport = {0, 0, c.width, c.height};
+        EXPECT_TRUE(isNear(Vec3(camera->viewSizeAt(35), 0), Vec3(c.seen, 0)));
+        EXPECT_TRUE(
+            isNear(camera->worldToScreenPoint(Vec3(c.seen / 2.f, 35)), Vec3(camera->pixelRect().max(), 35), 0.02f));
+    }
+}
+
 TEST_F(CameraTest, KnowsWhatItSeesWithoutDrawing) {
     cameraOverTheWater()->cullingMask = 1 << 10;
     const auto renderer = SceneObject::create("Float")->addComponent<MeshRenderer>();

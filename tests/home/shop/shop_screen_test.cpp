@@ -6,6 +6,8 @@
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "home/shop/shop_category_ui.h"
+#include "home/shop/shop_ui_controller.h"
 #include "support/driver_lines.h"
 
 namespace tide {
@@ -79,6 +81,30 @@ TEST_F(ShopScreen, ThePaidMedalsFlyOutOfTheCounterAndTheBannerComesAsTheyLand) {
     ASSERT_GE(landedFrame, 0);
     EXPECT_GE(bannerFrame, landedFrame);
     EXPECT_LE(bannerFrame, landedFrame + 3);
+}
+
+// A purchase makes the rows anew, and the row of stages stays where the player had scrolled it: it went back to its
+// first card after every purchase.
+TEST_F(ShopScreen, ARowKeepsThePlaceThePlayerScrolledItToThroughAPurchase) {
+    const auto stagesScrolled = [] {
+        const Ref<ShopUIController> shop = World::get().findComponent<ShopUIController>();
+        for (const Ref<ShopCategoryUI>& row : shop ? shop->getCategoryList() : std::vector<Ref<ShopCategoryUI>>{})
+            if (row->getCategoryType() == ShopCategoryType::Stage)
+                return row->getScrolledDistance();
+        return -1.f;
+    };
+    ASSERT_EQ(stagesScrolled(), 0);
+    // Along the row of stages by a little less than a card, so that the reef's card can still be pressed.
+    // The finger rests before it lifts, so that the row does not run on.
+    ASSERT_TRUE(runLines(_driver, {"down 1100 330", "move 1050 330", "move 1000 330", "move 950 330", "move 900 330",
+                                   "wait 20", "up", "wait 90"}));
+    const float scrolled = stagesScrolled();
+    ASSERT_GT(scrolled, 100);
+    ASSERT_LT(scrolled, 300);
+    ASSERT_TRUE(tapCard("Coral Garden"));
+    ASSERT_TRUE(runLines(_driver, {"until text \"Buy this?\" 60", "wait 20", "tap Button2", "wait 400",
+                                   "expect texts has \"Level 2 → 3\""}));
+    EXPECT_NEAR(stagesScrolled(), scrolled, 1);
 }
 
 // An owned card of a stage's top level says "Level 4 → MAX" above the fish it brought and the tag that its payouts

@@ -73,6 +73,7 @@ void FwCamera::setupCamera(const FwCameraParameter& param) {
 
 void FwCamera::resetCamera() {
     clearGlobalPostProcessProfile();
+    setCameraFitWidthBelowAspect(0);
     setCameraNear(DefaultNear);
     setCameraFar(DefaultFar);
     setBackGroundColor(DefaultBgColor);

@@ -38,6 +38,9 @@ public:
     float getCameraOrthographicSize() const { return _camera->orthographicSize; }
     void setCameraFOV(float degrees) { _camera->fieldOfView = degrees; }
     float getCameraFOV() const { return _camera->fieldOfView; }
+    /// Below this aspect the view keeps the width that it has there, and sees more height (Camera); 0, as every
+    /// screen starts, keeps the field of view as it is.
+    void setCameraFitWidthBelowAspect(float aspect) { _camera->fitWidthBelowAspect = aspect; }
     void setCameraNear(float distance) { _camera->nearClipPlane = distance; }
     float getCameraNear() const { return _camera->nearClipPlane; }
     void setCameraFar(float distance) { _camera->farClipPlane = distance; }
@@ -71,7 +74,8 @@ public:
     // The whole set-up.
     FwCameraParameter createCameraParameter() const;
     void setupCamera(const FwCameraParameter& param);
-    /// The clean-up between screens. The pose, field of view, culling mask and viewport stay.
+    /// The clean-up between screens. The pose, field of view, culling mask and viewport stay; the width kept below an
+    /// aspect does not.
     void resetCamera();
 
     // Moving by itself.
