@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "flow/startup/starting_panels.h"
 #include "flow/startup/starting_scene_controller.h"
+#include "flow/title/mobile_title_ui.h"
 #include "flow/title/title_scene_controller.h"
 #include "support/driver_lines.h"
 #include "support/screen_place.h"
@@ -225,15 +226,16 @@ TEST(StartingBackdrop, TheSeaAndItsLightCoverTheWholeWindowAtEveryShape) {
     }
 }
 
-// The bubbles over that sea rise from the foot of the window to past its top at every shape: in one nearly square
-// they came out of the water a quarter of the way up and were gone short of the top.
-TEST(StartingBackdrop, ItsBubblesRiseFromTheFootToPastTheTopAtEveryShape) {
+// The bubbles of the start-up's sea and of the title's rise from the foot of the window to past its top at every
+// shape: in one nearly square they came out of the water a quarter of the way up and were gone short of the top.
+template <typename Backdrop>
+void expectBubblesRiseThroughTheWindow(const char* language, const std::vector<std::string>& toScreen) {
     for (const auto& [width, height] :
          {std::pair(900, 860), std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        drive::Driver driver({.language = "fr", .width = width, .height = height});
-        ASSERT_TRUE(runLines(driver, {"until button English 900"}));
-        const std::vector<Ref<StartingBGUI>> backdrops = World::get().findComponents<StartingBGUI>();
+        drive::Driver driver({.language = language, .width = width, .height = height});
+        ASSERT_TRUE(runLines(driver, toScreen));
+        const std::vector<Ref<Backdrop>> backdrops = World::get().findComponents<Backdrop>();
         ASSERT_EQ(backdrops.size(), 1u);
         std::vector<Ref<SceneObject>> bubbles;
         for (int i = 0;; ++i) {
@@ -246,7 +248,7 @@ TEST(StartingBackdrop, ItsBubblesRiseFromTheFootToPastTheTopAtEveryShape) {
         ASSERT_FALSE(bubbles.empty());
         // Lowest and highest place of each bubble over more than its longest rise.
         std::vector<std::pair<float, float>> reach(bubbles.size(), {1e9f, -1e9f});
-        for (int look = 0; look < 100; ++look) {
+        for (int look = 0; look < 120; ++look) {
             ASSERT_TRUE(runLines(driver, {"wait 5"}));
             for (size_t i = 0; i < bubbles.size(); ++i) {
                 const Rect place = screenPlaceOf(*bubbles[i]);
@@ -258,6 +260,15 @@ TEST(StartingBackdrop, ItsBubblesRiseFromTheFootToPastTheTopAtEveryShape) {
             EXPECT_GT(reach[i].second, float(height)) << "Bubble" << i << " goes before the top";
         }
     }
+}
+
+TEST(StartingBackdrop, ItsBubblesRiseFromTheFootToPastTheTopAtEveryShape) {
+    // A language with no texts of its own holds the start-up at its choice of language.
+    expectBubblesRiseThroughTheWindow<StartingBGUI>("fr", {"until button English 900"});
+}
+
+TEST(TitleBackdrop, ItsBubblesRiseFromTheFootToPastTheTopAtEveryShape) {
+    expectBubblesRiseThroughTheWindow<MobileTitleUI>("en", {"until screen Title 900", "until button Start"});
 }
 
 // It says that it goes on by itself as well as at a tap, and does both.
