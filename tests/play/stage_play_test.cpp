@@ -147,15 +147,19 @@ TEST_F(StagePlayTest, AGreatFishOrAMonsterArrivingLeavesTheFishOnTheLineToFightO
             driver.run("autoplay until result 6");
     };
     for (const auto& c : cases) {
-        // Just after a bite, while the fish still has seconds of fight before its own time to get away.
+        // A single fish not to be landed, with seconds of fight before its own time to get away: a small fish lets go
+        // within a second or is landed in two, and a shoal goes by its own count, so such bites are fought out and
+        // the next one taken.
+        const std::vector<HitFish*>& hooked = World::get().findComponent<FishManager>()->getHitFishes();
         ASSERT_TRUE(driver.session().waitUntil(
             [&] {
                 driver.run("autoplay until result 6");
-                return stage()->getPlayerUnit(0)->isHooking();
+                return stage()->getPlayerUnit(0)->isHooking() && hooked.size() == 1 &&
+                       !hooked.front()->isShoalParent() && !hooked.front()->isCatchAllowed() &&
+                       hooked.front()->getEscapeTime() - hooked.front()->getBattleElapsedTime() >= 1.5f;
             },
             6000))
             << c.arrival;
-        const std::vector<HitFish*>& hooked = World::get().findComponent<FishManager>()->getHitFishes();
         ASSERT_EQ(hooked.size(), 1u) << c.arrival;
         HitFish* fish = hooked.front();
         const bool isCatchAllowed = fish->isCatchAllowed();

@@ -770,8 +770,16 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
         const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
         const auto& plates = missions->getBoardList()->getPlates();
         ASSERT_TRUE(missionPlatesComeIn(driver, *missions)) << "the mission plates come in";
-        std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {{"the stone board", stones},
-                                                                        {"the special gauge", gauge}};
+        // A full stone board shows the count of ultra skills below it.
+        const Ref<PlayerUltraStoneBoardUI> board = stones->getComponent<PlayerUltraStoneBoardUI>();
+        const Ref<PlayerUltraGaugeMaxUI> ultraCount = board ? board->getUltraGaugeMaxUI() : nullptr;
+        ASSERT_TRUE(ultraCount);
+        board->setUltraRemainCount(1);
+        board->setUltraGageMaxShow();
+        std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {
+            {"the stone board", stones},
+            {"the special gauge", gauge},
+            {"the ultra count", ultraCount->getSceneObject()}};
         for (const Ref<MissionBoardUI>& plate : plates)
             boards.emplace_back(fmt::format("mission plate {}", boards.size() - 1), plate->getSceneObject());
         // The strip of rods rises under the word as soon as the fish has got away: it keeps clear of where the rods,

@@ -587,8 +587,12 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
                             boards.push_back(plate->getSceneObject());
                     }
                 }
-                if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr)
+                if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr) {
                     boards.push_back(stones->getSceneObject());
+                    // The count of ultra skills hangs below a full board, outside its box.
+                    if (const Ref<PlayerUltraGaugeMaxUI> count = stones->getUltraGaugeMaxUI())
+                        boards.push_back(count->getSceneObject());
+                }
                 if (const Ref<PlayerSpecialGaugeUI> gauge = skills ? skills->getSpecialGaugeUI() : nullptr)
                     boards.push_back(gauge->getSceneObject());
                 return boards;
