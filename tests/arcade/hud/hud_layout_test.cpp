@@ -835,6 +835,66 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
     });
 }
 
+// A fish lost with an ultra stone leaves "Got away!" and its line where the float was while the stone is named in the
+// middle: a float where the stone's words stand, or where the stone stops, sends the words under the stone, clear of
+// the lost fish's, so that both read, on every screen shape; and the countdown of the last seconds steps off them
+// there.
+TEST(HudLayout, AStoneWonWithALostFishIsNamedClearOfGotAway) {
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver& driver) {
+        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), stoneShow = onlyOne<UltraStoneGetUI>(),
+                               stones = onlyOne<PlayerUltraStoneBoardUI>(), countdown = onlyOne<CountLimitUI>();
+        ASSERT_TRUE(director && stoneShow && stones && countdown);
+        const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
+        const Ref<UltraStoneGetUI> stoneWon = stoneShow->getComponent<UltraStoneGetUI>();
+        const Ref<SceneObject> caption = stoneWon->getCaption(), count = countdown->find("Count");
+        ASSERT_TRUE(caption && count);
+        const Ref<SceneObject> words = caption->find("Label");
+        ASSERT_TRUE(words);
+        const auto play = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                for (const char* button : {"Close", "Next"}) {
+                    if (drive::findButton(button))
+                        driver.run(std::string("tap ") + button);
+                }
+                driver.run("wait 1");
+            }
+        };
+        const Vec3 wordsHome = words->getPosition(), stoneStop = stoneShow->find("Middle")->getPosition();
+        for (const auto& [where, at] : {std::pair{"the stone's words", wordsHome}, {"the stone's stop", stoneStop}}) {
+            SCOPED_TRACE(testing::Message() << "a float at " << where);
+            const Ref<SceneObject> target = SceneObject::create("Float");
+            target->setPosition(at);
+            hits->start(FishClassId::Invalid, target, FishEscapeReason::Unreeled);
+            stoneWon->startGetMoveAnimation(AppDef::UltraStoneType::Red, at, stones->getPosition(), nullptr);
+            int frames = 0;
+            for (; frames < 120 && caption->getComponent<CanvasGroup>()->alpha < 0.9f; ++frames)
+                play(1);
+            play(10);
+            const std::vector<Rect> lost = showingHookCutInPlaces(findHookCutInDirectors());
+            ASSERT_EQ(lost.size(), 1u) << "\"Got away!\" still stands";
+            const Rect named = screenPlaceOf(*words);
+            EXPECT_FALSE(overlap(named, lost[0]))
+                << "the words at " << named.x << "," << named.y << ", \"Got away!\" at " << lost[0].x << ","
+                << lost[0].y << " " << lost[0].width << "x" << lost[0].height;
+            EXPECT_EQ(words->getComponent<CanvasGroup>()->alpha, 1.f) << "the words read";
+            // The countdown, at its first place, steps off the words where they stand now, or fades where "Got away!",
+            // the rods that rise after it and the words leave it no place.
+            countdown->setActive(true);
+            count->rect()->setAnchoredPosition(count->getComponent<CutInGiveWayUI>()->getPlaces()[0]);
+            for (int frame = 0; frame < 4; ++frame) {
+                countdown->getComponent<CanvasGroup>()->alpha = 1;
+                driver.run("wait 1");
+            }
+            EXPECT_TRUE(!overlap(screenPlaceOf(*count), screenPlaceOf(*words)) ||
+                        count->getComponent<CanvasGroup>()->alpha < 0.5f)
+                << "the countdown over the words";
+            countdown->setActive(false);
+            play(90);
+            target->destroy();
+        }
+    });
+}
+
 // The skill button comes up just after a bite's cut-in, as the fight begins: a bite at a float where the button will
 // stand puts the cut-in clear of it, so that "Hit!" never lies over the button and its price.
 TEST(HudLayout, ABitesCutInKeepsOffTheSkillButtonThatComesWithTheFight) {
