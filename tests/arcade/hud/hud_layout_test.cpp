@@ -604,8 +604,9 @@ TEST(HudLayout, AWindowOverThePlayStandsInFrontOfTheCutIns) {
 }
 
 // A fish that flees may take the float to the top of the screen, and "Got away!" is then pressed against the top, under
-// the medal counter: its bolt and its word keep below the counter, on every screen shape.
-TEST(HudLayout, TheLostFishsWordAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
+// the medal counter: its bolt and its word keep below the counter, on every screen shape. So do the words of a bite's
+// cut-in at a float up by the counter, or beyond the top.
+TEST(HudLayout, TheCutInsAtTheTopOfTheScreenKeepBelowTheMedalCounter) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
@@ -613,21 +614,58 @@ TEST(HudLayout, TheLostFishsWordAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
         const Ref<SceneObject> director = onlyOne<FishHitUIController>(), lostWord = onlyOne<FishHitFailedUI>(),
                                medals = onlyOne<MobileUserMedalUI>();
         ASSERT_TRUE(director && lostWord && medals);
-        const Ref<SceneObject> target = SceneObject::create("Float");
-        target->setPosition(Vec3(0, 100, 100));  // Far beyond the top: the cut-in stops at the edge.
-        director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
-        driver.run("wait 6");  // Once the word has dropped in.
-
+        const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
         const Rect counter = screenPlaceOf(*medals->find("Box"));
-        const Rect word = screenPlaceOf(*lostWord->findChildRecursion("Word"));
-        const Rect bolt = screenPlaceOf(*lostWord->findChildRecursion("Bolt"));
-        EXPECT_GT(word.max().y, float(height) * 0.75f) << "not at the top";
-        EXPECT_FALSE(overlap(word, counter))
-            << "word at " << word.y << ".." << word.max().y << ", counter from " << counter.y;
-        EXPECT_FALSE(overlap(bolt, counter))
-            << "bolt at " << bolt.y << ".." << bolt.max().y << ", counter from " << counter.y;
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        for (const Vec3 at : {Vec3(0, 100, 100), medals->find("Box")->getPosition()}) {
+            for (const FishClassId fishClass :
+                 {FishClassId::Invalid, FishClassId::NORMAL, FishClassId::SUPER, FishClassId::MONSTER}) {
+                SCOPED_TRACE(testing::Message() << enumName(fishClass) << " at a float at " << at.y);
+                target->setPosition(at);
+                hits->start(fishClass, target);
+                driver.run("wait 12");  // Once the word has dropped in, or "Hit!" has shrunk to its size.
+                const Ref<FishHitUIBase> cutIn = hits->getShowingHitUI();
+                ASSERT_TRUE(cutIn);
+                if (fishClass == FishClassId::Invalid) {
+                    const Rect word = screenPlaceOf(*lostWord->findChildRecursion("Word"));
+                    EXPECT_GT(word.max().y, float(height) * 0.75f) << "not at the top";
+                }
+                for (const Ref<Text>& words : cutIn->getSceneObject()->getComponentsInChildren<Text>()) {
+                    const Rect place = screenPlaceOf(*words->getSceneObject());
+                    EXPECT_FALSE(overlap(place, counter)) << words->getPlainText() << " at " << place.y << ".."
+                                                          << place.max().y << ", counter from " << counter.y;
+                }
+                for (const char* sign : {"Bolt", "Badge"}) {
+                    if (const Ref<SceneObject> part = cutIn->getSceneObject()->findChildRecursion(sign);
+                        part && part->isActiveInHierarchy())
+                        EXPECT_FALSE(overlap(screenPlaceOf(*part), counter)) << sign;
+                }
+                driver.run("wait 90");
+            }
+        }
         target->destroy();
     }
+}
+
+// "Hit!" comes in big and shrinks onto the float, under the class's name: a pause that holds the cut-in in any of its
+// first frames, as the play's menu does, holds no word of it over another.
+TEST(HudLayout, ABitesCutInComesInClearOfItsClassName) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>();
+    ASSERT_TRUE(director);
+    const Ref<SceneObject> target = SceneObject::create("Float");
+    for (const FishClassId fishClass : {FishClassId::NORMAL, FishClassId::SUPER, FishClassId::MONSTER}) {
+        director->getComponent<FishHitUIController>()->start(fishClass, target);
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.run("wait 1");
+            for (const TextOverlap& overlap : overlappingTexts())
+                ADD_FAILURE() << enumName(fishClass) << " at frame " << frame << ": \"" << overlap.upper << "\" over \""
+                              << overlap.lower << "\"";
+        }
+        driver.run("wait 60");
+    }
+    target->destroy();
 }
 
 // The call over a slipping fish follows its float: above it in open water, below it when the float is up under the
