@@ -725,11 +725,19 @@ TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
             onlyOne<PlayerUltraStoneBoardUI>()->getComponent<PlayerUltraStoneBoardUI>();
         ASSERT_TRUE(missions && missions->getBoardList() && stones);
         ASSERT_TRUE(missionPlatesComeIn(driver, *missions)) << "the mission plates come in";
+        // A full board shows the count of ultra skills under it.
+        stones->setUltraRemainCount(1);
+        stones->setUltraGageMaxShow();
+        driver.run("wait 20");
+        const Ref<SceneObject> ultraCount = stones->getUltraGaugeMaxUI()->getSceneObject();
+        ASSERT_TRUE(ultraCount->isActiveInHierarchy());
         std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {
-            {"the stone board", stones->getSceneObject()}, {"the special gauge", onlyOne<PlayerSpecialGaugeUI>()}};
+            {"the stone board", stones->getSceneObject()},
+            {"the count of ultra skills", ultraCount},
+            {"the special gauge", onlyOne<PlayerSpecialGaugeUI>()}};
         for (const Ref<MissionBoardUI>& plate : missions->getBoardList()->getPlates())
-            boards.emplace_back(fmt::format("mission plate {}", boards.size()), plate->getSceneObject());
-        ASSERT_GE(boards.size(), 4u) << "two missions at least";
+            boards.emplace_back(fmt::format("mission plate {}", boards.size() - 1), plate->getSceneObject());
+        ASSERT_GE(boards.size(), 5u) << "two missions at least";
         const Ref<Text> words = call->find("Word")->getComponent<Text>();
         for (const auto& [near, board] : boards) {
             for (const Vec2 edge : {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)}) {

@@ -553,9 +553,10 @@ void FishingArcadeUISceneController::processInitialize() {
 
 void FishingArcadeUISceneController::keepCallsOffTheBoards() {
     // The cut-ins at the float and the call over a slipping fish stand clear of the missions' title and plates, the
-    // stone board and the special gauge, which the player reads meanwhile, and of the reel and skill buttons while they
-    // are up; "Got away!" also stands clear of the strip of rods at the foot, which rises as soon as a fish has got
-    // away, and a bite's cut-in of the skill button, which comes up just after it as the fight begins.
+    // stone board with the count of ultra skills under it and the special gauge, which the player reads meanwhile, and
+    // of the reel and skill buttons while they are up; "Got away!" also stands clear of the strip of rods at the foot,
+    // which rises as soon as a fish has got away, and a bite's cut-in of the skill button, which comes up just after it
+    // as the fight begins.
     const Ref<MissionUI> missions = _missionUI;
     const Ref<SceneObject> missionsTitle = missions ? missions->getSceneObject()->find("Title/Plate") : nullptr;
     const Ref<SceneObject> missionsBonus = missions ? missions->getSceneObject()->find("Title/Bonus") : nullptr;
@@ -587,8 +588,12 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
                             boards.push_back(plate->getSceneObject());
                     }
                 }
-                if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr)
+                if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr) {
                     boards.push_back(stones->getSceneObject());
+                    // The count of ultra skills under a full board, while it is up.
+                    if (const Ref<PlayerUltraGaugeMaxUI> full = stones->getUltraGaugeMaxUI())
+                        boards.push_back(full->getSceneObject());
+                }
                 if (const Ref<PlayerSpecialGaugeUI> gauge = skills ? skills->getSpecialGaugeUI() : nullptr)
                     boards.push_back(gauge->getSceneObject());
                 return boards;
