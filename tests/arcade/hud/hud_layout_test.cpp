@@ -117,6 +117,17 @@ void onEveryScreenShape(Until until, const Check& check) {
     }
 }
 
+/// Runs the play, closing its tips as they come, so that its clock and the cut-ins' clips run.
+void playClosingTips(drive::Driver& driver, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        for (const char* button : {"Close", "Next"}) {
+            if (drive::findButton(button))
+                driver.run(std::string("tap ") + button);
+        }
+        driver.run("wait 1");
+    }
+}
+
 /// Spans two places on the screen.
 Rect hull(const Rect& a, const Rect& b) {
     return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
@@ -831,16 +842,7 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
         };
         // A cut-in held at the screen's edge stands on it, to a rounding.
         const Rect screen{-0.5f, -0.5f, float(Screen::width()) + 1, float(Screen::height()) + 1};
-        // The play's tips are closed as they come, so that its clock and the cut-in's clip run.
-        const auto play = [&](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                for (const char* button : {"Close", "Next"}) {
-                    if (drive::findButton(button))
-                        driver.run(std::string("tap ") + button);
-                }
-                driver.run("wait 1");
-            }
-        };
+        const auto play = [&](int frames) { playClosingTips(driver, frames); };
         for (const auto& [near, board] : boards) {
             for (const Vec2 edge : {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)}) {
                 SCOPED_TRACE(testing::Message() << "a float on " << near << " at " << edge.x << "," << edge.y);
@@ -896,15 +898,7 @@ TEST(HudLayout, AStoneWonWithALostFishIsNamedClearOfGotAway) {
         ASSERT_TRUE(caption && count);
         const Ref<SceneObject> words = caption->find("Label");
         ASSERT_TRUE(words);
-        const auto play = [&](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                for (const char* button : {"Close", "Next"}) {
-                    if (drive::findButton(button))
-                        driver.run(std::string("tap ") + button);
-                }
-                driver.run("wait 1");
-            }
-        };
+        const auto play = [&](int frames) { playClosingTips(driver, frames); };
         const Vec3 wordsHome = words->getPosition(), stoneStop = stoneShow->find("Middle")->getPosition();
         for (const auto& [where, at] : {std::pair{"the stone's words", wordsHome}, {"the stone's stop", stoneStop}}) {
             SCOPED_TRACE(testing::Message() << "a float at " << where);
