@@ -742,25 +742,36 @@ TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
         driver.run("wait 20");
         const Ref<SceneObject> ultraCount = stones->getUltraGaugeMaxUI()->getSceneObject();
         ASSERT_TRUE(ultraCount->isActiveInHierarchy());
+        // The medals that a catch adds show under the medal counter a while.
+        const Ref<MobileUserMedalAdd> added = medals->find("Added")->getComponent<MobileUserMedalAdd>();
+        ASSERT_TRUE(added);
         std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {
             {"the stone board", stones->getSceneObject()},
             {"the count of ultra skills", ultraCount},
+            {"the medals added", added->getSceneObject()},
             {"the special gauge", onlyOne<PlayerSpecialGaugeUI>()}};
         for (const Ref<MissionBoardUI>& plate : missions->getBoardList()->getPlates())
             boards.emplace_back(fmt::format("mission plate {}", boards.size() - 1), plate->getSceneObject());
-        ASSERT_GE(boards.size(), 5u) << "two missions at least";
+        ASSERT_GE(boards.size(), 6u) << "two missions at least";
         const Ref<Text> words = call->find("Word")->getComponent<Text>();
         for (const auto& [near, board] : boards) {
-            for (const Vec2 edge : {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)}) {
+            // The medals added stand just under the counter's band: a float up in the band, above them, has its call
+            // below it.
+            std::vector<Vec2> edges = {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)};
+            if (board == added->getSceneObject())
+                edges = {Vec2(0.5f, 0.5f), Vec2(0.5f, 2.f), Vec2(0.5f, 3.f)};
+            for (const Vec2 edge : edges) {
                 for (const FishEscapeReason reason : {FishEscapeReason::Unreeled, FishEscapeReason::Unhooked}) {
                     SCOPED_TRACE(testing::Message() << "a float on " << near << " at " << edge.x << "," << edge.y
                                                     << ", " << enumName(reason));
                     const Rect own = board->rect()->getRect();
                     const Ref<SceneObject> onBoard = SceneObject::create("Float");
                     onBoard->setPosition(board->transformPoint(Vec3(own.min() + own.size() * edge, 0)));
+                    added->startIn(25);
                     hits->warn(reason, onBoard);
                     driver.run("wait 3");
                     ASSERT_TRUE(call->isActiveInHierarchy());
+                    ASSERT_FALSE(added->isEnd());
                     const Rect letters = lettersPlaceOf(*words);
                     EXPECT_TRUE(inside(letters, Rect{0, 0, float(width), float(height)}));
                     for (const auto& [what, other] : boards)
