@@ -1,7 +1,10 @@
+#include "data/text/data_table_text_manager.h"
+#include "data/text/labels/text_game_mobile.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/platform/failure_switches.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_queries.h"
 #include "engine/web/web_view.h"
 #include "framework/input/fw_input_manager.h"
 #include "messages/home/home_layout_messages.h"
@@ -212,6 +215,26 @@ TEST_F(AdvertsTest, CloseAllAbortsWithoutAnAnswer) {
     runSeconds(2);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(adverts().getState(), AdManager::State::AdWait);
+}
+
+TEST_F(AdvertsTest, TheLoadingCardCoversTheScreenAgainAfterOneHasFadedAway) {
+    const auto cardShows = [] {
+        const std::vector<std::string> texts = visibleTexts();
+        return std::ranges::find(texts, localText(TextGameMobile::Mobile_LoadingAd_Text)) != texts.end();
+    };
+    // An advert that cannot load: its card stays up under the error until the player answers, then fades away whole.
+    headless().failures().set(Service::Adverts, true);
+    adverts().startAd(AdId::Reward00, recorder(), false, true, true);
+    ASSERT_TRUE(runUntil([&] { return !popups.empty(); }, 120));
+    EXPECT_TRUE(cardShows());
+    popups[0].action();
+    ASSERT_TRUE(
+        runUntil([&] { return adverts().getState() == AdManager::State::AdWait && adverts().isLoadingAdUIEnd(); }));
+    headless().failures().set(Service::Adverts, false);
+    // The next advert's card covers the screen again, not its loading line alone over whatever is open.
+    adverts().startAd(AdId::Roulette, recorder(), false, true, true);
+    runFrames(30);
+    EXPECT_TRUE(cardShows());
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ bool isDrawn(const SceneObject& object) {
     return true;
 }
 
-/// The words that name a stone just won, while they show.
+/// The words that name a stone just won, while they show: where they stand now, above the stone or stepped under it.
 std::vector<Rect> showingStoneWordPlaces(std::span<const Ref<UltraStoneGetUI>> shows) {
     std::vector<Rect> places;
     for (const auto& show : shows) {
         if (const Ref<SceneObject> caption = show ? show->getCaption() : nullptr; caption && isDrawn(*caption))
-            places.push_back(screenPlace(*caption));
+            places.push_back(lettersPlace(*caption));
     }
     return places;
 }

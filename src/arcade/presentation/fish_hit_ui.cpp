@@ -261,8 +261,6 @@ void FishHitUIBase::keepOffTheBoards(const Ref<SceneObject>& drifting) {
         return;
     std::vector<Rect> boardsUp = boardsIn(*parent, boards);
     std::ranges::copy(comingBoardsIn(*parent, fightBoards), std::back_inserter(boardsUp));
-    if (boardsUp.empty())
-        return;
     // What is read: the bolt, the word and the line, each by its box, as the boards that give way to a cut-in measure
     // it. The word drops in from above and sinks as it fades: from where the last clip left it, it may move twice as
     // far as the clip takes it either way.
@@ -284,16 +282,21 @@ void FishHitUIBase::keepOffTheBoards(const Ref<SceneObject>& drifting) {
     const Rect safe = Screen::safeArea();
     const SafeAreaClamp area{canvas ? canvas->getSize() : Vec2(1600, 900), safe.min(), safe.size(), Screen::size()};
     const Vec2 size(width, height);
-    // Only a way that the screen's edge moves comes back changed.
+    // A float up under the clock and the medal counter has what the cut-in shows below their band, as the call over a
+    // slipping fish has, so that no word of it runs over the medals.
+    const float highest = area.reference.y / 2 - FishHitWarningUI::COUNTER_BAND - read->height / 2;
+    // Only a way that the screen's edge or the band moves comes back changed.
     const auto fit = [&](Vec2 centre) {
         const Vec2 box = centre - offset;
         const Vec2 held = area.clamp(box, size);
-        return held == box ? centre : held + offset;
+        const Vec2 inside = held == box ? centre : held + offset;
+        return Vec2(inside.x, std::min(inside.y, highest));
     };
+    const Vec2 start = fit(read->center());
     // The boards stand in columns down the sides, and the rods and the big buttons at the foot: words as wide as these
     // go toward the open water in the middle before they go down a column.
     constexpr float DownCost = 2;
-    const Vec2 place = keepClearOfBoards(read->center(), read->size(), boardsUp, fit, DownCost);
+    const Vec2 place = keepClearOfBoards(start, read->size(), boardsUp, fit, DownCost);
     setPosX = place.x - offset.x;
     setPosY = place.y - offset.y;
     setLocalPosition(Vec3(setPosX, setPosY, 0));

@@ -34,6 +34,9 @@ bool CmnMessageUI::processLoadWait() {
 
 void CmnMessageUI::processUpdate() {
     FwAnimUIBase::processUpdate();
+    // The note stands over whatever its canvas shows, as a lesson's lifted book or button put there after it.
+    if (_stateCtrl.checkCurrentState(State::In))
+        setHierarchyIndex(-1);
     _stateCtrl.update();
 }
 

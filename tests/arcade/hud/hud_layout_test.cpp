@@ -117,6 +117,17 @@ void onEveryScreenShape(Until until, const Check& check) {
     }
 }
 
+/// Runs the play, closing its tips as they come, so that its clock and the cut-ins' clips run.
+void playClosingTips(drive::Driver& driver, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        for (const char* button : {"Close", "Next"}) {
+            if (drive::findButton(button))
+                driver.run(std::string("tap ") + button);
+        }
+        driver.run("wait 1");
+    }
+}
+
 /// Spans two places on the screen.
 Rect hull(const Rect& a, const Rect& b) {
     return Rect::fromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
@@ -604,8 +615,9 @@ TEST(HudLayout, AWindowOverThePlayStandsInFrontOfTheCutIns) {
 }
 
 // A fish that flees may take the float to the top of the screen, and "Got away!" is then pressed against the top, under
-// the medal counter: its bolt and its word keep below the counter, on every screen shape.
-TEST(HudLayout, TheLostFishsWordAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
+// the medal counter: its bolt and its word keep below the counter, on every screen shape. So do the words of a bite's
+// cut-in at a float up by the counter, or beyond the top.
+TEST(HudLayout, TheCutInsAtTheTopOfTheScreenKeepBelowTheMedalCounter) {
     for (const auto& [width, height] : ScreenShapes) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         drive::Driver driver(HeadlessOptions{.width = width, .height = height});
@@ -613,21 +625,58 @@ TEST(HudLayout, TheLostFishsWordAtTheTopOfTheScreenKeepsBelowTheMedalCounter) {
         const Ref<SceneObject> director = onlyOne<FishHitUIController>(), lostWord = onlyOne<FishHitFailedUI>(),
                                medals = onlyOne<MobileUserMedalUI>();
         ASSERT_TRUE(director && lostWord && medals);
-        const Ref<SceneObject> target = SceneObject::create("Float");
-        target->setPosition(Vec3(0, 100, 100));  // Far beyond the top: the cut-in stops at the edge.
-        director->getComponent<FishHitUIController>()->start(FishClassId::Invalid, target);
-        driver.run("wait 6");  // Once the word has dropped in.
-
+        const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
         const Rect counter = screenPlaceOf(*medals->find("Box"));
-        const Rect word = screenPlaceOf(*lostWord->findChildRecursion("Word"));
-        const Rect bolt = screenPlaceOf(*lostWord->findChildRecursion("Bolt"));
-        EXPECT_GT(word.max().y, float(height) * 0.75f) << "not at the top";
-        EXPECT_FALSE(overlap(word, counter))
-            << "word at " << word.y << ".." << word.max().y << ", counter from " << counter.y;
-        EXPECT_FALSE(overlap(bolt, counter))
-            << "bolt at " << bolt.y << ".." << bolt.max().y << ", counter from " << counter.y;
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        for (const Vec3 at : {Vec3(0, 100, 100), medals->find("Box")->getPosition()}) {
+            for (const FishClassId fishClass :
+                 {FishClassId::Invalid, FishClassId::NORMAL, FishClassId::SUPER, FishClassId::MONSTER}) {
+                SCOPED_TRACE(testing::Message() << enumName(fishClass) << " at a float at " << at.y);
+                target->setPosition(at);
+                hits->start(fishClass, target);
+                driver.run("wait 12");  // Once the word has dropped in, or "Hit!" has shrunk to its size.
+                const Ref<FishHitUIBase> cutIn = hits->getShowingHitUI();
+                ASSERT_TRUE(cutIn);
+                if (fishClass == FishClassId::Invalid) {
+                    const Rect word = screenPlaceOf(*lostWord->findChildRecursion("Word"));
+                    EXPECT_GT(word.max().y, float(height) * 0.75f) << "not at the top";
+                }
+                for (const Ref<Text>& words : cutIn->getSceneObject()->getComponentsInChildren<Text>()) {
+                    const Rect place = screenPlaceOf(*words->getSceneObject());
+                    EXPECT_FALSE(overlap(place, counter)) << words->getPlainText() << " at " << place.y << ".."
+                                                          << place.max().y << ", counter from " << counter.y;
+                }
+                for (const char* sign : {"Bolt", "Badge"}) {
+                    if (const Ref<SceneObject> part = cutIn->getSceneObject()->findChildRecursion(sign);
+                        part && part->isActiveInHierarchy())
+                        EXPECT_FALSE(overlap(screenPlaceOf(*part), counter)) << sign;
+                }
+                driver.run("wait 90");
+            }
+        }
         target->destroy();
     }
+}
+
+// "Hit!" comes in big and shrinks onto the float, under the class's name: a pause that holds the cut-in in any of its
+// first frames, as the play's menu does, holds no word of it over another.
+TEST(HudLayout, ABitesCutInComesInClearOfItsClassName) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>();
+    ASSERT_TRUE(director);
+    const Ref<SceneObject> target = SceneObject::create("Float");
+    for (const FishClassId fishClass : {FishClassId::NORMAL, FishClassId::SUPER, FishClassId::MONSTER}) {
+        director->getComponent<FishHitUIController>()->start(fishClass, target);
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.run("wait 1");
+            for (const TextOverlap& overlap : overlappingTexts())
+                ADD_FAILURE() << enumName(fishClass) << " at frame " << frame << ": \"" << overlap.upper << "\" over \""
+                              << overlap.lower << "\"";
+        }
+        driver.run("wait 60");
+    }
+    target->destroy();
 }
 
 // The call over a slipping fish follows its float: above it in open water, below it when the float is up under the
@@ -687,23 +736,42 @@ TEST(HudLayout, TheCallOverASlippingFishStaysInSightAndOffTheMedalCounter) {
             onlyOne<PlayerUltraStoneBoardUI>()->getComponent<PlayerUltraStoneBoardUI>();
         ASSERT_TRUE(missions && missions->getBoardList() && stones);
         ASSERT_TRUE(missionPlatesComeIn(driver, *missions)) << "the mission plates come in";
+        // A full board shows the count of ultra skills under it.
+        stones->setUltraRemainCount(1);
+        stones->setUltraGageMaxShow();
+        driver.run("wait 20");
+        const Ref<SceneObject> ultraCount = stones->getUltraGaugeMaxUI()->getSceneObject();
+        ASSERT_TRUE(ultraCount->isActiveInHierarchy());
+        // The medals that a catch adds show under the medal counter a while.
+        const Ref<MobileUserMedalAdd> added = medals->find("Added")->getComponent<MobileUserMedalAdd>();
+        ASSERT_TRUE(added);
         std::vector<std::pair<std::string, Ref<SceneObject>>> boards = {
-            {"the stone board", stones->getSceneObject()}, {"the special gauge", onlyOne<PlayerSpecialGaugeUI>()}};
+            {"the stone board", stones->getSceneObject()},
+            {"the count of ultra skills", ultraCount},
+            {"the medals added", added->getSceneObject()},
+            {"the special gauge", onlyOne<PlayerSpecialGaugeUI>()}};
         for (const Ref<MissionBoardUI>& plate : missions->getBoardList()->getPlates())
-            boards.emplace_back(fmt::format("mission plate {}", boards.size()), plate->getSceneObject());
-        ASSERT_GE(boards.size(), 4u) << "two missions at least";
+            boards.emplace_back(fmt::format("mission plate {}", boards.size() - 1), plate->getSceneObject());
+        ASSERT_GE(boards.size(), 6u) << "two missions at least";
         const Ref<Text> words = call->find("Word")->getComponent<Text>();
         for (const auto& [near, board] : boards) {
-            for (const Vec2 edge : {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)}) {
+            // The medals added stand just under the counter's band: a float up in the band, above them, has its call
+            // below it.
+            std::vector<Vec2> edges = {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)};
+            if (board == added->getSceneObject())
+                edges = {Vec2(0.5f, 0.5f), Vec2(0.5f, 2.f), Vec2(0.5f, 3.f)};
+            for (const Vec2 edge : edges) {
                 for (const FishEscapeReason reason : {FishEscapeReason::Unreeled, FishEscapeReason::Unhooked}) {
                     SCOPED_TRACE(testing::Message() << "a float on " << near << " at " << edge.x << "," << edge.y
                                                     << ", " << enumName(reason));
                     const Rect own = board->rect()->getRect();
                     const Ref<SceneObject> onBoard = SceneObject::create("Float");
                     onBoard->setPosition(board->transformPoint(Vec3(own.min() + own.size() * edge, 0)));
+                    added->startIn(25);
                     hits->warn(reason, onBoard);
                     driver.run("wait 3");
                     ASSERT_TRUE(call->isActiveInHierarchy());
+                    ASSERT_FALSE(added->isEnd());
                     const Rect letters = lettersPlaceOf(*words);
                     EXPECT_TRUE(inside(letters, Rect{0, 0, float(width), float(height)}));
                     for (const auto& [what, other] : boards)
@@ -793,16 +861,7 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
         };
         // A cut-in held at the screen's edge stands on it, to a rounding.
         const Rect screen{-0.5f, -0.5f, float(Screen::width()) + 1, float(Screen::height()) + 1};
-        // The play's tips are closed as they come, so that its clock and the cut-in's clip run.
-        const auto play = [&](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                for (const char* button : {"Close", "Next"}) {
-                    if (drive::findButton(button))
-                        driver.run(std::string("tap ") + button);
-                }
-                driver.run("wait 1");
-            }
-        };
+        const auto play = [&](int frames) { playClosingTips(driver, frames); };
         for (const auto& [near, board] : boards) {
             for (const Vec2 edge : {Vec2(0.5f, 0.5f), Vec2(0.95f, 0.2f), Vec2(0.05f, 0.8f)}) {
                 SCOPED_TRACE(testing::Message() << "a float on " << near << " at " << edge.x << "," << edge.y);
@@ -839,6 +898,58 @@ TEST(HudLayout, TheLostFishsWordStandsClearOfTheBoardsAndHidesNoMission) {
                 }
                 target->destroy();
             }
+        }
+    });
+}
+
+// A fish lost with an ultra stone leaves "Got away!" and its line where the float was while the stone is named in the
+// middle: a float where the stone's words stand, or where the stone stops, sends the words under the stone, clear of
+// the lost fish's, so that both read, on every screen shape; and the countdown of the last seconds steps off them
+// there.
+TEST(HudLayout, AStoneWonWithALostFishIsNamedClearOfGotAway) {
+    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver& driver) {
+        const Ref<SceneObject> director = onlyOne<FishHitUIController>(), stoneShow = onlyOne<UltraStoneGetUI>(),
+                               stones = onlyOne<PlayerUltraStoneBoardUI>(), countdown = onlyOne<CountLimitUI>();
+        ASSERT_TRUE(director && stoneShow && stones && countdown);
+        const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
+        const Ref<UltraStoneGetUI> stoneWon = stoneShow->getComponent<UltraStoneGetUI>();
+        const Ref<SceneObject> caption = stoneWon->getCaption(), count = countdown->find("Count");
+        ASSERT_TRUE(caption && count);
+        const Ref<SceneObject> words = caption->find("Label");
+        ASSERT_TRUE(words);
+        const auto play = [&](int frames) { playClosingTips(driver, frames); };
+        const Vec3 wordsHome = words->getPosition(), stoneStop = stoneShow->find("Middle")->getPosition();
+        for (const auto& [where, at] : {std::pair{"the stone's words", wordsHome}, {"the stone's stop", stoneStop}}) {
+            SCOPED_TRACE(testing::Message() << "a float at " << where);
+            const Ref<SceneObject> target = SceneObject::create("Float");
+            target->setPosition(at);
+            hits->start(FishClassId::Invalid, target, FishEscapeReason::Unreeled);
+            stoneWon->startGetMoveAnimation(AppDef::UltraStoneType::Red, at, stones->getPosition(), nullptr);
+            int frames = 0;
+            for (; frames < 120 && caption->getComponent<CanvasGroup>()->alpha < 0.9f; ++frames)
+                play(1);
+            play(10);
+            const std::vector<Rect> lost = showingHookCutInPlaces(findHookCutInDirectors());
+            ASSERT_EQ(lost.size(), 1u) << "\"Got away!\" still stands";
+            const Rect named = screenPlaceOf(*words);
+            EXPECT_FALSE(overlap(named, lost[0]))
+                << "the words at " << named.x << "," << named.y << ", \"Got away!\" at " << lost[0].x << ","
+                << lost[0].y << " " << lost[0].width << "x" << lost[0].height;
+            EXPECT_EQ(words->getComponent<CanvasGroup>()->alpha, 1.f) << "the words read";
+            // The countdown, at its first place, steps off the words where they stand now, or fades where "Got away!",
+            // the rods that rise after it and the words leave it no place.
+            countdown->setActive(true);
+            count->rect()->setAnchoredPosition(count->getComponent<CutInGiveWayUI>()->getPlaces()[0]);
+            for (int frame = 0; frame < 4; ++frame) {
+                countdown->getComponent<CanvasGroup>()->alpha = 1;
+                driver.run("wait 1");
+            }
+            EXPECT_TRUE(!overlap(screenPlaceOf(*count), screenPlaceOf(*words)) ||
+                        count->getComponent<CanvasGroup>()->alpha < 0.5f)
+                << "the countdown over the words";
+            countdown->setActive(false);
+            play(90);
+            target->destroy();
         }
     });
 }

@@ -553,9 +553,10 @@ void FishingArcadeUISceneController::processInitialize() {
 
 void FishingArcadeUISceneController::keepCallsOffTheBoards() {
     // The cut-ins at the float and the call over a slipping fish stand clear of the missions' title and plates, the
-    // stone board and the special gauge, which the player reads meanwhile, and of the reel and skill buttons while they
-    // are up; "Got away!" also stands clear of the strip of rods at the foot, which rises as soon as a fish has got
-    // away, and a bite's cut-in of the skill button, which comes up just after it as the fight begins.
+    // stone board with the count of ultra skills under it, the special gauge and the medals just added under the medal
+    // counter, which the player reads meanwhile, and of the reel and skill buttons while they are up; "Got away!" also
+    // stands clear of the strip of rods at the foot, which rises as soon as a fish has got away, and a bite's cut-in of
+    // the skill button, which comes up just after it as the fight begins.
     const Ref<MissionUI> missions = _missionUI;
     const Ref<SceneObject> missionsTitle = missions ? missions->getSceneObject()->find("Title/Plate") : nullptr;
     const Ref<SceneObject> missionsBonus = missions ? missions->getSceneObject()->find("Title/Bonus") : nullptr;
@@ -564,6 +565,9 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
     const Ref<SceneObject> rods = seat ? seat->getSceneObject()->find("Main/RodReach") : nullptr;
     const std::array<Ref<FwUIBase>, 2> buttons{_reelButtonUI, _skillButtonUI};
     const Ref<AdWindowUI> offer = _adWindowUI;
+    const Ref<SceneObject> addedObject =
+        _userMedalUI ? _userMedalUI->getSceneObject()->findChildRecursion("Added") : nullptr;
+    const Ref<MobileUserMedalAdd> added = addedObject ? addedObject->getComponent<MobileUserMedalAdd>() : nullptr;
     for (const Ref<FishHitUIController>& hits : _fishHitUICtrls) {
         if (!hits)
             continue;
@@ -571,8 +575,11 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
         // time's-up offer, as the rest of the play does.
         hits->setUnderAWindowWhile([offer] { return offer && offer->getSceneObject()->isActiveInHierarchy(); });
         hits->setBoards(
-            [missions, missionsTitle, missionsBonus, skills, buttons] {
+            [missions, missionsTitle, missionsBonus, skills, buttons, added] {
                 std::vector<Ref<SceneObject>> boards;
+                // The medals just added under the medal counter, while they show.
+                if (added && !added->isEnd())
+                    boards.push_back(added->getSceneObject());
                 for (const Ref<FwUIBase>& button : buttons) {
                     if (button)
                         boards.push_back(button->getSceneObject());
@@ -589,9 +596,9 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
                 }
                 if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr) {
                     boards.push_back(stones->getSceneObject());
-                    // The count of ultra skills hangs below a full board, outside its box.
-                    if (const Ref<PlayerUltraGaugeMaxUI> count = stones->getUltraGaugeMaxUI())
-                        boards.push_back(count->getSceneObject());
+                    // The count of ultra skills under a full board, while it is up.
+                    if (const Ref<PlayerUltraGaugeMaxUI> full = stones->getUltraGaugeMaxUI())
+                        boards.push_back(full->getSceneObject());
                 }
                 if (const Ref<PlayerSpecialGaugeUI> gauge = skills ? skills->getSpecialGaugeUI() : nullptr)
                     boards.push_back(gauge->getSceneObject());
