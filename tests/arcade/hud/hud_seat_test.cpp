@@ -68,7 +68,8 @@ TEST(SpecialGaugeWords, ShowWholePercentsRoundedHalfUp) {
         EXPECT_EQ(spGaugePercentText(c.ratio), c.expected) << c.ratio;
 }
 
-TEST(NetMove, GivesTreasuresAndMonstersTheGoldNetAndMonstersNoGlow) {
+// A great fish keeps the plain net but is held as high as the gold net holds its catch, clear of the catch card.
+TEST(NetMove, GivesTreasuresAndMonstersTheGoldNetGreatFishItsHeightAndMonstersNoGlow) {
     DataTableCatalogue::loadNow();
     const struct {
         FishClassId fishClass;
@@ -79,6 +80,7 @@ TEST(NetMove, GivesTreasuresAndMonstersTheGoldNetAndMonstersNoGlow) {
         {FishClassId::NORMAL, false, 140, 0.15f, true},      {FishClassId::OTAKARA, true, 300, 0.3f, true},
         {FishClassId::SHACHIHOKO, true, 300, 0.3f, true},    {FishClassId::MONSTER, true, 300, 0.3f, false},
         {FishClassId::GOLD_MONSTER, true, 300, 0.3f, false}, {FishClassId::Invalid, false, 140, 0.15f, true},
+        {FishClassId::GREAT, false, 300, 0.15f, true},       {FishClassId::SUPER, false, 140, 0.15f, true},
     };
     for (const auto& c : cases) {
         const NetMove move = netMoveForClass(c.fishClass);
