@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "arcade/presentation/fish_get_widgets.h"
+#include "drive/driver.h"
+#include "drive/stage_start.h"
+#include "engine/scene/world.h"
+#include "support/screen_place.h"
+
+namespace tide {
+namespace {
+
+/// The pixels that the landed fish covers, from the bottom left, as the frame drew it: the one fish drawn in front of
+/// the water, by the camera that draws the catch. Many fish, or none, answer nothing.
+std::optional<Rect> drawnCatch(drive::Driver& driver) {
+    const Value drawn = driver.run("draws");
+    std::optional<Rect> found;
+    int count = 0;
+    for (const Value& area : drawn["areas"].items()) {
+        if (!area["mesh"].asBool() || area["object"].asString() != "Body" || area["camera"].asInteger() == 0)
+            continue;
+        std::istringstream box(area["box"].asString());
+        Rect place;
+        box >> place.x >> place.y >> place.width >> place.height;
+        found = place;
+        ++count;
+    }
+    return count == 1 ? found : std::nullopt;
+}
+
+/// The card with the fish's name and medals that the catch shows, of whichever presentation shows it.
+std::optional<Rect> shownCard() {
+    for (const Ref<FishGetWidgetBase>& widget : World::get().findComponents<FishGetWidgetBase>())
+        if (widget->isSceneObjectActive())
+            if (const Ref<SceneObject> card = widget->getSceneObject()->find("Pf_FishGetNameAndMedal"))
+                return screenPlaceOf(*card);
+    return std::nullopt;
+}
+
+// A great fish is large in the net, above the card that names it and wholly on the screen, on every stage that has
+// one and on every shape of screen; so is the treasure stage's prize. A fish drawn as small as a super fish, or held
+// as low as a small one with its belly under the card, fails. The plays land whichever of the stage's great fish
+// bites first.
+TEST(CatchInTheNet, AGreatFishLiesLargeAboveItsCard) {
+    // Every level owned, so that the play brings both of a home stage's great fish; the treasure stage has one level.
+    const struct {
+        const char* stage;
+        int level;
+        const char* fishClass;
+        int width, seed;
+    } cases[] = {
+        {"Sango", 5, "GREAT", 1280, 41}, {"Bluehole", 5, "GREAT", 1280, 42},     {"Ruins", 5, "GREAT", 1280, 41},
+        {"Ship", 5, "GREAT", 1280, 41},  {"DeepSea", 5, "GREAT", 1280, 41},      {"Rock", 5, "GREAT", 1280, 42},
+        {"Ruins", 5, "GREAT", 960, 41},  {"DeepSea", 5, "GREAT", 960, 41},       {"DeepSea", 5, "GREAT", 1680, 41},
+        {"Sango", 5, "GREAT", 1680, 41}, {"Otakara", 1, "SHACHIHOKO", 1280, 41},
+    };
+    constexpr int Height = 720;
+    // A tenth of a 1280 x 720 screen; the super fish and the great fish as they were drawn before cover well under it.
+    constexpr float LargeArea = 0.1f * 1280 * Height;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stage << " at " << c.width << "x" << Height << ", seed " << c.seed);
+        drive::Driver driver(
+            HeadlessOptions{.seed = static_cast<uint64_t>(c.seed), .width = c.width, .height = Height});
+        ASSERT_EQ(drive::startInStage(driver.session(), c.stage, c.level), "");
+        ASSERT_TRUE(driver.run("until screen FishingArcade 3000")["ok"].asBool());
+        const Value landing = driver.run(std::string("autoplay until catch ") + c.fishClass + " 108000 rod 3 skills");
+        ASSERT_TRUE(landing["ok"].asBool()) << landing["error"].asString();
+        // Once it has been scooped and its card has popped in.
+        ASSERT_TRUE(driver.run("wait 30")["ok"].asBool());
+        const std::optional<Rect> body = drawnCatch(driver);
+        const std::optional<Rect> card = shownCard();
+        ASSERT_TRUE(body) << "one fish lies in the net";
+        ASSERT_TRUE(card);
+        SCOPED_TRACE(testing::Message() << "fish " << body->x << " " << body->y << " " << body->width << "x"
+                                        << body->height << ", card top " << card->max().y);
+        EXPECT_GE(body->width * body->height, LargeArea) << "large";
+        EXPECT_GE(body->y, card->max().y) << "above the card";
+        EXPECT_TRUE(inside(*body, Rect{0, 0, float(c.width), float(Height)})) << "on the screen";
+    }
+}
+
+}  // namespace
+}  // namespace tide
