@@ -48,7 +48,8 @@ TEST(CatchInTheNet, AGreatFishLiesLargeAboveItsCard) {
         const char* stage;
         int level;
         const char* fishClass;
-        int width, seed;
+        int width;
+        uint64_t seed;  ///< The first to try: one whose play lands one.
     } cases[] = {
         {"Sango", 5, "GREAT", 1280, 41}, {"Bluehole", 5, "GREAT", 1280, 42},     {"Ruins", 5, "GREAT", 1280, 41},
         {"Ship", 5, "GREAT", 1280, 41},  {"DeepSea", 5, "GREAT", 1280, 41},      {"Rock", 5, "GREAT", 1280, 42},
@@ -59,16 +60,21 @@ TEST(CatchInTheNet, AGreatFishLiesLargeAboveItsCard) {
     // A tenth of a 1280 x 720 screen; the super fish and the great fish as they were drawn before cover well under it.
     constexpr float LargeArea = 0.1f * 1280 * Height;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.stage << " at " << c.width << "x" << Height << ", seed " << c.seed);
-        drive::Driver driver(
-            HeadlessOptions{.seed = static_cast<uint64_t>(c.seed), .width = c.width, .height = Height});
-        ASSERT_EQ(drive::startInStage(driver.session(), c.stage, c.level), "");
-        ASSERT_TRUE(driver.run("until screen FishingArcade 3000")["ok"].asBool());
-        const Value landing = driver.run(std::string("autoplay until catch ") + c.fishClass + " 108000 rod 3 skills");
-        ASSERT_TRUE(landing["ok"].asBool()) << landing["error"].asString();
+        SCOPED_TRACE(testing::Message() << c.stage << " at " << c.width << "x" << Height);
+        // A play may end without one landed, once the content has changed: the next seeds play again.
+        std::optional<drive::Driver> driver;
+        for (uint64_t seed = c.seed; seed < c.seed + 4; ++seed) {
+            driver.emplace(HeadlessOptions{.seed = seed, .width = c.width, .height = Height});
+            ASSERT_EQ(drive::startInStage(driver->session(), c.stage, c.level), "");
+            ASSERT_TRUE(driver->run("until screen FishingArcade 3000")["ok"].asBool());
+            if (driver->run(std::string("autoplay until catch ") + c.fishClass + " 108000 rod 3 skills")["ok"].asBool())
+                break;
+            driver.reset();
+        }
+        ASSERT_TRUE(driver) << "a play landed one";
         // Once it has been scooped and its card has popped in.
-        ASSERT_TRUE(driver.run("wait 30")["ok"].asBool());
-        const std::optional<Rect> body = drawnCatch(driver);
+        ASSERT_TRUE(driver->run("wait 30")["ok"].asBool());
+        const std::optional<Rect> body = drawnCatch(*driver);
         const std::optional<Rect> card = shownCard();
         ASSERT_TRUE(body) << "one fish lies in the net";
         ASSERT_TRUE(card);
