@@ -68,8 +68,7 @@ TEST(SpecialGaugeWords, ShowWholePercentsRoundedHalfUp) {
         EXPECT_EQ(spGaugePercentText(c.ratio), c.expected) << c.ratio;
 }
 
-// A great fish keeps the plain net but is held as high as the gold net holds its catch, clear of the catch card.
-TEST(NetMove, GivesTreasuresAndMonstersTheGoldNetGreatFishItsHeightAndMonstersNoGlow) {
+TEST(NetMove, GivesTreasuresAndMonstersTheGoldNetAndMonstersNoGlow) {
     DataTableCatalogue::loadNow();
     const struct {
         FishClassId fishClass;
@@ -80,7 +79,6 @@ TEST(NetMove, GivesTreasuresAndMonstersTheGoldNetGreatFishItsHeightAndMonstersNo
         {FishClassId::NORMAL, false, 140, 0.15f, true},      {FishClassId::OTAKARA, true, 300, 0.3f, true},
         {FishClassId::SHACHIHOKO, true, 300, 0.3f, true},    {FishClassId::MONSTER, true, 300, 0.3f, false},
         {FishClassId::GOLD_MONSTER, true, 300, 0.3f, false}, {FishClassId::Invalid, false, 140, 0.15f, true},
-        {FishClassId::GREAT, false, 300, 0.15f, true},       {FishClassId::SUPER, false, 140, 0.15f, true},
     };
     for (const auto& c : cases) {
         const NetMove move = netMoveForClass(c.fishClass);

@@ -21,10 +21,7 @@ NetMove netMoveForClass(FishClassId fishClassId) {
     const bool isMonster = record && record->is_monster;
     NetMove move;
     move.isGoldNet = record && (isTreasure || isMonster);
-    // A great fish is drawn large, and is held as high as the gold net holds its catch, so that the whole of it
-    // shows above the catch card: at the plain net's height its lower half would lie under the card.
-    const bool isHeldHigh = move.isGoldNet || (record && record->is_great);
-    move.storagePosY = isHeldHigh ? PlayerNetUI::STORAGE_POS_Y_MONSTER[0] : PlayerNetUI::STORAGE_POS_Y[0];
+    move.storagePosY = move.isGoldNet ? PlayerNetUI::STORAGE_POS_Y_MONSTER[0] : PlayerNetUI::STORAGE_POS_Y[0];
     move.storageInTime = move.isGoldNet ? PlayerNetUI::STORAGE_IN_TIME_MONSTER : PlayerNetUI::STORAGE_IN_TIME;
     move.hasChargeEffect = !isMonster;
     return move;

@@ -15,8 +15,7 @@ class FishGetChargeEffUI;
 class Image;
 class Sprite;
 
-/// How a class's fish is landed: the gold net scoops higher and slower for the treasures and the monsters, and a
-/// great fish (its class `is_great`) is held as high in the plain net.
+/// How a class's fish is landed: the gold net scoops higher and slower for the treasures and the monsters.
 struct NetMove {
     bool isGoldNet = false;
     float storagePosY = 0;

@@ -16,7 +16,7 @@ struct DataRecordFishClass : FwDataRecordWithIds<FishClassId> {
     FishGetClassId get_class_id{};  ///< Chooses the catch presentation.
     FishScaleClassId scale_class_id{};
     bool is_gold = false;
-    bool is_great = false;         ///< Held high in the net, clear of the catch card.
+    bool is_great = false;
     bool is_monster = false;       ///< Shown by the monster cut-in, presentation and net.
     float strage_arcade_time = 0;  ///< Seconds that a landed fish rests in the net.
     float strage_tbattle_time = 0;
