@@ -38,27 +38,32 @@ std::optional<Rect> shownCard() {
     return std::nullopt;
 }
 
-// A great fish is large in the net, above the card that names it and wholly on the screen, on every stage that has
-// one and on every shape of screen; so is the treasure stage's prize. A fish drawn as small as a super fish, or held
-// as low as a small one with its belly under the card, fails. The plays land whichever of the stage's great fish
-// bites first.
+// A great fish lies in the plain net, at the height that it scoops every small fish to, so that its height is what
+// limits it: it must lie wholly above the card that names it and on the screen, at every shape of screen, and still be
+// clearly larger than the stage's super fish, wider than the widest of them or of twice the area of the largest. A
+// great fish drawn as large as it was, with its belly behind the card, fails; so does one shrunk to a super fish's
+// size. The treasure stage's prize, held high by the gold net, is measured alike. The plays land whichever of the
+// stage's great fish bites first.
 TEST(CatchInTheNet, AGreatFishLiesLargeAboveItsCard) {
-    // Every level owned, so that the play brings both of a home stage's great fish; the treasure stage has one level.
     const struct {
         const char* stage;
-        int level;
+        int level;  ///< Every level owned, so that a home stage's play brings both of its great fish.
         const char* fishClass;
         int width;
-        uint64_t seed;  ///< The first to try: one whose play lands one.
+        uint64_t seed;     ///< The first to try: one whose play lands one.
+        float superWidth;  ///< The stage's widest super fish in the net, and the area of its largest, at 1280 x 720.
+        float superArea;
     } cases[] = {
-        {"Sango", 5, "GREAT", 1280, 41}, {"Bluehole", 5, "GREAT", 1280, 42},     {"Ruins", 5, "GREAT", 1280, 41},
-        {"Ship", 5, "GREAT", 1280, 41},  {"DeepSea", 5, "GREAT", 1280, 41},      {"Rock", 5, "GREAT", 1280, 42},
-        {"Ruins", 5, "GREAT", 960, 41},  {"DeepSea", 5, "GREAT", 960, 41},       {"DeepSea", 5, "GREAT", 1680, 41},
-        {"Sango", 5, "GREAT", 1680, 41}, {"Otakara", 1, "SHACHIHOKO", 1280, 41},
+        {"Sango", 5, "GREAT", 1280, 41, 201, 11461},   {"Bluehole", 5, "GREAT", 1280, 42, 249, 60543},
+        {"Ruins", 5, "GREAT", 1280, 41, 274, 14248},   {"Ship", 5, "GREAT", 1280, 41, 224, 13760},
+        {"DeepSea", 5, "GREAT", 1280, 41, 275, 25025}, {"Rock", 5, "GREAT", 1280, 42, 180, 9900},
+        {"Koori", 1, "GREAT", 1280, 45, 311, 34832},   {"Otakara", 1, "SHACHIHOKO", 1280, 41, 311, 60543},
+        {"Sango", 5, "GREAT", 960, 54, 201, 11461},    {"Ruins", 5, "GREAT", 960, 41, 274, 14248},
+        {"DeepSea", 5, "GREAT", 960, 41, 275, 25025},  {"Rock", 5, "GREAT", 960, 42, 180, 9900},
+        {"Koori", 1, "GREAT", 960, 41, 311, 34832},    {"Otakara", 1, "SHACHIHOKO", 960, 41, 311, 60543},
+        {"DeepSea", 5, "GREAT", 1680, 41, 275, 25025}, {"Sango", 5, "GREAT", 1680, 41, 201, 11461},
     };
     constexpr int Height = 720;
-    // A tenth of a 1280 x 720 screen; the super fish and the great fish as they were drawn before cover well under it.
-    constexpr float LargeArea = 0.1f * 1280 * Height;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stage << " at " << c.width << "x" << Height);
         // A play may end without one landed, once the content has changed: the next seeds play again.
@@ -80,7 +85,8 @@ TEST(CatchInTheNet, AGreatFishLiesLargeAboveItsCard) {
         ASSERT_TRUE(card);
         SCOPED_TRACE(testing::Message() << "fish " << body->x << " " << body->y << " " << body->width << "x"
                                         << body->height << ", card top " << card->max().y);
-        EXPECT_GE(body->width * body->height, LargeArea) << "large";
+        EXPECT_TRUE(body->width > c.superWidth || body->width * body->height > 2 * c.superArea)
+            << "larger than the stage's super fish";
         EXPECT_GE(body->y, card->max().y) << "above the card";
         EXPECT_TRUE(inside(*body, Rect{0, 0, float(c.width), float(Height)})) << "on the screen";
     }
