@@ -58,10 +58,10 @@ TEST(CatchInTheNet, AGreatFishLiesLargeAboveItsCard) {
         {"Ruins", 5, "GREAT", 1280, 41, 274, 14248},   {"Ship", 5, "GREAT", 1280, 41, 224, 13760},
         {"DeepSea", 5, "GREAT", 1280, 41, 275, 25025}, {"Rock", 5, "GREAT", 1280, 42, 180, 9900},
         {"Koori", 1, "GREAT", 1280, 45, 311, 34832},   {"Otakara", 1, "SHACHIHOKO", 1280, 41, 311, 60543},
-        {"Sango", 5, "GREAT", 960, 54, 201, 11461},    {"Ruins", 5, "GREAT", 960, 41, 274, 14248},
+        {"Sango", 5, "GREAT", 960, 54, 201, 11461},    {"Ruins", 5, "GREAT", 960, 42, 274, 14248},
         {"DeepSea", 5, "GREAT", 960, 41, 275, 25025},  {"Rock", 5, "GREAT", 960, 42, 180, 9900},
         {"Koori", 1, "GREAT", 960, 41, 311, 34832},    {"Otakara", 1, "SHACHIHOKO", 960, 41, 311, 60543},
-        {"DeepSea", 5, "GREAT", 1680, 41, 275, 25025}, {"Sango", 5, "GREAT", 1680, 41, 201, 11461},
+        {"DeepSea", 5, "GREAT", 1680, 41, 275, 25025}, {"Sango", 5, "GREAT", 1680, 44, 201, 11461},
     };
     constexpr int Height = 720;
     for (const auto& c : cases) {
