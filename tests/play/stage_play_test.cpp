@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
 #include "arcade/hud/stage/hud_buttons.h"
@@ -181,6 +183,108 @@ TEST_F(StagePlayTest, AGreatFishOrAMonsterArrivingLeavesTheFishOnTheLineToFightO
             },
             3000))
             << c.arrival;
+    }
+}
+
+// Whatever is on the line as a great fish or the monster comes ends as it would have without them: a shoal not to be
+// landed loses its fish to the reel and says why, a fish to be landed is landed and counted, and one at the end of its
+// time slips and says why. Each in a play of its own, whose bites bring each kind before long; the plain player fights
+// out the bites of other kinds.
+TEST(StageArrivalTest, WhatIsOnTheLineAsAGreatFishOrTheMonsterComesEndsAsItWould) {
+    using Pick = std::function<bool(const HitFish&)>;
+    const struct {
+        const char* what;
+        Pick pick;
+        std::optional<bool> isLanded;  ///< A shoal is landed or not as its bite decided.
+    } kinds[] = {
+        {"a shoal", [](const HitFish& f) { return f.isShoalParent(); }, std::nullopt},
+        {"a fish to be landed", [](const HitFish& f) { return !f.isShoalParent() && f.isCatchAllowed(); }, true},
+        {"a fish near its time",
+         [](const HitFish& f) {
+             return !f.isShoalParent() && !f.isCatchAllowed() && f.getEscapeTime() - f.getBattleElapsedTime() < 1.5f;
+         },
+         false},
+    };
+    const struct {
+        const char* arrival;
+        std::function<float()> time;
+        std::function<bool()> hasCome;
+    } arrivals[] = {
+        {"a great fish",
+         [] { return static_cast<float>(World::get().findComponent<FishManager>()->getStartTimeGreat()); },
+         [] { return World::get().findComponent<StageManager>()->getStagePhase() == AppDef::StagePhase::Great; }},
+        {"the monster", [] { return static_cast<float>(World::get().findComponent<StageManager>()->GetFinishTime()); },
+         [] { return World::get().findComponent<StageManager>()->IsMonsterStage(); }},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& arrival : arrivals) {
+            SCOPED_TRACE(std::string(kind.what) + " as " + arrival.arrival + " comes");
+            drive::Driver driver({.seed = 4});
+            ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
+            ASSERT_TRUE(driver.run("until screen FishingArcade")["ok"].asBool());
+            const auto play = [&] { driver.run("autoplay until result 6"); };
+            const auto stage = [] { return World::get().findComponent<StageManager>(); };
+            const auto seat = [&]() -> const PlayerUnit& { return *stage()->getPlayerUnit(0); };
+            const std::vector<HitFish*>& hooked = World::get().findComponent<FishManager>()->getHitFishes();
+            // The fish that leads the fight, not one of a shoal's children nor one whose fight is over.
+            const auto onLine = [&]() -> HitFish* {
+                const auto it = std::ranges::find_if(hooked, [](const HitFish* f) {
+                    return f->getShoalType() != HitFishBase::ShoalType::Child &&
+                           f->getCurrentState() <= HitFishBase::Battle && f->getCurrentState() != HitFishBase::Standby;
+                });
+                return it == hooked.end() ? nullptr : *it;
+            };
+            // Bite by bite: each fight of another kind is fought out before the next bite is looked at.
+            const auto nextBite = [&] {
+                return driver.session().waitUntil(
+                           [&] {
+                               play();
+                               return !seat().isHooking();
+                           },
+                           6000) &&
+                       driver.session().waitUntil(
+                           [&] {
+                               play();
+                               return seat().isHooking() && onLine();
+                           },
+                           6000);
+            };
+            int bites = 0;
+            do {
+                ASSERT_TRUE(nextBite());
+                ASSERT_FALSE(arrival.hasCome()) << "no such bite before the arrival";
+            } while (!kind.pick(*onLine()) && ++bites < 20);
+            ASSERT_TRUE(kind.pick(*onLine()));
+            HitFish* fish = onLine();
+            const int landed = seat().getFishIndex();
+            stage()->changeTimer(arrival.time());
+            ASSERT_TRUE(driver.session().waitUntil(
+                [&] {
+                    play();
+                    return !seat().isHooking();
+                },
+                3000));
+            ASSERT_TRUE(std::ranges::find(hooked, fish) != hooked.end()) << "it ends its own way, not taken off";
+            if (kind.isLanded.value_or(fish->isCatchAllowed())) {
+                EXPECT_EQ(fish->getCurrentState(), HitFishBase::Catch);
+                EXPECT_EQ(seat().getFishIndex(),
+                          landed + (fish->isShoalParent() ? fish->getShoalChildRemainCount() + 1 : 1));
+            } else {
+                EXPECT_TRUE(fish->isEscape());
+                EXPECT_EQ(fish->getEscapeReason(), FishEscapeReason::Unhooked);
+                EXPECT_EQ(seat().getFishIndex(), landed);
+                for (const HitFishBase* child : fish->getShoalChildren())
+                    EXPECT_TRUE(child->isEscape()) << "its fish went before it";
+            }
+            EXPECT_TRUE(arrival.hasCome());
+            EXPECT_TRUE(driver.session().waitUntil(
+                [&] {
+                    play();
+                    return seat().isHooking();
+                },
+                6000))
+                << "and the seat fishes on";
+        }
     }
 }
 

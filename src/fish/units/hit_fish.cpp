@@ -401,6 +401,10 @@ void HitFish::enterStateCatch() {
 }
 
 void HitFish::enterStateEscape() {
+    // A shoal's parent that goes after its last fish without ever deciding to go has had them all taken off the line
+    // as the reel gained it: it was not to be landed, and says so as a fish that runs out its time does.
+    if (isShoalParent() && _escapeReason == FishEscapeReason::None)
+        _escapeReason = getTimeEscapeReason();
     HitFishBase::enterStateEscape();
     stopBattleSplashSounds();
 }

@@ -353,7 +353,7 @@ protected:
     int escaped() {
         int count = 0;
         for (HitFish& child : children)
-            count += child.getCurrentState() == State::Escape;
+            count += child.isEscape();
         return count;
     }
 
@@ -366,6 +366,38 @@ TEST_F(HitShoalTest, NearTheAnglerAShoalThatMayNotBeLandedLosesEveryFishAtOnce) 
     reelShoal(31);
     ASSERT_EQ(parent.getCurrentState(), State::Escape) << "children first, then the parent itself";
     EXPECT_EQ(escaped(), 3);
+}
+
+// A shoal that the reel strips of every fish is no silent loss: its parent names why, as a single fish does, and a
+// shoal that decided to go by itself keeps the reason it went for.
+TEST_F(HitShoalTest, AShoalLostToTheReelSaysWhyItWent) {
+    using enum FishEscapeReason;
+    const struct {
+        const char* what;
+        bool toldToLeave;
+        float reel, distance;
+        FishEscapeReason reason;
+    } cases[] = {
+        {"reeled in, not to be landed", false, 2, 2, Unhooked},
+        {"reeled in, told to leave", true, 2, 2, CalledAway},
+        {"fought past its time", false, 2, 10, Unhooked},
+        {"left unreeled", false, 0, 10, Slack},
+    };
+    for (const auto& c : cases) {
+        hookShoal(false, 4, c.distance);
+        parent.setForceEscapeFlag(c.toldToLeave);
+        int frames = 0;
+        for (; frames < 600 && !parent.isEscape(); ++frames) {
+            if (!parent.getEscapeFlag())
+                EXPECT_EQ(parent.getEscapeReason(), None) << c.what << ": still on at " << frames;
+            parent.setReelPullPower(c.reel);
+            for (HitFish* fish : all())
+                step(*fish);
+        }
+        ASSERT_TRUE(parent.isEscape()) << c.what;
+        EXPECT_EQ(escaped(), 3) << c.what << ": every child went first";
+        EXPECT_EQ(parent.getEscapeReason(), c.reason) << c.what;
+    }
 }
 
 TEST_F(HitShoalTest, AGrantedShoalLosesItsSurplusAsTheReelGainsLineAndLandsTheRestInRows) {
