@@ -40,7 +40,10 @@ namespace {
 /// The real game on an empty screen, with the presentations made from their baked layouts.
 class Presentations : public GameTest, public Object {
 protected:
-    void SetUp() override { ASSERT_TRUE(bootInto()); }
+    void SetUp() override {
+        ASSERT_TRUE(bootInto());
+        ASSERT_TRUE(loadEverySound());
+    }
 
     template <class T>
     Ref<T> make(std::string_view layout, CanvasType canvas = CanvasType::Front) {

@@ -30,6 +30,7 @@ class HomeBookBook : public GameTest, public Object {
 protected:
     void SetUp() override {
         ASSERT_TRUE(bootInto());
+        ASSERT_TRUE(loadEverySound());
         root().safeAddComponent<AppSaveDataManager>();
         pack.setup({{"download/_res_/ui/mobile/screenr/r_000/prefabs/Pf_Mobile_FishBook_Lay_ScreenR"}});
         ASSERT_TRUE(runUntil([&] { return pack.isDone(); }));

@@ -13,6 +13,7 @@ class PicturebookModelTest : public GameTest {};
 
 TEST_F(PicturebookModelTest, TheBookComesInOpensClosesAndGoesOutByItsOwnClips) {
     ASSERT_TRUE(bootInto());
+    ASSERT_TRUE(loadEverySound());
     PicturebookModelLoader loader;
     loader.startLoad(PicturebookModelLoader::BookType::PictureBook);
     EXPECT_FALSE(loader.instantiate(ModelLayerType::Front));

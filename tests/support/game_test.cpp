@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "app/game.h"
+#include "data/sound/sound_acc.h"
 #include "framework/app/fw_app_manager.h"
 
 namespace tide {
@@ -23,6 +24,14 @@ testing::AssertionResult GameTest::runUntilUncovered() {
     if (runUntil([] { return !isScreenCovered(); }, MaxFrames))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "still loading: " << testing::PrintToString(stillLoading());
+}
+
+testing::AssertionResult GameTest::loadEverySound() {
+    for (const MwSoundData::CueSheet sheet : MwSoundData::allCueSheets())
+        MwSoundAcc::loadCueSheet(sheet);
+    if (runUntil([] { return SoundAcc::isLoadFinish(); }, 600))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the cue sheets never loaded";
 }
 
 }  // namespace tide

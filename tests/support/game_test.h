@@ -27,6 +27,9 @@ protected:
     }
     /// A failure lists what is still loading.
     [[nodiscard]] testing::AssertionResult runUntilUncovered();
+    /// Loads every cue sheet until the next change of screen, as a screen loads those of its widgets: for a widget
+    /// tested on an empty screen, whose own screen would have loaded its sounds.
+    [[nodiscard]] testing::AssertionResult loadEverySound();
 };
 
 }  // namespace tide

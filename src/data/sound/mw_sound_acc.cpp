@@ -1,6 +1,7 @@
 #include "data/sound/mw_sound_acc.h"
 
 #include "engine/core/global.h"
+#include "engine/core/problems.h"
 #include "framework/media/sound/fw_mw_audio_manager.h"
 #include "framework/system/fw_lang.h"
 
@@ -44,6 +45,11 @@ bool isLoadedCueSheet() {
     return !withManager([](Manager& manager) { return !manager.isLoadedCueSheet(); });
 }
 
+bool isReadyCueSheetByCueId(CueId cue) {
+    const std::string_view sheet = MwSoundData::getCueSheetNameByCueId(cue);
+    return !sheet.empty() && withManager([&](Manager& manager) { return manager.isReadyCueSheet(sheet); });
+}
+
 void unloadLocalizedSheets() {
     for (const CueSheet sheet : MwSoundData::allCueSheets()) {
         if (isLocalizeFile(sheet))
@@ -67,6 +73,12 @@ SoundHandle play(CueId cue, const SoundPlace& place, float fadeTime, float delay
     if (!global<Switches>().isPlayable)
         return {};
     return withManager([&](Manager& manager) {
+        // A cue whose sheet is not there yet plays nothing: say so, or a screen goes silent without a word.
+        if (const std::string_view sheet = MwSoundData::getCueSheetNameByCueId(cue);
+            cue.isValid() && !sheet.empty() && !manager.isReadyCueSheet(sheet)) {
+            Problems::report("the sound cue \"{}\" was played while its sheet {} was {}", MwSoundData::getCueName(cue),
+                             sheet, manager.containsCueSheet(std::string(sheet)) ? "still loading" : "not loaded");
+        }
         return manager.play(cue.value, MwSoundData::getCueSheetNameByCueId(cue), MwSoundData::convCueIdToIndex(cue),
                             fadeTime, delayTime, place);
     });

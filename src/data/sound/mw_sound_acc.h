@@ -10,6 +10,8 @@ namespace tide::MwSoundAcc {
 void loadCueSheet(MwSoundData::CueSheet sheet);
 void loadCueSheetByCueId(CueId cue);
 bool isLoadedCueSheet();
+/// Whether the sheet of that cue has been loaded and is ready to sound.
+bool isReadyCueSheetByCueId(CueId cue);
 inline bool isLocalizeFile(MwSoundData::CueSheet sheet) {
     return MwSoundData::isLocalized(sheet);
 }

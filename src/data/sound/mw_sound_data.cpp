@@ -81,6 +81,14 @@ int getCueCount(CueSheet sheet) {
     return static_cast<int>(getCueNames(sheet).size());
 }
 
+std::string getCueName(CueId cue) {
+    for (const auto& [name, id] : cueIdDict()) {
+        if (id == cue.value)
+            return std::string(name);
+    }
+    return std::to_string(cue.value);
+}
+
 uint32_t convCueNameToCueId(std::string_view name) {
     const auto found = cueIdDict().find(name);
     return found == cueIdDict().end() ? FwMwDef::InvalidCueId : found->second;

@@ -55,6 +55,8 @@ bool existsAwbFile(CueSheet sheet);
 bool isLocalized(CueSheet sheet);
 std::vector<std::string_view> getCueNames(CueSheet sheet);
 int getCueCount(CueSheet sheet);
+/// The cue's name in its id list, or its number for one that no list has.
+std::string getCueName(CueId cue);
 
 // Cue ids.
 /// The invalid id for a name that no cue has.

@@ -31,6 +31,8 @@ public:
     static void loadSE(const Cues& cues) { load(cues); }
     static void loadVoice(const Cues& cues) { load(cues); }
     static bool isLoadFinish() { return MwSoundAcc::isLoadedCueSheet(); }
+    /// Whether the sheet of this cue is loaded and ready, so that the cue would be heard.
+    static bool isReady(CueId cue) { return MwSoundAcc::isReadyCueSheetByCueId(cue); }
 
     // Playing. A cue that is not loaded is silent, and gives no handle.
     static SoundHandle playBGM(CueId cue, float fade = 0, float delay = 0) { return play(cue, fade, delay); }

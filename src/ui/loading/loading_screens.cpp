@@ -282,7 +282,12 @@ bool MobileLoadingCUI::arePartsSettled() const {
 
 void MobileLoadingCUI::onStateStay() {
     answerTap();
-    if (arePartsSettled() && !SoundAcc::isPlayingSE(SoundSe::se_common_underwater))
+    if (!arePartsSettled() || SoundAcc::isPlayingSE(SoundSe::se_common_underwater))
+        return;
+    // The card stays up while the screens change behind it, and a change of screen lets go of every sheet: the card
+    // asks for its own again and takes up the sound once it is back.
+    SoundAcc::loadSE(SoundSe::se_common_underwater);
+    if (SoundAcc::isReady(SoundSe::se_common_underwater))
         SoundAcc::playSE(SoundSe::se_common_underwater);
 }
 

@@ -1,5 +1,7 @@
 #include "data/sound/sound_acc.h"
 
+#include <gmock/gmock.h>
+
 #include "data/sound/voice_priority_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/problems.h"
@@ -56,8 +58,18 @@ TEST_F(SoundTest, IdsAndNamesAgreeWithTheBakedSheetsInBothVoiceLanguages) {
 }
 
 TEST_F(SoundTest, ACueSoundsOnlyWhileItsSheetIsLoadedAndEndsByItself) {
+    // Unheard, and named once as a problem each way: before its sheet is asked for, and while it is still coming.
     EXPECT_FALSE(SoundAcc::playSE(SoundSe::se_title_decide));
+    EXPECT_FALSE(SoundAcc::playSE(SoundSe::se_title_decide));
+    SoundAcc::loadSE(SoundSe::se_title_decide);
+    EXPECT_FALSE(SoundAcc::isReady(SoundSe::se_title_decide));
+    EXPECT_FALSE(SoundAcc::playSE(SoundSe::se_title_decide));
+    EXPECT_THAT(Problems::take(),
+                testing::ElementsAre(
+                    testing::HasSubstr("\"se_title_decide\" was played while its sheet SE_Title was not loaded"),
+                    testing::HasSubstr("\"se_title_decide\" was played while its sheet SE_Title was still loading")));
     load({SoundSe::se_title_decide, SoundBgm::bgm_title});
+    EXPECT_TRUE(SoundAcc::isReady(SoundSe::se_title_decide));
     const SoundHandle effect = SoundAcc::playSE("se_title_decide");
     const SoundHandle music = SoundAcc::playBGM(SoundBgm::bgm_title);
     EXPECT_TRUE(SoundAcc::isPlayedInFrame(SoundSe::se_title_decide));

@@ -16,6 +16,7 @@ protected:
         if (beforeBoot)
             beforeBoot();
         EXPECT_TRUE(bootInto());
+        EXPECT_TRUE(loadEverySound());
     }
     // The test's floats have no model of their own: the one problem that may come up.
     ~FishManagerTest() override {

@@ -252,6 +252,11 @@ bool FwMwAudioManager::containsCueSheet(const std::string& name) const {
     return _fwMwAudio->containsCueSheet(name);
 }
 
+bool FwMwAudioManager::isReadyCueSheet(std::string_view name) const {
+    const CueSheet* sheet = _fwMwAudio->getCueSheet(name);
+    return sheet && !sheet->isLoading;
+}
+
 bool FwMwAudioManager::isLoadedCueSheet() const {
     return !_fwMwAudio->isLoadingCueSheet();
 }

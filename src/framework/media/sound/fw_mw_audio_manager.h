@@ -74,6 +74,8 @@ public:
     void unload() { removeAllCueSheet(); }
     bool containsCueSheet(const std::string& name) const;
     bool isLoadedCueSheet() const;
+    /// Whether that sheet has been added and has finished loading, so that its cues can sound.
+    bool isReadyCueSheet(std::string_view name) const;
     Ref<FwMwAudio> getMwAudio() const { return _fwMwAudio; }
 
     // Starting up.
