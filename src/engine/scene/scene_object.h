@@ -159,8 +159,9 @@ public:
     void setRotation(Quat rotation);
     /// The scale in the world, as far as one vector can tell it.
     Vec3 getLossyScale() const;
+    // The world pose is worked out when first asked for and kept until this object or one above it moves.
     const Mat4& localToWorld() const;
-    Mat4 worldToLocal() const;
+    const Mat4& worldToLocal() const;
     Vec3 transformPoint(Vec3 local) const { return localToWorld() * Vec4(local, 1); }
     Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal() * Vec4(world, 1); }
     /// Set whenever the world pose may have changed, until somebody clears it.
@@ -208,9 +209,13 @@ private:
     Vec3 _position{0};
     Quat _rotation = NoRotation;
     Vec3 _scale{1};
+    enum Kept : uint8_t { KeptLocalToWorld = 1, KeptWorldToLocal = 2, KeptRotation = 4 };
     mutable Mat4 _localToWorld{1};
-    /// A stale object has only stale descendants, which is what lets poseChanged() stop early.
-    mutable bool _isStale = true;
+    mutable Mat4 _worldToLocal{1};
+    mutable Quat _worldRotation = NoRotation;
+    /// Which of the three above hold. Each is worked out from the parent's own, so an object that keeps nothing has
+    /// descendants that keep nothing, which is what lets poseChanged() stop early.
+    mutable uint8_t _kept = 0;
     bool _hasChanged = true;
 
     int _layer = 0;

@@ -27,7 +27,11 @@ void SceneObject::setPosition(Vec3 position) {
 }
 
 Quat SceneObject::getRotation() const {
-    return _parent ? _parent->getRotation() * _rotation : _rotation;
+    if (!(_kept & KeptRotation)) {
+        _worldRotation = _parent ? _parent->getRotation() * _rotation : _rotation;
+        _kept |= KeptRotation;
+    }
+    return _worldRotation;
 }
 
 void SceneObject::setRotation(Quat rotation) {
@@ -40,21 +44,25 @@ Vec3 SceneObject::getLossyScale() const {
 }
 
 const Mat4& SceneObject::localToWorld() const {
-    if (_isStale) {
+    if (!(_kept & KeptLocalToWorld)) {
         const Mat4 local = composeMatrix(getLocalPosition(), _rotation, _scale);
         _localToWorld = _parent ? _parent->localToWorld() * local : local;
-        _isStale = false;
+        _kept |= KeptLocalToWorld;
     }
     return _localToWorld;
 }
 
-Mat4 SceneObject::worldToLocal() const {
-    // Level by level rather than one inverse, so that an axis scaled to nothing gives zero and not NaN.
-    const Vec3 shrink = glm::mix(1.f / _scale, Vec3(0), glm::equal(_scale, Vec3(0)));
-    const Quat unrotate = glm::conjugate(_rotation);
-    const Mat4 local =
-        composeMatrix(Vec3(0), NoRotation, shrink) * composeMatrix(unrotate * -getLocalPosition(), unrotate, Vec3(1));
-    return _parent ? local * _parent->worldToLocal() : local;
+const Mat4& SceneObject::worldToLocal() const {
+    if (!(_kept & KeptWorldToLocal)) {
+        // Level by level rather than one inverse, so that an axis scaled to nothing gives zero and not NaN.
+        const Vec3 shrink = glm::mix(1.f / _scale, Vec3(0), glm::equal(_scale, Vec3(0)));
+        const Quat unrotate = glm::conjugate(_rotation);
+        const Mat4 local = composeMatrix(Vec3(0), NoRotation, shrink) *
+                           composeMatrix(unrotate * -getLocalPosition(), unrotate, Vec3(1));
+        _worldToLocal = _parent ? local * _parent->worldToLocal() : local;
+        _kept |= KeptWorldToLocal;
+    }
+    return _worldToLocal;
 }
 
 void SceneObject::setChangedTransform(bool hasChanged) {
@@ -64,9 +72,9 @@ void SceneObject::setChangedTransform(bool hasChanged) {
 }
 
 void SceneObject::poseChanged() {
-    if (_isStale)
+    if (_kept == 0)
         return;
-    _isStale = true;
+    _kept = 0;
     _hasChanged = true;
     for (const auto& child : _children)
         child->poseChanged();
