@@ -194,6 +194,12 @@ TEST_F(Scene, ComponentQueriesGiveTheSameAnswersWhenAskedAgainAcrossMoreTypesTha
         EXPECT_FALSE(holder.getComponent<SceneProbe>());
     }
     EXPECT_EQ(typeCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
+    // Not yet on an object, and asked from a class below Component.
+    HeardFirst loose;
+    EXPECT_EQ(typeCast<Listener>(static_cast<Component*>(&loose)), static_cast<Listener*>(&loose));
+    const Ref<HeardLater> later = holder.getComponent<HeardLater>();
+    EXPECT_EQ(typeCast<HeardLater>(static_cast<Heard*>(later.get())), later.get());
+    EXPECT_EQ(heard.as<HeardLater>(), nullptr);
 }
 
 }  // namespace

@@ -12,7 +12,11 @@ namespace tide {
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // A component that is being destroyed is no longer all of its class: casts of it go by its type_info from now on.
+    for (const auto& component : _components)
+        component->_typeTag = 0;
+}
 
 Ref<SceneObject> SceneObject::create(std::string name, Ref<SceneObject> parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
@@ -271,6 +275,7 @@ std::vector<Ref<SceneObject>> SceneObject::findChildrenRecursion(std::string_vie
 void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
+    added._typeTag = TypeTags::of(typeid(added));
     if (typeid(added) == typeid(RectTransform)) {
         _rect = static_cast<RectTransform*>(&added);
         poseChanged();
@@ -284,6 +289,7 @@ void SceneObject::removeComponent(Component& component) {
         _rect = nullptr;
         poseChanged();
     }
+    component._typeTag = 0;
     std::erase_if(_components, [&](const auto& held) { return held.get() == &component; });
 }
 
