@@ -9,6 +9,12 @@
 #include "engine/scene/world.h"
 
 namespace tide {
+namespace {
+
+/// Main thread only, as the objects are.
+uint64_t shapes = 0;
+
+}  // namespace
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
@@ -98,6 +104,16 @@ void SceneObject::destroyChildrenObject() {
         child->destroy();
 }
 
+uint64_t SceneObject::treeShape() {
+    return shapes;
+}
+
+void SceneObject::shapeChanged() {
+    ++shapes;
+    for (SceneObject* object = this; object; object = object->_parent)
+        object->_ownTreeShape = shapes;
+}
+
 bool SceneObject::isBeingDestroyed() const {
     return _isDoomed || (_parent && _parent->isBeingDestroyed());
 }
@@ -185,6 +201,7 @@ void SceneObject::addChild(Ref<SceneObject> child, bool worldPositionStays) {
 Ref<SceneObject> SceneObject::adopt(std::unique_ptr<SceneObject> child) {
     const Ref<SceneObject> added = _children.emplace_back(std::move(child)).get();
     added->_parent = this;
+    shapeChanged();
     if (_isWorld)
         added->_sceneId = World::get().getActiveScene();
     added->poseChanged();
@@ -197,6 +214,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     const auto place = siblings.begin() + getHierarchyIndex();
     auto self = std::move(*place);
     siblings.erase(place);
+    _parent->shapeChanged();
     _parent = nullptr;
     return self;
 }
@@ -233,6 +251,7 @@ void SceneObject::setHierarchyIndex(int index) {
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+    _parent->shapeChanged();
 }
 
 Ref<SceneObject> SceneObject::find(std::string_view path) const {
@@ -276,6 +295,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
     added._typeTag = TypeTags::of(typeid(added));
+    shapeChanged();
     if (typeid(added) == typeid(RectTransform)) {
         _rect = static_cast<RectTransform*>(&added);
         poseChanged();
@@ -291,6 +311,7 @@ void SceneObject::removeComponent(Component& component) {
     }
     component._typeTag = 0;
     std::erase_if(_components, [&](const auto& held) { return held.get() == &component; });
+    shapeChanged();
 }
 
 std::vector<Component*> SceneObject::collectComponents(Reach reach) const {

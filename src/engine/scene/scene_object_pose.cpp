@@ -34,8 +34,8 @@ Quat SceneObject::getRotation() const {
     return _worldRotation;
 }
 
-void SceneObject::setRotation(Quat rotation) {
-    setLocalRotation(glm::normalize(_parent ? glm::inverse(_parent->getRotation()) * rotation : rotation));
+Quat SceneObject::toLocalRotation(Quat rotation) const {
+    return glm::normalize(_parent ? glm::inverse(_parent->getRotation()) * rotation : rotation);
 }
 
 Vec3 SceneObject::getLossyScale() const {
