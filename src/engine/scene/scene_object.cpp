@@ -141,6 +141,9 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::refreshActive() {
+    // Most often nothing changes: an animated pose comes this way every frame.
+    if ((_active && _parent && _parent->_activeInHierarchy) == _activeInHierarchy)
+        return;
     // All flags settle before any hook runs. A child wakes even if its parent's onAwake hides the tree again.
     std::vector<Ref<Component>> affected;
     spreadActive(affected);
