@@ -137,6 +137,9 @@ TEST_F(Scene, AKeptWorldPoseFollowsEveryMoveAboveIt) {
         {"the end is placed in the world", [](SceneObject& top) { top.find("Mid/End")->setPosition(Vec3(3, 2, 1)); }},
         {"the middle is turned in the world",
          [](SceneObject& top) { top.find("Mid")->setRotation(fromEuler(30, 0, 0)); }},
+        {"the end is placed where it is",
+         [](SceneObject& top) { top.find("Mid/End")->setPosition(top.find("Mid/End")->getPosition()); }},
+        {"the top is grown back", [](SceneObject& top) { top.setLocalScale(2.f); }},
     };
     const auto poses = [](const SceneObject& top) {
         std::vector<std::tuple<Mat4, Mat4, Quat, Vec3>> all;

@@ -1,25 +1,40 @@
+#include <cstring>
+
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
 
 namespace tide {
+namespace {
+
+/// Writes the value, and answers whether that changed a bit of it. The same pose written again, as a follower placed
+/// where it already is, keeps what was worked out from it.
+template <class T>
+bool change(T& held, const T& value) {
+    if (std::memcmp(&held, &value, sizeof(T)) == 0)
+        return false;
+    held = value;
+    return true;
+}
+
+}  // namespace
 
 Vec3 SceneObject::getLocalPosition() const {
     return _rect ? _position + Vec3(_rect->anchorPoint(), 0) : _position;
 }
 
 void SceneObject::setLocalPosition(Vec3 position) {
-    _position = _rect ? position - Vec3(_rect->anchorPoint(), 0) : position;
-    poseChanged();
+    if (change(_position, _rect ? position - Vec3(_rect->anchorPoint(), 0) : position))
+        poseChanged();
 }
 
 void SceneObject::setLocalRotation(Quat rotation) {
-    _rotation = rotation;
-    poseChanged();
+    if (change(_rotation, rotation))
+        poseChanged();
 }
 
 void SceneObject::setLocalScale(Vec3 scale) {
-    _scale = scale;
-    poseChanged();
+    if (change(_scale, scale))
+        poseChanged();
 }
 
 void SceneObject::setPosition(Vec3 position) {
