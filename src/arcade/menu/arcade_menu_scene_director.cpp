@@ -52,6 +52,8 @@ bool ArcadeMenuSceneDirector::processPreLoadWait() {
 
 void ArcadeMenuSceneDirector::processLoad() {
     FwSceneDirectorBase::processLoad();
+    // The tutorial's scene shows the help pages that the menu and its sub-menus ask for.
+    loadScenes({"BuildScn_Tutorial"});
     if (isMissionScreen())
         _background = _pack.instantiateUI<ArcadeBGUI>(1, CanvasType::Main);
     _menu = _pack.instantiateUI<FwUIBase>(0, CanvasType::Main);
