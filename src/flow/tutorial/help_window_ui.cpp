@@ -532,8 +532,10 @@ void HelpWindowUI::stateHelpEnd() {
 void HelpWindowUI::forceHelpEnd() {
     if (isEnd())
         return;
-    // The panel closes a help that its close button has already ended: the ending is done once only.
-    if (!isHelpEnd()) {
+    // The panel closes a help that its close button has already ended: the ending is done once only. A close seen by
+    // the panel before the window's own ending ran (step 0 of HelpEnd) is not ended yet, and would leave the back key
+    // with the window.
+    if (!isHelpEnd() || _stateCtrl.getStateStep() == 0) {
         endHelpOnce();
         ReleasePageCount();
     }
