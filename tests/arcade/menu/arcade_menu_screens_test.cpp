@@ -121,13 +121,20 @@ TEST(ArcadeMenuScreen, PlaysTheDecidedMachinesOwnStageAndComesBackToTheMachines)
     EXPECT_EQ(driver.run("state")["stage"].asString(), enumName(stage));
     ASSERT_TRUE(runLines(driver, {"autoplay until result 60000", "until screen ArcadeMenu 3000", "wait 60",
                                   "expect texts has \"Pick a machine\""}));
+    // The machines come back over the blurred sea, which clears as the menu comes in.
+    const auto backgroundLook = [] {
+        const Ref<ArcadeMainMenuUI> menu = World::get().findComponent<ArcadeMainMenuUI>();
+        return menu && menu->getBackgroundUI() ? menu->getBackgroundUI()->getBGType() : ArcadeBGUI::BGType{-1};
+    };
+    EXPECT_EQ(backgroundLook(), ArcadeBGUI::BGType::Blur);
 
     // The missions show what the play counted: back to the menu, down to the missions, and into every stage's.
     const int landed = mission(ArcadeMissionId::All000).Count();
     EXPECT_GT(landed, 0) << "the play landed fish";
-    ASSERT_TRUE(
-        runLines(driver, {"pad B", "wait 90", "pad Down", "wait 10", "pad Down", "wait 10", "pad Down", "wait 10",
-                          "pad A", "until text \"Any Waters\" 300", "wait 40", "tap \"Any Waters\"", "wait 90"}));
+    ASSERT_TRUE(runLines(driver, {"pad B", "wait 90"}));
+    EXPECT_EQ(backgroundLook(), ArcadeBGUI::BGType::Normal);
+    ASSERT_TRUE(runLines(driver, {"pad Down", "wait 10", "pad Down", "wait 10", "pad Down", "wait 10", "pad A",
+                                  "until text \"Any Waters\" 300", "wait 40", "tap \"Any Waters\"", "wait 90"}));
     const std::vector<std::string> rows = buttonTexts(driver);
     EXPECT_THAT(rows, testing::Contains("Land 50 fish"));
     EXPECT_THAT(texts(driver), testing::Contains(std::to_string(landed)));
