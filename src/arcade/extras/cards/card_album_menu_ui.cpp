@@ -98,6 +98,12 @@ void ArcadeBGUI::startOut() {
 void CardAlbumMenuUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_prefabs", _prefabs)("_posObjects", _posObjects)("_buttonScroll", _buttonScroll);
+    fields("_listBoard", _listBoard);
+}
+
+void CardAlbumMenuUI::showListBoard(bool isShown) {
+    if (_listBoard)
+        _listBoard->setActive(isShown);
 }
 
 void CardAlbumMenuUI::processAwake() {
@@ -161,6 +167,7 @@ void CardAlbumMenuUI::startIn() {
     PicturebookModel::setupPicturebookLight();
     _buttonScroll->changeContentCount(_album.getOpendCardPackCount(), false);
     _buttonScroll->startIn();
+    showListBoard(true);
     showTitle();
 }
 
@@ -218,6 +225,7 @@ void CardAlbumMenuUI::decide() {
     if (_buttonScroll->isScrollEnable() && _selectArrowUI)
         _selectArrowUI->startOut();
     _buttonScroll->startOut();
+    showListBoard(false);
     _stateCtrl.changeState(State::StageSelectOut);
     hideTitle();
     AppBottomGuideUICtrlMessage::sendMsg_setupOut();
@@ -264,6 +272,7 @@ void CardAlbumMenuUI::stateAlbumClose() {
     _album = CardAlbumParam::createParamByDataTable();
     _buttonScroll->forceUpdateAllButton();
     _buttonScroll->startIn();
+    showListBoard(true);
     _stateCtrl.changeState(State::StageSelectIn);
     showTitle();
 }
@@ -272,6 +281,7 @@ void CardAlbumMenuUI::startOut() {
     if (_buttonScroll->isScrollEnable() && _selectArrowUI)
         _selectArrowUI->startOut();
     _buttonScroll->startOut();
+    showListBoard(false);
     if (_pictureBookModel)
         _pictureBookModel->startOut();
     _stateCtrl.changeState(State::Out);
