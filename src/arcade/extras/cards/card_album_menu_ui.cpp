@@ -4,6 +4,7 @@
 #include "data/ids/help_id.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_arcade.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
@@ -24,6 +25,8 @@ constexpr int kShownButtons = 7;
 constexpr int kMarginButtons = 1;
 constexpr float kButtonSpacing = 85;
 constexpr float kTopMargin = 55;
+/// The board under a full list, as the layout has it.
+constexpr float kListBoardHeight = 640;
 
 bool isReady(const auto& panel) {
     return !panel || panel->isScriptReady();
@@ -102,8 +105,14 @@ void CardAlbumMenuUI::describe(Fields& fields) {
 }
 
 void CardAlbumMenuUI::showListBoard(bool isShown) {
-    if (_listBoard)
-        _listBoard->setActive(isShown);
+    if (!_listBoard)
+        return;
+    _listBoard->setActive(isShown);
+    // As long as the rows it holds: a list of three packs stands on a board of three.
+    if (const Ref<RectTransform> board = _listBoard->rect(); board && isShown) {
+        const int hidden = kShownButtons - std::clamp(_album.getOpendCardPackCount(), 1, kShownButtons);
+        board->setSize(board->getSize().x, kListBoardHeight - static_cast<float>(hidden) * kButtonSpacing);
+    }
 }
 
 void CardAlbumMenuUI::processAwake() {
