@@ -207,6 +207,8 @@ void PadTitleScreenDirector::drive() {
             const Ref<FwTextUIBase> name = shown ? shown->getComponent<FwTextUIBase>() : nullptr;
             _chosenText->setText(localText(std::string_view("Ui_PadTitleChosen"), name ? name->getText() : ""));
         }
+        if (chosen >= 0 && chosen < std::ssize(_modeButtons) && _modeButtons[chosen])
+            _modeButtons[chosen]->release();
         std::vector<Ref<ButtonUIBase>> buttons(_modeButtons.begin(), _modeButtons.end());
         _selector->registerButton(buttons);
         _selector->selectAnyButton(chosen, false);
