@@ -18,13 +18,12 @@ const BookLook looks[] = {
     {"Mdl_Cardalbum", "download/_res_/model/cardalbum_abpack", Color::rgb(0x1d4f8f), Color::rgb(0x9bf7d3)},
 };
 
-// In the game's units, for a camera 35 units away with a field of view of 20 degrees. Open, the book frames the two
-// pages that the album lays over it, with a little of its covers round them.
-constexpr Vec3 CoverSize{8.4f, 8.2f, 0.2f};
-constexpr Vec3 PagesSize{8.1f, 7.8f, 0.45f};
-constexpr float OpenAngle = -178;  ///< The front cover's turn about the spine, lying open.
+// In the game's units, for a camera 35 units away with a field of view of 20 degrees.
+constexpr Vec3 CoverSize{4.2f, 5.8f, 0.2f};
+constexpr Vec3 PagesSize{4.0f, 5.5f, 0.45f};
+constexpr float OpenAngle = -172;  ///< The front cover's turn about the spine, lying open.
 /// Where the spine stands from the middle of the closed book; the open book slides over by as much, so that it lies
-/// centred on its spine.
+/// centred on its spine, under the fold between the pages laid over it.
 constexpr float SpineX = -CoverSize.x / 2 - 0.1f;
 
 const Color paper = Color::rgb(0xfffaf0);
@@ -45,8 +44,8 @@ Shape coverShape(const BookLook& look, float facing) {
     cover.append(Shape::box({CoverSize.x - 0.6f, CoverSize.y - 0.6f, 0.02f}).move({0, 0, face}).paint(look.trim));
     cover.append(
         Shape::box({CoverSize.x - 0.8f, CoverSize.y - 0.8f, 0.03f}).move({0, 0, face * 1.1f}).paint(look.cover));
-    cover.append(Shape::torus(1.2f, 0.2f, 28).rotate({90, 0, 0}).move({0, 0.6f, face * 1.3f}).paint(look.trim));
-    cover.append(Shape::sphere(0.95f, 18).scale({1, 1, 0.25f}).move({0, 0.6f, face * 1.3f}).paint(look.trim));
+    cover.append(Shape::torus(0.7f, 0.12f, 28).rotate({90, 0, 0}).move({0, 0.4f, face * 1.3f}).paint(look.trim));
+    cover.append(Shape::sphere(0.55f, 18).scale({1, 1, 0.25f}).move({0, 0.4f, face * 1.3f}).paint(look.trim));
     return cover;
 }
 
@@ -67,9 +66,8 @@ void bakeBook(Job& job, const BookLook& look) {
     model.addMesh("BackCover", {{coverShape(look, -1).move({0, 0, -depth}), material}}, root);
     model.addMesh("Pages", {{pagesShape(PagesSize), material}}, root);
     Shape spine = Shape::box({0.35f, CoverSize.y, PagesSize.z + 2 * CoverSize.z}).paint(look.cover);
-    const float band = CoverSize.y / 2 - 0.7f;
-    spine.append(Shape::box({0.37f, 0.2f, PagesSize.z + 2 * CoverSize.z + 0.02f}).move({0, band, 0}).paint(look.trim));
-    spine.append(Shape::box({0.37f, 0.2f, PagesSize.z + 2 * CoverSize.z + 0.02f}).move({0, -band, 0}).paint(look.trim));
+    spine.append(Shape::box({0.37f, 0.2f, PagesSize.z + 2 * CoverSize.z + 0.02f}).move({0, 2.2f, 0}).paint(look.trim));
+    spine.append(Shape::box({0.37f, 0.2f, PagesSize.z + 2 * CoverSize.z + 0.02f}).move({0, -2.2f, 0}).paint(look.trim));
     model.addMesh("Spine", {{spine.move({SpineX, 0, 0}), material}}, root);
     // The front cover and the first leaves turn together about the spine.
     Shape front = coverShape(look, 1).move({CoverSize.x / 2, 0, depth});
