@@ -179,8 +179,8 @@ TEST(ArcadeMenuScreen, EachMachineStandsInItsOwnStagesCabinetAsTheRowTurns) {
         startGame();
         startOnScreen("ArcadeMenu");
     });
-    ASSERT_TRUE(runLines(
-        driver, {"until screen ArcadeMenu 900", "wait 40", "pad A", "until text \"Pick a machine\" 300", "wait 60"}));
+    ASSERT_TRUE(runLines(driver, readTheGreeting()));
+    ASSERT_TRUE(runLines(driver, {"pad A", "until text \"Pick a machine\" 300", "wait 60"}));
     const int count = UISDDef::sd_getArcadeStageInfoCount();
     ASSERT_GE(count, 2);
     const auto stageOf = [count](int machine) {
