@@ -5,6 +5,7 @@
 //     tidecast-bench frames           every frame of the drawn play, a line each, to find the slow ones
 //     tidecast-bench start            the same of the way from home to the next play
 //     tidecast-bench home             the same of home's timed frames, reached by a play that is not drawn
+//     tidecast-bench callers          where the allocations of the logic's frames come from, by their stacks
 //
 // They are benchmarks, not timed tests: the status is not zero only when a measurement could not be made.
 
@@ -15,6 +16,7 @@
 #include <new>
 #include <string>
 
+#include "bench/callers.h"
 #include "bench/measures.h"
 #include "engine/core/problems.h"
 #include "engine/core/strings.h"
@@ -30,6 +32,7 @@ const tide::bench::Clock::time_point started = tide::bench::Clock::now();
 // Counted, so that a steady frame can be seen to allocate nothing.
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    tide::bench::callers::allocated();
     if (void* block = std::malloc(size ? size : 1))
         return block;
     throw std::bad_alloc();
@@ -195,11 +198,14 @@ int main(int argc, char** argv) {
         return printStartFrames();
     if (mode == "home")
         return printHomeFrames();
+    if (mode == "callers")
+        return printLogicCallers();
     if (mode == "plays" && argc == 3)
         return answer(measurePlays(static_cast<int>(tide::parseInteger(argv[2]).value_or(1))));
     const int64_t plays = mode.empty() ? DefaultPlays : tide::parseInteger(mode).value_or(0);
     if (plays <= 0 || argc > 2) {
-        std::fputs("usage: tidecast-bench [PLAYS] | floor | game | logic | plays N | frames | start | home\n", stderr);
+        std::fputs("usage: tidecast-bench [PLAYS] | floor | game | logic | plays N | frames | start | home | callers\n",
+                   stderr);
         return EXIT_FAILURE;
     }
     return runAll(static_cast<int>(plays));

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
+#include "bench/callers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -475,15 +476,46 @@ int printStartFrames() {
     return isStarted ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+namespace {
+
+/// Starts the logic's play, at 60 frames a second without drawing; the reason if it does not begin.
+std::string startLogicPlay(Session& session) {
+    if (std::string reason = drive::setFrameRate(session, 60); !reason.empty())
+        return reason;
+    if (std::string reason = drive::startInStage(session, BusiestStage); !reason.empty())
+        return reason;
+    if (!session.waitUntil(isPlayTakingInput, ScreenPatience))
+        return "the play does not begin";
+    return {};
+}
+
+}  // namespace
+
+int printLogicCallers() {
+    drive::Driver driver({.width = Width, .height = Height});
+    Session& session = driver.session();
+    if (const std::string reason = startLogicPlay(session); !reason.empty()) {
+        fmt::print(stderr, "tidecast-bench: {}\n", reason);
+        return EXIT_FAILURE;
+    }
+    int frames = 0;
+    session.beforeFrame = [] { callers::watch(true); };
+    session.afterFrame = [&] {
+        callers::watch(false);
+        ++frames;
+    };
+    const bool isEnded = drive::autoplay(session, {drive::AutoplayGoal::Kind::Result}, PlayPatience).empty();
+    session.beforeFrame = nullptr;
+    session.afterFrame = nullptr;
+    callers::print(stdout, 40, frames);
+    return isEnded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 Value measureLogic() {
     drive::Driver driver({.width = Width, .height = Height});
     Session& session = driver.session();
-    if (const std::string reason = drive::setFrameRate(session, 60); !reason.empty())
+    if (const std::string reason = startLogicPlay(session); !reason.empty())
         return failed(reason);
-    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty())
-        return failed(reason);
-    if (!session.waitUntil(isPlayTakingInput, ScreenPatience))
-        return failed("the play does not begin");
 
     FrameTimer timer(session);
     timer.restart();
