@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/global.h"
+#include "engine/core/reused.h"
 #include "engine/render/enabled_list.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
@@ -65,20 +67,25 @@ void collectTree(SceneObject& object, const Camera& viewer, CanvasItem item, std
 }  // namespace
 
 std::vector<Canvas*> Canvas::inDrawOrder() {
-    // Each key once: finding a canvas's root walks up its parents, too slow to do in every comparison.
-    using Key = std::tuple<float, SortingLayer, int>;
-    std::vector<std::pair<Key, Canvas*>> keyed;
+    std::vector<Canvas*> canvases;
+    inDrawOrder(canvases);
+    return canvases;
+}
+
+void Canvas::inDrawOrder(std::vector<Canvas*>& canvases) {
+    // Each key once: finding a canvas's root walks up its parents, too slow to do in every comparison. The place in
+    // the list of enabled canvases breaks ties, as a stable sort would, without the room that one asks for.
+    using Key = std::tuple<float, SortingLayer, int, size_t>;
+    auto keyed = global<Reused<std::vector<std::pair<Key, Canvas*>>>>().lend();
     for (Canvas* canvas : EnabledList<Canvas>::all()) {
         const Ref<Camera> viewer = canvas->rootCanvas().camera;
         if (viewer && viewer->isActiveAndEnabled() && canvas->isSeenBy(*viewer))
-            keyed.emplace_back(Key(viewer->depth, canvas->sortingLayer, canvas->sortingOrder), canvas);
+            keyed->emplace_back(Key(viewer->depth, canvas->sortingLayer, canvas->sortingOrder, keyed->size()), canvas);
     }
-    std::ranges::stable_sort(keyed, {}, &std::pair<Key, Canvas*>::first);
-    std::vector<Canvas*> canvases;
-    canvases.reserve(keyed.size());
-    for (const auto& [key, canvas] : keyed)
+    std::ranges::sort(*keyed, {}, &std::pair<Key, Canvas*>::first);
+    canvases.clear();
+    for (const auto& [key, canvas] : *keyed)
         canvases.push_back(canvas);
-    return canvases;
 }
 
 const Canvas& Canvas::rootCanvas() const {
@@ -88,12 +95,16 @@ const Canvas& Canvas::rootCanvas() const {
 }
 
 std::vector<CanvasItem> Canvas::collectItems(const Camera& viewer) const {
+    std::vector<CanvasItem> items;
+    collectItems(viewer, items);
+    return items;
+}
+
+void Canvas::collectItems(const Camera& viewer, std::vector<CanvasItem>& items) const {
     CanvasItem inherited;
     for (Ref<SceneObject> ancestor = object().getParent(); ancestor; ancestor = ancestor->getParent())
         applyGroupAndMask(*ancestor, viewer, inherited);
-    std::vector<CanvasItem> items;
     collectTree(object(), viewer, inherited, items);
-    return items;
 }
 
 void Canvas::fitToCamera() {
@@ -132,7 +143,9 @@ SortKey Canvas::sortKey(const Camera& viewer) const {
 
 void Canvas::draw(Painter& painter) {
     GraphicBrush brush(painter, rootCanvas().renderMode == RenderMode::World);
-    for (const CanvasItem& item : collectItems(painter.camera())) {
+    auto items = global<Reused<std::vector<CanvasItem>>>().lend();
+    collectItems(painter.camera(), *items);
+    for (const CanvasItem& item : *items) {
         if (item.graphic && item.graphic->isEnabled())
             brush.paint(*item.graphic, item.alpha, item.clip);
     }
