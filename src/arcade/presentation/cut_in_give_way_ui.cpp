@@ -11,8 +11,7 @@
 #include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_hit_ui.h"
-#include "engine/core/global.h"
-#include "engine/core/reused.h"
+#include "engine/core/snapshot.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -134,13 +133,13 @@ std::vector<Ref<FishGetUIController>> findCatchDirectors() {
 }
 
 void addCatchPlaces(std::span<const Ref<FishGetUIController>> directors, std::vector<Rect>& places) {
-    auto parts = global<Reused<std::vector<Ref<SceneObject>>>>().lend();
+    Snapshot<Ref<SceneObject>> parts;
     for (const auto& director : directors) {
-        parts->clear();
+        parts.list().clear();
         if (director)
-            director->addShowingParts(*parts);
+            director->addShowingParts(parts.list());
         std::optional<Rect> covered;
-        for (const Ref<SceneObject>& part : *parts) {
+        for (const Ref<SceneObject>& part : parts) {
             const Rect at = screenPlace(*part);
             covered = covered ? span(*covered, at) : at;
         }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/core/global.h"
-#include "engine/core/reused.h"
+#include "engine/core/snapshot.h"
 #include "engine/render/enabled_list.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
@@ -76,15 +75,16 @@ void Canvas::inDrawOrder(std::vector<Canvas*>& canvases) {
     // Each key once: finding a canvas's root walks up its parents, too slow to do in every comparison. The place in
     // the list of enabled canvases breaks ties, as a stable sort would, without the room that one asks for.
     using Key = std::tuple<float, SortingLayer, int, size_t>;
-    auto keyed = global<Reused<std::vector<std::pair<Key, Canvas*>>>>().lend();
+    Snapshot<std::pair<Key, Canvas*>> keyed;
     for (Canvas* canvas : EnabledList<Canvas>::all()) {
         const Ref<Camera> viewer = canvas->rootCanvas().camera;
         if (viewer && viewer->isActiveAndEnabled() && canvas->isSeenBy(*viewer))
-            keyed->emplace_back(Key(viewer->depth, canvas->sortingLayer, canvas->sortingOrder, keyed->size()), canvas);
+            keyed.list().emplace_back(Key(viewer->depth, canvas->sortingLayer, canvas->sortingOrder, keyed.size()),
+                                      canvas);
     }
-    std::ranges::sort(*keyed, {}, &std::pair<Key, Canvas*>::first);
+    std::ranges::sort(keyed.list(), {}, &std::pair<Key, Canvas*>::first);
     canvases.clear();
-    for (const auto& [key, canvas] : *keyed)
+    for (const auto& [key, canvas] : keyed)
         canvases.push_back(canvas);
 }
 
@@ -143,9 +143,9 @@ SortKey Canvas::sortKey(const Camera& viewer) const {
 
 void Canvas::draw(Painter& painter) {
     GraphicBrush brush(painter, rootCanvas().renderMode == RenderMode::World);
-    auto items = global<Reused<std::vector<CanvasItem>>>().lend();
-    collectItems(painter.camera(), *items);
-    for (const CanvasItem& item : *items) {
+    Snapshot<CanvasItem> items;
+    collectItems(painter.camera(), items.list());
+    for (const CanvasItem& item : items) {
         if (item.graphic && item.graphic->isEnabled())
             brush.paint(*item.graphic, item.alpha, item.clip);
     }

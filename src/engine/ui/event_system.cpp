@@ -5,7 +5,7 @@
 #include <ranges>
 
 #include "engine/core/global.h"
-#include "engine/core/reused.h"
+#include "engine/core/snapshot.h"
 #include "engine/core/type_cast.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -46,10 +46,10 @@ bool isUnder(const CanvasItem& item, const Camera& camera, Vec2 screenPoint) {
 /// The rectangle that a touch reaches; its object is null when a group that is not interactable holds the touch.
 /// Asked at every movement of a finger, so in lists kept from one frame to the next.
 RaycastHit topHit(Vec2 screenPoint) {
-    auto targets = global<Reused<std::vector<RaycastTarget>>>().lend();
-    EventSystem::addRaycastTargets(*targets);
+    Snapshot<RaycastTarget> targets;
+    EventSystem::addRaycastTargets(targets.list());
     RaycastHit hit;
-    for (const RaycastTarget& target : std::views::reverse(*targets)) {
+    for (const RaycastTarget& target : std::views::reverse(targets)) {
         if (target.camera && isUnder(target.item, *target.camera, screenPoint)) {
             hit = {target.item.object, target.camera, target.item.interactable};
             break;
@@ -133,12 +133,12 @@ private:
 
     /// Asked at every movement of a finger, which mostly stays over the same handlers.
     void hover(Ref<SceneObject> touched) {
-        auto hovered = global<Reused<Handlers>>().lend();
+        Snapshot<Ref<PointerHandler>> hovered;
         if (!_isDragging)
-            addReceivers(touched, Enter, *hovered);
-        if (*hovered == _hovered)
+            addReceivers(touched, Enter, hovered.list());
+        if (hovered.list() == _hovered)
             return;
-        send(Exit, std::exchange(_hovered, *hovered));
+        send(Exit, std::exchange(_hovered, hovered.list()));
         send(Enter, _hovered);
     }
 
@@ -196,14 +196,14 @@ std::vector<RaycastTarget> EventSystem::raycastTargets() {
 }
 
 void EventSystem::addRaycastTargets(std::vector<RaycastTarget>& targets) {
-    auto canvases = global<Reused<std::vector<Canvas*>>>().lend();
-    auto items = global<Reused<std::vector<CanvasItem>>>().lend();
-    Canvas::inDrawOrder(*canvases);
-    for (const Canvas* canvas : *canvases) {
+    Snapshot<Canvas*> canvases;
+    Snapshot<CanvasItem> items;
+    Canvas::inDrawOrder(canvases.list());
+    for (const Canvas* canvas : canvases) {
         const Ref<Camera> camera = canvas->rootCanvas().camera;
-        items->clear();
-        canvas->collectItems(*camera, *items);
-        for (const CanvasItem& item : *items)
+        items.list().clear();
+        canvas->collectItems(*camera, items.list());
+        for (const CanvasItem& item : items)
             targets.push_back({item, camera});
     }
 }
