@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/strings.h"
@@ -23,6 +24,8 @@ constexpr size_t Slots = 1 << 14;
 struct Stack {
     uint64_t hash = 0;
     uint64_t count = 0;
+    uint64_t frames = 0;  ///< In which it allocated.
+    uint64_t lastFrame = 0;
     int depth = 0;
     std::array<void*, Depth> calls{};
 };
@@ -31,6 +34,8 @@ struct Stack {
 std::array<Stack, Slots> stacks;
 std::atomic<uint64_t> uncounted{0};
 thread_local bool isWatching = false;
+/// Counts the frames watched, from 1.
+uint64_t frame = 0;
 thread_local bool isInside = false;
 
 uint64_t hashOf(void* const* calls, int depth) {
@@ -96,6 +101,7 @@ void watch(bool watching) {
         // The unwinder loads itself, and allocates, on its first use.
         void* warm[2];
         ::backtrace(warm, 2);
+        ++frame;
     }
     isWatching = watching;
 }
@@ -117,6 +123,9 @@ void allocated() {
         }
         if (stack.hash == hash) {
             ++stack.count;
+            if (stack.lastFrame != frame)
+                ++stack.frames;
+            stack.lastFrame = frame;
             isCounted = true;
         }
     }
@@ -134,7 +143,10 @@ void print(std::FILE* out, int count, int frames) {
             total += stack.count;
         }
     }
-    std::ranges::sort(counted, [](const Stack* a, const Stack* b) { return a->count > b->count; });
+    // The stacks that allocate in the most frames first: those are what a steady frame's count is made of.
+    std::ranges::sort(counted, [](const Stack* a, const Stack* b) {
+        return std::tie(a->frames, a->count) > std::tie(b->frames, b->count);
+    });
     const size_t stackCount = counted.size();
     if (counted.size() > size_t(count))
         counted.resize(size_t(count));
@@ -147,7 +159,8 @@ void print(std::FILE* out, int count, int frames) {
     fmt::print(out, "{} allocations by {} stacks counted ({} not), the most frequent {}:\n", total, stackCount,
                uncounted.load(), count);
     for (const Stack* stack : counted) {
-        fmt::print(out, "\n{} allocations, {:.1f} a frame\n", stack->count, double(stack->count) / std::max(frames, 1));
+        fmt::print(out, "\n{} allocations in {} frames, {:.1f} a frame\n", stack->count, stack->frames,
+                   double(stack->count) / std::max(frames, 1));
         for (int call = 0; call < stack->depth; ++call) {
             const auto name = named.find(stack->calls[size_t(call)]);
             fmt::print(out, "    {}\n",

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 /// Where the allocations of the frames being watched come from: each allocation made on a thread that watches is
-/// counted by its stack, without allocating itself, and the stacks are printed most frequent first, named by
+/// counted by its stack, without allocating itself, and the stacks are printed those in the most frames first, named by
 /// llvm-symbolizer where it is installed.
 namespace tide::bench::callers {
 
@@ -12,7 +12,8 @@ namespace tide::bench::callers {
 void watch(bool isWatching);
 /// Called by the program's operator new.
 void allocated();
-/// The stacks counted, at most `count` of them, the most frequent first, each as its calls innermost first.
+/// The stacks counted, at most `count` of them, those that allocate in the most frames first, each as its calls
+/// innermost first.
 void print(std::FILE* out, int count, int frames);
 
 }  // namespace tide::bench::callers

@@ -499,15 +499,31 @@ int printLogicCallers() {
         return EXIT_FAILURE;
     }
     int frames = 0;
-    session.beforeFrame = [] { callers::watch(true); };
+    uint64_t startAll = 0;
+    uint64_t startOwn = 0;
+    std::vector<double> all;
+    std::vector<double> own;
+    all.reserve(PlayPatience);
+    own.reserve(PlayPatience);
+    session.beforeFrame = [&] {
+        startAll = allocationCount();
+        startOwn = threadAllocationCount();
+        callers::watch(true);
+    };
     session.afterFrame = [&] {
         callers::watch(false);
+        all.push_back(double(allocationCount() - startAll));
+        own.push_back(double(threadAllocationCount() - startOwn));
         ++frames;
     };
     const bool isEnded = drive::autoplay(session, {drive::AutoplayGoal::Kind::Result}, PlayPatience).empty();
     session.beforeFrame = nullptr;
     session.afterFrame = nullptr;
-    callers::print(stdout, 40, frames);
+    for (const auto& [name, counts] : {std::pair{"all threads", &all}, {"the game's thread", &own}})
+        fmt::print("allocations in a frame, {}: median {}, 90th percentile {}, 99th {}; {} of {} frames allocate\n",
+                   name, percentile(*counts, 0.5), percentile(*counts, 0.9), percentile(*counts, 0.99),
+                   std::ranges::count_if(*counts, [](double count) { return count > 0; }), counts->size());
+    callers::print(stdout, 400, frames);
     return isEnded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

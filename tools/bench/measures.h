@@ -17,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 Clock::time_point programStart();
 /// Heap allocations so far, counted by the program's own operator new.
 uint64_t allocationCount();
+/// Those of the calling thread alone.
+uint64_t threadAllocationCount();
 
 /// The floor: a bare window and context that draws one blended, textured full-screen quad a frame.
 /// {"firstFrame", "median", "p99", "peakMemory"}
