@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
+#include "bench/callers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -475,15 +476,62 @@ int printStartFrames() {
     return isStarted ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+namespace {
+
+/// Starts the logic's play, at 60 frames a second without drawing; the reason if it does not begin.
+std::string startLogicPlay(Session& session) {
+    if (std::string reason = drive::setFrameRate(session, 60); !reason.empty())
+        return reason;
+    if (std::string reason = drive::startInStage(session, BusiestStage); !reason.empty())
+        return reason;
+    if (!session.waitUntil(isPlayTakingInput, ScreenPatience))
+        return "the play does not begin";
+    return {};
+}
+
+}  // namespace
+
+int printLogicCallers() {
+    drive::Driver driver({.width = Width, .height = Height});
+    Session& session = driver.session();
+    if (const std::string reason = startLogicPlay(session); !reason.empty()) {
+        fmt::print(stderr, "tidecast-bench: {}\n", reason);
+        return EXIT_FAILURE;
+    }
+    int frames = 0;
+    uint64_t startAll = 0;
+    uint64_t startOwn = 0;
+    std::vector<double> all;
+    std::vector<double> own;
+    all.reserve(PlayPatience);
+    own.reserve(PlayPatience);
+    session.beforeFrame = [&] {
+        startAll = allocationCount();
+        startOwn = threadAllocationCount();
+        callers::watch(true);
+    };
+    session.afterFrame = [&] {
+        callers::watch(false);
+        all.push_back(double(allocationCount() - startAll));
+        own.push_back(double(threadAllocationCount() - startOwn));
+        ++frames;
+    };
+    const bool isEnded = drive::autoplay(session, {drive::AutoplayGoal::Kind::Result}, PlayPatience).empty();
+    session.beforeFrame = nullptr;
+    session.afterFrame = nullptr;
+    for (const auto& [name, counts] : {std::pair{"all threads", &all}, {"the game's thread", &own}})
+        fmt::print("allocations in a frame, {}: median {}, 90th percentile {}, 99th {}; {} of {} frames allocate\n",
+                   name, percentile(*counts, 0.5), percentile(*counts, 0.9), percentile(*counts, 0.99),
+                   std::ranges::count_if(*counts, [](double count) { return count > 0; }), counts->size());
+    callers::print(stdout, 400, frames);
+    return isEnded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 Value measureLogic() {
     drive::Driver driver({.width = Width, .height = Height});
     Session& session = driver.session();
-    if (const std::string reason = drive::setFrameRate(session, 60); !reason.empty())
+    if (const std::string reason = startLogicPlay(session); !reason.empty())
         return failed(reason);
-    if (const std::string reason = drive::startInStage(session, BusiestStage); !reason.empty())
-        return failed(reason);
-    if (!session.waitUntil(isPlayTakingInput, ScreenPatience))
-        return failed("the play does not begin");
 
     FrameTimer timer(session);
     timer.restart();

@@ -17,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 Clock::time_point programStart();
 /// Heap allocations so far, counted by the program's own operator new.
 uint64_t allocationCount();
+/// Those of the calling thread alone.
+uint64_t threadAllocationCount();
 
 /// The floor: a bare window and context that draws one blended, textured full-screen quad a frame.
 /// {"firstFrame", "median", "p99", "peakMemory"}
@@ -37,6 +39,8 @@ int printStartFrames();
 int printHomeFrames();
 /// A play at 60 frames a second without drawing: {"speed", "allocationsPerFrame"}.
 Value measureLogic();
+/// The logic's play, printing the stacks that its frames allocate from. Answers the program's status.
+int printLogicCallers();
 /// Plays in a row from home without drawing, one of each after every play: {"objects": [...], "memory": [...],
 /// "heap": [...]}, the last what the allocator has handed out, against the resident memory that also counts what it
 /// holds free.

@@ -1,7 +1,6 @@
 #include "arcade/presentation/cut_in_give_way_ui.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 
 #include "arcade/hud/seat/player_net_ui.h"
@@ -12,6 +11,7 @@
 #include "arcade/hud/stage/ultra_stone_get_ui.h"
 #include "arcade/presentation/fish_get_ui_controller.h"
 #include "arcade/presentation/fish_hit_ui.h"
+#include "engine/core/snapshot.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -51,7 +51,7 @@ Rect span(const Rect& a, const Rect& b) {
 /// them in the lower half of its box, and a call above that half stays whole.
 Rect lettersPlace(const SceneObject& cutIn) {
     std::optional<Rect> parts;
-    for (const Ref<SceneObject>& part : cutIn.getChildren())
+    for (const std::unique_ptr<SceneObject>& part : cutIn.children())
         if (part->isActiveInHierarchy()) {
             const Rect at = screenPlace(*part);
             parts = parts ? span(*parts, at) : at;
@@ -60,8 +60,7 @@ Rect lettersPlace(const SceneObject& cutIn) {
 }
 
 /// The seats' boards of ultra stones, with the plate under each that counts the ultra skills left once it is full.
-std::vector<Rect> showingStonePlaces(std::span<const Ref<PlayerUltraStoneBoardUI>> boards) {
-    std::vector<Rect> places;
+void addStonePlaces(std::span<const Ref<PlayerUltraStoneBoardUI>> boards, std::vector<Rect>& places) {
     for (const auto& board : boards) {
         if (!board || !board->getSceneObject()->isActiveInHierarchy())
             continue;
@@ -70,7 +69,6 @@ std::vector<Rect> showingStonePlaces(std::span<const Ref<PlayerUltraStoneBoardUI
             full && full->getSceneObject()->isActiveInHierarchy())
             places.push_back(screenPlace(*full->getSceneObject()));
     }
-    return places;
 }
 
 /// Whether an object is drawn at all: active, and no group over it or of its own wholly clear.
@@ -84,22 +82,26 @@ bool isDrawn(const SceneObject& object) {
 }
 
 /// The words that name a stone just won, while they show: where they stand now, above the stone or stepped under it.
-std::vector<Rect> showingStoneWordPlaces(std::span<const Ref<UltraStoneGetUI>> shows) {
-    std::vector<Rect> places;
+void addStoneWordPlaces(std::span<const Ref<UltraStoneGetUI>> shows, std::vector<Rect>& places) {
     for (const auto& show : shows) {
         if (const Ref<SceneObject> caption = show ? show->getCaption() : nullptr; caption && isDrawn(*caption))
             places.push_back(lettersPlace(*caption));
     }
-    return places;
 }
 
 /// The medals just added, under the medal counter, while they show.
-std::vector<Rect> showingAddedMedalPlaces(std::span<const Ref<MobileUserMedalAdd>> amounts) {
-    std::vector<Rect> places;
+void addAddedMedalPlaces(std::span<const Ref<MobileUserMedalAdd>> amounts, std::vector<Rect>& places) {
     for (const auto& amount : amounts) {
         if (amount && !amount->isEnd() && amount->getSceneObject()->isActiveInHierarchy())
             places.push_back(screenPlace(*amount->getSceneObject()));
     }
+}
+
+/// One of the lists below, made anew.
+template <class Found, void (*add)(std::span<const Found>, std::vector<Rect>&)>
+std::vector<Rect> placesOf(std::span<const Found> found) {
+    std::vector<Rect> places;
+    add(found, places);
     return places;
 }
 
@@ -112,8 +114,7 @@ std::vector<Ref<FishHitUIController>> findHookCutInDirectors() {
                  : std::vector<Ref<FishHitUIController>>{};
 }
 
-std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors) {
-    std::vector<Rect> places;
+void addHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors, std::vector<Rect>& places) {
     for (const auto& director : directors) {
         if (const Ref<FishHitUIBase> cutIn = director ? director->getShowingHitUI() : nullptr)
             places.push_back(lettersPlace(*cutIn->getSceneObject()));
@@ -121,47 +122,57 @@ std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController
         if (const Ref<FishHitWarningUI> call = director ? director->getWarningUI() : nullptr; call && call->isShowing())
             places.push_back(lettersPlace(*call->getSceneObject()));
     }
-    return places;
+}
+
+std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors) {
+    return placesOf<Ref<FishHitUIController>, addHookCutInPlaces>(directors);
 }
 
 std::vector<Ref<FishGetUIController>> findCatchDirectors() {
     return World::get().findComponents<FishGetUIController>(true);
 }
 
-std::vector<Rect> showingCatchPlaces(std::span<const Ref<FishGetUIController>> directors) {
-    std::vector<Rect> places;
+void addCatchPlaces(std::span<const Ref<FishGetUIController>> directors, std::vector<Rect>& places) {
+    Snapshot<Ref<SceneObject>> parts;
     for (const auto& director : directors) {
+        parts.list().clear();
+        if (director)
+            director->addShowingParts(parts.list());
         std::optional<Rect> covered;
-        for (const Ref<SceneObject>& part : director ? director->getShowingParts() : std::vector<Ref<SceneObject>>{}) {
+        for (const Ref<SceneObject>& part : parts) {
             const Rect at = screenPlace(*part);
             covered = covered ? span(*covered, at) : at;
         }
         if (covered)
             places.push_back(*covered);
     }
-    return places;
+}
+
+std::vector<Rect> showingCatchPlaces(std::span<const Ref<FishGetUIController>> directors) {
+    return placesOf<Ref<FishGetUIController>, addCatchPlaces>(directors);
 }
 
 std::vector<Ref<PlayerNetUI>> findNets() {
     return World::get().findComponents<PlayerNetUI>(true);
 }
 
-std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets) {
-    std::vector<Rect> places;
+void addNetPlaces(std::span<const Ref<PlayerNetUI>> nets, std::vector<Rect>& places) {
     for (const auto& net : nets)
         if (net && !net->isEnd() && net->getSceneObject()->isActiveInHierarchy()) {
             const Rect at = screenPlace(*net->getSceneObject());
             places.push_back(Rect::fromMinMax(Vec2(at.x, 0), at.max()));
         }
-    return places;
+}
+
+std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets) {
+    return placesOf<Ref<PlayerNetUI>, addNetPlaces>(nets);
 }
 
 std::vector<Ref<PlayerRodSelectUI>> findRodStrips() {
     return World::get().findComponents<PlayerRodSelectUI>(true);
 }
 
-std::vector<Rect> showingRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> strips) {
-    std::vector<Rect> places;
+void addRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> strips, std::vector<Rect>& places) {
     for (const auto& strip : strips) {
         if (!strip || strip->isEnd() || !strip->getSceneObject()->isActiveInHierarchy())
             continue;
@@ -175,7 +186,10 @@ std::vector<Rect> showingRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> 
         if (rods)
             places.push_back(*rods);
     }
-    return places;
+}
+
+std::vector<Rect> showingRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> strips) {
+    return placesOf<Ref<PlayerRodSelectUI>, addRodStripPlaces>(strips);
 }
 
 std::optional<Rect> showingFloatPlace() {
@@ -214,30 +228,33 @@ void CutInGiveWayUI::processLateUpdate() {
         _directors = findHookCutInDirectors();
     if (_catchDirectors.empty())
         _catchDirectors = findCatchDirectors();
-    std::vector<Rect> covers = showingHookCutInPlaces(_directors);
-    std::ranges::copy(showingCatchPlaces(_catchDirectors), std::back_inserter(covers));
+    // Gathered in a list kept from frame to frame, so that a frame allocates nothing.
+    std::vector<Rect>& covers = _covers;
+    covers.clear();
+    addHookCutInPlaces(_directors, covers);
+    addCatchPlaces(_catchDirectors, covers);
     if (_keepsOffTheNet) {
         if (_nets.empty())
             _nets = findNets();
-        std::ranges::copy(showingNetPlaces(_nets), std::back_inserter(covers));
+        addNetPlaces(_nets, covers);
     }
     if (_keepsOffTheRods) {
         if (_rodStrips.empty())
             _rodStrips = findRodStrips();
-        std::ranges::copy(showingRodStripPlaces(_rodStrips), std::back_inserter(covers));
+        addRodStripPlaces(_rodStrips, covers);
     }
     if (_keepsOffTheStones) {
         if (_stoneBoards.empty())
             _stoneBoards = World::get().findComponents<PlayerUltraStoneBoardUI>(true);
-        std::ranges::copy(showingStonePlaces(_stoneBoards), std::back_inserter(covers));
+        addStonePlaces(_stoneBoards, covers);
         if (_stoneShows.empty())
             _stoneShows = World::get().findComponents<UltraStoneGetUI>(true);
-        std::ranges::copy(showingStoneWordPlaces(_stoneShows), std::back_inserter(covers));
+        addStoneWordPlaces(_stoneShows, covers);
     }
     if (_keepsOffTheMedalsAdded) {
         if (_addedMedals.empty())
             _addedMedals = World::get().findComponents<MobileUserMedalAdd>(true);
-        std::ranges::copy(showingAddedMedalPlaces(_addedMedals), std::back_inserter(covers));
+        addAddedMedalPlaces(_addedMedals, covers);
     }
     if (const std::optional<Rect> floatPlace = _keepsOffTheFloat ? showingFloatPlace() : std::nullopt)
         covers.push_back(*floatPlace);

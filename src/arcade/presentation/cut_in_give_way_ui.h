@@ -22,19 +22,23 @@ std::vector<Ref<FishHitUIController>> findHookCutInDirectors();
 /// The places on the screen, in pixels from the bottom left, of their cut-ins showing now: of each, the part of its box
 /// that its words and signs take.
 std::vector<Rect> showingHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors);
+void addHookCutInPlaces(std::span<const Ref<FishHitUIController>> directors, std::vector<Rect>& places);
 /// The directors of the seats' catch presentations.
 std::vector<Ref<FishGetUIController>> findCatchDirectors();
 /// The places on the screen of the catches showing now: each the span of its card and its class's banner, the fish held
 /// up between them.
 std::vector<Rect> showingCatchPlaces(std::span<const Ref<FishGetUIController>> directors);
+void addCatchPlaces(std::span<const Ref<FishGetUIController>> directors, std::vector<Rect>& places);
 /// The seats' nets on the in-game screen.
 std::vector<Ref<PlayerNetUI>> findNets();
 /// For each net up now, in a fight or holding a catch: the net and the water below it, where the fish comes in.
 std::vector<Rect> showingNetPlaces(std::span<const Ref<PlayerNetUI>> nets);
+void addNetPlaces(std::span<const Ref<PlayerNetUI>> nets, std::vector<Rect>& places);
 /// The seats' strips of rods on the in-game screen.
 std::vector<Ref<PlayerRodSelectUI>> findRodStrips();
 /// For each strip of rods that is up, waiting for a rod to be picked: the span of its rods, prices and names.
 std::vector<Rect> showingRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> strips);
+void addRodStripPlaces(std::span<const Ref<PlayerRodSelectUI>> strips, std::vector<Rect>& places);
 /// The seat's float out on the water, or on its way there, with the water round it where the fish come to it: none
 /// while the float is in.
 std::optional<Rect> showingFloatPlace();
@@ -82,6 +86,7 @@ private:
     std::vector<Ref<PlayerUltraStoneBoardUI>> _stoneBoards;
     std::vector<Ref<UltraStoneGetUI>> _stoneShows;
     std::vector<Ref<MobileUserMedalAdd>> _addedMedals;
+    std::vector<Rect> _covers;  ///< What covers the screen this frame.
     size_t _place = 0;
 };
 

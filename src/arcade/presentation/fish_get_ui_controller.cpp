@@ -177,8 +177,14 @@ void FishGetUIController::forceEnd() {
 }
 
 std::vector<Ref<SceneObject>> FishGetUIController::getShowingParts() const {
-    const Ref<FishGetWidgetBase> widget = currentGetUI.as<FishGetWidgetBase>();
-    return widget && !isEnd() ? widget->getShowingParts() : std::vector<Ref<SceneObject>>{};
+    std::vector<Ref<SceneObject>> parts;
+    addShowingParts(parts);
+    return parts;
+}
+
+void FishGetUIController::addShowingParts(std::vector<Ref<SceneObject>>& parts) const {
+    if (const Ref<FishGetWidgetBase> widget = currentGetUI.as<FishGetWidgetBase>(); widget && !isEnd())
+        widget->addShowingParts(parts);
 }
 
 void FishGetUIController::stopLightParticle() {

@@ -48,6 +48,7 @@ public:
     bool isEnd() const { return stateCtrl.checkCurrentState(State::End); }
     /// The card and the class's banner of the catch on the screen now: none when there is none.
     std::vector<Ref<SceneObject>> getShowingParts() const;
+    void addShowingParts(std::vector<Ref<SceneObject>>& parts) const;
     void stopLightParticle();
     /// The light of the catch's class over the net; see FISHGET_LIGHT_PARTICLES.
     void playLightParticle();

@@ -345,14 +345,18 @@ void FishGetWidgetBase::placeBanners() {
 
 std::vector<Ref<SceneObject>> FishGetWidgetBase::getShowingParts() const {
     std::vector<Ref<SceneObject>> parts;
+    addShowingParts(parts);
+    return parts;
+}
+
+void FishGetWidgetBase::addShowingParts(std::vector<Ref<SceneObject>>& parts) const {
     if (isEnd())
-        return parts;
+        return;
     if (commonUI && commonUI->getSceneObject()->isActiveInHierarchy())
         parts.push_back(commonUI->getSceneObject());
     for (const auto& banner : classNameUIs)
         if (banner && banner->getSceneObject()->isActiveInHierarchy())
             parts.push_back(banner->getSceneObject());
-    return parts;
 }
 
 bool FishGetWidgetBase::arePartsReady() {

@@ -179,6 +179,7 @@ public:
     bool isEnd() const override { return stateCtrl.checkCurrentState(State::End); }
     /// What of the catch is on the screen now, the card and the class's banner: none once it has ended.
     std::vector<Ref<SceneObject>> getShowingParts() const;
+    void addShowingParts(std::vector<Ref<SceneObject>>& parts) const;
     /// Hides the banners when the menu opens; they stand above it.
     void callbackAppOpenGameEndPopupMessage(AppOpenGameEndPopupMessage& message);
 

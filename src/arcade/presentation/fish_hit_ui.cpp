@@ -7,6 +7,7 @@
 #include "data/tables/fish/fish_class_tables.h"
 #include "data/text/fish_class_text.h"
 #include "engine/core/problems.h"
+#include "engine/core/snapshot.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -233,24 +234,26 @@ Rect unite(const std::optional<Rect>& a, const Rect& b) {
     return a ? Rect::fromMinMax(glm::min(a->min(), b.min()), glm::max(a->max(), b.max())) : b;
 }
 
-/// The boards that are up, in the space of `space`.
-std::vector<Rect> boardsIn(const SceneObject& space, const HudBoardList& list) {
-    std::vector<Rect> boards;
-    for (const Ref<SceneObject>& board : list ? list() : std::vector<Ref<SceneObject>>()) {
+/// The boards that are up, in the space of `space`, added to `boards`.
+void addBoardsIn(const SceneObject& space, const HudBoardList& list, std::vector<Rect>& boards) {
+    Snapshot<Ref<SceneObject>> listed;
+    if (list)
+        list(listed.list());
+    for (const Ref<SceneObject>& board : listed) {
         if (board && board->isActiveInHierarchy() && board->rect())
             boards.push_back(placeIn(space, *board, board->rect()->getRect()));
     }
-    return boards;
 }
 
-/// The boards that are still to come up on a screen that is up, in the space of `space`.
-std::vector<Rect> comingBoardsIn(const SceneObject& space, const HudBoardList& list) {
-    std::vector<Rect> boards;
-    for (const Ref<SceneObject>& board : list ? list() : std::vector<Ref<SceneObject>>()) {
+/// The boards that are still to come up on a screen that is up, in the space of `space`, added to `boards`.
+void addComingBoardsIn(const SceneObject& space, const HudBoardList& list, std::vector<Rect>& boards) {
+    Snapshot<Ref<SceneObject>> listed;
+    if (list)
+        list(listed.list());
+    for (const Ref<SceneObject>& board : listed) {
         if (board && board->getParent() && board->getParent()->isActiveInHierarchy() && board->rect())
             boards.push_back(placeIn(space, *board, board->rect()->getRect()));
     }
-    return boards;
 }
 
 }  // namespace
@@ -259,18 +262,19 @@ void FishHitUIBase::keepOffTheBoards(const Ref<SceneObject>& drifting) {
     const Ref<SceneObject> parent = getParent();
     if (!parent)
         return;
-    std::vector<Rect> boardsUp = boardsIn(*parent, boards);
-    std::ranges::copy(comingBoardsIn(*parent, fightBoards), std::back_inserter(boardsUp));
+    Snapshot<Rect> boardsUp;
+    addBoardsIn(*parent, boards, boardsUp.list());
+    addComingBoardsIn(*parent, fightBoards, boardsUp.list());
     // What is read: the bolt, the word and the line, each by its box, as the boards that give way to a cut-in measure
     // it. The word drops in from above and sinks as it fades: from where the last clip left it, it may move twice as
     // far as the clip takes it either way.
     constexpr float WordDrift = 28;
     std::optional<Rect> read;
-    for (const Ref<SceneObject>& part : getSceneObject()->getChildren()) {
+    for (const std::unique_ptr<SceneObject>& part : getSceneObject()->children()) {
         if (!part->isActiveInHierarchy() || !part->rect())
             continue;
         Rect place = placeIn(*parent, *part, part->rect()->getRect());
-        if (drifting && part == drifting)
+        if (drifting && part.get() == drifting.get())
             place = {place.x, place.y - WordDrift, place.width, place.height + 2 * WordDrift};
         read = unite(read, place);
     }
@@ -296,7 +300,8 @@ void FishHitUIBase::keepOffTheBoards(const Ref<SceneObject>& drifting) {
     // The boards stand in columns down the sides, and the rods and the big buttons at the foot: words as wide as these
     // go toward the open water in the middle before they go down a column.
     constexpr float DownCost = 2;
-    const Vec2 place = keepClearOfBoards(start, read->size(), boardsUp, fit, DownCost);
+    // Passed by reference, which a std::function holds without allocating.
+    const Vec2 place = keepClearOfBoards(start, read->size(), boardsUp.list(), std::cref(fit), DownCost);
     setPosX = place.x - offset.x;
     setPosY = place.y - offset.y;
     setLocalPosition(Vec3(setPosX, setPosY, 0));
@@ -413,12 +418,14 @@ void FishHitWarningUI::follow() {
     const Ref<SceneObject> parent = getParent();
     const Ref<Text> words = text ? text->getSceneObject()->getComponent<Text>() : nullptr;
     if (parent && words && _boards) {
-        const std::vector<Rect> boards = boardsIn(*parent, _boards);
+        Snapshot<Rect> boards;
+        addBoardsIn(*parent, _boards, boards.list());
         // A way round a board never takes the words up into the band of the clock and the medal counter.
-        place = keepClearOfBoards(place, words->getRenderedSize() * BEAT_SWELL, boards, [&](Vec2 at) {
+        const auto fit = [&](Vec2 at) {
             const Vec2 inside = area.clamp(at, size);
             return Vec2(inside.x, std::min(inside.y, highest));
-        });
+        };
+        place = keepClearOfBoards(place, words->getRenderedSize() * BEAT_SWELL, boards.list(), std::cref(fit));
     }
     setLocalPosition(Vec3(place.x, place.y, 0));
 }
@@ -459,10 +466,10 @@ void FishHitUIController::setBoards(HudBoardList boards, HudBoardList afterAnEsc
             hit->setBoardsOfTheFight(ofTheFight);
     }
     if (const Ref<FishHitUIBase> failed = fishHitUIs[toIndex(HitType::Failed)]; failed && afterAnEscape)
-        failed->setBoards([boards, afterAnEscape] {
-            std::vector<Ref<SceneObject>> all = boards ? boards() : std::vector<Ref<SceneObject>>{};
-            std::ranges::copy(afterAnEscape(), std::back_inserter(all));
-            return all;
+        failed->setBoards([boards, afterAnEscape](std::vector<Ref<SceneObject>>& all) {
+            if (boards)
+                boards(all);
+            afterAnEscape(all);
         });
     if (warningUI)
         warningUI->setBoards(std::move(boards));

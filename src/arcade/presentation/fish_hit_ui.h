@@ -29,9 +29,10 @@ struct SafeAreaClamp {
     Vec2 clamp(Vec2 position, Vec2 size) const;
 };
 
-/// Lists the boards that words over the water keep off: the missions' plates, the stones, the special gauge. One that
-/// is hidden takes no room.
-using HudBoardList = std::function<std::vector<Ref<SceneObject>>()>;
+/// Adds to a list the boards that words over the water keep off: the missions' plates, the stones, the special gauge.
+/// One that is hidden takes no room. Asked every frame while words follow the float, of a list kept from frame to
+/// frame.
+using HudBoardList = std::function<void(std::vector<Ref<SceneObject>>& boards)>;
 
 /// A "Hit!" cut-in, placed at the float and held inside the screen. It plays its clip once and hides.
 class FishHitUIBase : public FwAnimUIBase {

@@ -20,7 +20,7 @@ void Mixer::update(float seconds) {
         if (advance(entry->second, _isSuspended ? 0 : seconds))
             sound(entry++->second);
         else
-            entry = _channels.erase(entry);
+            entry = _spareChannels.erase(_channels, entry);
     }
     std::erase_if(_finishing, [](const auto& voice) { return voice->isSilent(); });
 }
@@ -58,7 +58,7 @@ void Mixer::sound(Channel& channel) {
 
 PlaybackId Mixer::play(Playback playback) {
     const PlaybackId id{++_lastId};
-    _channels[id].playback = std::move(playback);
+    _spareChannels.assign(_channels, id, Channel{std::move(playback)});
     return id;
 }
 
@@ -68,7 +68,7 @@ Playback* Mixer::find(PlaybackId id) {
 }
 
 void Mixer::stop(PlaybackId id) {
-    _channels.erase(id);
+    _spareChannels.erase(_channels, id);
 }
 
 void Mixer::seek(PlaybackId id, float seconds) {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/ref.h"
+#include "engine/core/spare_nodes.h"
 
 namespace tide {
 
@@ -82,6 +83,7 @@ private:
 
     std::unique_ptr<AudioDevice> _device;
     std::map<PlaybackId, Channel> _channels;
+    SpareNodes<std::map<PlaybackId, Channel>> _spareChannels;
     /// The device runs a little behind the clock: these have ended for the game, and are left to finish.
     std::vector<std::unique_ptr<Voice>> _finishing;
     std::map<std::string, Bus, std::less<>> _buses;

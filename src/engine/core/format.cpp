@@ -55,16 +55,21 @@ std::string arrange(std::string digits, bool negative, const NumberShape& shape)
 }
 
 std::optional<std::string> fillPlaceholder(std::string_view inside, std::span<const FormatArg> args) {
+    // The index, and the width after a comma; read in place, as a text with a number in it may be made every frame.
     const size_t colon = inside.find(':');
-    const auto place = split(inside.substr(0, colon), ',');
-    const auto index = parseInteger(place[0]);
+    const std::string_view place = inside.substr(0, colon);
+    const size_t comma = place.find(',');
+    const auto index = parseInteger(place.substr(0, comma));
     if (!index || static_cast<size_t>(*index) >= args.size())
         return std::nullopt;
-    const std::string text =
-        formatNumber(args[*index], colon == std::string_view::npos ? "" : inside.substr(colon + 1));
-    const int64_t width =
-        place.size() > 1 ? std::clamp(parseInteger(trim(place[1])).value_or(0), -WidestField, WidestField) : 0;
-    const std::string padding(std::max<int64_t>(0, std::abs(width) - std::ssize(toUtf32(text))), ' ');
+    std::string text = formatNumber(args[*index], colon == std::string_view::npos ? "" : inside.substr(colon + 1));
+    if (comma == std::string_view::npos)
+        return text;
+    const std::string_view widthText = place.substr(comma + 1, place.find(',', comma + 1) - comma - 1);
+    const int64_t width = std::clamp(parseInteger(trim(widthText)).value_or(0), -WidestField, WidestField);
+    // The letters, not the bytes, of the text: those that do not continue one before.
+    const auto letters = std::ranges::count_if(text, [](char byte) { return (uint8_t(byte) & 0xC0) != 0x80; });
+    const std::string padding(std::max<int64_t>(0, std::abs(width) - letters), ' ');
     return width < 0 ? text + padding : padding + text;
 }
 

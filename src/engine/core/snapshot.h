@@ -36,6 +36,8 @@ public:
     }
 
     void push_back(const T& item) { _items.push_back(item); }
+    /// The list itself, for code that fills a list in place: a list made every frame is then made in spare storage.
+    std::vector<T>& list() { return _items; }
 
     auto begin() { return _items.begin(); }
     auto end() { return _items.end(); }

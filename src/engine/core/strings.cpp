@@ -15,6 +15,8 @@ bool isScalar(char32_t c) {
     return c <= 0x10FFFF && (c < HighSurrogate || c > 0xDFFF);
 }
 
+}  // namespace
+
 char32_t takeCodePoint(std::string_view& text) {
     const auto lead = static_cast<uint8_t>(text.front());
     text.remove_prefix(1);
@@ -33,6 +35,8 @@ char32_t takeCodePoint(std::string_view& text) {
     constexpr char32_t SmallestOfLength[] = {0, 0, 0x80, 0x800, FirstSupplementary};
     return c >= SmallestOfLength[length] && isScalar(c) ? c : Replacement;
 }
+
+namespace {
 
 void appendUtf8(std::string& out, char32_t c) {
     if (!isScalar(c))

@@ -32,6 +32,8 @@ inline bool contains(std::string_view text, std::string_view part) {
 std::optional<int64_t> parseInteger(std::string_view text);
 
 // Malformed sequences become U+FFFD.
+/// The first code point of a text that is not empty, taken off it.
+char32_t takeCodePoint(std::string_view& text);
 std::u32string toUtf32(std::string_view text);
 std::u16string toUtf16(std::string_view text);
 std::string toUtf8(std::u32string_view text);

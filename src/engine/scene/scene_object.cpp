@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/problems.h"
+#include "engine/core/snapshot.h"
 #include "engine/core/strings.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
@@ -145,8 +146,9 @@ void SceneObject::refreshActive() {
     if ((_active && _parent && _parent->_activeInHierarchy) == _activeInHierarchy)
         return;
     // All flags settle before any hook runs. A child wakes even if its parent's onAwake hides the tree again.
-    std::vector<Ref<Component>> affected;
-    spreadActive(affected);
+    // In spare storage: a sound or a particle shown and hidden is an object turned on and off, many a frame.
+    Snapshot<Ref<Component>> affected;
+    spreadActive(affected.list());
     const bool isWaking = _activeInHierarchy;
     for (const Ref<Component>& component : affected) {
         if (component && isWaking)

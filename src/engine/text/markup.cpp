@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/snapshot.h"
 #include "engine/core/strings.h"
 
 namespace tide {
@@ -49,17 +50,17 @@ public:
     /// False when `tag`, given without its brackets, is no tag.
     bool apply(std::string_view tag) {
         if (tag.starts_with("color="))
-            return open(_colors, parseTagColor(valueOf(tag)));
+            return open(_colors.list(), parseTagColor(valueOf(tag)));
         if (tag.starts_with("size="))
-            return open(_sizes, parseTagSize(valueOf(tag), _fontSize));
+            return open(_sizes.list(), parseTagSize(valueOf(tag), _fontSize));
         if (tag.starts_with("cspace="))
-            return open(_spacings, parseTagNumber(valueOf(tag)));
+            return open(_spacings.list(), parseTagNumber(valueOf(tag)));
         if (tag == "/color")
-            return close(_colors);
+            return close(_colors.list());
         if (tag == "/size")
-            return close(_sizes);
+            return close(_sizes.list());
         if (tag == "/cspace")
-            return close(_spacings);
+            return close(_spacings.list());
         if (tag == "b" || tag == "/b")
             _isBold = tag == "b";
         else if (tag == "i" || tag == "/i")
@@ -69,12 +70,12 @@ public:
         return true;
     }
 
-    void append(std::string_view text, std::vector<StyledCharacter>& characters) const {
-        const float size = _sizes.empty() ? _fontSize : _sizes.back();
-        const auto color = _colors.empty() ? std::nullopt : std::optional(_colors.back());
-        const float spacing = _spacings.empty() ? 0 : _spacings.back();
-        for (const char32_t code : toUtf32(text))
-            characters.push_back({code, size, color, _isBold, _isItalic, spacing});
+    void append(std::string_view text, std::vector<StyledCharacter>& characters) {
+        const float size = _sizes.empty() ? _fontSize : _sizes.list().back();
+        const auto color = _colors.empty() ? std::nullopt : std::optional(_colors.list().back());
+        const float spacing = _spacings.empty() ? 0 : _spacings.list().back();
+        while (!text.empty())
+            characters.push_back({takeCodePoint(text), size, color, _isBold, _isItalic, spacing});
     }
 
 private:
@@ -99,9 +100,10 @@ private:
     }
 
     float _fontSize;
-    std::vector<Color> _colors;
-    std::vector<float> _sizes;
-    std::vector<float> _spacings;
+    // In spare storage, as a text with tags may be laid out anew in any frame.
+    Snapshot<Color> _colors;
+    Snapshot<float> _sizes;
+    Snapshot<float> _spacings;
     bool _isBold = false;
     bool _isItalic = false;
 };
@@ -110,6 +112,11 @@ private:
 
 std::vector<StyledCharacter> parseMarkup(std::string_view text, float fontSize) {
     std::vector<StyledCharacter> characters;
+    parseMarkup(text, fontSize, characters);
+    return characters;
+}
+
+void parseMarkup(std::string_view text, float fontSize, std::vector<StyledCharacter>& characters) {
     OpenTags tags(fontSize);
     for (size_t start = text.find('<'); start != std::string_view::npos; start = text.find('<')) {
         const size_t end = text.find('>', start);
@@ -122,13 +129,16 @@ std::vector<StyledCharacter> parseMarkup(std::string_view text, float fontSize) 
         text.remove_prefix((isTag ? end : start) + 1);
     }
     tags.append(text, characters);
-    return characters;
 }
 
 std::vector<StyledCharacter> plainCharacters(std::string_view text, float fontSize) {
     std::vector<StyledCharacter> characters;
-    OpenTags(fontSize).append(text, characters);
+    plainCharacters(text, fontSize, characters);
     return characters;
+}
+
+void plainCharacters(std::string_view text, float fontSize, std::vector<StyledCharacter>& characters) {
+    OpenTags(fontSize).append(text, characters);
 }
 
 }  // namespace tide

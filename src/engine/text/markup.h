@@ -22,8 +22,11 @@ struct StyledCharacter {
 /// `<cspace=-30>` (more or less room after each character, in hundredths of an em) and their closing tags. Anything
 /// else between angle brackets is ordinary text.
 std::vector<StyledCharacter> parseMarkup(std::string_view text, float fontSize);
+/// The same, added to `characters`: a text laid out anew in a frame allocates nothing once the lists have grown.
+void parseMarkup(std::string_view text, float fontSize, std::vector<StyledCharacter>& characters);
 
 /// The characters of a text that has no tags.
 std::vector<StyledCharacter> plainCharacters(std::string_view text, float fontSize);
+void plainCharacters(std::string_view text, float fontSize, std::vector<StyledCharacter>& characters);
 
 }  // namespace tide

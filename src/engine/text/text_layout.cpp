@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/snapshot.h"
+
 namespace tide {
 namespace {
 
@@ -93,44 +95,55 @@ Break japaneseBreak(const Codes& codes, size_t at) {
     return Break::BetweenPhrases;
 }
 
-std::vector<Break> findBreaks(std::span<const StyledCharacter> characters) {
-    std::vector<utf32_t> codes;
+void findBreaks(std::span<const StyledCharacter> characters, std::vector<Break>& breaks) {
+    Snapshot<utf32_t> codeList;
+    Snapshot<char> classList;
+    std::vector<utf32_t>& codes = codeList.list();
     for (const StyledCharacter& character : characters)
         codes.push_back(character.code);
-    std::vector<char> classes(codes.size());
+    std::vector<char>& classes = classList.list();
+    classes.resize(codes.size());
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), "", classes.data());
 
     // Only Japanese writes kana; a text without them breaks wherever Unicode lets it, as Chinese does.
     const bool isJapanese =
         std::ranges::any_of(codes, [](utf32_t code) { return isHiragana(code) || isKatakana(code); });
-    std::vector<Break> breaks(codes.size(), Break::None);
+    breaks.assign(codes.size(), Break::None);
     for (size_t i = 0; i + 1 < codes.size(); ++i) {
         const bool isInKoreanWord = isHangul(codes[i + 1]) && codes[i] != U' ';
         if (classes[i] > LINEBREAK_ALLOWBREAK || isInKoreanWord || neverStartsALine(codes[i + 1]))
             continue;
         breaks[i] = isJapanese ? japaneseBreak(codes, i) : Break::BetweenPhrases;
     }
-    return breaks;
 }
 
-/// Sets one text, at as many sizes as it takes to fit.
+/// Sets one text into a layout, at as many sizes as it takes to fit, in spare storage and in the layout's own room.
 class Typesetter {
 public:
-    Typesetter(std::string_view text, const TextSettings& settings)
-        : _settings(settings),
-          _source(settings.hasTags ? parseMarkup(text, settings.fontSize) : plainCharacters(text, settings.fontSize)) {
+    Typesetter(std::string_view text, const TextSettings& settings, TextLayout& layout)
+        : _settings(settings), _layout(layout) {
+        if (settings.hasTags)
+            parseMarkup(text, settings.fontSize, _source.list());
+        else
+            plainCharacters(text, settings.fontSize, _source.list());
         if (settings.wraps && settings.box.x > 0 && !_source.empty())
-            _breaks = findBreaks(_source);
+            findBreaks(_source.list(), _breaks.list());
     }
 
-    TextLayout set(float fontSize) {
-        _layout = {};
+    void set(float fontSize) {
+        _layout.characters.clear();
+        _layout.missingCharacters.clear();
+        _layout.size = {0, 0};
+        _layout.lineCount = 0;
+        _layout.overflows = false;
+        _layout.splitsAWord = false;
         _layout.fontSize = fontSize;
         shape(fontSize == _settings.fontSize ? 1 : fontSize / _settings.fontSize);
 
         const size_t count = _layout.characters.size();
-        std::vector<size_t> ends;
+        Snapshot<size_t> endList;
+        std::vector<size_t>& ends = endList.list();
         for (size_t start = 0; start < count; start = ends.back())
             ends.push_back(lineEnd(start));
         keepLastCharactersCompany(ends);
@@ -145,7 +158,6 @@ public:
             character.pen.y -= drop;
         _layout.overflows =
             exceeds(_layout.size.x, _settings.box.x) || exceeds(_layout.size.y - Leading * fontSize, _settings.box.y);
-        return std::move(_layout);
     }
 
 private:
@@ -299,9 +311,9 @@ private:
     }
 
     const TextSettings& _settings;
-    std::vector<StyledCharacter> _source;
-    std::vector<Break> _breaks;
-    TextLayout _layout;
+    TextLayout& _layout;
+    Snapshot<StyledCharacter> _source;
+    Snapshot<Break> _breaks;
 };
 
 }  // namespace
@@ -320,20 +332,29 @@ Rect PlacedCharacter::bounds() const {
 }
 
 TextLayout layOutText(std::string_view text, const TextSettings& settings) {
-    Typesetter typesetter(text, settings);
-    TextLayout layout = typesetter.set(settings.fontSize);
+    TextLayout layout;
+    layOutText(text, settings, layout);
+    return layout;
+}
+
+void layOutText(std::string_view text, const TextSettings& settings, TextLayout& layout) {
+    Typesetter typesetter(text, settings, layout);
+    typesetter.set(settings.fontSize);
     while (layout.overflows && settings.minFontSize > 0 && layout.fontSize > settings.minFontSize)
-        layout = typesetter.set(std::max(layout.fontSize - 1, settings.minFontSize));
+        typesetter.set(std::max(layout.fontSize - 1, settings.minFontSize));
     // A caption or a mission reads better a little smaller than with a word cut in two; a paragraph keeps its size.
     constexpr int MostLinesToShrinkForAWord = 2;
     if (layout.splitsAWord && !layout.overflows && layout.lineCount <= MostLinesToShrinkForAWord) {
-        for (float size = layout.fontSize - 1; size >= settings.minFontSize && settings.minFontSize > 0; --size) {
-            TextLayout smaller = typesetter.set(size);
-            if (!smaller.overflows && !smaller.splitsAWord)
-                return smaller;
+        const float fitting = layout.fontSize;
+        for (float size = fitting - 1; size >= settings.minFontSize && settings.minFontSize > 0; --size) {
+            typesetter.set(size);
+            if (!layout.overflows && !layout.splitsAWord)
+                return;
         }
+        // No smaller size keeps every word whole: the first that fitted, set again.
+        if (layout.fontSize != fitting)
+            typesetter.set(fitting);
     }
-    return layout;
 }
 
 }  // namespace tide

@@ -70,6 +70,8 @@ struct TextLayout {
 /// splits a word of kana or a counter from its figures only when nothing else will do. A text of one or two lines that
 /// would have to split a word of letters or of katakana shrinks instead, when its least size lets it.
 TextLayout layOutText(std::string_view text, const TextSettings& settings);
+/// The same, in place of what `layout` held and in its room: a text that changes every frame allocates nothing.
+void layOutText(std::string_view text, const TextSettings& settings, TextLayout& layout);
 
 /// Whether a line of Japanese that ended between the character at `at` and the next would cut a word in two, or
 /// begin with a small kana or a long-sound mark: for the pages, which end lines between words only.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/snapshot.h"
 #include "engine/render/enabled_list.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
@@ -50,20 +51,26 @@ bool drawsByItself(const Canvas* canvas) {
 }  // namespace
 
 std::vector<Canvas*> Canvas::inDrawOrder() {
-    // Each key once: finding a canvas's root walks up its parents, too slow to do in every comparison.
-    using Key = std::tuple<float, SortingLayer, int>;
-    std::vector<std::pair<Key, Canvas*>> keyed;
+    std::vector<Canvas*> canvases;
+    inDrawOrder(canvases);
+    return canvases;
+}
+
+void Canvas::inDrawOrder(std::vector<Canvas*>& canvases) {
+    // Each key once: finding a canvas's root walks up its parents, too slow to do in every comparison. The place in
+    // the list of enabled canvases breaks ties, as a stable sort would, without the room that one asks for.
+    using Key = std::tuple<float, SortingLayer, int, size_t>;
+    Snapshot<std::pair<Key, Canvas*>> keyed;
     for (Canvas* canvas : EnabledList<Canvas>::all()) {
         const Ref<Camera> viewer = canvas->rootCanvas().camera;
         if (viewer && viewer->isActiveAndEnabled() && canvas->isSeenBy(*viewer))
-            keyed.emplace_back(Key(viewer->depth, canvas->sortingLayer, canvas->sortingOrder), canvas);
+            keyed.list().emplace_back(Key(viewer->depth, canvas->sortingLayer, canvas->sortingOrder, keyed.size()),
+                                      canvas);
     }
-    std::ranges::stable_sort(keyed, {}, &std::pair<Key, Canvas*>::first);
-    std::vector<Canvas*> canvases;
-    canvases.reserve(keyed.size());
+    std::ranges::sort(keyed.list(), {}, &std::pair<Key, Canvas*>::first);
+    canvases.clear();
     for (const auto& [key, canvas] : keyed)
         canvases.push_back(canvas);
-    return canvases;
 }
 
 const Canvas& Canvas::rootCanvas() const {
@@ -105,12 +112,16 @@ const std::vector<Canvas::Node>& Canvas::above() const {
 }
 
 std::vector<CanvasItem> Canvas::collectItems(const Camera& viewer) const {
+    std::vector<CanvasItem> items;
+    collectItems(viewer, items);
+    return items;
+}
+
+void Canvas::collectItems(const Camera& viewer, std::vector<CanvasItem>& items) const {
     CanvasItem inherited;
     for (const Node& ancestor : above())
         applyGroupAndMask(*ancestor.object, ancestor.group, ancestor.mask, viewer, inherited);
-    std::vector<CanvasItem> items;
     collectTree(tree(), 0, viewer, inherited, items);
-    return items;
 }
 
 size_t Canvas::collectTree(std::span<const Node> tree, size_t index, const Camera& viewer, CanvasItem item,
@@ -170,7 +181,9 @@ SortKey Canvas::sortKey(const Camera& viewer) const {
 
 void Canvas::draw(Painter& painter) {
     GraphicBrush brush(painter, rootCanvas().renderMode == RenderMode::World);
-    for (const CanvasItem& item : collectItems(painter.camera())) {
+    Snapshot<CanvasItem> items;
+    collectItems(painter.camera(), items.list());
+    for (const CanvasItem& item : items) {
         if (item.graphic && item.graphic->isEnabled())
             brush.paint(*item.graphic, item.alpha, item.clip);
     }

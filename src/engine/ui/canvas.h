@@ -39,10 +39,14 @@ public:
 
     /// The canvases that are on the screen, from the one drawn first to the one drawn last.
     static std::vector<Canvas*> inDrawOrder();
+    /// The same, in place of what `canvases` held: a list kept from frame to frame is filled without allocating.
+    static void inDrawOrder(std::vector<Canvas*>& canvases);
 
     const Canvas& rootCanvas() const;
     /// The rectangles that this canvas draws, in order, but for those that are faded or clipped away.
     std::vector<CanvasItem> collectItems(const Camera& viewer) const;
+    /// The same, added to `items`.
+    void collectItems(const Camera& viewer, std::vector<CanvasItem>& items) const;
     /// Moves and sizes a screen canvas to fill its camera's view.
     void fitToCamera();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "engine/core/global.h"
+#include "engine/core/snapshot.h"
 #include "engine/core/type_cast.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -42,9 +44,17 @@ bool isUnder(const CanvasItem& item, const Camera& camera, Vec2 screenPoint) {
 }
 
 /// The rectangle that a touch reaches; its object is null when a group that is not interactable holds the touch.
+/// Asked at every movement of a finger, so in lists kept from one frame to the next.
 RaycastHit topHit(Vec2 screenPoint) {
-    const std::vector<RaycastHit> hits = EventSystem::raycastAll(screenPoint);
-    RaycastHit hit = hits.empty() ? RaycastHit{} : hits.front();
+    Snapshot<RaycastTarget> targets;
+    EventSystem::addRaycastTargets(targets.list());
+    RaycastHit hit;
+    for (const RaycastTarget& target : std::views::reverse(targets)) {
+        if (target.camera && isUnder(target.item, *target.camera, screenPoint)) {
+            hit = {target.item.object, target.camera, target.item.interactable};
+            break;
+        }
+    }
     if (!hit.interactable)
         hit.object = nullptr;
     return hit;
@@ -102,8 +112,13 @@ private:
     using Handlers = std::vector<Ref<PointerHandler>>;
 
     static Handlers receivers(Ref<SceneObject> touched, PointerEventType type) {
-        const Ref<SceneObject> receiver = PointerHandler::findReceiver(touched, type);
-        return receiver ? PointerHandler::allOn(*receiver, type) : Handlers{};
+        Handlers handlers;
+        addReceivers(touched, type, handlers);
+        return handlers;
+    }
+    static void addReceivers(Ref<SceneObject> touched, PointerEventType type, Handlers& handlers) {
+        if (const Ref<SceneObject> receiver = PointerHandler::findReceiver(touched, type))
+            PointerHandler::addAllOn(*receiver, type, handlers);
     }
 
     /// Whoever heard of a beginning hears of its end too, even if it has been hidden since.
@@ -116,11 +131,14 @@ private:
         }
     }
 
+    /// Asked at every movement of a finger, which mostly stays over the same handlers.
     void hover(Ref<SceneObject> touched) {
-        const Handlers hovered = _isDragging ? Handlers{} : receivers(touched, Enter);
-        if (hovered == _hovered)
+        Snapshot<Ref<PointerHandler>> hovered;
+        if (!_isDragging)
+            addReceivers(touched, Enter, hovered.list());
+        if (hovered.list() == _hovered)
             return;
-        send(Exit, std::exchange(_hovered, hovered));
+        send(Exit, std::exchange(_hovered, hovered.list()));
         send(Enter, _hovered);
     }
 
@@ -173,12 +191,21 @@ std::vector<RaycastHit> EventSystem::raycastAll(Vec2 screenPoint) {
 
 std::vector<RaycastTarget> EventSystem::raycastTargets() {
     std::vector<RaycastTarget> targets;
-    for (const Canvas* canvas : Canvas::inDrawOrder()) {
+    addRaycastTargets(targets);
+    return targets;
+}
+
+void EventSystem::addRaycastTargets(std::vector<RaycastTarget>& targets) {
+    Snapshot<Canvas*> canvases;
+    Snapshot<CanvasItem> items;
+    Canvas::inDrawOrder(canvases.list());
+    for (const Canvas* canvas : canvases) {
         const Ref<Camera> camera = canvas->rootCanvas().camera;
-        for (const CanvasItem& item : canvas->collectItems(*camera))
+        items.list().clear();
+        canvas->collectItems(*camera, items.list());
+        for (const CanvasItem& item : items)
             targets.push_back({item, camera});
     }
-    return targets;
 }
 
 std::vector<RaycastHit> EventSystem::raycastAll(Vec2 screenPoint, std::span<const RaycastTarget> targets) {

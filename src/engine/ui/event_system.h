@@ -33,6 +33,8 @@ public:
     static std::vector<RaycastHit> raycastAll(Vec2 screenPoint);
     /// The same for many points of one frame: the rectangles in the order that they are drawn, gathered once.
     static std::vector<RaycastTarget> raycastTargets();
+    /// The same, added to `targets`.
+    static void addRaycastTargets(std::vector<RaycastTarget>& targets);
     static std::vector<RaycastHit> raycastAll(Vec2 screenPoint, std::span<const RaycastTarget> targets);
     /// Delivers this frame's touches and wheel turns.
     static void processInput();

@@ -38,6 +38,10 @@ public:
     static Ref<SceneObject> findReceiver(Ref<SceneObject> touched, PointerEventType type);
     /// The enabled handlers of this type on one object.
     static std::vector<Ref<PointerHandler>> allOn(const SceneObject& object, PointerEventType type);
+    /// The same, added to `handlers`.
+    static void addAllOn(const SceneObject& object, PointerEventType type, std::vector<Ref<PointerHandler>>& handlers);
+    /// Whether one object has any.
+    static bool isAnyOn(const SceneObject& object, PointerEventType type);
 };
 
 }  // namespace tide

@@ -40,7 +40,7 @@ const TextLayout& Text::CachedLayout::get(const std::string& newText, const Text
         text = newText;
         settings = newSettings;
         variant = Fonts::cjkVariant();
-        layout = layOutText(text, newSettings);
+        layOutText(text, newSettings, layout);
         ++version;
     }
     return layout;

@@ -280,22 +280,36 @@ Vec2 WebView::toPage(Vec2 screenPosition) const {
     return Vec2(screenPosition.x - rect.x, rect.max().y - screenPosition.y) / scale() + Vec2(0, _scroll);
 }
 
-std::vector<Ref<WebView>> WebViews::shown() {
-    std::vector<Ref<WebView>> views = global<AllViews>().list;
-    std::erase_if(views, [](const Ref<WebView>& view) { return !view || !view->isShown(); });
+namespace {
+
+/// The views shown now, in a list kept from frame to frame: asked of every touch and every frame drawn.
+Snapshot<Ref<WebView>> shownNow() {
+    Snapshot<Ref<WebView>> views;
+    for (const Ref<WebView>& view : global<AllViews>().list) {
+        if (view && view->isShown())
+            views.push_back(view);
+    }
     return views;
 }
 
+}  // namespace
+
+std::vector<Ref<WebView>> WebViews::shown() {
+    return shownNow().list();
+}
+
 bool WebViews::covers(Vec2 position) {
-    return std::ranges::any_of(shown(), [&](const auto& view) { return view->screenRect().contains(position); });
+    const Snapshot<Ref<WebView>> views = shownNow();
+    return std::ranges::any_of(views, [&](const auto& view) { return view->screenRect().contains(position); });
 }
 
 bool WebViews::coversScreen() {
-    return std::ranges::any_of(shown(), [](const auto& view) { return view->_isFullScreen; });
+    const Snapshot<Ref<WebView>> views = shownNow();
+    return std::ranges::any_of(views, [](const auto& view) { return view->_isFullScreen; });
 }
 
 bool WebViews::take(const WindowEvent& event) {
-    const auto views = shown();
+    const Snapshot<Ref<WebView>> views = shownNow();
     return std::ranges::any_of(views | std::views::reverse, [&](const auto& view) { return view->take(event); });
 }
 
@@ -307,7 +321,8 @@ void WebViews::update() {
 }
 
 void WebViews::draw() {
-    for (const Ref<WebView>& view : shown())
+    const Snapshot<Ref<WebView>> views = shownNow();
+    for (const Ref<WebView>& view : views)
         view->draw();
 }
 

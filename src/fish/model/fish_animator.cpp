@@ -103,7 +103,7 @@ void FishAnimator::crossFade(Ref<FishAnimationClip> clip, RootMotionType rootMot
 }
 
 void FishAnimator::handClipToAnimator(const FishAnimatorState& state) {
-    _fwPlayableAnimator->setAnimClips({state._fishAnimationClip->getAnimationClip()});
+    _fwPlayableAnimator->setAnimClip(state._fishAnimationClip->getAnimationClip());
 }
 
 void FishAnimator::startState(FishAnimatorState& state) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -415,7 +414,9 @@ protected:
     int _ukiGoldStock = 0;
 
     // Hints.
-    std::deque<TipsPack> _tipsPackList;
+    /// A few at most, one taken from the front after another: a list keeps its room where a deque would allocate a
+    /// block now and then as the packs go through it.
+    std::vector<TipsPack> _tipsPackList;
     ArcadeTipsId _arcadeTipsTypeMemo = ArcadeTipsId::Invalid;
     LostAdviceCounters _lostAdviceCounters;
     ArcadeTipsId _lostAdvice =

@@ -207,8 +207,9 @@ void PlayerUnit::explainReelPlace() {
     // The hidden reel's corner looks like more water, so a tap there that casts nowhere says why at once.
     // Another tap there holds it up for its whole time again.
     if (isFrontTips(ArcadeTipsId::Advice_ReelPlace))
-        _tipsPackList.pop_front();
-    _tipsPackList.push_front(TipsPack({ArcadeTipsId::Advice_ReelPlace}, TipsPack::Kind::AdviceNoCtrl));
+        _tipsPackList.erase(_tipsPackList.begin());
+    _tipsPackList.insert(_tipsPackList.begin(),
+                         TipsPack({ArcadeTipsId::Advice_ReelPlace}, TipsPack::Kind::AdviceNoCtrl));
 }
 
 }  // namespace tide

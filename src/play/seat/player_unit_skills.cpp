@@ -105,7 +105,8 @@ void PlayerUnit::refuseSkill(bool isNewPress) {
     if (isAIPlayer() || !isNewPress)
         return;
     if (isFrontTips(ArcadeTipsId::Basic_Reel))
-        _tipsPackList.push_front(TipsPack({ArcadeTipsId::Basic_MoreMedal}, TipsPack::Kind::AdviceNoCtrl));
+        _tipsPackList.insert(_tipsPackList.begin(),
+                             TipsPack({ArcadeTipsId::Basic_MoreMedal}, TipsPack::Kind::AdviceNoCtrl));
     playVoice(SoundVoice::vo_arc_fish_stmedal_zero);
     AppMobileCommonPopupUICtrlMessage::startPopupIn(
         {.msgText = localText(TextGameMobile::Mobile_Skill_NotEnoughMedel)});

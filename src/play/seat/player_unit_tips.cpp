@@ -84,7 +84,7 @@ void PlayerUnit::driveFrontTips() {
         _tipsPackList[behind].update(seconds);
     if (step != TipsPack::UpType::Finish)
         return;
-    _tipsPackList.pop_front();
+    _tipsPackList.erase(_tipsPackList.begin());
     if (_tipsPackList.empty())
         changeTipsIdx();
 }

@@ -575,8 +575,7 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
         // time's-up offer, as the rest of the play does.
         hits->setUnderAWindowWhile([offer] { return offer && offer->getSceneObject()->isActiveInHierarchy(); });
         hits->setBoards(
-            [missions, missionsTitle, missionsBonus, skills, buttons, added] {
-                std::vector<Ref<SceneObject>> boards;
+            [missions, missionsTitle, missionsBonus, skills, buttons, added](std::vector<Ref<SceneObject>>& boards) {
                 // The medals just added under the medal counter, while they show.
                 if (added && !added->isEnd())
                     boards.push_back(added->getSceneObject());
@@ -602,11 +601,14 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
                 }
                 if (const Ref<PlayerSpecialGaugeUI> gauge = skills ? skills->getSpecialGaugeUI() : nullptr)
                     boards.push_back(gauge->getSceneObject());
-                return boards;
             },
-            [rods] { return rods ? std::vector<Ref<SceneObject>>{rods} : std::vector<Ref<SceneObject>>{}; },
-            [skill = Ref<FwUIBase>(_skillButtonUI)] {
-                return skill ? std::vector<Ref<SceneObject>>{skill->getSceneObject()} : std::vector<Ref<SceneObject>>{};
+            [rods](std::vector<Ref<SceneObject>>& boards) {
+                if (rods)
+                    boards.push_back(rods);
+            },
+            [skill = Ref<FwUIBase>(_skillButtonUI)](std::vector<Ref<SceneObject>>& boards) {
+                if (skill)
+                    boards.push_back(skill->getSceneObject());
             });
     }
 }

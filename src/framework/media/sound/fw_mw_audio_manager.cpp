@@ -56,12 +56,12 @@ void FwMwAudioManager::use(Ref<FwMwAudioSource> source, SoundHandle handle) {
     if (!handle)
         return _unusedSourceQueue.push_back(source);
     source->setHierarchyIndex(static_cast<int>(_usedSourceDict.size()));
-    _usedSourceDict[handle] = source;
+    _spareUsedSources.assign(_usedSourceDict, handle, source);
 }
 
 void FwMwAudioManager::unuse(Ref<FwMwAudioSource> source) {
     source->setHierarchyIndex(-1);
-    _usedSourceDict.erase(source->getHandle());
+    _spareUsedSources.erase(_usedSourceDict, source->getHandle());
     _unusedSourceQueue.push_back(source);
 }
 
@@ -98,7 +98,8 @@ SoundHandle FwMwAudioManager::play(uint32_t cueId, std::string_view sheetName, i
 SoundHandle FwMwAudioManager::play(uint32_t cueId, std::string_view sheetName, std::string_view cueName, float fadeTime,
                                    float delayTime, const SoundPlace& place) {
     const Ref<FwMwAudioSource> source = findUnusedSource();
-    _playedCueIdInFrameHashSet.insert(cueId);
+    if (!isPlayedCueIdInFrame(cueId))
+        _playedCueIdInFrameHashSet.push_back(cueId);
     const SoundHandle handle = source->play(cueId, sheetName, cueName, place, fadeTime, delayTime);
     use(source, handle);
     return handle;

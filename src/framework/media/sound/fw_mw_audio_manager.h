@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
-#include <set>
+#include <vector>
 
+#include "engine/core/spare_nodes.h"
 #include "framework/media/sound/fw_mw_def.h"
 #include "framework/script/fw_script_singleton_base.h"
 
@@ -40,7 +42,9 @@ public:
     // What sounds.
     bool isPlaying(SoundHandle handle) const;
     bool isPlayingByCueId(uint32_t cueId) const { return findSourceByCueId(cueId) != nullptr; }
-    bool isPlayedCueIdInFrame(uint32_t cueId) const { return _playedCueIdInFrameHashSet.contains(cueId); }
+    bool isPlayedCueIdInFrame(uint32_t cueId) const {
+        return std::ranges::find(_playedCueIdInFrameHashSet, cueId) != _playedCueIdInFrameHashSet.end();
+    }
     uint32_t getCueIdByHandle(SoundHandle handle) const;
     /// The cues that sound now, in the order they began.
     std::vector<uint32_t> getPlayingCueIds() const;
@@ -109,8 +113,10 @@ private:
     Ref<FwMwAudio> _fwMwAudio;
     Ref<SceneObject> _sourceRoot;
     std::map<SoundHandle, Ref<FwMwAudioSource>> _usedSourceDict;
+    SpareNodes<std::map<SoundHandle, Ref<FwMwAudioSource>>> _spareUsedSources;
     std::deque<Ref<FwMwAudioSource>> _unusedSourceQueue;
-    std::set<uint32_t> _playedCueIdInFrameHashSet;
+    /// A few a frame, in a list that keeps its room.
+    std::vector<uint32_t> _playedCueIdInFrameHashSet;
     std::shared_ptr<FwMwBinder> _binder;
 };
 

@@ -166,6 +166,11 @@ void FwPlayableAnimator::setAnimClips(Clips animClips, int defaultAnimIndex) {
     _defaultAnimIndex = defaultAnimIndex;
 }
 
+void FwPlayableAnimator::setAnimClip(Ref<AnimationClip> animClip) {
+    _animClipList.assign(1, animClip);
+    _defaultAnimIndex = -1;
+}
+
 void FwPlayableAnimator::clearAnimClips() {
     if (_animClipList.empty())
         return;

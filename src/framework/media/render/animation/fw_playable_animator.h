@@ -42,6 +42,8 @@ public:
 
     // Clips and settings.
     void setAnimClips(Clips animClips, int defaultAnimIndex = -1);
+    /// The one clip, in the room of the list it had: a fish hands its animator a clip at each turn and change of pace.
+    void setAnimClip(Ref<AnimationClip> animClip);
     void clearAnimClips();
     /// These two only before the script is ready. An extra animation runs after all the others.
     void setBlendDisable();
