@@ -33,6 +33,34 @@ protected:
     TemporaryFolder _folder;
 };
 
+// Nothing that can be pressed is shown before its words: a popup made while the game starts is not drawn until it is
+// opened, on a first launch, on one that asks for the language first and on a later one.
+TEST_F(TitleFlow, ShowsNoButtonWithoutWordsBeforeTheNotice) {
+    const auto buttonsWithoutWords = [](drive::Driver& driver) -> testing::AssertionResult {
+        for (int frame = 0; frame < 600; ++frame) {
+            const Value state = driver.run("state");
+            if (!state["texts"].items().empty())
+                return testing::AssertionSuccess();
+            if (!state["buttons"].items().empty())
+                return testing::AssertionFailure() << "frame " << state["frame"].asInteger() << " shows "
+                                                   << state["buttons"].items().size() << " buttons and no words";
+            driver.run("wait 1");
+        }
+        return testing::AssertionFailure() << "no words came";
+    };
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        TemporaryFolder folder;
+        {
+            drive::Driver first({.dataDir = folder.path(), .language = language});
+            EXPECT_TRUE(buttonsWithoutWords(first));
+            ASSERT_TRUE(runLines(first, {"quit"}));
+        }
+        drive::Driver second({.dataDir = folder.path(), .language = language});
+        EXPECT_TRUE(buttonsWithoutWords(second));
+    }
+}
+
 TEST_F(TitleFlow, AsksNothingAgainOnASecondLaunch) {
     {
         drive::Driver first(options());

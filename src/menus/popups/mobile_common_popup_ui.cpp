@@ -25,6 +25,9 @@ void MobileCommonPopupUI::describe(Fields& fields) {
 
 void MobileCommonPopupUI::processAwake() {
     FwAnimUIBase::processAwake();
+    // Nothing of it is drawn until it is opened with its words: while it loads it is still active, and a popup made
+    // over the start-up curtain would otherwise flash there empty.
+    safeAddComponent<CanvasGroup>()->alpha = 0;
     _stateCtrl.registerState(State::In, {this, &MobileCommonPopupUI::stateIn});
     _stateCtrl.registerState(State::Out, {this, &MobileCommonPopupUI::stateOut});
 }
@@ -154,6 +157,7 @@ void MobileCommonPopupUI::setTitleAndMessage(const std::string& title, const std
 }
 
 void MobileCommonPopupUI::showFrame() {
+    safeAddComponent<CanvasGroup>()->alpha = 1;
     setSceneObjectActive(true);
     playAnimation(AnimId::In);
     _isOpening = true;
