@@ -635,6 +635,7 @@ void FishingArcadeUISceneController::alignWorldAnchors() {
 
 void FishingArcadeUISceneController::processUpdate() {
     FwSceneControllerBase::processUpdate();
+    showHeldNotice();
     _uiStateCtrl.update();
 }
 
