@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "arcade/extras/missions/mission_board_ui.h"
+#include "arcade/hud/casting/casting_widgets.h"
 #include "arcade/hud/seat/player_gold_float_tab_ui.h"
 #include "arcade/hud/seat/player_main_ui.h"
 #include "arcade/hud/seat/player_net_ui.h"
@@ -422,6 +423,40 @@ TEST(HudLayout, TheCountdownStepsOffTheUltraCountAndTheMedalsAdded) {
     EXPECT_GT(meetings["the ultra count"], 0);
     EXPECT_GT(meetings["the stone's words"], 0);
     EXPECT_GT(meetings["the medals added"], 0);
+}
+
+// The last seconds are counted clear of what the player is watching: the float with the fish fighting on its line,
+// and the power gauge of a cast by pad while it charges.
+TEST(HudLayout, TheCountdownKeepsOffTheFishOnTheLineAndTheCastGauge) {
+    drive::Driver driver({.seed = 1});
+    ASSERT_TRUE(startThePlay(driver));
+    ASSERT_TRUE(driver.run("autoplay until text \"10 seconds to go!\" 20000")["ok"].asBool());
+    const Ref<SceneObject> countdown = onlyOne<CountLimitUI>();
+    const Ref<SceneObject> gauge = onlyOne<CastingGaugeUI>();
+    ASSERT_TRUE(countdown && gauge);
+    const Ref<SceneObject> count = countdown->find("Count");
+    const struct {
+        const char* what;
+        std::function<std::optional<Rect>()> place;
+    } cases[] = {
+        {"the fish on the line", [] { return showingFloatPlace(); }},
+        {"the cast gauge",
+         [&]() -> std::optional<Rect> {
+             gauge->getComponent<CastingGaugeUI>()->startIn();
+             driver.run("wait 10");
+             return screenPlaceOf(*gauge);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<Rect> place = c.place();
+        ASSERT_TRUE(place);
+        driver.run("wait 4");
+        ASSERT_TRUE(count->isActiveInHierarchy());
+        const Rect at = screenPlaceOf(*count);
+        EXPECT_FALSE(overlap(at, *place))
+            << "the count at " << at.x << "," << at.y << ", it at " << place->x << "," << place->y;
+    }
 }
 
 // The medal counter swells as medals come in, most of all in the first lesson: its caption stays under the top of the
