@@ -1026,6 +1026,53 @@ TEST(HudLayout, ABitesCutInKeepsOffTheSkillButtonThatComesWithTheFight) {
     }
 }
 
+// A bite by the boards on the right is named beside them, not across them: "Hit!" and its class keep off the plate of
+// the rod in hand and the words over the stone board that say its stones were kept.
+TEST(HudLayout, ABitesCutInKeepsOffTheRodInHandAndTheStonesKept) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>(), seat = onlyOne<PlayerMainUI>(),
+                           stones = onlyOne<PlayerUltraStoneBoardUI>();
+    ASSERT_TRUE(director && seat && stones);
+    const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
+    const Ref<MobileRodConfirmSelectUI> rodInHand = seat->getComponent<PlayerMainUI>()->getRodInHandUI();
+    ASSERT_TRUE(rodInHand);
+    const struct {
+        const char* what;
+        Ref<SceneObject> board;
+    } cases[] = {{"the rod in hand", rodInHand->getSceneObject()}, {"the stones kept", stones->find("Kept")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.board);
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        for (int frame = 1; frame <= 25; ++frame) {
+            c.board->setActive(true);
+            if (const Ref<CanvasGroup> group = c.board->getComponent<CanvasGroup>())
+                group->alpha = 1;
+            if (frame == 1) {
+                target->setPosition(c.board->getPosition());
+                hits->start(FishClassId::NORMAL, target);
+            }
+            for (const char* button : {"Close", "Next"}) {
+                if (drive::findButton(button))
+                    driver.run(std::string("tap ") + button);
+            }
+            driver.run("wait 1");
+            if (frame < 10 || frame % 5 != 0)
+                continue;
+            const Rect board = screenPlaceOf(*c.board);
+            const std::vector<Rect> cutIns = showingHookCutInPlaces(findHookCutInDirectors());
+            ASSERT_EQ(cutIns.size(), 1u);
+            EXPECT_FALSE(overlap(cutIns[0], board))
+                << "at frame " << frame << " the cut-in at " << cutIns[0].x << "," << cutIns[0].y << " "
+                << cutIns[0].width << "x" << cutIns[0].height << ", the board at " << board.x << "," << board.y;
+        }
+        c.board->setActive(false);
+        driver.run("wait 90");
+        target->destroy();
+    }
+}
+
 // What a catch adds to the special gauge rises from it: nowhere on its way does it cross the gauge's caption, where a
 // menu opened as it rises would hold the two one over the other.
 TEST(HudLayout, TheSpecialGaugesRiseKeepsOffItsCaption) {
