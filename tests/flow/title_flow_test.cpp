@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/services/adverts.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "flow/startup/starting_panels.h"
 #include "flow/startup/starting_scene_controller.h"
 #include "flow/title/mobile_title_ui.h"
@@ -59,6 +60,20 @@ TEST_F(TitleFlow, ShowsNoButtonWithoutWordsBeforeTheNotice) {
         drive::Driver second({.dataDir = folder.path(), .language = language});
         EXPECT_TRUE(buttonsWithoutWords(second));
     }
+}
+
+// The page of global consent names itself by a picture in place of its ribbon's words: the picture carries the page's
+// name beside its globe, so that the ribbon still says what the page is.
+TEST_F(TitleFlow, ThePageNamedByAPictureStillSaysItsName) {
+    drive::Driver driver({.dataDir = _folder.path(), .language = "ja"});
+    ASSERT_TRUE(runLines(driver, {"until screen Title 900", "until button Start", "tap Start", "until button Agree",
+                                  "wait 30", "tap Consent", "until text \"グローバル同意事項\" 300", "wait 30"}));
+    const auto named = std::ranges::count_if(World::get().findComponents<Text>(false), [](const Ref<Text>& words) {
+        const Ref<SceneObject> picture = words->getSceneObject()->getParent();
+        return words->text == "グローバル同意" && picture && picture->getObjectName() == "Consent" &&
+               words->getSceneObject()->isActiveInHierarchy();
+    });
+    EXPECT_EQ(named, 1) << "the ribbon's picture names the page";
 }
 
 TEST_F(TitleFlow, AsksNothingAgainOnASecondLaunch) {
