@@ -26,6 +26,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/ui_input_def.h"
 
 namespace tide {
 
@@ -464,6 +465,22 @@ void HelpWindowUI::stateIn() {
 void HelpWindowUI::stateStay() {
     if (_stateCtrl.getStateStep() == 0 && isPictureClipOver())
         _stateCtrl.setStep(1);
+    readPad();
+}
+
+// On the screens played by pad the pages answer it too: the directions turn them, and decide reads on, pressing the
+// close button on the last page, so that a player without a touch screen is never held by a help.
+void HelpWindowUI::readPad() {
+    if (UIInputDef::isSelectRight(false))
+        nextPage();
+    else if (UIInputDef::isSelectLeft(false))
+        prevPage();
+    else if (UIInputDef::isDecide()) {
+        if (!_helpProcess.isMax())
+            nextPage();
+        else if (_buttonClose)
+            _buttonClose->pushByPad();
+    }
 }
 
 void HelpWindowUI::stateChange() {
@@ -515,8 +532,10 @@ void HelpWindowUI::stateHelpEnd() {
 void HelpWindowUI::forceHelpEnd() {
     if (isEnd())
         return;
-    // The panel closes a help that its close button has already ended: the ending is done once only.
-    if (!isHelpEnd()) {
+    // The panel closes a help that its close button has already ended: the ending is done once only. A close seen by
+    // the panel before the window's own ending ran (step 0 of HelpEnd) is not ended yet, and would leave the back key
+    // with the window.
+    if (!isHelpEnd() || _stateCtrl.getStateStep() == 0) {
         endHelpOnce();
         ReleasePageCount();
     }

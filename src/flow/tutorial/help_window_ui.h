@@ -33,6 +33,8 @@ public:
     void startOut();
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    /// A decide on a pad, as a press of the button.
+    void pushByPad() { onPress(); }
 
     bool forceResumePause() override;
     void describe(Fields& fields) override;
@@ -105,6 +107,7 @@ private:
 
     void stateIn();
     void stateStay();
+    void readPad();
     void stateChange();
     void stateHelpEnd();
     void stateLoadWait();

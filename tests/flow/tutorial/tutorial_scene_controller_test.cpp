@@ -9,6 +9,7 @@
 #include "flow/tutorial/tutorial_panels.h"
 #include "flow/tutorial/tutorial_scene_controller.h"
 #include "framework/app/fw_app_manager.h"
+#include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/media/text/fw_ruby_analysis.h"
 #include "framework/scene/fw_scene_director_base.h"
@@ -136,6 +137,8 @@ TEST_F(TutorialHelpTest, RefusesWhatIsNotToBeShown) {
          true,
          false,
          {State::TutorialHelpCancel}},
+        {"another arcade menu help", {HelpId::ArcadeMenu_Mission}, false, false, {State::TutorialHelpCancel}},
+        {"the arcade menu's greeting", {HelpId::ArcadeMenu}, false, true, {}},
         {"a page already read", {Roulette}, false, false, {State::TutorialHelpCancel}},
         {"a page read, but forced", {Roulette}, true, true, {}},
     };
@@ -149,6 +152,26 @@ TEST_F(TutorialHelpTest, RefusesWhatIsNotToBeShown) {
         if (c.isShown)
             closePage();
     }
+}
+
+// However the close is seen first, by the window or by the panel around it, the back key is the screen's again once a
+// sequence of pages has closed.
+TEST_F(TutorialHelpTest, TheBackKeyIsTheScreensAgainAfterTheLastPage) {
+    int screenBacks = 0;
+    const Ref<FwInputManager> input = FwInputManager::Instance();
+    ASSERT_TRUE(input);
+    input->setOnAndroidBackKeyPressedListener(Action::unowned([&screenBacks] { ++screenBacks; }));
+    Ctrl::sendMsg_setupTutorialHelpStart({Missions, Roulette});
+    // The first closed by its button, the second by a pad's decide, which the window sees before its panel does.
+    ASSERT_TRUE(waitForPages());
+    closePage();
+    ASSERT_TRUE(waitForPages());
+    send(PadChange{0, PadControl::South, 1});
+    send(PadChange{0, PadControl::South, 0});
+    runSeconds(0.6f);
+    EXPECT_FALSE(controller()->isShowingHelp());
+    pressBack();
+    EXPECT_EQ(screenBacks, 1);
 }
 
 TEST_F(TutorialHelpTest, APageMarkedReadWithoutShowingIsLaterRefused) {
