@@ -69,7 +69,7 @@ void MobileCommonPopupUI::processUpdate() {
     FwAnimUIBase::processUpdate();
     if (_isOpening && isAnimationOver()) {
         _isOpening = false;
-        setTouchable(true);
+        setTouchable(!_isAnswerHeld);
     }
     _stateCtrl.update();
 }
@@ -188,6 +188,15 @@ void MobileCommonPopupUI::handBackKeyBack() {
         FwInputManager::Instance()->releaseBackKey({this, &MobileCommonPopupUI::onBackKey});
 }
 
+void MobileCommonPopupUI::holdAnswers(bool isHeld) {
+    if (std::exchange(_isAnswerHeld, isHeld) == isHeld)
+        return;
+    if (isHeld)
+        setTouchable(false);
+    else if (isStay())
+        setTouchable(true);
+}
+
 void MobileCommonPopupUI::callbackButtonClicked(uint32_t id, Ref<ButtonUIBase> /*button*/) {
     if (!isStay())
         return;
@@ -205,7 +214,7 @@ void MobileCommonPopupUI::callbackButtonClicked(uint32_t id, Ref<ButtonUIBase> /
 
 void MobileCommonPopupUI::onBackKey() {
     // The back key answers in every state, as a press of the way out would, but only once.
-    if (_stateCtrl.checkCurrentState(State::Out) || isEnd())
+    if (_stateCtrl.checkCurrentState(State::Out) || isEnd() || _isAnswerHeld)
         return;
     decide(_popupParam.buttontype == ButtonType::YesNo ? Result::Cancel : Result::Decide);
     SoundAcc::playSE(SoundSe::se_system_window0_close);

@@ -88,7 +88,9 @@ void SystemPopupHost::processUpdate() {
         return;
     if (waiting.param && popup)
         start(*popup, *std::exchange(waiting.param, std::nullopt), waiting.buttonTexts);
-    setUpdateFlag(UpdateType::Update, false);
+    // Open through a change of screen, it takes no answer until the sounds of the answer are there again.
+    if (popup && !popup->isEnd())
+        popup->holdAnswers(!areSoundsReady());
 }
 
 void SystemPopupHost::onPopupMessage(AppMobileCommonPopupUICtrlMessage& message) {
