@@ -174,6 +174,8 @@ TEST(HudLayout, TheFishingNoticeKeepsOffTheBoards) {
                                menu = onlyOne<GameEndPopupOpenBtn>();
         ASSERT_TRUE(notice && missions && medals && stoneBoard && gauge && reel && skill && rods && menu);
         AppArcadeFishingNoticeUICtrlMessage(ArcadeFishingNoticeType::CardPack).send();
+        // Asked for as the play opens, it waits for the opening banners to leave the water.
+        ASSERT_TRUE(driver.session().waitUntil([&] { return notice->isActiveInHierarchy(); }, 300));
         driver.run("wait 30");
         ASSERT_TRUE(notice->isActiveInHierarchy());
         const std::pair<const char*, Rect> boards[] = {{"missions", screenPlaceOf(*missions->find("Plates"))},
