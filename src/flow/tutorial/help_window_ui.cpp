@@ -8,6 +8,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/event_trigger.h"
 #include "engine/ui/image.h"
 #include "flow/tutorial/help_content_parameter.h"
@@ -278,6 +279,7 @@ void HelpWindowUI::stateLoadWait() {
     setupHelp(content);
     setupHelpWindow(0);
     setSceneObjectActive(true);
+    setPageTurnsReachable(false);
     playPicture(PictureAnimId::NextFadeIn, 1);
     play(_textPlayableAnimator, toIndex(TextAnimId::ChangeIn), 1);
     _timeWaiter.setWaitTime(WINDOW_IN_TIME);
@@ -415,14 +417,14 @@ void HelpWindowUI::prevPage() {
     SoundAcc::playSE(SoundSe::se_arcademenu_album_page);
 }
 
-// The window shows its pages at once, so an arrow pressed while it settles counts too.
+// Pages turn only once the window has come in, and not while one is turning.
 void HelpWindowUI::callbackRightButton() {
-    if (isStay() || _stateCtrl.checkCurrentState(State::In))
+    if (isStay())
         nextPage();
 }
 
 void HelpWindowUI::callbackLeftButton() {
-    if (isStay() || _stateCtrl.checkCurrentState(State::In))
+    if (isStay())
         prevPage();
 }
 
@@ -458,8 +460,17 @@ void HelpWindowUI::onChangeLang(AppChangeLangMessage&) {
 }
 
 void HelpWindowUI::stateIn() {
-    if (_timeWaiter.update())
-        _stateCtrl.changeState(State::Stay);
+    if (!_timeWaiter.update())
+        return;
+    _stateCtrl.changeState(State::Stay);
+    setPageTurnsReachable(true);
+}
+
+void HelpWindowUI::setPageTurnsReachable(bool isReachable) {
+    // Out of reach, the arrows and the picture show that they take no press, as a menu's buttons do while it comes in.
+    _buttonRight->setTouchable(isReachable);
+    _buttonLeft->setTouchable(isReachable);
+    _pictureImage->getSceneObject()->safeAddComponent<CanvasGroup>()->interactable = isReachable;
 }
 
 void HelpWindowUI::stateStay() {
@@ -504,6 +515,7 @@ void HelpWindowUI::stateChange() {
 }
 
 void HelpWindowUI::endHelpOnce() {
+    setPageTurnsReachable(true);
     AppTutorialCtrlMessage::sendMsg_setupTutorialHelpOut();
     if (const Ref<FwInputManager> input = FwInputManager::Instance())
         input->setOnAndroidBackKeyPressedListener(_preBackKeyAction);

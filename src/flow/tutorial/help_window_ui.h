@@ -123,6 +123,8 @@ private:
     void onBackKeyYes();
     void onBackKeyNo();
     void createContentDictionaryFromData();
+    /// The arrows and the picture take presses only once the window stands.
+    void setPageTurnsReachable(bool isReachable);
     void playPicture(PictureAnimId clip, float from = 0);
     bool isPictureClipOver() const;
     void endHelpOnce();

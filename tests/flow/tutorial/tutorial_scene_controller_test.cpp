@@ -292,6 +292,45 @@ TEST_F(TutorialHelpTest, ATapOnThePictureTurnsThePage) {
     closePage();
 }
 
+// For the half second in which the window comes in, no page turns, by the arrow, a tap on the picture or a flick;
+// once it is in, each turns one page. The arrows take a press once they have come in themselves, a little after the
+// window starts to; a flick is judged a few frames after the finger leaves.
+TEST_F(TutorialHelpTest, NoPageTurnsWhileTheWindowComesIn) {
+    const auto centreOf = [](std::string_view path) {
+        return screenPlaceOf(*window()->getSceneObject()->find(path)).center();
+    };
+    const struct {
+        const char* how;
+        float after;  ///< Seconds after the window starts to come in.
+        std::function<void()> turn;
+    } ways[] = {
+        {"the arrow", 0.3f, [&] { tap(centreOf("Next")); }},
+        {"a tap on the picture", 0.3f, [&] { tap(centreOf("Page/Frame/Picture") + Vec2(200, 0)); }},
+        {"a flick", 0,
+         [&] {
+             const Vec2 from = centreOf("Page/Frame/Picture");
+             touchDown(from);
+             touchMove(from - Vec2(128, 0));
+             touchUp();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Ctrl::sendMsg_setupTutorialHelpStart(Basics, true);
+        // The first page is laid out in the frame in which the window starts to come in.
+        ASSERT_TRUE(runUntil([] { return window()->getCurrentHelpText() != nullptr; }, 120));
+        runSeconds(way.after);
+        way.turn();
+        runSeconds(0.6f);
+        EXPECT_EQ(window()->getCurrentPage(), 0);
+        ASSERT_TRUE(window()->isStay());
+        way.turn();
+        runSeconds(0.6f);
+        EXPECT_EQ(window()->getCurrentPage(), 1);
+        closePage();
+    }
+}
+
 // After the book lesson two helps come one after the other: the second opens on a picture of its own, not on the one
 // the first closed with.
 TEST_F(TutorialHelpTest, TheHelpAfterTheBookLessonsOpensOnAPictureOfItsOwn) {

@@ -9,7 +9,6 @@
 #include "data/text/labels/text_game_arcade.h"
 #include "data/text/labels/text_game_cmn.h"
 #include "engine/core/problems.h"
-#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
@@ -80,6 +79,7 @@ void CardPackShopUI::processAwake() {
 
 void CardPackShopUI::processLoad() {
     FwAnimUIBase::processLoad();
+    SoundAcc::loadSE({SoundSe::se_arcademenu_card_select, SoundSe::se_system_decide, SoundSe::se_system_cancel});
     FwUIManager& ui = *FwUIManager::Instance();
     const auto prefab = [&](PrefabType type) { return _prefabs[toIndex(type)]; };
     const auto place = [&](PosObjType type) { return _posObjects[toIndex(type)]; };
@@ -101,7 +101,7 @@ bool CardPackShopUI::processLoadWait() {
     const auto ready = [](const auto& panel) { return !panel || panel->isScriptReady(); };
     return FwAnimUIBase::processLoadWait() && std::ranges::all_of(_textUIs, ready) &&
            std::ranges::all_of(_cardPackBoardUIs, ready) && ready(_selectArrowUI) && ready(_cardPackHowToSelectUI) &&
-           ready(_reconfirmUI) && ready(_cardPackOpenUI) && ready(_blackMask);
+           ready(_reconfirmUI) && ready(_cardPackOpenUI) && ready(_blackMask) && SoundAcc::isLoadFinish();
 }
 
 void CardPackShopUI::processInitialize() {
@@ -324,15 +324,9 @@ void CardPackShopUI::stateCardPackSelect() {
         return;
     }
     if (UIInputDef::isDecide()) {
-        if (_canPurchased) {
+        // Short of medals the decide is ignored: the shortage line already says why.
+        if (_canPurchased)
             startReconfirm();
-        } else {
-            // Short of medals: the shortage line says why, and the refusal is heard.
-            SoundAcc::playSE(SoundSe::se_system_cancel);
-            if (const auto& shortage = _topTextObjects[toIndex(TextTopType::Shortage)])
-                if (const auto bump = shortage->getComponent<FwPlayableAnimator>())
-                    bump->play(0);
-        }
         return;
     }
     if (UIInputDef::isCancelAndSE()) {

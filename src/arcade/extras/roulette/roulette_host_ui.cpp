@@ -2,6 +2,7 @@
 
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "arcade/extras/roulette/roulette_widgets.h"
+#include "data/sound/sound_acc.h"
 #include "data/tables/home/roulette_tables.h"
 #include "engine/core/problems.h"
 #include "framework/ui/fw_ui_base.h"
@@ -9,6 +10,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "services/adverts/ad_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/ui_input_def.h"
 
 namespace tide {
 
@@ -25,6 +27,17 @@ Ref<T> childPanel(const Ref<FwUIBase>& stage, std::string_view path) {
     if (!panel)
         Problems::report("The roulette screen has no {}", path);
     return panel;
+}
+
+void loadRouletteSound() {
+    // The wheel itself asks only for its turning-start click; the rest of what it plays is asked for here, as the
+    // home's roulette tab has its screen ask for it.
+    SoundAcc::loadSE({SoundSe::se_arcademenu_roulette_rotate, SoundSe::se_arcademenu_roulette_stop,
+                      SoundSe::se_tbattlemenu_drumroll, SoundSe::se_system_decide, SoundSe::se_system_cancel});
+    SoundAcc::loadSE(RouletteUI::MEDAL_GET_SE_IDS);
+    SoundAcc::loadVoice(SoundVoice::vo_arc_roulette_push);
+    SoundAcc::loadVoice(RouletteUI::MEDAL_GET_VOICE_IDS);
+    SoundAcc::loadVoice(RouletteUI::MEDAL_GET_VOICE_IDS_BONUS);
 }
 
 }  // namespace
@@ -49,6 +62,7 @@ bool RouletteHostUI::processPreLoadWait() {
 
 void RouletteHostUI::processLoad() {
     FwAnimUIBase::processLoad();
+    loadRouletteSound();
     const Ref<FwUIBase> stage = _pack.instantiateUI<FwUIBase>(Stage, CanvasType::Main);
     _stage = stage;
     _wheel = _pack.instantiateUI<RouletteUI>(Wheel, CanvasType::Main);
@@ -69,7 +83,8 @@ void RouletteHostUI::processLoad() {
 
 bool RouletteHostUI::processLoadWait() {
     const auto ready = [](const auto& panel) { return !panel || panel->isScriptReady(); };
-    return FwAnimUIBase::processLoadWait() && ready(_wheel) && ready(_board) && ready(_adButton) && ready(_countdown);
+    return FwAnimUIBase::processLoadWait() && ready(_wheel) && ready(_board) && ready(_adButton) && ready(_countdown) &&
+           SoundAcc::isLoadFinish();
 }
 
 void RouletteHostUI::processInitialize() {
@@ -117,6 +132,8 @@ bool RouletteHostUI::canLeave() const {
 }
 
 void RouletteHostUI::processUpdate() {
+    if (_isShown)
+        readPad();
     // Once the board has gone, the wait and the advert spins show again.
     if (_isBoardOut && _board && _board->isEnd() && _wheel && _wheel->getState() == RouletteUI::State::Stay) {
         _isBoardOut = false;
@@ -170,6 +187,25 @@ void RouletteHostUI::onButton(uint32_t, Ref<ButtonUIBase> button) {
         _board->setGetMedalEnd(true);
         _isBoardOut = true;
     }
+}
+
+void RouletteHostUI::readPad() {
+    // The offer: decide takes the double-up, cancel lets it go, as a touch on either button would.
+    if (_offer && _offer->isActive()) {
+        const Ref<ButtonUI> pressed = UIInputDef::isDecide() ? _doubleUp : UIInputDef::isCancel() ? _skip : nullptr;
+        if (pressed && pressed->isStay()) {
+            pressed->playPushSE();
+            onButton(pressed->getButtonId(), pressed);
+        }
+        return;
+    }
+    if (!UIInputDef::isDecide())
+        return;
+    // A decide starts and stops the wheel as a tap anywhere does; while the wheel rests it asks for an advert spin.
+    if (_isTapAwaited && _wheel)
+        _wheel->setTapScreen(true);
+    else if (_isWaitShown && _adButton)
+        _adButton->push();
 }
 
 void RouletteHostUI::onDoubleUpAdvert(AdResult result) {

@@ -85,6 +85,8 @@ void MachineSelectUI::processAwake() {
 
 void MachineSelectUI::processLoad() {
     FwAnimUIBase::processLoad();
+    SoundAcc::loadSE({SoundSe::se_system_decide, SoundSe::se_system_move, SoundSe::se_system_cancel});
+    SoundAcc::loadVoice(START_VOICE_IDS);
     for (auto& machine : _machineUIs)
         machine =
             instantiateUnder<MachineSelectMachineUI>(_prefabs, _posObjects, PrefabType::Machine, PosObjType::Machine);
@@ -105,7 +107,7 @@ void MachineSelectUI::processLoad() {
 
 bool MachineSelectUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isScriptsReady(_machineUIs) && isScriptsReady(_monitorUIs) &&
-           isScriptsReady(_stationUIs) && isScriptsReady(_movieUIs);
+           isScriptsReady(_stationUIs) && isScriptsReady(_movieUIs) && SoundAcc::isLoadFinish();
 }
 
 void MachineSelectUI::processInitialize() {
@@ -213,6 +215,7 @@ void MachineSelectUI::stateMovieWait() {
             machine->startIn();
     }
     _machineScroll.forceUpdateScrollPosition();
+    showCabinets();
     updateMonitor();
     GoldFloatBox::sendMsg_setupInitAndIn(UISDDef::sd_getGoldFloatUltraStoneCount());
     _stateCtrl.changeState(State::In);
@@ -279,11 +282,20 @@ void MachineSelectUI::callbackScrolling(int dispIndex, float posX, float posY, f
         _machineUIs[dispIndex]->setMachine(posX, posY, scale, color.r, color.g, color.b, color.a);
 }
 
+void MachineSelectUI::showCabinets() {
+    for (int slot = 0; slot < std::ssize(_machineUIs); ++slot) {
+        if (_machineUIs[slot])
+            _machineUIs[slot]->setStage(getMachineStage(_machineScroll.getContentIndex(slot)));
+    }
+}
+
 void MachineSelectUI::callbackScrollEnded(bool isRightScroll, int dispIndex, int) {
     if (isRightScroll)
         std::ranges::rotate(_machineUIs, _machineUIs.begin() + 1);
     else
         std::ranges::rotate(_machineUIs, _machineUIs.end() - 1);
+    // The machine that wrapped round the row is now another one.
+    showCabinets();
     if (!isIn(State::Scroll))
         return;
     if (!isMovieReady()) {
