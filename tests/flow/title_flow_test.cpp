@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/services/adverts.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "flow/startup/starting_panels.h"
 #include "flow/startup/starting_scene_controller.h"
 #include "flow/title/mobile_title_ui.h"
@@ -32,6 +33,48 @@ protected:
 
     TemporaryFolder _folder;
 };
+
+// Nothing that can be pressed is shown before its words: a popup made while the game starts is not drawn until it is
+// opened, on a first launch, on one that asks for the language first and on a later one.
+TEST_F(TitleFlow, ShowsNoButtonWithoutWordsBeforeTheNotice) {
+    const auto buttonsWithoutWords = [](drive::Driver& driver) -> testing::AssertionResult {
+        for (int frame = 0; frame < 600; ++frame) {
+            const Value state = driver.run("state");
+            if (!state["texts"].items().empty())
+                return testing::AssertionSuccess();
+            if (!state["buttons"].items().empty())
+                return testing::AssertionFailure() << "frame " << state["frame"].asInteger() << " shows "
+                                                   << state["buttons"].items().size() << " buttons and no words";
+            driver.run("wait 1");
+        }
+        return testing::AssertionFailure() << "no words came";
+    };
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        TemporaryFolder folder;
+        {
+            drive::Driver first({.dataDir = folder.path(), .language = language});
+            EXPECT_TRUE(buttonsWithoutWords(first));
+            ASSERT_TRUE(runLines(first, {"quit"}));
+        }
+        drive::Driver second({.dataDir = folder.path(), .language = language});
+        EXPECT_TRUE(buttonsWithoutWords(second));
+    }
+}
+
+// The page of global consent names itself by a picture in place of its ribbon's words: the picture carries the page's
+// name beside its globe, so that the ribbon still says what the page is.
+TEST_F(TitleFlow, ThePageNamedByAPictureStillSaysItsName) {
+    drive::Driver driver({.dataDir = _folder.path(), .language = "ja"});
+    ASSERT_TRUE(runLines(driver, {"until screen Title 900", "until button Start", "tap Start", "until button Agree",
+                                  "wait 30", "tap Consent", "until text \"グローバル同意事項\" 300", "wait 30"}));
+    const auto named = std::ranges::count_if(World::get().findComponents<Text>(false), [](const Ref<Text>& words) {
+        const Ref<SceneObject> picture = words->getSceneObject()->getParent();
+        return words->text == "グローバル同意" && picture && picture->getObjectName() == "Consent" &&
+               words->getSceneObject()->isActiveInHierarchy();
+    });
+    EXPECT_EQ(named, 1) << "the ribbon's picture names the page";
+}
 
 TEST_F(TitleFlow, AsksNothingAgainOnASecondLaunch) {
     {

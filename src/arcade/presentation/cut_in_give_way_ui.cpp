@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "arcade/hud/casting/casting_widgets.h"
 #include "arcade/hud/seat/player_net_ui.h"
 #include "arcade/hud/seat/player_rod_select_ui.h"
 #include "arcade/hud/seat/player_ultra_stone_board_ui.h"
@@ -102,6 +103,16 @@ template <class Found, void (*add)(std::span<const Found>, std::vector<Rect>&)>
 std::vector<Rect> placesOf(std::span<const Found> found) {
     std::vector<Rect> places;
     add(found, places);
+    return places;
+}
+
+/// The power gauges of a cast by pad, while they charge or show the power chosen.
+std::vector<Rect> showingCastGaugePlaces(std::span<const Ref<CastingGaugeUI>> gauges) {
+    std::vector<Rect> places;
+    for (const auto& gauge : gauges) {
+        if (gauge && !gauge->isEnd() && isDrawn(*gauge->getSceneObject()))
+            places.push_back(screenPlace(*gauge->getSceneObject()));
+    }
     return places;
 }
 
@@ -208,6 +219,7 @@ void CutInGiveWayUI::describe(Fields& fields) {
     fields("_places", _places)("_fadedAlpha", _fadedAlpha)("_keepsOffTheNet", _keepsOffTheNet);
     fields("_keepsOffTheFloat", _keepsOffTheFloat)("_keepsOffTheRods", _keepsOffTheRods);
     fields("_keepsOffTheStones", _keepsOffTheStones)("_keepsOffTheMedalsAdded", _keepsOffTheMedalsAdded);
+    fields("_keepsOffTheCastGauge", _keepsOffTheCastGauge);
 }
 
 void CutInGiveWayUI::processAwake() {
@@ -255,6 +267,11 @@ void CutInGiveWayUI::processLateUpdate() {
         if (_addedMedals.empty())
             _addedMedals = World::get().findComponents<MobileUserMedalAdd>(true);
         addAddedMedalPlaces(_addedMedals, covers);
+    }
+    if (_keepsOffTheCastGauge) {
+        if (_castGauges.empty())
+            _castGauges = World::get().findComponents<CastingGaugeUI>(true);
+        std::ranges::copy(showingCastGaugePlaces(_castGauges), std::back_inserter(covers));
     }
     if (const std::optional<Rect> floatPlace = _keepsOffTheFloat ? showingFloatPlace() : std::nullopt)
         covers.push_back(*floatPlace);

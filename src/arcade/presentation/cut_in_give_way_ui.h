@@ -9,6 +9,7 @@
 namespace tide {
 
 class CanvasGroup;
+class CastingGaugeUI;
 class FishGetUIController;
 class FishHitUIController;
 class MobileUserMedalAdd;
@@ -50,8 +51,8 @@ std::optional<Rect> showingFloatPlace();
 /// a CanvasGroup of its own, which no clip animates. A call may also keep off a net that is up, and off the fish's
 /// way in below it, so as not to hide a fight; off the float, so as not to hide where it lies and what comes to
 /// it; off the strip of rods while it is up, so as not to hide a rod's price or name; off the board of ultra stones,
-/// the count of ultra skills under it and the words that name a stone just won; and off the medals just added under
-/// the medal counter.
+/// the count of ultra skills under it and the words that name a stone just won; off the medals just added under
+/// the medal counter; and off the power gauge of a cast by pad while it charges.
 class CutInGiveWayUI final : public FwUIBase {
 public:
     void describe(Fields& fields) override;
@@ -78,6 +79,7 @@ private:
     bool _keepsOffTheRods = false;
     bool _keepsOffTheStones = false;
     bool _keepsOffTheMedalsAdded = false;
+    bool _keepsOffTheCastGauge = false;
     Ref<CanvasGroup> _group;
     std::vector<Ref<FishHitUIController>> _directors;
     std::vector<Ref<FishGetUIController>> _catchDirectors;
@@ -86,6 +88,7 @@ private:
     std::vector<Ref<PlayerUltraStoneBoardUI>> _stoneBoards;
     std::vector<Ref<UltraStoneGetUI>> _stoneShows;
     std::vector<Ref<MobileUserMedalAdd>> _addedMedals;
+    std::vector<Ref<CastingGaugeUI>> _castGauges;
     std::vector<Rect> _covers;  ///< What covers the screen this frame.
     size_t _place = 0;
 };

@@ -424,16 +424,17 @@ void FishGetWidgetBase::endParts() {
 
 void FishGetGenericUI::describe(Fields& fields) {
     FishGetWidgetBase::describe(fields);
-    fields.required("prefabs", prefabs).required("posObjects", posObjects);
+    fields.required("prefabs", prefabs).required("posObjects", posObjects)("lessonClassNamePos", lessonClassNamePos);
 }
 
 void FishGetGenericUI::processLoad() {
     FishGetWidgetBase::processLoad();
     kappaItemUI =
         FwUIManager::Instance()->instantiate<FishGetKappaItemUI>(prefabs[toIndex(PrefabType::KappaItemGet)], this, 0);
+    const bool isLesson = TutorialManager::checkInstance() && TutorialManager::Instance()->isTutorialMode();
     makeParts(prefabs[toIndex(PrefabType::Congratulation)], posObjects[toIndex(PosObjType::Congratulation)],
               prefabs[toIndex(PrefabType::NormalClassName)].as<FishGetClassNameUIBase>(),
-              posObjects[toIndex(PosObjType::ClassName)]);
+              isLesson && lessonClassNamePos ? lessonClassNamePos : posObjects[toIndex(PosObjType::ClassName)]);
 }
 
 bool FishGetGenericUI::processLoadWait() {

@@ -238,6 +238,8 @@ private:
 
     std::array<Ref<FwAnimUIBase>, toIndex(PrefabType::Count)> prefabs;
     std::array<Ref<SceneObject>, toIndex(PosObjType::Count)> posObjects;
+    /// Where the class's banner stands in a lesson: the guide's words rise over a catch to the banner's usual place.
+    Ref<SceneObject> lessonClassNamePos;
     Ref<FishGetKappaItemUI> kappaItemUI;
 };
 

@@ -1,10 +1,14 @@
 #include "home/roulette/home_screen_roulette_ui.h"
 
+#include <cmath>
+
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "arcade/extras/roulette/roulette_widgets.h"
 #include "data/sound/sound_acc.h"
 #include "engine/core/problems.h"
+#include "engine/scene/rect_transform.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
+#include "framework/script/fw_game_time.h"
 #include "framework/util/fw_date_timer.h"
 #include "home/roulette/roulette_ad_window_ui.h"
 #include "menus/launcher/mobile_popup_utility.h"
@@ -55,6 +59,7 @@ void HomeScreenRouletteUI::describe(Fields& fields) {
     fields.required("_tapScreen", _tapScreen);
     fields.required("_wheelPlace", _wheelPlace);
     fields.required("_sidePlace", _sidePlace);
+    fields("_wheelAlonePlace", _wheelAlonePlace);
 }
 
 void HomeScreenRouletteUI::processAwake() {
@@ -114,6 +119,29 @@ void HomeScreenRouletteUI::processInitialize() {
 void HomeScreenRouletteUI::processUpdate() {
     HomeScreenBaseUI::processUpdate();
     _stateCtrl.update();
+    placeWheel(FwGameTime::getDeltaTime());
+}
+
+bool HomeScreenRouletteUI::isWheelAlone() const {
+    const auto isUp = [](const auto& panel) { return panel && !panel->isEnd(); };
+    const bool isSettled = _stateCtrl.checkCurrentState(State::In) || _stateCtrl.checkCurrentState(State::Stay);
+    return isSettled && !isUp(_text) && !isUp(_button) && !isUp(_getMedal) && !_rouletteAdWindow &&
+           !_isAdWindowRequested && !_isGetMedalPending;
+}
+
+void HomeScreenRouletteUI::placeWheel(float seconds) {
+    if (!_wheelPlace || !_wheelPlace->rect())
+        return;
+    RectTransform& place = *_wheelPlace->rect();
+    if (!_isBesidePlaceKept) {
+        _isBesidePlaceKept = true;
+        _wheelBesidePlace = place.getAnchoredPosition();
+    }
+    const Vec2 target = isWheelAlone() ? _wheelAlonePlace : _wheelBesidePlace;
+    // A quarter of a second or so to cross: the wheel makes way as the board of a prize pops in beside it.
+    const float eased = 1 - std::exp(-seconds * 14);
+    const Vec2 at = place.getAnchoredPosition();
+    place.setAnchoredPosition(glm::length(target - at) < 0.5f ? target : at + (target - at) * eased);
 }
 
 void HomeScreenRouletteUI::processOnDestroy() {

@@ -102,6 +102,15 @@ private:
     /// Where the wheel with its board, and the countdown with the advert button, are put.
     Ref<SceneObject> _wheelPlace;
     Ref<SceneObject> _sidePlace;
+    /// Where the wheel stands while nothing stands beside it: before a spin, with no countdown, no advert button and
+    /// no board or offer of a prize, it keeps the middle of the tab rather than leave its right half empty.
+    Vec2 _wheelAlonePlace{0, 0};
+    bool _isBesidePlaceKept = false;
+    Vec2 _wheelBesidePlace{0, 0};
+    /// Whether nothing stands beside the wheel now.
+    bool isWheelAlone() const;
+    /// Eases the wheel towards the middle or its place beside the countdown, once a frame.
+    void placeWheel(float seconds);
     FwAssetRequestPack _pack;
     bool _isAdWindowRequested = false;
     /// A board of medals is out, whose counting ends with the countdown.

@@ -25,6 +25,9 @@ void MobileCommonPopupUI::describe(Fields& fields) {
 
 void MobileCommonPopupUI::processAwake() {
     FwAnimUIBase::processAwake();
+    // Nothing of it is drawn until it is opened with its words: while it loads it is still active, and a popup made
+    // over the start-up curtain would otherwise flash there empty.
+    safeAddComponent<CanvasGroup>()->alpha = 0;
     _stateCtrl.registerState(State::In, {this, &MobileCommonPopupUI::stateIn});
     _stateCtrl.registerState(State::Out, {this, &MobileCommonPopupUI::stateOut});
 }
@@ -68,7 +71,7 @@ void MobileCommonPopupUI::processUpdate() {
         SoundAcc::playSE(std::exchange(_waitingSound, {}));
     if (_isOpening && isAnimationOver()) {
         _isOpening = false;
-        setTouchable(true);
+        setTouchable(!_isAnswerHeld);
     }
     _stateCtrl.update();
 }
@@ -156,6 +159,7 @@ void MobileCommonPopupUI::setTitleAndMessage(const std::string& title, const std
 }
 
 void MobileCommonPopupUI::showFrame() {
+    safeAddComponent<CanvasGroup>()->alpha = 1;
     setSceneObjectActive(true);
     playAnimation(AnimId::In);
     _isOpening = true;
@@ -197,6 +201,15 @@ void MobileCommonPopupUI::handBackKeyBack() {
         FwInputManager::Instance()->releaseBackKey({this, &MobileCommonPopupUI::onBackKey});
 }
 
+void MobileCommonPopupUI::holdAnswers(bool isHeld) {
+    if (std::exchange(_isAnswerHeld, isHeld) == isHeld)
+        return;
+    if (isHeld)
+        setTouchable(false);
+    else if (isStay())
+        setTouchable(true);
+}
+
 void MobileCommonPopupUI::callbackButtonClicked(uint32_t id, Ref<ButtonUIBase> /*button*/) {
     if (!isStay())
         return;
@@ -214,7 +227,7 @@ void MobileCommonPopupUI::callbackButtonClicked(uint32_t id, Ref<ButtonUIBase> /
 
 void MobileCommonPopupUI::onBackKey() {
     // The back key answers in every state, as a press of the way out would, but only once.
-    if (_stateCtrl.checkCurrentState(State::Out) || isEnd())
+    if (_stateCtrl.checkCurrentState(State::Out) || isEnd() || _isAnswerHeld)
         return;
     decide(_popupParam.buttontype == ButtonType::YesNo ? Result::Cancel : Result::Decide);
     SoundAcc::playSE(SoundSe::se_system_window0_close);

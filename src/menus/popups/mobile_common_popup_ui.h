@@ -44,6 +44,9 @@ public:
     Result getResult() const { return _result; }
     /// Keeps the popup through changes of screen.
     void setSystemPopup() { setDontDestroyScript(true); }
+    /// While held, neither its buttons nor the back key answer: a popup kept through a change of screen waits so for
+    /// the sounds of its answer, which the change let go of.
+    void holdAnswers(bool isHeld);
 
     /// The click handler of all three buttons.
     virtual void callbackButtonClicked(uint32_t id, Ref<ButtonUIBase> button);
@@ -105,6 +108,7 @@ protected:
 
 private:
     bool _isOpening = false;
+    bool _isAnswerHeld = false;
     /// Whether the back key is bound to this popup now.
     bool _isHoldingBackKey = false;
     static constexpr int ButtonCount = 2;

@@ -1,9 +1,12 @@
 #include "menus/popups/system_popup_host.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
 
+#include "data/sound/sound_acc.h"
 #include "engine/core/global.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "menus/popups/common_ui_scene_controller.h"
@@ -37,6 +40,16 @@ void start(MobileCommonPopupUI& popup, const PopupParam& param, std::span<const 
     popup.SetButtonText(buttonTexts);
 }
 
+/// What the popup sounds as it opens, is answered and closes. It may open on any screen, and a change of screen lets
+/// go of every sheet: it asks for them again each time, and opens once they are there, so that each is heard.
+constexpr std::array PopupSounds{SoundSe::se_system_window0_open, SoundSe::se_system_window0_close,
+                                 SoundSe::se_system_decide};
+
+bool areSoundsReady() {
+    SoundAcc::loadSE(PopupSounds);
+    return std::ranges::all_of(PopupSounds, [](SoundSe cue) { return SoundAcc::isReady(cue); });
+}
+
 }  // namespace
 
 Ref<SceneObject> SystemPopupHost::create(const FwAssetRequestPack& pack) {
@@ -65,12 +78,19 @@ void SystemPopupHost::processUpdate() {
     Ref<MobileCommonPopupUI>& made = global<MadeSystemPopup>().popup;
     if (made && made->isScriptReady()) {
         FwUIManager::Instance()->registerCmnPopupSystemUI(made);
-        WaitingSystemPopup& waiting = global<WaitingSystemPopup>();
-        if (waiting.param)
-            start(*made, *std::exchange(waiting.param, std::nullopt), waiting.buttonTexts);
         made = nullptr;
-        setUpdateFlag(UpdateType::Update, false);
     }
+    if (made)
+        return;
+    WaitingSystemPopup& waiting = global<WaitingSystemPopup>();
+    const Ref<MobileCommonPopupUI> popup = FwUIManager::Instance()->getCmnPopupSystemUI().as<MobileCommonPopupUI>();
+    if (waiting.param && popup && !areSoundsReady())
+        return;
+    if (waiting.param && popup)
+        start(*popup, *std::exchange(waiting.param, std::nullopt), waiting.buttonTexts);
+    // Open through a change of screen, it takes no answer until the sounds of the answer are there again.
+    if (popup && !popup->isEnd())
+        popup->holdAnswers(!areSoundsReady());
 }
 
 void SystemPopupHost::onPopupMessage(AppMobileCommonPopupUICtrlMessage& message) {
@@ -78,18 +98,24 @@ void SystemPopupHost::onPopupMessage(AppMobileCommonPopupUICtrlMessage& message)
     if (!message.popupParam.isSystemMode())
         return;
     const Ref<MobileCommonPopupUI> popup = FwUIManager::Instance()->getCmnPopupSystemUI().as<MobileCommonPopupUI>();
-    if (!popup) {
-        WaitingSystemPopup& waiting = global<WaitingSystemPopup>();
-        if (message.ctrlType == CtrlType::StartPopup)
-            waiting = {message.popupParam, message.getPopupButtonTextList()};
-        else if (message.ctrlType == CtrlType::EndPopup || message.ctrlType == CtrlType::ContinueEndPopup)
-            waiting = {};
-        return;
-    }
+    WaitingSystemPopup& waiting = global<WaitingSystemPopup>();
     switch (message.ctrlType) {
-        case CtrlType::StartPopup: start(*popup, message.popupParam, message.getPopupButtonTextList()); break;
+        case CtrlType::StartPopup:
+            // Until the popup and its sounds are there, the latest asked for waits, and opens as soon as they are.
+            if (popup && !waiting.param && areSoundsReady()) {
+                start(*popup, message.popupParam, message.getPopupButtonTextList());
+            } else {
+                waiting = {message.popupParam, message.getPopupButtonTextList()};
+                setUpdateFlag(UpdateType::Update, true);
+            }
+            break;
         case CtrlType::ContinueEndPopup:
-        case CtrlType::EndPopup: popup->endPopupWindow(message.ctrlType == CtrlType::ContinueEndPopup, true); break;
+        case CtrlType::EndPopup:
+            if (waiting.param)
+                waiting = {};
+            else if (popup)
+                popup->endPopupWindow(message.ctrlType == CtrlType::ContinueEndPopup, true);
+            break;
         default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "arcade/extras/missions/mission_board_ui.h"
+#include "arcade/hud/casting/casting_widgets.h"
 #include "arcade/hud/seat/player_gold_float_tab_ui.h"
 #include "arcade/hud/seat/player_main_ui.h"
 #include "arcade/hud/seat/player_net_ui.h"
@@ -173,6 +174,8 @@ TEST(HudLayout, TheFishingNoticeKeepsOffTheBoards) {
                                menu = onlyOne<GameEndPopupOpenBtn>();
         ASSERT_TRUE(notice && missions && medals && stoneBoard && gauge && reel && skill && rods && menu);
         AppArcadeFishingNoticeUICtrlMessage(ArcadeFishingNoticeType::CardPack).send();
+        // Asked for as the play opens, it waits for the opening banners to leave the water.
+        ASSERT_TRUE(driver.session().waitUntil([&] { return notice->isActiveInHierarchy(); }, 300));
         driver.run("wait 30");
         ASSERT_TRUE(notice->isActiveInHierarchy());
         const std::pair<const char*, Rect> boards[] = {{"missions", screenPlaceOf(*missions->find("Plates"))},
@@ -422,6 +425,40 @@ TEST(HudLayout, TheCountdownStepsOffTheUltraCountAndTheMedalsAdded) {
     EXPECT_GT(meetings["the ultra count"], 0);
     EXPECT_GT(meetings["the stone's words"], 0);
     EXPECT_GT(meetings["the medals added"], 0);
+}
+
+// The last seconds are counted clear of what the player is watching: the float with the fish fighting on its line,
+// and the power gauge of a cast by pad while it charges.
+TEST(HudLayout, TheCountdownKeepsOffTheFishOnTheLineAndTheCastGauge) {
+    drive::Driver driver({.seed = 1});
+    ASSERT_TRUE(startThePlay(driver));
+    ASSERT_TRUE(driver.run("autoplay until text \"10 seconds to go!\" 20000")["ok"].asBool());
+    const Ref<SceneObject> countdown = onlyOne<CountLimitUI>();
+    const Ref<SceneObject> gauge = onlyOne<CastingGaugeUI>();
+    ASSERT_TRUE(countdown && gauge);
+    const Ref<SceneObject> count = countdown->find("Count");
+    const struct {
+        const char* what;
+        std::function<std::optional<Rect>()> place;
+    } cases[] = {
+        {"the fish on the line", [] { return showingFloatPlace(); }},
+        {"the cast gauge",
+         [&]() -> std::optional<Rect> {
+             gauge->getComponent<CastingGaugeUI>()->startIn();
+             driver.run("wait 10");
+             return screenPlaceOf(*gauge);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<Rect> place = c.place();
+        ASSERT_TRUE(place);
+        driver.run("wait 4");
+        ASSERT_TRUE(count->isActiveInHierarchy());
+        const Rect at = screenPlaceOf(*count);
+        EXPECT_FALSE(overlap(at, *place))
+            << "the count at " << at.x << "," << at.y << ", it at " << place->x << "," << place->y;
+    }
 }
 
 // The medal counter swells as medals come in, most of all in the first lesson: its caption stays under the top of the
@@ -986,6 +1023,53 @@ TEST(HudLayout, ABitesCutInKeepsOffTheSkillButtonThatComesWithTheFight) {
                 << "at frame " << frame << " the cut-in at " << cutIns[0].x << "," << cutIns[0].y << " "
                 << cutIns[0].width << "x" << cutIns[0].height << ", the button at " << button.x << "," << button.y;
         }
+        driver.run("wait 90");
+        target->destroy();
+    }
+}
+
+// A bite by the boards on the right is named beside them, not across them: "Hit!" and its class keep off the plate of
+// the rod in hand and the words over the stone board that say its stones were kept.
+TEST(HudLayout, ABitesCutInKeepsOffTheRodInHandAndTheStonesKept) {
+    drive::Driver driver(HeadlessOptions{});
+    ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+    const Ref<SceneObject> director = onlyOne<FishHitUIController>(), seat = onlyOne<PlayerMainUI>(),
+                           stones = onlyOne<PlayerUltraStoneBoardUI>();
+    ASSERT_TRUE(director && seat && stones);
+    const Ref<FishHitUIController> hits = director->getComponent<FishHitUIController>();
+    const Ref<MobileRodConfirmSelectUI> rodInHand = seat->getComponent<PlayerMainUI>()->getRodInHandUI();
+    ASSERT_TRUE(rodInHand);
+    const struct {
+        const char* what;
+        Ref<SceneObject> board;
+    } cases[] = {{"the rod in hand", rodInHand->getSceneObject()}, {"the stones kept", stones->find("Kept")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.board);
+        const Ref<SceneObject> target = SceneObject::create("Float");
+        for (int frame = 1; frame <= 25; ++frame) {
+            c.board->setActive(true);
+            if (const Ref<CanvasGroup> group = c.board->getComponent<CanvasGroup>())
+                group->alpha = 1;
+            if (frame == 1) {
+                target->setPosition(c.board->getPosition());
+                hits->start(FishClassId::NORMAL, target);
+            }
+            for (const char* button : {"Close", "Next"}) {
+                if (drive::findButton(button))
+                    driver.run(std::string("tap ") + button);
+            }
+            driver.run("wait 1");
+            if (frame < 10 || frame % 5 != 0)
+                continue;
+            const Rect board = screenPlaceOf(*c.board);
+            const std::vector<Rect> cutIns = showingHookCutInPlaces(findHookCutInDirectors());
+            ASSERT_EQ(cutIns.size(), 1u);
+            EXPECT_FALSE(overlap(cutIns[0], board))
+                << "at frame " << frame << " the cut-in at " << cutIns[0].x << "," << cutIns[0].y << " "
+                << cutIns[0].width << "x" << cutIns[0].height << ", the board at " << board.x << "," << board.y;
+        }
+        c.board->setActive(false);
         driver.run("wait 90");
         target->destroy();
     }

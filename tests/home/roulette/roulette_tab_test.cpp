@@ -6,10 +6,12 @@
 #include "arcade/extras/roulette/roulette_area.h"
 #include "arcade/extras/roulette/roulette_rules.h"
 #include "arcade/extras/roulette/roulette_ui.h"
+#include "arcade/extras/roulette/roulette_widgets.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "home/roulette/home_screen_roulette_ui.h"
 #include "home/roulette/roulette_ad_window_ui.h"
@@ -172,6 +174,30 @@ TEST_F(RouletteTab, TheWheelAndItsHubStandStillThroughASpin) {
             EXPECT_NEAR(now[i].y, resting[i].y, 1) << parts[i] << " after " << moment;
         }
     }
+}
+
+// Alone on the tab before a spin, the wheel stands in the middle; the board of a prize and the offer to multiply it
+// come, and it stands aside on the left, the board drawn in front of the offer's half fade; the countdown that follows
+// keeps it there.
+TEST_F(RouletteTab, TheWheelKeepsTheMiddleUntilSomethingStandsBesideIt) {
+    const Ref<RouletteUI> wheel = World::get().findComponent<RouletteUI>();
+    ASSERT_TRUE(wheel);
+    const auto disc = [&] { return screenPlaceOf(*wheel->getSceneObject()->find("Wheel/Disc")); };
+    EXPECT_NEAR(disc().center().x, 640, 8) << "alone, in the middle";
+    ASSERT_TRUE(spin());
+    ASSERT_TRUE(runLines(_driver, {"wait 30"}));
+    const Ref<RouletteAdWindowUI> offer = World::get().findComponent<RouletteAdWindowUI>();
+    const Ref<RouletteMedalGetUI> board = World::get().findComponent<RouletteMedalGetUI>();
+    ASSERT_TRUE(offer && board);
+    const Rect window = screenPlaceOf(*offer->getSceneObject()->find("Window"));
+    const Rect prize = screenPlaceOf(*board->getSceneObject()->find("Board"));
+    EXPECT_LE(disc().max().x, window.x) << "the wheel beside the offer";
+    EXPECT_LE(prize.max().x, window.x) << "the prize beside the offer";
+    const Ref<Canvas> own = board->getSceneObject()->getComponent<Canvas>();
+    EXPECT_TRUE(own && own->overrideSorting) << "the prize drawn in front of the offer's fade";
+    ASSERT_TRUE(decline());
+    EXPECT_LE(disc().max().x, screenPlaceOf(*World::get().findComponent<RouletteTextUI>()->getSceneObject()).x)
+        << "the wheel beside the countdown";
 }
 
 // What the hub says and what a press does agree from the first frame: as soon as it shows "Stop!", and "Spin!" when

@@ -229,6 +229,24 @@ TEST_F(SelectStageScreen, DragsAndArrowsTurnTheGlobeAndTheButtonToTheCentredStag
     EXPECT_TRUE(runLines(_driver, {"expect problems == 0"}));
 }
 
+// The treasure stage's bubble counts the stamps still to go beside its plaque; the padlock that stands out past the
+// plaque's end reads whole beside it.
+TEST_F(SelectStageScreen, TheStampsToGoLeaveThePadlockClear) {
+    ASSERT_TRUE(runLines(_driver, {"until button Press 300", "wait 30"}));
+    int bubbles = 0;
+    for (const Ref<HomeSelectStagePanelUI>& panel : World::get().findComponents<HomeSelectStagePanelUI>(false)) {
+        const Ref<SceneObject> bubble = panel->getSceneObject()->find("Plaque/Bubble"),
+                               lock = panel->getSceneObject()->find("Plaque/Mark");
+        if (!bubble || !lock || !bubble->isActiveInHierarchy() || !lock->isActiveInHierarchy())
+            continue;
+        ++bubbles;
+        const Rect words = screenPlaceOf(*bubble), padlock = screenPlaceOf(*lock);
+        EXPECT_LE(words.max().x, padlock.x)
+            << "the bubble ends at " << words.max().x << ", the padlock from " << padlock.x;
+    }
+    EXPECT_GT(bubbles, 0);
+}
+
 TEST_F(SelectStageScreen, TheTreasurePanelBeforeTheTutorialIsOverLeavesTheScreenUsable) {
     AppSaveDataManager::getAppGameOpenData()->SetIsTutorialEnd(false);
     // Down from the first stage wraps round to the treasure stage, and Up back again.

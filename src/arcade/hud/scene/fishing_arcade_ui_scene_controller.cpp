@@ -17,6 +17,7 @@
 #include "arcade/hud/stage/monster_mission_effect_ui.h"
 #include "arcade/hud/stage/play_banners.h"
 #include "arcade/hud/stage/remain_time_ui.h"
+#include "arcade/hud/stage/rod_confirm_ui.h"
 #include "arcade/hud/stage/seat_notices.h"
 #include "arcade/hud/stage/special_time_ui.h"
 #include "arcade/hud/stage/stage_fade_ui.h"
@@ -33,6 +34,7 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_ui_inst_manager.h"
 #include "framework/media/render/fw_camera.h"
@@ -574,8 +576,17 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
         // "Got away!" and its line, left over from the last fish as the time runs out, go under the dimming of the
         // time's-up offer, as the rest of the play does.
         hits->setUnderAWindowWhile([offer] { return offer && offer->getSceneObject()->isActiveInHierarchy(); });
+        const Ref<MobileRodConfirmSelectUI> rodInHand = seat ? seat->getRodInHandUI() : nullptr;
         hits->setBoards(
-            [missions, missionsTitle, missionsBonus, skills, buttons, added](std::vector<Ref<SceneObject>>& boards) {
+            [missions, missionsTitle, missionsBonus, skills, buttons, added,
+             rodInHand](std::vector<Ref<SceneObject>>& boards) {
+                // The rod in hand, named on its plate over the reel button, while it reads clearly: over a float cast
+                // under it, the plate fades and leaves the cut-in its place.
+                if (rodInHand) {
+                    const Ref<CanvasGroup> group = rodInHand->getSceneObject()->getComponent<CanvasGroup>();
+                    if (!group || group->alpha > 0.5f)
+                        boards.push_back(rodInHand->getSceneObject());
+                }
                 // The medals just added under the medal counter, while they show.
                 if (added && !added->isEnd())
                     boards.push_back(added->getSceneObject());
@@ -595,6 +606,9 @@ void FishingArcadeUISceneController::keepCallsOffTheBoards() {
                 }
                 if (const Ref<PlayerUltraStoneBoardUI> stones = skills ? skills->getUltraStoneBoardUI() : nullptr) {
                     boards.push_back(stones->getSceneObject());
+                    // The words over its end that say the stones were kept, while they show.
+                    if (const Ref<SceneObject> kept = stones->getKeptWords())
+                        boards.push_back(kept);
                     // The count of ultra skills under a full board, while it is up.
                     if (const Ref<PlayerUltraGaugeMaxUI> full = stones->getUltraGaugeMaxUI())
                         boards.push_back(full->getSceneObject());
@@ -637,6 +651,7 @@ void FishingArcadeUISceneController::alignWorldAnchors() {
 
 void FishingArcadeUISceneController::processUpdate() {
     FwSceneControllerBase::processUpdate();
+    showHeldNotice();
     _uiStateCtrl.update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/scene/fw_scene_controller_base.h"
 #include "framework/script/fw_state_controller.h"
+#include "messages/hud/notice_messages.h"
 
 namespace tide {
 
@@ -269,6 +271,12 @@ private:
     void startFishDamage(AppFishDamageUICtrlMessage& message);
     void shakeWaitingBoards(bool isShake);
     void startStartBanner(AppInGameStartUIMessage& message);
+    /// Whether the play's opening or closing banner stands across the water, where a notice would run into it.
+    bool isPlayBannerShowing() const;
+    /// A notice asked for while a play banner shows slides in once the banner has gone.
+    void showHeldNotice();
+    /// A notice on the water when a play banner comes slides out at once, and reports its end as ever.
+    void makeWayForPlayBanner();
     void driveMenuButton(AppOpenGameEndPopupMessage& message);
     /// Whether there was a keyhole to start.
     bool startKeyhole(AppMaboroshiKeyholeUICtrlMessage& message, Vec3 at);
@@ -331,6 +339,7 @@ private:
     Ref<FishGetMissionClearUI> _fishGetMissionClearUI;
     Ref<FwUIBase> _handUI;
     Ref<ArcadeFishingNoticeUI> _fishingNoticeUI;
+    std::optional<ArcadeFishingNoticeType> _heldNotice;
 
     // Outside the tutorial only.
     Ref<GameEndPopupOpenBtn> _gameEndPopupOpenBtn;

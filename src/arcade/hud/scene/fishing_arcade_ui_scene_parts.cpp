@@ -109,11 +109,29 @@ void Scene::callbackMonsterMissionUI(AppMonsterMissionUIMessage& message) {
 
 void Scene::callbackArcadeFishingNoticeUICtrl(AppArcadeFishingNoticeUICtrlMessage& message) {
     if (_fishingNoticeUI) {
-        _fishingNoticeUI->startIn(message.fishingNoticeType);
+        if (isPlayBannerShowing())
+            _heldNotice = message.fishingNoticeType;
+        else
+            _fishingNoticeUI->startIn(message.fishingNoticeType);
         return;
     }
     // The stage waits for the notice to leave before it shows the next.
     AppArcadeFishingNoticeUIStateMessage::sendMsg_setupEnded();
+}
+
+bool Scene::isPlayBannerShowing() const {
+    const auto isUp = [](const auto& banner) { return banner && banner->getSceneObject()->isActiveInHierarchy(); };
+    return isUp(_inGameStartUI) || isUp(_inGameFinishUI);
+}
+
+void Scene::showHeldNotice() {
+    if (_heldNotice && _fishingNoticeUI && !isPlayBannerShowing())
+        _fishingNoticeUI->startIn(*std::exchange(_heldNotice, std::nullopt));
+}
+
+void Scene::makeWayForPlayBanner() {
+    if (_fishingNoticeUI && _fishingNoticeUI->isShowing())
+        _fishingNoticeUI->startOut();
 }
 
 void Scene::callbackCastingGaugeUICtrl(AppCastingGaugeUICtrlMessage& message) {
@@ -265,6 +283,7 @@ void Scene::startStartBanner(AppInGameStartUIMessage& message) {
     using Kind = AppInGameStartUIMessage::MsgType;
     switch (message.msgType) {
         case Kind::RequestIn:
+            makeWayForPlayBanner();
             if (_inGameStartUI)
                 _inGameStartUI->startIn();
             else
@@ -290,6 +309,7 @@ void Scene::callbackInGameFinishUI(AppInGameFinishUIMessage& message) {
     if (_isTutorial)
         return;
     if (message.msgType == Kind::RequestIn) {
+        makeWayForPlayBanner();
         if (_inGameFinishUI) {
             _inGameFinishUI->startIn();
         } else {

@@ -58,6 +58,8 @@ public:
 
     Ref<PlayerRodSelectUI> getRodSelectUI() const { return _rodSelectUI; }
     Ref<PlayerNetUI> getNetUI() const { return _netUI; }
+    /// The plate that names the rod in hand while the float is out.
+    Ref<MobileRodConfirmSelectUI> getRodInHandUI() const { return _rodSelectConfirmUI; }
     Ref<PlayerGoldFloatTabUI> getGoldFloatTabUI() const { return _goldFloatTabUI; }
     Ref<PlayerRodTabUI> getRodTabUI() const { return _rodTabUI; }
 

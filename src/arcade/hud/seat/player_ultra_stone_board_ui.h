@@ -36,6 +36,8 @@ public:
     /// next changes: a stone won, or the five traded for ultra skills.
     void showKept(bool isKept);
     bool isShowingKept() const { return _keptObject && _keptObject->isActiveInHierarchy(); }
+    /// The words over the board that say its stones were kept from the last play; shown only while they are.
+    Ref<SceneObject> getKeptWords() const { return _keptObject; }
     void resetBoard(int count);
     /// Flies a stone from a catch, or from a box of gold floats, to its slot.
     void startGetMoveAnimation(AppDef::UltraStoneType type, Vec3 startPos);

@@ -32,6 +32,10 @@ public:
     void startIn(ArcadeFishingNoticeType noticeType);
     void startOut();
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    /// Coming in or standing, not yet on its way out.
+    bool isShowing() const {
+        return _stateCtrl.checkCurrentState(State::In) || _stateCtrl.checkCurrentState(State::Stay);
+    }
     BoardType getBoardType() const { return _boardType; }
 
     void setText(TextType textType, std::string_view text);
