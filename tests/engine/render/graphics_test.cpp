@@ -25,6 +25,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/serial/json.h"
+#include "engine/video/movie_file.h"
 #include "engine/web/web_view.h"
 #include "support/engine_test.h"
 #include "support/sample_fish.h"
@@ -552,6 +553,55 @@ TEST_F(GraphicsTest, APictureAtOneTexelAPixelIsSeenTexelForTexel) {
     colour = {255, 0, 255, 255};
     const Bitmap seen = Graphics::capture();
     EXPECT_EQ(seen.at(10, 20), (Rgba8{noise.at(10, 20).r, 0, noise.at(10, 20).b, 255}));
+}
+
+TEST_F(GraphicsTest, AMoviesPlanesAreSeenInTheColoursThatTheCpuMakesOfThemToTheLevel) {
+    // Planes of noise, odd in size, so that every level of each plane, the clamping of colours past white and black
+    // and the colour samples of the last column and row are all met.
+    constexpr int Width = 61;
+    constexpr int Height = 47;
+    Texture movie(1, 1);
+    movie.resize(Width, Height, Texture::Format::Planes);
+    Bytes planes(movie.byteCount());
+    ASSERT_EQ(planes.size(), MovieFile::planesSize(Width, Height));
+    uint32_t seed = 777;
+    for (uint8_t& level : planes) {
+        seed = seed * 1664525 + 1013904223;
+        level = uint8_t(seed >> 24);
+    }
+    Bytes colours(size_t(Width) * Height * 4);
+    MovieFile::planesToRgba(planes, Width, Height, colours);
+
+    // Over a red screen, a pixel a tenth of a unit, the picture's top left corner at the screen's.
+    _camera->backgroundColor = {1, 0, 0, 1};
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        const Vec2 low(-5, 5 - Height * 0.1f);
+        const Vec2 high = low + Vec2(Width, Height) * 0.1f;
+        painter.drawQuads({.texture = &movie}, std::array<BatchVertex, 4>{{{{low.x, low.y, 0}, {0, 1}},
+                                                                           {{high.x, low.y, 0}, {1, 1}},
+                                                                           {{high.x, high.y, 0}, {1, 0}},
+                                                                           {{low.x, high.y, 0}, {0, 0}}}});
+    };
+    // Before any planes are written, the picture is clear.
+    EXPECT_EQ(Graphics::capture().at(10, 10), Red);
+
+    std::ranges::copy(planes, movie.editPixels(true).begin());
+    const Bitmap seen = Graphics::capture(Graphics::drawFrame, 1);
+    int wrong = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const uint8_t* made = &colours[(size_t(y) * Width + size_t(x)) * 4];
+            wrong += seen.at(x, y) != Rgba8{made[0], made[1], made[2], made[3]};
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // The planes went, not the colour, and drawn in full it hides what is under it, unblended.
+    Graphics::countPixels(true);
+    std::ranges::copy(planes, movie.editPixels(true).begin());
+    Graphics::drawFrame();
+    EXPECT_EQ(Graphics::statistics().bytesSent, int64_t(planes.size()));
+    EXPECT_EQ(Graphics::statistics().pixelsBlended, 0);
+    Graphics::countPixels(false);
 }
 
 // A picture's square of corners around a centre, in a flat world: `size` across, turned by `turn` radians, and read
