@@ -139,14 +139,16 @@ void VideoPlayer::showCurrentFrame() {
     const bool isPlayingOn = behind >= 0 && behind <= MostPicturesBehind;
     const int frame = isPlayingOn ? _ahead.frame : due;
     // A jump too is decoded on the thread, once it is done with the picture under way: a thread held off its core
-    // holds up only the movie, which shows what it showed meanwhile.
+    // holds up only the movie, which shows what it showed meanwhile. A texture that has shown nothing yet, as one
+    // first drawn long after its movie began, waits for its first picture rather than showing none.
+    const bool hasShown = _ownTexture.hasPixels();
     if (!_ahead.isDecoded.valid() || _ahead.frame != frame) {
-        if (isDecodingAhead())
+        if (hasShown && isDecodingAhead())
             return;
         finishDecodingAhead();
         decodeAhead(frame);
     }
-    if (isDecodingAhead())
+    if (hasShown && isDecodingAhead())
         return;
     _shownFrame = frame;
     const bool isAhead = finishDecodingAhead() && _ahead.pixels.size() == pictureSize();

@@ -44,8 +44,12 @@ Vec4 planesScale(const Texture& texture) {
 }
 
 /// Planes not yet written hold no picture: drawn, they would leave what is under them as it is, as a clear one does.
+/// Their writer is asked first, as sending them would.
 bool isUnwrittenPlanes(const Texture* texture) {
-    return texture && texture->format() == Texture::Format::Planes && !texture->hasPixels();
+    if (!texture || texture->format() != Texture::Format::Planes || texture->hasPixels())
+        return false;
+    texture->beforeDrawing();
+    return !texture->hasPixels();
 }
 
 bool isMirrored(const Mat4& localToWorld) {
