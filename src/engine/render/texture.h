@@ -21,8 +21,8 @@ public:
         Rgba,    ///< Four bytes a pixel, straight alpha.
         Alpha,   ///< One byte a pixel: white with that coverage, or a distance field.
         Target,  ///< Drawn into by a camera; has no pixels in main memory.
-        /// A movie's picture as it is decoded: a byte of brightness a pixel, then a byte of blue and one of red for
-        /// each two by two pixels, a plane after the other, top row first. The graphics device turns it into opaque
+        /// A movie's picture as it is decoded: a plane of a byte of brightness a pixel, then one of a byte of blue and
+        /// one of red side by side for each two by two pixels, top row first. The graphics device turns it into opaque
         /// colour as it is sent (BT.601 in the studio range), and it is drawn as any picture of that colour is.
         Planes
     };

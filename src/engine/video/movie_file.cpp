@@ -155,12 +155,18 @@ size_t MovieFile::planesSize(int width, int height) {
 
 void MovieFile::planesToRgba(std::span<const uint8_t> planes, int width, int height, std::span<uint8_t> rgba) {
     const size_t columns = halved(width);
-    const size_t rows = halved(height);
-    const uint8_t* blue = planes.data() + static_cast<size_t>(width) * static_cast<size_t>(height);
-    const uint8_t* red = blue + columns * rows;
-    for (size_t row = 0; row < static_cast<size_t>(height); ++row)
-        Tables.convertRow(planes.data() + row * static_cast<size_t>(width), blue + row / 2 * columns,
-                          red + row / 2 * columns, 0, width, 1, rgba.data() + row * static_cast<size_t>(width) * 4);
+    const uint8_t* colors = planes.data() + static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<uint8_t> blue(columns);
+    std::vector<uint8_t> red(columns);
+    for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
+        const uint8_t* pairs = colors + row / 2 * columns * 2;
+        for (size_t column = 0; column < columns; ++column) {
+            blue[column] = pairs[column * 2];
+            red[column] = pairs[column * 2 + 1];
+        }
+        Tables.convertRow(planes.data() + row * static_cast<size_t>(width), blue.data(), red.data(), 0, width, 1,
+                          rgba.data() + row * static_cast<size_t>(width) * 4);
+    }
 }
 
 bool MovieFile::decodeTo(int frame) {
@@ -200,18 +206,25 @@ bool MovieFile::decodePlanes(int frame, std::span<uint8_t> planes) {
     th_ycbcr_buffer decoded;
     th_decode_ycbcr_out(_stream->decoder, decoded);
     const th_info& format = _stream->format;
-    uint8_t* to = planes.data();
-    const auto copy = [&](const th_img_plane& plane, size_t left, size_t top, size_t width, size_t height) {
-        for (size_t row = 0; row < height; ++row, to += width)
-            std::memcpy(to,
-                        plane.data + static_cast<ptrdiff_t>(plane.stride) * static_cast<ptrdiff_t>(top + row) + left,
-                        width);
-    };
     const auto width = static_cast<size_t>(_info.width);
     const auto height = static_cast<size_t>(_info.height);
-    copy(decoded[0], format.pic_x, format.pic_y, width, height);
-    for (const int plane : {1, 2})
-        copy(decoded[plane], format.pic_x / 2, format.pic_y / 2, halved(_info.width), halved(_info.height));
+    uint8_t* to = planes.data();
+    const auto rowOf = [&](int plane, size_t row, size_t left) {
+        return decoded[plane].data + static_cast<ptrdiff_t>(decoded[plane].stride) * static_cast<ptrdiff_t>(row) +
+               static_cast<ptrdiff_t>(left);
+    };
+    for (size_t row = 0; row < height; ++row, to += width)
+        std::memcpy(to, rowOf(0, format.pic_y + row, format.pic_x), width);
+    // Blue and red side by side, a pair for each two by two pixels, as the graphics device reads them.
+    const size_t columns = halved(_info.width);
+    for (size_t row = 0; row < halved(_info.height); ++row) {
+        const uint8_t* blue = rowOf(1, format.pic_y / 2 + row, format.pic_x / 2);
+        const uint8_t* red = rowOf(2, format.pic_y / 2 + row, format.pic_x / 2);
+        for (size_t column = 0; column < columns; ++column, to += 2) {
+            to[0] = blue[column];
+            to[1] = red[column];
+        }
+    }
     return true;
 }
 

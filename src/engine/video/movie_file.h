@@ -26,8 +26,8 @@ public:
         double length() const { return frameCount == 0 ? 0 : frameCount / frameRate(); }
     };
 
-    /// The bytes of a picture as planes: a byte of brightness for each pixel, then a byte of blue and one of red for
-    /// each two by two pixels, a plane after the other, top row first.
+    /// The bytes of a picture as planes: a byte of brightness for each pixel, then a byte of blue and one of red side
+    /// by side for each two by two pixels, top row first.
     static size_t planesSize(int width, int height);
     /// Turns planes into opaque RGBA, as the graphics device does (BT.601 in the studio range).
     static void planesToRgba(std::span<const uint8_t> planes, int width, int height, std::span<uint8_t> rgba);

@@ -94,8 +94,8 @@ struct Device::GpuTexture : GpuResource {
         framebuffer.reset();
         glDeleteTextures(1, &id);
         id = 0;
-        glDeleteTextures(GLsizei(colorPlanes.size()), colorPlanes.data());
-        colorPlanes = {};
+        glDeleteTextures(1, &colorPlane);
+        colorPlane = 0;
         *pictureSize -= std::exchange(size, 0);
     }
 
@@ -105,8 +105,8 @@ struct Device::GpuTexture : GpuResource {
     size_t size = 0;                      ///< In the graphics memory, for a picture from a file.
     GLuint id = 0;
     std::unique_ptr<Framebuffer> framebuffer;
-    /// Of a movie's picture, whose brightness is in `id`: blue and red.
-    std::array<GLuint, 2> colorPlanes{};
+    /// Of a movie's picture, whose brightness is in `id`: blue and red side by side.
+    GLuint colorPlane = 0;
     int64_t lastDrawn = 0;              ///< The frame that last drew with it.
     std::vector<const void*> cameWith;  ///< The screens that had just come when it was last sent.
 };
@@ -391,24 +391,21 @@ void Device::sendPlanes(GpuTexture& sent, const Texture& texture, const uint8_t*
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, planes);
     _statistics.bytesSent += int64_t(size.x) * size.y;
     planes += size_t(size.x) * size_t(size.y);
-    // Blue and red at half the size, rounded up, on units of their own.
+    // Blue and red side by side, at half the size rounded up, on a unit of their own.
     const glm::ivec2 half = (size + 1) / 2;
     GLint unit = 0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
-    for (size_t plane = 0; plane < sent.colorPlanes.size(); ++plane) {
-        glActiveTexture(GL_TEXTURE0 + PlanesTextureUnit + GLenum(plane));
-        const bool isNew = sent.colorPlanes[plane] == 0;
-        if (isNew)
-            glGenTextures(1, &sent.colorPlanes[plane]);
-        glBindTexture(GL_TEXTURE_2D, sent.colorPlanes[plane]);
-        if (isNew) {
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, half.x, half.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, half.x, half.y, GL_RED, GL_UNSIGNED_BYTE, planes);
-        planes += size_t(half.x) * size_t(half.y);
-        _statistics.bytesSent += int64_t(half.x) * half.y;
+    glActiveTexture(GL_TEXTURE0 + PlanesTextureUnit);
+    const bool isNew = sent.colorPlane == 0;
+    if (isNew)
+        glGenTextures(1, &sent.colorPlane);
+    glBindTexture(GL_TEXTURE_2D, sent.colorPlane);
+    if (isNew) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, half.x, half.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
     }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, half.x, half.y, GL_RG, GL_UNSIGNED_BYTE, planes);
+    _statistics.bytesSent += int64_t(half.x) * half.y * 2;
     glActiveTexture(GLenum(unit));
 }
 
@@ -433,15 +430,12 @@ void Device::bindTexture(GLuint unit, const Texture& texture, bool repeats, Read
                                ? _nearestSamplers[repeats]
                                : _samplers[texture.isFromFile() && reading == Reading::AsItIs][repeats];
     glBindSampler(unit, sampler);
-    // A movie's colour planes are read beside its brightness, in the same way.
+    // A movie's colour is read beside its brightness, in the same way.
     if (texture.format() != Texture::Format::Planes)
         return;
-    for (size_t plane = 0; plane < sent.colorPlanes.size(); ++plane) {
-        const GLuint planeUnit = PlanesTextureUnit + GLuint(plane);
-        glActiveTexture(GL_TEXTURE0 + planeUnit);
-        glBindTexture(GL_TEXTURE_2D, sent.colorPlanes[plane]);
-        glBindSampler(planeUnit, sampler);
-    }
+    glActiveTexture(GL_TEXTURE0 + PlanesTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, sent.colorPlane);
+    glBindSampler(PlanesTextureUnit, sampler);
     glActiveTexture(GL_TEXTURE0 + unit);
 }
 

@@ -147,11 +147,11 @@ vec3 shade(vec4 surface) {
 #endif
 
 #ifdef PLANES
-// A movie's planes: the brightness in the main texture, blue and red at half its size in their own.
-uniform sampler2D uBlue, uRed;
+// A movie's planes: the brightness in the main texture, blue and red side by side at half its size in their own.
+uniform sampler2D uColors;
 uniform vec4 uPlanes;
 
-float level(float sampled) {
+vec2 level(vec2 sampled) {
     return floor(sampled * 255.0 + 0.5);
 }
 
@@ -163,10 +163,10 @@ float levels(float sum) {
 // BT.601 in the studio range, in whole levels, each part cut towards zero as the CPU's tables do, so that a picture read
 // texel for pixel has the same colours to the level.
 vec4 picture(vec2 uv, float bias) {
-    float brightness = levels(298.0 * (level(texture(uMainTexture, uv, bias).r) - 16.0) + 128.0);
-    vec2 colorUv = uv * uPlanes.xy;
-    float blue = level(texture(uBlue, colorUv, bias).r) - 128.0;
-    float red = level(texture(uRed, colorUv, bias).r) - 128.0;
+    float brightness = levels(298.0 * (level(texture(uMainTexture, uv, bias).rr).x - 16.0) + 128.0);
+    vec2 colors = level(texture(uColors, uv * uPlanes.xy, bias).rg) - 128.0;
+    float blue = colors.x;
+    float red = colors.y;
     vec3 color = brightness + vec3(levels(409.0 * red), levels(-208.0 * red) + levels(-100.0 * blue), levels(516.0 * blue));
     return vec4(clamp(color, 0.0, 255.0) / 255.0, 1.0);
 }
@@ -253,9 +253,7 @@ Program::Program(unsigned features) : _id(glCreateProgram()) {
     use();
     glUniform1i(glGetUniformLocation(_id, "uMainTexture"), MainTextureUnit);
     glUniform1i(glGetUniformLocation(_id, "uEmissionTexture"), EmissionTextureUnit);
-    const char* planes[] = {"uBlue", "uRed"};
-    for (GLuint plane = 0; plane < std::size(planes); ++plane)
-        glUniform1i(glGetUniformLocation(_id, planes[plane]), GLint(PlanesTextureUnit + plane));
+    glUniform1i(glGetUniformLocation(_id, "uColors"), PlanesTextureUnit);
 }
 
 Program::~Program() {

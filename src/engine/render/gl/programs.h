@@ -59,7 +59,7 @@ inline constexpr GLuint MainTextureUnit = 0;
 inline constexpr size_t ShadowCastersPerDraw = 128;
 inline constexpr GLuint ShadowCasterBinding = 0;
 inline constexpr GLuint EmissionTextureUnit = 1;
-/// The first of the two units where a movie's planes of colour are bound, its brightness being the main texture.
+/// Where a movie's plane of colour is bound, its brightness being the main texture.
 inline constexpr GLuint PlanesTextureUnit = 2;
 
 /// One compiled variant. Setting a uniform that the variant lacks does nothing.
