@@ -140,13 +140,14 @@ TEST_F(TitleFlow, TheQuestionToLeaveSaysWhatQuittingKeeps) {
                                  "expect texts lacks \"nothing to save\""}));
 }
 
-// A save that cannot be read, or anything that is no file in its place, is set aside at the first Start; the player
-// is told so at once, and where it was kept, and never again.
+// A save that cannot be read, an empty one, or anything that is no file in its place, is set aside at the first
+// Start; the player is told so at once, and where it was kept, and never again.
 TEST(UnreadableSave, IsToldOnceWithWhereItWasKept) {
     const std::function<void(const std::filesystem::path&)> damages[] = {
         [](const auto& save) { std::ofstream(save) << std::string(32800, 'x'); },
         [](const auto& save) { std::filesystem::create_directories(save / "inside"); },
         [](const auto& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+        [](const auto& save) { std::ofstream(save).close(); },
     };
     const std::string told = "Your old save could not be read";
     for (size_t damage = 0; damage < std::size(damages); ++damage) {

@@ -32,6 +32,7 @@
 #include "player_data/packs/arcade_com_save_data.h"
 #include "player_data/packs/mobile_com_save_data.h"
 #include "player_data/save/app_save_data_manager.h"
+#include "support/play_panels.h"
 
 namespace tide {
 namespace {
@@ -289,8 +290,9 @@ TEST(StageArrivalTest, WhatIsOnTheLineAsAGreatFishOrTheMonsterComesEndsAsItWould
 }
 
 // A fish that nobody reels gets away within a few seconds. One that bit while the reel was never reached for is
-// called out as a reel to hold, with the reel button lit and beating, and "Got away!" says that the rod is spent;
-// one that was reeled and then let go is told to keep reeling, and that its line went slack.
+// called out as a reel to hold, with the hand pointing at the reel button, which stays faint as a reel at rest is,
+// and "Got away!" says that the rod is spent; one that was reeled and then let go is told to keep reeling, and that
+// its line went slack.
 TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
     const struct {
         const char* how;
@@ -327,7 +329,7 @@ TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
             driver.session().up();
         }
         const int landed = AppSaveDataManager::getIngameResultData()->GetFishGetMedal();
-        bool isWordSeen = false, isWarned = false, isOtherCallSeen = false, isReelCalling = false;
+        bool isWordSeen = false, isWarned = false, isOtherCallSeen = false, isHandSeen = false, isReelLit = false;
         const auto seesWhy = [&] { return drive::seesText("Got away!") && drive::seesText(c.why); };
         const auto seesTheCall = [&] { return std::ranges::count(drive::seeTexts(), c.call) > 0; };
         const char* otherCall = c.reelFrames > 0 ? "Hold REEL!" : "Keep reeling!";
@@ -336,19 +338,23 @@ TEST_F(StagePlayTest, AFishLeftUnreeledGetsAwayAndTheLineSaysSo) {
                 isWordSeen |= seesWhy();
                 isWarned |= seesTheCall() && !drive::seesText("Got away!");
                 isOtherCallSeen |= drive::seesText(otherCall);
-                isReelCalling |= reelButton() && reelButton()->isCallingForReel();
+                if (isReelHandShown()) {
+                    isHandSeen = true;
+                    isReelLit |= reelButton() && reelButton()->getAlpha() != ReelButtonUI::ReelAlpha;
+                }
                 return !stage()->getPlayerUnit(0)->isHooking();
             },
             600));
         EXPECT_TRUE(isWarned) << "the call is made while the fish is still on";
         EXPECT_FALSE(isOtherCallSeen) << otherCall;
-        EXPECT_EQ(isReelCalling, c.reelFrames == 0) << "the reel button calls only for a reel never reached for";
+        EXPECT_EQ(isHandSeen, c.reelFrames == 0) << "the hand points only at a reel never reached for";
+        EXPECT_FALSE(isReelLit) << "the hand comes alone: the reel at rest stays faint";
         EXPECT_EQ(AppSaveDataManager::getIngameResultData()->GetFishGetMedal(), landed)
             << "the fish got away rather than being landed";
         EXPECT_TRUE(driver.session().waitUntil([&] { return isWordSeen |= seesWhy(); }, 30))
             << "the lost fish is named where the float was, and the line under it says why";
         EXPECT_FALSE(seesTheCall()) << "the call ends with the fight";
-        EXPECT_FALSE(reelButton() && reelButton()->isCallingForReel()) << "and so does the reel button's";
+        EXPECT_FALSE(isReelHandShown()) << "and so does the hand";
         // The next cast's fish comes fresh.
         ASSERT_TRUE(driver.session().waitUntil(
             [&] {
@@ -398,11 +404,10 @@ TEST_F(StagePlayTest, AFishThatShakesTheHookOfABiteNeverReeledNamesTheReel) {
             ASSERT_TRUE(driver.session().waitUntil(
                 [&] { return !isHooking() || (hooked() && hooked()->getBattleElapsedTime() > 0); }, 120));
             // The simple player may already hold the reel as the fish bites: then the reel is not left untouched.
-            const Ref<ReelButtonUI> reel = World::get().findComponent<ReelButtonUI>();
             const HitFish* fish = isHooking() ? hooked() : nullptr;
-            isFound = fish && !fish->isCatchAllowed() &&
-                      (c.isReeled || (fish->getEscapeTime() <= HitFish::BATTLE_NOT_REEL_ESCAPE_TIME && reel &&
-                                      reel->isCallingForReel()));
+            isFound =
+                fish && !fish->isCatchAllowed() &&
+                (c.isReeled || (fish->getEscapeTime() <= HitFish::BATTLE_NOT_REEL_ESCAPE_TIME && isReelHandShown()));
             if (!isFound)
                 ASSERT_TRUE(autoplayUntil([&] { return !isHooking() && !drive::seesText("Got away!"); }, 3000));
         }

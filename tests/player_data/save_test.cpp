@@ -202,8 +202,8 @@ TEST_F(Save, AnUnreadableFileIsKeptAsideBeforeItIsReplaced) {
 }
 
 // Anything else in the save's place is set aside as an unreadable save is, and the player hears once where it went.
-// Before, a folder there made every start quit for want of room, a pipe held the start for good, and a gigabyte was
-// read and deciphered whole before it was judged.
+// Before, a folder there made every start quit for want of room, a pipe held the start for good, a gigabyte was read
+// and deciphered whole before it was judged, and an empty file started a new game without a word.
 TEST_F(Save, WhateverStandsInTheSavesPlaceIsSetAsideOnceAndTold) {
     const std::filesystem::path file = headless().storage().dataPath() / "savedata";
     const struct {
@@ -220,6 +220,7 @@ TEST_F(Save, WhateverStandsInTheSavesPlaceIsSetAsideOnceAndTold) {
          },
          Storage::Entry::File},
         {"a link to nowhere", [&] { std::filesystem::create_symlink("nowhere", file); }, Storage::Entry::Other},
+        {"an empty file", [&] { std::ofstream(file).close(); }, Storage::Entry::File},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -142,7 +142,7 @@ TEST(ExtensionOfferCountdown, StandsFiveSecondsSayingHowManyAreLeftAndWaitsInThe
 // A fish on the line when the clock runs out is fought to its end: the play waits at nought for the catch or the
 // escape, and only then is more time offered. This seed hooks one in the last seconds.
 TEST(ExtensionOfferAtTimeUp, WaitsForTheFishOnTheLineAndComesAfterIt) {
-    drive::Driver driver({.seed = 3});
+    drive::Driver driver({.seed = 15});
     ASSERT_EQ(drive::startInStage(driver.session(), "Sango"), "");
     ASSERT_TRUE(runLines(driver, {"until screen FishingArcade 3000"}));
     int framesFoughtAtNought = 0;

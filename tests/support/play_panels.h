@@ -16,6 +16,7 @@
 #include "arcade/menu/game_end_popup_open_btn.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
+#include "flow/tutorial/mobile_tutorial_ui.h"
 #include "support/screen_place.h"
 
 namespace tide {
@@ -68,6 +69,13 @@ inline PlacesOnScreen theFightBoards() {
     add("the reel", World::get().findComponent<ReelButtonUI>());
     add("the skill button", World::get().findComponent<SkillButtonUI>());
     return panels;
+}
+
+/// Whether the hand that points at the reel button shows: the sign of a bite that nobody has reeled.
+inline bool isReelHandShown() {
+    const Ref<MobileTutorialSetHandUI> hand = World::get().findComponent<MobileTutorialSetHandUI>();
+    const Ref<ReelButtonUI> reel = World::get().findComponent<ReelButtonUI>();
+    return hand && reel && hand->isActiveInHierarchy() && hand->getParent() == reel->getParent();
 }
 
 }  // namespace tide

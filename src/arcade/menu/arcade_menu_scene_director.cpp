@@ -1,5 +1,6 @@
 #include "arcade/menu/arcade_menu_scene_director.h"
 
+#include "arcade/extras/cards/card_album_menu_ui.h"
 #include "arcade/menu/arcade_menu_input.h"
 #include "arcade/menu/main/arcade_main_menu_ui.h"
 #include "framework/input/fw_input_manager.h"
@@ -51,19 +52,24 @@ bool ArcadeMenuSceneDirector::processPreLoadWait() {
 
 void ArcadeMenuSceneDirector::processLoad() {
     FwSceneDirectorBase::processLoad();
+    // The tutorial's scene shows the help pages that the menu and its sub-menus ask for.
+    loadScenes({"BuildScn_Tutorial"});
     if (isMissionScreen())
-        _pack.instantiateUI<FwUIBase>(1, CanvasType::Main);
+        _background = _pack.instantiateUI<ArcadeBGUI>(1, CanvasType::Main);
     _menu = _pack.instantiateUI<FwUIBase>(0, CanvasType::Main);
 }
 
 bool ArcadeMenuSceneDirector::processLoadWait() {
-    return FwSceneDirectorBase::processLoadWait() && (!_menu || _menu->isScriptReady());
+    return FwSceneDirectorBase::processLoadWait() && (!_menu || _menu->isScriptReady()) &&
+           (!_background || _background->isScriptReady());
 }
 
 void ArcadeMenuSceneDirector::processInitialize() {
     FwSceneDirectorBase::processInitialize();
     setUpdateFlag(UpdateType::Update, true);
     const auto param = getInitParam<ArcadeMenuSceneDirectorInitParam>();
+    if (_background)
+        _background->startIn();
     if (const auto main = _menu.as<ArcadeMainMenuUI>())
         main->startIn(param ? param->initMenuType : UIDef::ArcadeMenuType::GamePlay);
     else if (const auto content = _menu.as<ArcadeMainMenuContentUIBase>())

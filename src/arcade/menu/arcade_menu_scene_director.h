@@ -7,6 +7,7 @@
 
 namespace tide {
 
+class ArcadeBGUI;
 class ArcadeMainMenuUI;
 class FwSceneDirectorDef;
 class FwUIBase;
@@ -45,6 +46,8 @@ private:
 
     FwAssetRequestPack _pack;
     Ref<FwUIBase> _menu;
+    /// The mission menu alone brings the backdrop itself; the main menu places its own.
+    Ref<ArcadeBGUI> _background;
     bool _isLeaving = false;
 };
 

@@ -11,7 +11,7 @@ TIDE_ENUM(HelpModeId, uint32_t, Arcade, Deals = 0x10000, Mobile = 0x20000, Inval
 TIDE_ENUM(HelpCategoryId, uint32_t, ArcadeMenu, ArcadeGame = 0x100, DealsInfo = 0x10000, Mobile = 0x20000,
           Invalid = 0xFFFFFFFF);
 
-/// The sets of help pages. Only those of the Mobile category are ever shown.
+/// The sets of help pages. Those of the Mobile category are shown, and the arcade menu's greeting ones.
 TIDE_ENUM(HelpId, uint32_t, ArcadeMenu, ArcadeMenu_GamePlay, ArcadeMenu_MachineDevelop, ArcadeMenu_MedalRoulette,
           ArcadeMenu_Mission, ArcadeMenu_CardPack, ArcadeMenu_CardAlbum, ArcadeMenu_PictureBook,
           ArcadeMenu_PondCardPack, ArcadeMenu_RockNotice, ArcadeMenu_CrystalNotice, ArcadeGame_PlaySingle = 0x100,

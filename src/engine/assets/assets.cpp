@@ -40,7 +40,7 @@ struct Store {
         std::vector<const Asset*> made;
     };
 
-    std::filesystem::path root = programFolder() / "assets";
+    std::filesystem::path root = contentFolder() / "assets";
     std::vector<std::unique_ptr<Asset>> kept;
     std::map<Key, Entry> loaded;
     /// How many of `loaded` each path has, of whichever type.

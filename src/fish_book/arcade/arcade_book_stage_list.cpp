@@ -26,7 +26,11 @@ constexpr int kMarginButtons = 1;
 constexpr float kButtonSpacing = 85;
 constexpr float kTopMargin = 55;
 
-const SoundAcc::Cues SE_IDS{SoundSe::se_system_move, SoundSe::se_system_decide};
+// The list's own and those of the book it opens: the 3D book's opening and closing, the turn of a spread, its voice.
+const SoundAcc::Cues SE_IDS{
+    SoundSe::se_system_move,           SoundSe::se_system_decide,          SoundSe::se_system_cancel,
+    SoundSe::se_arcademenu_album_open, SoundSe::se_arcademenu_album_close, SoundSe::se_arcademenu_album_page};
+const SoundAcc::Cues VOICE_IDS{SoundVoice::vo_arc_fishsel_lead};
 
 bool isReady(const auto& panel) {
     return panel && panel->isScriptReady();
@@ -69,6 +73,7 @@ void FishBookUIController::processPreLoad() {
     FwAnimUIBase::processPreLoad();
     _pictureBookLoader.startLoad(PicturebookModelLoader::BookType::PictureBook);
     SoundAcc::loadSE(SE_IDS);
+    SoundAcc::loadVoice(VOICE_IDS);
 }
 
 bool FishBookUIController::processPreLoadWait() {

@@ -11,8 +11,8 @@
 #include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/ui/fw_panel_states.h"
-#include "menus/launcher/mobile_popup_utility.h"
 #include "messages/home/home_layout_messages.h"
+#include "messages/popup/popup_launcher_request.h"
 #include "messages/popup/popup_messages.h"
 #include "messages/tutorial/tutorial_messages.h"
 #include "messages/ui/overlay_messages.h"
@@ -21,6 +21,7 @@
 #include "player_data/rules/app_arcade_element.h"
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
+#include "services/adverts/app_open_ad.h"
 #include "ui/buttons/button_ui.h"
 
 namespace tide {
@@ -95,8 +96,8 @@ bool HomeBookTopUI::isStay() const {
 void HomeBookTopUI::changeState(State state) {
     _stateCtrl.changeState(state);
     // The advert shown on coming back may open only while the tab waits for the player.
-    MobilePopupUtility::SetAppOpenAdAllowed(state == State::TopStay || state == State::BookStay ||
-                                            state == State::StayDetail);
+    AppOpenAdController::setScreenAllowed(state == State::TopStay || state == State::BookStay ||
+                                          state == State::StayDetail);
 }
 
 void HomeBookTopUI::startIn() {
@@ -206,7 +207,9 @@ void HomeBookTopUI::stateShowNews() {
 }
 
 void HomeBookTopUI::openNews() {
-    MobilePopupUtility::openPictureBookCompletePopup({this, &HomeBookTopUI::onNewsClosed});
+    // Without the launcher no page opens, and the tab goes on at once.
+    if (!AppPopupLauncherRequest::sendMsg_OpenPictureBookCompletePage({this, &HomeBookTopUI::onNewsClosed}))
+        onNewsClosed();
 }
 
 void HomeBookTopUI::onNewsClosed() {

@@ -23,6 +23,9 @@ const std::array<FwResourceLoadData, 2> RESOURCE_DATA{{
 const FwResourceLoadData CautionResource{"builtin/_res_/ui/mobile/screena/a_000/prefabs/Pf_Mobile_Announce_ScreenA_01",
                                          "Pf_Mobile_Announce_ScreenA_01"};
 constexpr std::array SE_IDS{SoundSe::se_system_move};
+/// What a popup plays that opens over the start-up screen: a save that fails here is told at once.
+constexpr std::array POPUP_SE_IDS{SoundSe::se_system_window0_open, SoundSe::se_system_window0_close,
+                                  SoundSe::se_system_decide};
 
 }  // namespace
 
@@ -67,6 +70,7 @@ bool StartingSceneController::processPreLoadWait() {
 void StartingSceneController::processLoad() {
     FwSceneControllerBase::processLoad();
     SoundAcc::loadSE(SE_IDS);
+    SoundAcc::loadSE(POPUP_SE_IDS);
     _startingBGUI = instantiateUIByMainAsset<StartingBGUI>(ResType::StartingBG, CanvasType::Main);
     _startingLanguageSettingPopupUI = instantiateUIByMainAsset<StartingLanguageSettingPopupUI>(
         ResType::StartingLanguageSettingPopup, CanvasType::Main);
@@ -144,7 +148,15 @@ void StartingSceneController::stateLanguageLoad() {
             _stateCtrl.nextStep();
             break;
         case 1:
-            if (FwAppManager::Instance()->isFinishApplyLang())
+            if (!FwAppManager::Instance()->isFinishApplyLang())
+                break;
+            // The change of language let go of every sheet: the screen asks again for its own and its popups'.
+            SoundAcc::loadSE(SE_IDS);
+            SoundAcc::loadSE(POPUP_SE_IDS);
+            _stateCtrl.nextStep();
+            break;
+        case 2:
+            if (SoundAcc::isLoadFinish())
                 _stateCtrl.nextStep();
             break;
         default: _stateCtrl.changeState(State::Caution); break;

@@ -8,6 +8,7 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/event_trigger.h"
 #include "engine/ui/image.h"
 #include "flow/tutorial/help_content_parameter.h"
@@ -26,6 +27,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "player_data/tutorial_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/ui_input_def.h"
 
 namespace tide {
 
@@ -277,6 +279,7 @@ void HelpWindowUI::stateLoadWait() {
     setupHelp(content);
     setupHelpWindow(0);
     setSceneObjectActive(true);
+    setPageTurnsReachable(false);
     playPicture(PictureAnimId::NextFadeIn, 1);
     play(_textPlayableAnimator, toIndex(TextAnimId::ChangeIn), 1);
     _timeWaiter.setWaitTime(WINDOW_IN_TIME);
@@ -414,14 +417,14 @@ void HelpWindowUI::prevPage() {
     SoundAcc::playSE(SoundSe::se_arcademenu_album_page);
 }
 
-// The window shows its pages at once, so an arrow pressed while it settles counts too.
+// Pages turn only once the window has come in, and not while one is turning.
 void HelpWindowUI::callbackRightButton() {
-    if (isStay() || _stateCtrl.checkCurrentState(State::In))
+    if (isStay())
         nextPage();
 }
 
 void HelpWindowUI::callbackLeftButton() {
-    if (isStay() || _stateCtrl.checkCurrentState(State::In))
+    if (isStay())
         prevPage();
 }
 
@@ -457,13 +460,38 @@ void HelpWindowUI::onChangeLang(AppChangeLangMessage&) {
 }
 
 void HelpWindowUI::stateIn() {
-    if (_timeWaiter.update())
-        _stateCtrl.changeState(State::Stay);
+    if (!_timeWaiter.update())
+        return;
+    _stateCtrl.changeState(State::Stay);
+    setPageTurnsReachable(true);
+}
+
+void HelpWindowUI::setPageTurnsReachable(bool isReachable) {
+    // Out of reach, the arrows and the picture show that they take no press, as a menu's buttons do while it comes in.
+    _buttonRight->setTouchable(isReachable);
+    _buttonLeft->setTouchable(isReachable);
+    _pictureImage->getSceneObject()->safeAddComponent<CanvasGroup>()->interactable = isReachable;
 }
 
 void HelpWindowUI::stateStay() {
     if (_stateCtrl.getStateStep() == 0 && isPictureClipOver())
         _stateCtrl.setStep(1);
+    readPad();
+}
+
+// On the screens played by pad the pages answer it too: the directions turn them, and decide reads on, pressing the
+// close button on the last page, so that a player without a touch screen is never held by a help.
+void HelpWindowUI::readPad() {
+    if (UIInputDef::isSelectRight(false))
+        nextPage();
+    else if (UIInputDef::isSelectLeft(false))
+        prevPage();
+    else if (UIInputDef::isDecide()) {
+        if (!_helpProcess.isMax())
+            nextPage();
+        else if (_buttonClose)
+            _buttonClose->pushByPad();
+    }
 }
 
 void HelpWindowUI::stateChange() {
@@ -487,6 +515,7 @@ void HelpWindowUI::stateChange() {
 }
 
 void HelpWindowUI::endHelpOnce() {
+    setPageTurnsReachable(true);
     AppTutorialCtrlMessage::sendMsg_setupTutorialHelpOut();
     if (const Ref<FwInputManager> input = FwInputManager::Instance())
         input->setOnAndroidBackKeyPressedListener(_preBackKeyAction);
@@ -515,8 +544,10 @@ void HelpWindowUI::stateHelpEnd() {
 void HelpWindowUI::forceHelpEnd() {
     if (isEnd())
         return;
-    // The panel closes a help that its close button has already ended: the ending is done once only.
-    if (!isHelpEnd()) {
+    // The panel closes a help that its close button has already ended: the ending is done once only. A close seen by
+    // the panel before the window's own ending ran (step 0 of HelpEnd) is not ended yet, and would leave the back key
+    // with the window.
+    if (!isHelpEnd() || _stateCtrl.getStateStep() == 0) {
         endHelpOnce();
         ReleasePageCount();
     }

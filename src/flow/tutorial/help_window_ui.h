@@ -33,6 +33,8 @@ public:
     void startOut();
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
+    /// A decide on a pad, as a press of the button.
+    void pushByPad() { onPress(); }
 
     bool forceResumePause() override;
     void describe(Fields& fields) override;
@@ -105,6 +107,7 @@ private:
 
     void stateIn();
     void stateStay();
+    void readPad();
     void stateChange();
     void stateHelpEnd();
     void stateLoadWait();
@@ -120,6 +123,8 @@ private:
     void onBackKeyYes();
     void onBackKeyNo();
     void createContentDictionaryFromData();
+    /// The arrows and the picture take presses only once the window stands.
+    void setPageTurnsReachable(bool isReachable);
     void playPicture(PictureAnimId clip, float from = 0);
     bool isPictureClipOver() const;
     void endHelpOnce();

@@ -32,9 +32,16 @@ enum class TutorialType : int32_t { Defalt, ArcadeFishing, StoryFishing };
 
 /// The help pages that a request keeps, in order: those that are forced, or not yet read. Duplicates stay.
 std::vector<HelpId> unreadHelpIds(std::span<const HelpId> helpIds, bool isForceStart);
-/// Only the phone's own help pages are ever shown; the arcade's lie below them.
+/// The phone's own help pages are shown, and of the arcade's only those that greet a player in the arcade menu;
+/// the others lie below the phone's and have no pages.
 constexpr bool isShownHelpId(HelpId helpId) {
-    return rawId(helpId) >= rawId(HelpId::Mobile_Home);
+    switch (helpId) {
+        case HelpId::ArcadeMenu:
+        case HelpId::ArcadeMenu_PondCardPack:
+        case HelpId::ArcadeMenu_RockNotice:
+        case HelpId::ArcadeMenu_CrystalNotice: return true;
+        default: return rawId(helpId) >= rawId(HelpId::Mobile_Home);
+    }
 }
 
 /// The tutorial scene, loaded by every screen that can show help pages. It hears the requests for help pages from

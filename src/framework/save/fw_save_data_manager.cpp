@@ -47,10 +47,8 @@ void FwSaveDataManager::load() {
     if (entry == Storage::Entry::None)
         return;
     // A folder or a pipe in the save's place is not opened as a file: it is set aside as an unreadable save is.
+    // An empty file is no new game either: a save is never written empty, so it is one that was lost.
     const auto content = entry == Storage::Entry::File ? storage.read(_filePath, MostSaveBytes) : std::nullopt;
-    if (content && content->empty())
-        return;
-
     _isLoadSuccess = content && applySavedataBinarysEncrypt(*content);
     _isFileUnreadable = !_isLoadSuccess;
     if (_isFileUnreadable)

@@ -226,16 +226,7 @@ void SelectStageButtonUI::startSelect(bool isAnimEnable) {
 }
 
 bool SelectStageButtonUI::startPush() {
-    if (_isToneDown) {
-        playAnimation(AnimId::PushMiss);
-        playBeepSE();
-        return false;
-    }
-    playAnimation(AnimId::Push);
-    _stateCtrl.changeState(State::Push);
-    playPushSE();
-    callbackPushed();
-    return true;
+    return meetPush(toIndex(AnimId::PushMiss), toIndex(AnimId::Push), [this] { _stateCtrl.changeState(State::Push); });
 }
 
 void SelectStageButtonUI::cancelPush() {

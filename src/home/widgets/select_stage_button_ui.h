@@ -64,7 +64,6 @@ protected:
     // What a kind of stage button adds to each change of look.
     virtual void callbackOff() {}
     virtual void callbackSelected() {}
-    virtual void callbackPushed() {}
     virtual void callbackOn() {}
 
 private:

@@ -464,8 +464,7 @@ void MobilePopupUtility::SetAppOpenAdActive(bool isActive) {
 }
 
 void MobilePopupUtility::SetAppOpenAdAllowed(bool isAllowed) {
-    if (const Ref<AppOpenAdController> adverts = AppOpenAdController::Instance())
-        adverts->setActive(isAllowed);
+    AppOpenAdController::setScreenAllowed(isAllowed);
 }
 
 // The service.
@@ -486,10 +485,14 @@ void PopupLauncherHost::onScreenChange(FwSceneDirectorMessage& message) {
 }
 
 void PopupLauncherHost::onRequest(AppPopupLauncherRequest& request) {
+    request.isHeard = true;
     switch (request.menu) {
         case AppPopupLauncherRequest::Menu::SupportMenu: MobilePopupUtility::OpenSupportMenu(request.callback); break;
         case AppPopupLauncherRequest::Menu::CloudWindowPopup:
             MobilePopupUtility::OpenCloudWindowPopup(request.callback);
+            break;
+        case AppPopupLauncherRequest::Menu::PictureBookCompletePage:
+            MobilePopupUtility::openPictureBookCompletePopup(request.callback);
             break;
     }
 }

@@ -64,6 +64,8 @@ void MobileCommonPopupUI::processInitialize() {
 
 void MobileCommonPopupUI::processUpdate() {
     FwAnimUIBase::processUpdate();
+    if (_waitingSound.isValid() && SoundAcc::isReady(_waitingSound))
+        SoundAcc::playSE(std::exchange(_waitingSound, {}));
     if (_isOpening && isAnimationOver()) {
         _isOpening = false;
         setTouchable(true);
@@ -160,13 +162,24 @@ void MobileCommonPopupUI::showFrame() {
     setTouchable(false);
     object().setHierarchyIndex(FwUIManager::Last);
     forceResumePause();
-    SoundAcc::playSE(SoundSe::se_system_window0_open);
+    playWindowSound(SoundSe::se_system_window0_open);
 }
 
 void MobileCommonPopupUI::playOut() {
     playAnimation(AnimId::Out);
     setTouchable(false);
-    SoundAcc::playSE(SoundSe::se_system_window0_close);
+    playWindowSound(SoundSe::se_system_window0_close);
+}
+
+void MobileCommonPopupUI::playWindowSound(CueId cue) {
+    // A system popup stays up while the screens change under it, and a change of screen lets go of every sheet.
+    if (SoundAcc::isReady(cue)) {
+        _waitingSound = {};
+        SoundAcc::playSE(cue);
+        return;
+    }
+    SoundAcc::loadSE(cue);
+    _waitingSound = cue;
 }
 
 void MobileCommonPopupUI::endPopupWindow(bool /*isContinuePopup*/, bool isSetPreBackkey) {

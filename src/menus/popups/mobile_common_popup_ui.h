@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/sound/mw_sound_data.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "messages/popup/popup_param.h"
@@ -110,9 +111,14 @@ private:
 
     /// The left edge of the message's box, as the layout placed it.
     float _messageLeft = 0;
+    /// The window's sound, when it opened or closed while a change of screen under it had let go of its sheet: it is
+    /// asked for again and plays once the sheet is back.
+    CueId _waitingSound;
 
     void setupContent(const PopupParam& param);
     void setupPicture(const PopupParam& param);
+    /// Plays the window's own sound, or asks for its sheet and plays it once that is loaded.
+    void playWindowSound(CueId cue);
     /// The box of the message: the list that scrolls it, or the text itself.
     Ref<RectTransform> messageBox() const;
     void decide(Result result);

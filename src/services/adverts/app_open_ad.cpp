@@ -161,6 +161,11 @@ void AppOpenAdController::setActive(bool isActive) {
     _activeTimer = 0;
 }
 
+void AppOpenAdController::setScreenAllowed(bool isAllowed) {
+    if (const Ref<AppOpenAdController> adverts = Instance())
+        adverts->setActive(isAllowed);
+}
+
 void AppOpenAdController::setActive2(bool isActive) {
     _isActive2 = isActive;
     _activeTimer = 0;

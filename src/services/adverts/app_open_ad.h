@@ -60,6 +60,9 @@ public:
 
     void setActive(bool isActive);
     void setActive2(bool isActive);
+    /// Whether the screen as it stands lets the window open: most allow it only while they stand still. Before the
+    /// controller is made, and after it has gone, nothing changes.
+    static void setScreenAllowed(bool isAllowed);
     State getState() const { return _stateCtrl.getCurrentState(); }
 
 private:

@@ -138,16 +138,7 @@ void ButtonUI::startOff() {
 }
 
 bool ButtonUI::startPush() {
-    if (_isToneDown) {
-        playAnimation(AnimId::Leave);
-        playBeepSE();
-        return false;
-    }
-    playAnimation(AnimId::Press);
-    _stateCtrl.changeState(State::Push);
-    playPushSE();
-    callbackPushed();
-    return true;
+    return meetPush(toIndex(AnimId::Leave), toIndex(AnimId::Press), [this] { _stateCtrl.changeState(State::Push); });
 }
 
 void ButtonUI::cancelPush() {

@@ -90,7 +90,6 @@ protected:
     virtual void playOutAnimation();
     virtual bool isInAnimation() const { return isFramePlaying(); }
     virtual bool isOutAnimation() const { return isFramePlaying(); }
-    virtual void callbackPushed() {}
 
     virtual void stateInWait();
     virtual void stateIn();

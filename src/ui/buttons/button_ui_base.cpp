@@ -29,4 +29,17 @@ void ButtonUIBase::playPushSE() const {
         SoundAcc::playSE(SoundSe::se_system_decide);
 }
 
+bool ButtonUIBase::meetPush(int refusedClip, int pushClip, const std::function<void()>& enterPush) {
+    if (isToneDown()) {
+        playAnimation(refusedClip);
+        playBeepSE();
+        return false;
+    }
+    playAnimation(pushClip);
+    enterPush();
+    playPushSE();
+    callbackPushed();
+    return true;
+}
+
 }  // namespace tide

@@ -57,6 +57,14 @@ public:
     void playPushSE() const;
     void setPlaySE(bool playSE) { _playSE = playSE; }
 
+protected:
+    /// A push as every kind of button meets it. A toned-down button refuses it, with `refusedClip` and a beep; any
+    /// other plays `pushClip`, enters its own push state (`enterPush`), sounds the push and calls callbackPushed.
+    /// True when the push is taken.
+    bool meetPush(int refusedClip, int pushClip, const std::function<void()>& enterPush);
+    /// What a kind of button adds to a push that it takes.
+    virtual void callbackPushed() {}
+
 private:
     SceneObject& placed() const;
 

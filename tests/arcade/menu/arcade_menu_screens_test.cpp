@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "arcade/extras/cards/card_album_menu_ui.h"
 #include "arcade/menu/machines/machine_select_widgets.h"
 #include "arcade/menu/main/arcade_main_menu_ui.h"
 #include "arcade/menu/missions/arcade_mission_ui.h"
 #include "arcade/presentation/jewels/jewel_board_ui.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "flow/tutorial/help_window_ui.h"
 #include "player_data/packs/arcade_machine_stage_info.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
@@ -41,6 +44,24 @@ void passTheLessons() {
         AppSaveDataManager::GetGameComSaveData()->supplyTutorialFlag(TutorialPhase{phase}, true);
     TutorialManager::Instance()->setTutorialStep(TutorialStep::Phase9_end);
     TutorialManager::Instance()->setTutorialMode(false);
+}
+
+/// What a new player does first on the menu: read its greeting to the end with A, three pages of the menu's, two of
+/// the card packs' and one of Breaker Rocks' (and in Japanese one more, of the jewels).
+std::vector<std::string> readTheGreeting(bool isJapanese = false) {
+    std::vector<std::string> lines{"until screen ArcadeMenu 900", "until button Next 300"};
+    for (const int pages : isJapanese ? std::vector{3, 2, 1, 1} : std::vector{3, 2, 1}) {
+        for (int page = 0; page < pages; ++page)
+            lines.insert(lines.end(), {"wait 40", "pad A"});
+        lines.push_back("wait 60");
+    }
+    lines.push_back("wait 60");
+    return lines;
+}
+
+bool isHelpShown() {
+    const auto windows = World::get().findComponents<HelpWindowUI>();
+    return std::ranges::any_of(windows, [](const auto& window) { return !window->isEnd() && !window->isHelpEnd(); });
 }
 
 MissionItemInfo& mission(ArcadeMissionId id) {
@@ -90,8 +111,8 @@ TEST(ArcadeMenuScreen, PlaysTheDecidedMachinesOwnStageAndComesBackToTheMachines)
         startGame();
         startOnScreen("ArcadeMenu");
     });
-    ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900", "wait 40", "pad A",
-                                  "until text \"Pick a machine\" 300", "wait 60", "pad Right", "wait 60"}));
+    ASSERT_TRUE(runLines(driver, readTheGreeting()));
+    ASSERT_TRUE(runLines(driver, {"pad A", "until text \"Pick a machine\" 300", "wait 60", "pad Right", "wait 60"}));
     ASSERT_GE(UISDDef::sd_getArcadeStageInfoCount(), 2);
     passTheLessons();
     // One step to the right puts the second machine of the save in the middle.
@@ -100,13 +121,20 @@ TEST(ArcadeMenuScreen, PlaysTheDecidedMachinesOwnStageAndComesBackToTheMachines)
     EXPECT_EQ(driver.run("state")["stage"].asString(), enumName(stage));
     ASSERT_TRUE(runLines(driver, {"autoplay until result 60000", "until screen ArcadeMenu 3000", "wait 60",
                                   "expect texts has \"Pick a machine\""}));
+    // The machines come back over the blurred sea, which clears as the menu comes in.
+    const auto backgroundLook = [] {
+        const Ref<ArcadeMainMenuUI> menu = World::get().findComponent<ArcadeMainMenuUI>();
+        return menu && menu->getBackgroundUI() ? menu->getBackgroundUI()->getBGType() : ArcadeBGUI::BGType{-1};
+    };
+    EXPECT_EQ(backgroundLook(), ArcadeBGUI::BGType::Blur);
 
     // The missions show what the play counted: back to the menu, down to the missions, and into every stage's.
     const int landed = mission(ArcadeMissionId::All000).Count();
     EXPECT_GT(landed, 0) << "the play landed fish";
-    ASSERT_TRUE(
-        runLines(driver, {"pad B", "wait 90", "pad Down", "wait 10", "pad Down", "wait 10", "pad Down", "wait 10",
-                          "pad A", "until text \"Any Waters\" 300", "wait 40", "tap \"Any Waters\"", "wait 90"}));
+    ASSERT_TRUE(runLines(driver, {"pad B", "wait 90"}));
+    EXPECT_EQ(backgroundLook(), ArcadeBGUI::BGType::Normal);
+    ASSERT_TRUE(runLines(driver, {"pad Down", "wait 10", "pad Down", "wait 10", "pad Down", "wait 10", "pad A",
+                                  "until text \"Any Waters\" 300", "wait 40", "tap \"Any Waters\"", "wait 90"}));
     const std::vector<std::string> rows = buttonTexts(driver);
     EXPECT_THAT(rows, testing::Contains("Land 50 fish"));
     EXPECT_THAT(texts(driver), testing::Contains(std::to_string(landed)));
@@ -117,7 +145,7 @@ TEST(ArcadeMenuScreen, EachMachinesMonitorShowsThatMachinesOwnJewels) {
         startGame();
         startOnScreen("ArcadeMenu");
     });
-    ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900"}));
+    ASSERT_TRUE(runLines(driver, readTheGreeting()));
     ASSERT_GE(UISDDef::sd_getArcadeStageInfoCount(), 2);
     // The first legend stage brings the red jewels. The monitors read that as they are made, so the menu is made
     // again, by a visit to the card packs' screen: the row of machines stays as it was drawn.
@@ -160,6 +188,82 @@ TEST(ArcadeMenuScreen, ShowsABadgeForEachOfTwoPlayersOnceTheControllersAreSet) {
     EXPECT_EQ(shownBadges(), 2);
     menu->startHandPadSettingIconOut();
     EXPECT_EQ(shownBadges(), 0);
+}
+
+TEST(ArcadeMenuScreen, GreetsANewPlayerWithItsHelpPagesOnceInEachLanguageAndNotAfterARelaunch) {
+    const struct {
+        const char* language;
+        bool isJapanese;
+    } cases[] = {{"en", false}, {"ja", true}, {"ko", false}, {"zh-Hans", false}, {"zh-Hant", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        drive::Driver driver(HeadlessOptions{.language = c.language}, [] {
+            startGame();
+            startOnScreen("ArcadeMenu");
+        });
+        ASSERT_TRUE(runLines(driver, {"until screen ArcadeMenu 900", "until button Next 300"}));
+        EXPECT_TRUE(isHelpShown());
+        // A save read at start-up, as a player's is, so that what is read is kept.
+        AppSaveDataManager::Instance()->SetIsLoadSuccess(true);
+        ASSERT_TRUE(runLines(driver, readTheGreeting(c.isJapanese)));
+        EXPECT_FALSE(isHelpShown());
+        for (const HelpId id : ArcadeMainMenuUI::MainMenuHelpJaTbl)
+            EXPECT_EQ(UISDDef::sd_isVisitedHelp(id), c.isJapanese || id != HelpId::ArcadeMenu_CrystalNotice)
+                << enumName(id);
+        EXPECT_TRUE(driver.run("state")["problems"].items().empty()) << "every page has its words and picture";
+        // The menu comes in again after a sub-menu, and again after a relaunch: the pages stay read.
+        ASSERT_TRUE(runLines(driver, {"pad Down", "wait 10", "pad A", "wait 120"}));
+        EXPECT_FALSE(isHelpShown());
+        ASSERT_TRUE(runLines(driver, {"relaunch", "until screen ArcadeMenu 900", "wait 120"}));
+        EXPECT_FALSE(isHelpShown());
+        EXPECT_TRUE(runLines(driver, {"expect buttons has \"GamePlay\""}));
+    }
+}
+
+// The sea behind the menu is blurred under each sub-menu and clear once the menu is back, the machine's upgrades
+// (which come back at once) included.
+TEST(ArcadeMenuScreen, TheBackgroundBlursUnderEverySubMenuAndClearsOnReturn) {
+    drive::Driver driver({}, [] {
+        startGame();
+        startOnScreen("ArcadeMenu");
+    });
+    ASSERT_TRUE(runLines(driver, readTheGreeting()));
+    const Ref<ArcadeMainMenuUI> menu = World::get().findComponent<ArcadeMainMenuUI>();
+    ASSERT_TRUE(menu && menu->getBackgroundUI());
+    const Ref<ArcadeBGUI> background = menu->getBackgroundUI();
+    const Ref<CanvasGroup> blur = background->getSceneObject()->find("Blur")->getComponent<CanvasGroup>();
+    ASSERT_TRUE(blur);
+    const auto look = [&] { return std::pair(background->getBGType(), blur->alpha); };
+    using BG = ArcadeBGUI::BGType;
+    EXPECT_EQ(look(), std::pair(BG::Normal, 0.0f));
+    EXPECT_EQ(background->getSceneObject()->getHierarchyIndex(), 0) << "under everything on its canvas";
+
+    const struct {
+        const char* item;
+        std::vector<std::string> in;   // from the menu into the item's sub-menu
+        std::vector<std::string> out;  // and back
+    } cases[] = {
+        {"machines", {"pad A", "until text \"Pick a machine\" 300", "wait 60"}, {"pad B"}},
+        {"wheel",
+         {"pad Down", "wait 10", "pad Down", "wait 10", "pad A", "until button Close 300", "wait 30", "pad A",
+          "until text \"Spin!\" 300", "wait 30"},
+         {"back"}},
+        {"missions", {"pad Down", "wait 10", "pad A", "until text \"Any Waters\" 300", "wait 40"}, {"pad B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(runLines(driver, c.in));
+        EXPECT_EQ(look(), std::pair(BG::Blur, 1.0f));
+        ASSERT_TRUE(runLines(driver, c.out));
+        ASSERT_TRUE(runLines(driver, {"wait 90"}));
+        EXPECT_EQ(look(), std::pair(BG::Normal, 0.0f));
+    }
+    // Up from the missions to the upgrades, which hand back at once, while the blur is still coming.
+    ASSERT_TRUE(runLines(driver, {"pad Up", "wait 10", "pad Up", "wait 10", "expect buttons has \"MachineDevelop\"",
+                                  "pad A", "wait 30"}));
+    EXPECT_GT(blur->alpha, 0.0f) << "the change was under way";
+    ASSERT_TRUE(runLines(driver, {"wait 90"}));
+    EXPECT_EQ(look(), std::pair(BG::Normal, 0.0f));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "flow/tutorial/tutorial_panels.h"
 #include "flow/tutorial/tutorial_scene_controller.h"
 #include "framework/app/fw_app_manager.h"
+#include "framework/input/fw_input_manager.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/media/text/fw_ruby_analysis.h"
 #include "framework/scene/fw_scene_director_base.h"
@@ -136,6 +137,8 @@ TEST_F(TutorialHelpTest, RefusesWhatIsNotToBeShown) {
          true,
          false,
          {State::TutorialHelpCancel}},
+        {"another arcade menu help", {HelpId::ArcadeMenu_Mission}, false, false, {State::TutorialHelpCancel}},
+        {"the arcade menu's greeting", {HelpId::ArcadeMenu}, false, true, {}},
         {"a page already read", {Roulette}, false, false, {State::TutorialHelpCancel}},
         {"a page read, but forced", {Roulette}, true, true, {}},
     };
@@ -149,6 +152,26 @@ TEST_F(TutorialHelpTest, RefusesWhatIsNotToBeShown) {
         if (c.isShown)
             closePage();
     }
+}
+
+// However the close is seen first, by the window or by the panel around it, the back key is the screen's again once a
+// sequence of pages has closed.
+TEST_F(TutorialHelpTest, TheBackKeyIsTheScreensAgainAfterTheLastPage) {
+    int screenBacks = 0;
+    const Ref<FwInputManager> input = FwInputManager::Instance();
+    ASSERT_TRUE(input);
+    input->setOnAndroidBackKeyPressedListener(Action::unowned([&screenBacks] { ++screenBacks; }));
+    Ctrl::sendMsg_setupTutorialHelpStart({Missions, Roulette});
+    // The first closed by its button, the second by a pad's decide, which the window sees before its panel does.
+    ASSERT_TRUE(waitForPages());
+    closePage();
+    ASSERT_TRUE(waitForPages());
+    send(PadChange{0, PadControl::South, 1});
+    send(PadChange{0, PadControl::South, 0});
+    runSeconds(0.6f);
+    EXPECT_FALSE(controller()->isShowingHelp());
+    pressBack();
+    EXPECT_EQ(screenBacks, 1);
 }
 
 TEST_F(TutorialHelpTest, APageMarkedReadWithoutShowingIsLaterRefused) {
@@ -267,6 +290,45 @@ TEST_F(TutorialHelpTest, ATapOnThePictureTurnsThePage) {
         EXPECT_TRUE(window()->isStay());
     }
     closePage();
+}
+
+// For the half second in which the window comes in, no page turns, by the arrow, a tap on the picture or a flick;
+// once it is in, each turns one page. The arrows take a press once they have come in themselves, a little after the
+// window starts to; a flick is judged a few frames after the finger leaves.
+TEST_F(TutorialHelpTest, NoPageTurnsWhileTheWindowComesIn) {
+    const auto centreOf = [](std::string_view path) {
+        return screenPlaceOf(*window()->getSceneObject()->find(path)).center();
+    };
+    const struct {
+        const char* how;
+        float after;  ///< Seconds after the window starts to come in.
+        std::function<void()> turn;
+    } ways[] = {
+        {"the arrow", 0.3f, [&] { tap(centreOf("Next")); }},
+        {"a tap on the picture", 0.3f, [&] { tap(centreOf("Page/Frame/Picture") + Vec2(200, 0)); }},
+        {"a flick", 0,
+         [&] {
+             const Vec2 from = centreOf("Page/Frame/Picture");
+             touchDown(from);
+             touchMove(from - Vec2(128, 0));
+             touchUp();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Ctrl::sendMsg_setupTutorialHelpStart(Basics, true);
+        // The first page is laid out in the frame in which the window starts to come in.
+        ASSERT_TRUE(runUntil([] { return window()->getCurrentHelpText() != nullptr; }, 120));
+        runSeconds(way.after);
+        way.turn();
+        runSeconds(0.6f);
+        EXPECT_EQ(window()->getCurrentPage(), 0);
+        ASSERT_TRUE(window()->isStay());
+        way.turn();
+        runSeconds(0.6f);
+        EXPECT_EQ(window()->getCurrentPage(), 1);
+        closePage();
+    }
 }
 
 // After the book lesson two helps come one after the other: the second opens on a picture of its own, not on the one

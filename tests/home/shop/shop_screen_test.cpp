@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "home/shop/shop_category_ui.h"
+#include "home/shop/shop_goods_ui.h"
 #include "home/shop/shop_ui_controller.h"
 #include "support/driver_lines.h"
 
@@ -81,6 +82,26 @@ TEST_F(ShopScreen, ThePaidMedalsFlyOutOfTheCounterAndTheBannerComesAsTheyLand) {
     ASSERT_GE(landedFrame, 0);
     EXPECT_GE(bannerFrame, landedFrame);
     EXPECT_LE(bannerFrame, landedFrame + 3);
+}
+
+// A price on sale is drawn in the gold of one the player can pay for, and in red once it is dearer than the player's
+// medals: the card's template gave that red the pale coral of the main action.
+TEST_F(ShopScreen, APriceBeyondThePlayersMedalsIsDrawnInRed) {
+    const auto drawn = [](const Text& price) {
+        return price.gradient ? price.color * price.gradient->at(Vec2(0.5f)) : price.color;
+    };
+    int payable = 0, tooDear = 0;
+    for (const Ref<ShopGoodsUI>& card : World::get().findComponents<ShopGoodsUI>()) {
+        const Ref<SceneObject> price = card->getSceneObject()->find("Button/Face/Medal/Price");
+        if (card->getCategoryType() == ShopCategoryType::Purchase || !price || !price->isActiveInHierarchy())
+            continue;
+        SCOPED_TRACE(price->getComponent<Text>()->text);
+        EXPECT_EQ(drawn(*price->getComponent<Text>()),
+                  card->canBuyMedal() ? ShopCanPurchaseTextColor : ShopWaitListTextColor);
+        ++(card->canBuyMedal() ? payable : tooDear);
+    }
+    EXPECT_GT(payable, 0);
+    EXPECT_GT(tooDear, 0) << "the Legend Rod costs more than a first play earns";
 }
 
 // A purchase makes the rows anew, and the row of stages stays where the player had scrolled it: it went back to its

@@ -9,6 +9,7 @@
 #include "drive/sight.h"
 #include "engine/scene/world.h"
 #include "support/driver_lines.h"
+#include "support/play_panels.h"
 
 namespace tide {
 namespace {
@@ -178,8 +179,8 @@ TEST(LessonPace, APressOnReelUnderTheSagesWordsOfTheBiteIsTheReelingTheySpeakOf)
 }
 
 // In the first lesson's play with the stronger rod the player fishes alone. A bite there that REEL has not touched is
-// called out as in any play, the reel lit with its hand and "Hold REEL!" at the fish, for the lesson keeps the fish
-// and waits for its catch; holding REEL ends the call and lands it.
+// called out as in any play, the hand at the reel and "Hold REEL!" at the fish, for the lesson keeps the fish and
+// waits for its catch; holding REEL ends the call and lands it.
 TEST(LessonPace, ABiteInTheFreePlayOfTheFirstLessonCallsForTheReel) {
     drive::Driver driver;
     ASSERT_TRUE(
@@ -187,12 +188,11 @@ TEST(LessonPace, ABiteInTheFreePlayOfTheFirstLessonCallsForTheReel) {
         runLines(driver, {"autoplay until step Phase1_8_3_tap 20000", "wait 30", "tap 727 600",
                           "until text \"Now tap the water right at one of the big shadows to cast!\" 300", "wait 30",
                           "tap 640 300", "expect tutorialStep == \"Phase1_9_1_freePlay\"", "wait 30", "tap 640 300"}));
-    const auto reelButton = [] { return World::get().findComponent<ReelButtonUI>(); };
     ASSERT_TRUE(runLines(driver, {"until text \"Hold REEL!\" 1500", "expect hooked == true"}));
-    EXPECT_TRUE(reelButton() && reelButton()->isCallingForReel()) << "the reel button calls with the words";
+    EXPECT_TRUE(isReelHandShown()) << "the hand points at the reel with the words";
     ASSERT_TRUE(pressAndHold(driver, "Pf_ReelButton"));
     EXPECT_TRUE(runLines(driver, {"wait 10", "expect texts lacks \"Hold REEL!\""}));
-    EXPECT_FALSE(reelButton() && reelButton()->isCallingForReel());
+    EXPECT_FALSE(isReelHandShown());
     EXPECT_TRUE(runLines(driver, {"autoplay until step Phase1_10_1_msg 900"})) << "the held reel lands the fish";
 }
 

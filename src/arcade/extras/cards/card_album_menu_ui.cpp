@@ -2,6 +2,7 @@
 
 #include "arcade/extras/cards/card_album_ui.h"
 #include "data/ids/help_id.h"
+#include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_arcade.h"
 #include "engine/ui/canvas_group.h"
@@ -128,6 +129,9 @@ bool CardAlbumMenuUI::processPreLoadWait() {
 
 void CardAlbumMenuUI::processLoad() {
     FwAnimUIBase::processLoad();
+    // The book opens and closes with its own sounds.
+    SoundAcc::loadSE(
+        {SoundSe::se_arcademenu_album_open, SoundSe::se_arcademenu_album_close, SoundSe::se_system_cancel});
     FwUIManager& ui = *FwUIManager::Instance();
     _cardAlbumUI =
         ui.instantiate<CardAlbumUI>(_prefabs[toIndex(PrefabType::Album)], _posObjects[toIndex(PosObjType::Album)]);
@@ -138,7 +142,7 @@ void CardAlbumMenuUI::processLoad() {
 
 bool CardAlbumMenuUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isReady(_buttonScroll) && isReady(_cardAlbumUI) &&
-           isReady(_selectArrowUI) && isReady(_pictureBookModel);
+           isReady(_selectArrowUI) && isReady(_pictureBookModel) && SoundAcc::isLoadFinish();
 }
 
 void CardAlbumMenuUI::processInitialize() {

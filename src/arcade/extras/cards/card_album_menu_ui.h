@@ -25,6 +25,9 @@ public:
     void startBGChange();
     void startOut();
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
+    bool isChanging() const { return _stateCtrl.checkCurrentState(State::Change); }
+    /// The look it has, or has until a change under way ends.
+    BGType getBGType() const { return _currentBgType; }
 
     void describe(Fields& fields) override;
 

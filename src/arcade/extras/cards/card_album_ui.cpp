@@ -140,7 +140,7 @@ void CardAlbumPocketUI::processLoad() {
 
 bool CardAlbumPocketUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isReady(_fishCardUI) &&
-           std::ranges::all_of(_textUIs, [](const auto& text) { return isReady(text); });
+           std::ranges::all_of(_textUIs, [](const auto& text) { return isReady(text); }) && SoundAcc::isLoadFinish();
 }
 
 void CardAlbumPocketUI::processInitialize() {
@@ -240,6 +240,8 @@ void CardAlbumUI::processAwake() {
 
 void CardAlbumUI::processLoad() {
     FwAnimUIBase::processLoad();
+    SoundAcc::loadSE({SoundSe::se_arcademenu_album_page, SoundSe::se_system_move, SoundSe::se_system_decide,
+                      SoundSe::se_system_cancel});
     FwUIManager& ui = *FwUIManager::Instance();
     for (int i = 0; i < PAGE_POCKET_COUNT; ++i) {
         const bool isLeft = i < SIDE_POCKET_COUNT;
@@ -264,7 +266,7 @@ bool CardAlbumUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isReady(_zoomUI) && isReady(_cursorUI) && isReady(_pageNumUI) &&
            isReady(_selectArrowUI) &&
            std::ranges::all_of(_pocketUIs, [](const auto& pocket) { return isReady(pocket); }) &&
-           std::ranges::all_of(_textUIs, [](const auto& text) { return isReady(text); });
+           std::ranges::all_of(_textUIs, [](const auto& text) { return isReady(text); }) && SoundAcc::isLoadFinish();
 }
 
 void CardAlbumUI::processInitialize() {

@@ -63,11 +63,12 @@ void OpenCardUI::processAwake() {
 
 void OpenCardUI::processLoad() {
     FwAnimUIBase::processLoad();
+    SoundAcc::loadSE(SoundSe::se_arcademenu_card_turn);
     _fishCardUI = FwUIManager::Instance()->instantiate<FishCardUI>(_prefab, _posObject);
 }
 
 bool OpenCardUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isReady(_fishCardUI) && isReady(_textUIs[0]);
+    return FwAnimUIBase::processLoadWait() && isReady(_fishCardUI) && isReady(_textUIs[0]) && SoundAcc::isLoadFinish();
 }
 
 void OpenCardUI::processInitialize() {
@@ -186,11 +187,16 @@ void OpenCardPickupUI::processAwake() {
 
 void OpenCardPickupUI::processLoad() {
     FwAnimUIBase::processLoad();
+    for (const Look& look : RARITY_LOOKS) {
+        SoundAcc::loadSE(look.riseSe);
+        SoundAcc::loadJingle(look.fanfare);
+    }
     _fishCardUI = FwUIManager::Instance()->instantiate<FishCardUI>(_prefab, _posObject);
 }
 
 bool OpenCardPickupUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isReady(_fishCardUI) && isReady(_cardNameText);
+    return FwAnimUIBase::processLoadWait() && isReady(_fishCardUI) && isReady(_cardNameText) &&
+           SoundAcc::isLoadFinish();
 }
 
 void OpenCardPickupUI::processInitialize() {
@@ -329,6 +335,9 @@ void CardPackOpenUI::processAwake() {
 
 void CardPackOpenUI::processLoad() {
     FwAnimUIBase::processLoad();
+    SoundAcc::loadSE({SoundSe::se_arcademenu_card_drop, SoundSe::se_arcademenu_card_cut,
+                      SoundSe::se_arcademenu_card_align, SoundSe::se_arcademenu_card_medal_disp,
+                      SoundSe::se_system_decide});
     FwUIManager& ui = *FwUIManager::Instance();
     for (int i = 0; i < MAX_CARD_COUNT; ++i) {
         const Ref<OpenCardUI> card = ui.instantiate<OpenCardUI>(_prefabs[toIndex(PrefabType::OpenCard)],
@@ -345,7 +354,8 @@ void CardPackOpenUI::processLoad() {
 
 bool CardPackOpenUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isReady(_pickupUI) &&
-           std::ranges::all_of(_openCardUIs, [](const auto& card) { return isReady(card); });
+           std::ranges::all_of(_openCardUIs, [](const auto& card) { return isReady(card); }) &&
+           SoundAcc::isLoadFinish();
 }
 
 void CardPackOpenUI::processInitialize() {

@@ -80,6 +80,7 @@ void CardPackShopUI::processAwake() {
 
 void CardPackShopUI::processLoad() {
     FwAnimUIBase::processLoad();
+    SoundAcc::loadSE({SoundSe::se_arcademenu_card_select, SoundSe::se_system_decide, SoundSe::se_system_cancel});
     FwUIManager& ui = *FwUIManager::Instance();
     const auto prefab = [&](PrefabType type) { return _prefabs[toIndex(type)]; };
     const auto place = [&](PosObjType type) { return _posObjects[toIndex(type)]; };
@@ -101,7 +102,7 @@ bool CardPackShopUI::processLoadWait() {
     const auto ready = [](const auto& panel) { return !panel || panel->isScriptReady(); };
     return FwAnimUIBase::processLoadWait() && std::ranges::all_of(_textUIs, ready) &&
            std::ranges::all_of(_cardPackBoardUIs, ready) && ready(_selectArrowUI) && ready(_cardPackHowToSelectUI) &&
-           ready(_reconfirmUI) && ready(_cardPackOpenUI) && ready(_blackMask);
+           ready(_reconfirmUI) && ready(_cardPackOpenUI) && ready(_blackMask) && SoundAcc::isLoadFinish();
 }
 
 void CardPackShopUI::processInitialize() {

@@ -64,8 +64,13 @@ bool MissionBoardUI::isTextUIReady() const {
     return isScriptsReady(_textUIs);
 }
 
+void MissionBoardUI::processLoad() {
+    AppAnimUIBase::processLoad();
+    SoundAcc::loadSE({SoundSe::se_arcademenu_card_drop, SoundSe::se_arcademenu_card_get000});
+}
+
 bool MissionBoardUI::processLoadWait() {
-    return AppAnimUIBase::processLoadWait() && isTextUIReady();
+    return AppAnimUIBase::processLoadWait() && isTextUIReady() && SoundAcc::isLoadFinish();
 }
 
 void MissionBoardUI::processInitialize() {

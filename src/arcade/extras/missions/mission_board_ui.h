@@ -39,6 +39,7 @@ private:
     enum class AnimId { In, MonsterMissionIn, Out };
 
     void processAwake() override;
+    void processLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }

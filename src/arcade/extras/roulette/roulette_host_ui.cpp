@@ -2,6 +2,7 @@
 
 #include "arcade/extras/roulette/roulette_ui.h"
 #include "arcade/extras/roulette/roulette_widgets.h"
+#include "data/sound/sound_acc.h"
 #include "data/tables/home/roulette_tables.h"
 #include "engine/core/problems.h"
 #include "framework/ui/fw_ui_base.h"
@@ -27,6 +28,17 @@ Ref<T> childPanel(const Ref<FwUIBase>& stage, std::string_view path) {
     return panel;
 }
 
+void loadRouletteSound() {
+    // The wheel itself asks only for its turning-start click; the rest of what it plays is asked for here, as the
+    // home's roulette tab has its screen ask for it.
+    SoundAcc::loadSE({SoundSe::se_arcademenu_roulette_rotate, SoundSe::se_arcademenu_roulette_stop,
+                      SoundSe::se_tbattlemenu_drumroll, SoundSe::se_system_decide, SoundSe::se_system_cancel});
+    SoundAcc::loadSE(RouletteUI::MEDAL_GET_SE_IDS);
+    SoundAcc::loadVoice(SoundVoice::vo_arc_roulette_push);
+    SoundAcc::loadVoice(RouletteUI::MEDAL_GET_VOICE_IDS);
+    SoundAcc::loadVoice(RouletteUI::MEDAL_GET_VOICE_IDS_BONUS);
+}
+
 }  // namespace
 
 void RouletteHostUI::processAwake() {
@@ -49,6 +61,7 @@ bool RouletteHostUI::processPreLoadWait() {
 
 void RouletteHostUI::processLoad() {
     FwAnimUIBase::processLoad();
+    loadRouletteSound();
     const Ref<FwUIBase> stage = _pack.instantiateUI<FwUIBase>(Stage, CanvasType::Main);
     _stage = stage;
     _wheel = _pack.instantiateUI<RouletteUI>(Wheel, CanvasType::Main);
@@ -69,7 +82,8 @@ void RouletteHostUI::processLoad() {
 
 bool RouletteHostUI::processLoadWait() {
     const auto ready = [](const auto& panel) { return !panel || panel->isScriptReady(); };
-    return FwAnimUIBase::processLoadWait() && ready(_wheel) && ready(_board) && ready(_adButton) && ready(_countdown);
+    return FwAnimUIBase::processLoadWait() && ready(_wheel) && ready(_board) && ready(_adButton) && ready(_countdown) &&
+           SoundAcc::isLoadFinish();
 }
 
 void RouletteHostUI::processInitialize() {

@@ -320,7 +320,6 @@ void Scene::callbackFishingReelButtonUI(AppFishingReelButtonUIMessage& message) 
                              MobileTutorialSetHandUIInitParam::HandAngleType::LeftDown, button->getParent(),
                              button->getLocalPosition());
             AppMobileReelHandUIMessage::sendMsg_HandIn(hand);
-            button->callForReel(true);
             break;
         }
         case Kind::Enable:
@@ -501,10 +500,6 @@ void Scene::callbackAdWindowUI(AppAdWindowUIMessage& message) {
 
 void Scene::callbackMobileTutorialUI(AppMobileTutorialUIMessage& /*message*/) {}
 void Scene::callbackMobileTutorialSkipButtonUI(AppMobileTutorialSkipButtonUIMessage& /*message*/) {}
-void Scene::callbackMobileReelHandUI(AppMobileReelHandUIMessage& message) {
-    // The hand leaves the reel once it is reached for, or once the fish has gone: the reel's call ends with it.
-    if (message.type == AppMobileReelHandUIMessage::MsgType::HandOut && _reelButtonUI)
-        _reelButtonUI->callForReel(false);
-}
+void Scene::callbackMobileReelHandUI(AppMobileReelHandUIMessage& /*message*/) {}
 
 }  // namespace tide

@@ -67,7 +67,6 @@ void ReelButtonUI::describe(Fields& fields) {
     AppAnimUIBase::describe(fields);
     fields.required("_reelHandleImage", _reelHandleImage)("_reelHandleSprites", _reelHandleSprites);
     fields("_strongEffObj", _strongEffObj)("_canvasGroup", _canvasGroup).required("_buttonEvent", _buttonEvent);
-    fields("_callObj", _callObj);
 }
 
 void ReelButtonUI::processAwake() {
@@ -81,13 +80,11 @@ void ReelButtonUI::processInitialize() {
     AppAnimUIBase::processInitialize();
     if (_canvasGroup)
         _canvasGroup->alpha = ReelAlpha;
-    callForReel(false);
     setSceneObjectActive(false);
 }
 
 void ReelButtonUI::startOut() {
     setSceneObjectActive(false);
-    callForReel(false);
     // Hidden, the button lets its press go, as the seat does; a finger still down when it comes back presses again.
     _isPressed = false;
     _heldFinger = -1;
@@ -171,15 +168,13 @@ void ReelButtonUI::addReelHandlePower(float ratio, bool isStrong) {
     updateLight();
 }
 
-void ReelButtonUI::callForReel(bool isCalling) {
-    _isCalling = isCalling;
-    if (_callObj)
-        _callObj->setActive(isCalling);
+float ReelButtonUI::getAlpha() const {
+    return _canvasGroup ? _canvasGroup->alpha : 1.0f;
 }
 
 void ReelButtonUI::updateLight() {
     if (_canvasGroup)
-        _canvasGroup->alpha = _isLifted || _isCalling || _isTurning ? 1.0f : ReelAlpha;
+        _canvasGroup->alpha = _isLifted || _isTurning ? 1.0f : ReelAlpha;
 }
 
 void ReelButtonUI::applyLessonLock() {

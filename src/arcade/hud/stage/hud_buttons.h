@@ -39,10 +39,8 @@ public:
     /// so that it is plain which control the guide speaks of; and put back.
     void liftOverLessonFade();
     void putBackFromLessonFade();
-    /// While a fish is on that nobody has reeled, the whole button is lit and its ring beats, beside the hand that
-    /// points at it: the reel is what to reach for now.
-    void callForReel(bool isCalling);
-    bool isCallingForReel() const { return _isCalling; }
+    /// The button's opacity: faint (ReelAlpha) while the reel stands still, full while it turns or is lifted.
+    float getAlpha() const;
     /// In the tutorial only, a disabled button ignores touches.
     void setReelButtonEnable(bool enable) { isReelButtonEnable = enable; }
     void callbackButtonEvent(FwUIButtonEvent buttonEvent, uint32_t buttonId);
@@ -61,7 +59,7 @@ private:
     void takeHeldPress();
     /// Whether the lesson's step lets a touch reach the button.
     void applyLessonLock();
-    /// Bright while the reel turns, or while the button is lifted over a lesson or calls for the reel; faint otherwise.
+    /// Bright while the reel turns, or while the button is lifted over a lesson; faint otherwise.
     void updateLight();
     void sendButtonState(AppFishingReelButtonUIMessage::MsgType state);
     void callbackPlaceMessage(AppReelButtonPlaceMessage& message);
@@ -69,14 +67,12 @@ private:
     Ref<Image> _reelHandleImage;
     std::array<Ref<Sprite>, 2> _reelHandleSprites;  ///< At rest, turning.
     Ref<SceneObject> _strongEffObj;
-    Ref<SceneObject> _callObj;  ///< The beating ring of a bite that waits for the reel.
     Ref<CanvasGroup> _canvasGroup;
     Ref<FwUIButton> _buttonEvent;
     Ref<Image> _buttonImage;
     FwTimer _reelHandleTimer;
     float _handleDegree = 40;
     bool _isLifted = false;
-    bool _isCalling = false;
     bool _isTurning = false;     ///< As the float last reported the reel.
     bool _isPressed = false;     ///< From the press until its release.
     bool _wasPressable = false;  ///< In the frame before.

@@ -85,6 +85,8 @@ void MachineSelectUI::processAwake() {
 
 void MachineSelectUI::processLoad() {
     FwAnimUIBase::processLoad();
+    SoundAcc::loadSE({SoundSe::se_system_decide, SoundSe::se_system_move, SoundSe::se_system_cancel});
+    SoundAcc::loadVoice(START_VOICE_IDS);
     for (auto& machine : _machineUIs)
         machine =
             instantiateUnder<MachineSelectMachineUI>(_prefabs, _posObjects, PrefabType::Machine, PosObjType::Machine);
@@ -105,7 +107,7 @@ void MachineSelectUI::processLoad() {
 
 bool MachineSelectUI::processLoadWait() {
     return FwAnimUIBase::processLoadWait() && isScriptsReady(_machineUIs) && isScriptsReady(_monitorUIs) &&
-           isScriptsReady(_stationUIs) && isScriptsReady(_movieUIs);
+           isScriptsReady(_stationUIs) && isScriptsReady(_movieUIs) && SoundAcc::isLoadFinish();
 }
 
 void MachineSelectUI::processInitialize() {

@@ -1,5 +1,6 @@
 #include "arcade/menu/main/arcade_main_menu_ui.h"
 
+#include "arcade/extras/cards/card_album_menu_ui.h"
 #include "arcade/extras/roulette/roulette_host_ui.h"
 #include "arcade/menu/arcade_menu_input.h"
 #include "arcade/menu/arcade_menu_scene_director.h"
@@ -124,11 +125,10 @@ void ArcadeMainMenuUI::processAwake() {
 
 void ArcadeMainMenuUI::processLoad() {
     FwAnimUIBase::processLoad();
-    if (const auto& background = _prefabObjects[toIndex(PrefabType::Background)]) {
-        _backgroundUI = FwUIManager::Instance()->instantiate(background, CanvasType::Main);
-        if (_backgroundUI)
-            _backgroundUI->setHierarchyIndex(0);
-    }
+    // The background lies on the main canvas under everything, the sub-menus' screens included.
+    _backgroundUI = instantiate<ArcadeBGUI>(PrefabType::Background, CanvasType::Main);
+    if (_backgroundUI)
+        _backgroundUI->object().setHierarchyIndex(0);
     for (int i = 0; i < NormalListBtnCountMax; ++i) {
         _buttonUIs[i] = instantiate<ArcadeMainMenuButtonUI>(
             PrefabType::MenuButton, static_cast<PosObjType>(toUnderlying(PosObjType::MenuButton0) + i));
@@ -184,6 +184,14 @@ void ArcadeMainMenuUI::processInitialize() {
     setSceneObjectActive(false);
 }
 
+void ArcadeMainMenuUI::processUpdate() {
+    _stateCtrl.update();
+    if (_isBackgroundChangeWaiting && _backgroundUI && !_backgroundUI->isChanging()) {
+        _isBackgroundChangeWaiting = false;
+        _backgroundUI->startBGChange();
+    }
+}
+
 void ArcadeMainMenuUI::processOnDestroy() {
     FwAnimUIBase::processOnDestroy();
 }
@@ -192,14 +200,16 @@ void ArcadeMainMenuUI::processOnDestroy() {
 
 void ArcadeMainMenuUI::startIn(MenuType type) {
     initMenuType = type;
-    if (_backgroundUI)
-        _backgroundUI->setActive(true);
+    // Once in, the background stays: coming back from a sub-menu must not cut short its change back to clear.
+    if (_backgroundUI && _backgroundUI->isEnd())
+        _backgroundUI->startIn();
     if (type == MenuType::DirectMachineSelect) {
         setSceneObjectActive(true);
         if (const Ref<ButtonUISelector> selector = getBtnSelector())
             selector->setSceneObjectActive(false);
         _decideButtonIndex = toUnderlying(MenuType::GamePlay);
         playAnimation(AnimId::Out, 1);
+        startBackgroundChange();
         startSubMenu(MenuType::GamePlay);
         _stateCtrl.changeState(State::NextMenuIn);
         return;
@@ -370,6 +380,7 @@ void ArcadeMainMenuUI::stateOut(int) {
         _stateCtrl.changeState(State::End);
         return;
     }
+    startBackgroundChange();
     startSubMenu(static_cast<MenuType>(_decideButtonIndex));
     _stateCtrl.changeState(State::NextMenuIn);
 }
@@ -435,6 +446,19 @@ void ArcadeMainMenuUI::stateNextMenuOut(int) {
     if (!isSubMenuEnd(item))
         return;
     startIn(item);
+    startBackgroundChange();
+}
+
+void ArcadeMainMenuUI::startBackgroundChange() {
+    if (!_backgroundUI)
+        return;
+    // A change always starts from the end of the look the background has, so one asked for while the last still runs
+    // would repeat it instead of undoing it: the background would stay blurred over the menu after the machine's
+    // upgrades, which come back at once. It waits for the last to end; two that wait undo each other.
+    if (_backgroundUI->isChanging())
+        _isBackgroundChangeWaiting = !_isBackgroundChangeWaiting;
+    else
+        _backgroundUI->startBGChange();
 }
 
 // Leaving.

@@ -15,6 +15,7 @@
 
 namespace tide {
 
+class ArcadeBGUI;
 class GameplayMenuUI;
 class RouletteHostUI;
 namespace Popups {
@@ -109,6 +110,7 @@ public:
     void callbackPopupMsgEnded(int restCount);
     /// Whether the wheel can be spun for free now, by the wheel's own rule.
     static bool isRouletteFree();
+    Ref<ArcadeBGUI> getBackgroundUI() const { return _backgroundUI; }
 
     void describe(Fields& fields) override;
 
@@ -117,7 +119,7 @@ private:
     void processLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
-    void processUpdate() override { _stateCtrl.update(); }
+    void processUpdate() override;
     void processOnDestroy() override;
 
     template <class T>
@@ -143,6 +145,7 @@ private:
     void showRouletteTimer(bool isShown);
     void refreshRouletteButton();
     void startSubMenu(MenuType type);
+    void startBackgroundChange();
     bool isSubMenuEnd(MenuType type) const;
     Ref<ArcadeMainMenuContentUIBase> contentOf(MenuType type) const;
     void askToLeave();
@@ -164,7 +167,9 @@ private:
     Ref<ArcadeMainMenuInfoTimerUI> _infoTimerUI;
     Ref<ArcadeMainMenuInfoMedalUI> _infoMedalUI;
     Ref<ArcadeMainMenuPMCUI> _pmContentUI;
-    Ref<SceneObject> _backgroundUI;
+    Ref<ArcadeBGUI> _backgroundUI;
+    /// A change of the background asked for while the last one still runs, to start once that one has ended.
+    bool _isBackgroundChangeWaiting = false;
     /// The controllers' badges: one for a single player, and one for each of two players.
     Ref<HandPadSettingIconUI> _handPadSettingSingleIcon;
     std::array<Ref<HandPadSettingIconUI>, 2> _handPadSettingIconUIs;

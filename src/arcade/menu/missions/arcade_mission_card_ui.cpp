@@ -59,8 +59,13 @@ void ArcadeMissionCardUI::processAwake() {
         _stateCtrl.registerState(state, {this, &ArcadeMissionCardUI::stateToFrontStay});
 }
 
+void ArcadeMissionCardUI::processLoad() {
+    FwAnimUIBase::processLoad();
+    SoundAcc::loadSE(SoundSe::se_arcademenu_picture_in);
+}
+
 bool ArcadeMissionCardUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs);
+    return FwAnimUIBase::processLoadWait() && isScriptsReady(_textUIs) && SoundAcc::isLoadFinish();
 }
 
 void ArcadeMissionCardUI::processInitialize() {
@@ -183,12 +188,15 @@ void ArcadeMissionClearUI::processAwake() {
 
 void ArcadeMissionClearUI::processLoad() {
     FwAnimUIBase::processLoad();
+    SoundAcc::loadSE({SoundSe::se_arcademenu_clear, SoundSe::se_arcademenu_levelup, SoundSe::se_system_decide});
+    SoundAcc::loadVoice(MISSION_CLEAR_VOICE_IDS);
     _missionCardUI =
         instantiateUnder<ArcadeMissionCardUI>(_prefabs, _posObjects, PrefabType::MissionCard, PosObjType::MissionCard);
 }
 
 bool ArcadeMissionClearUI::processLoadWait() {
-    return FwAnimUIBase::processLoadWait() && (!_missionCardUI || _missionCardUI->isScriptReady());
+    return FwAnimUIBase::processLoadWait() && (!_missionCardUI || _missionCardUI->isScriptReady()) &&
+           SoundAcc::isLoadFinish();
 }
 
 void ArcadeMissionClearUI::processInitialize() {

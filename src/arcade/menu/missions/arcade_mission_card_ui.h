@@ -66,6 +66,7 @@ public:
 
 private:
     void processAwake() override;
+    void processLoad() override;
     bool processLoadWait() override;
     void processInitialize() override;
     void processUpdate() override { _stateCtrl.update(); }

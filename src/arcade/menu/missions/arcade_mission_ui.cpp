@@ -275,6 +275,8 @@ void ArcadeMissionUI::processAwake() {
 
 void ArcadeMissionUI::processLoad() {
     ArcadeMainMenuContentUIBase::processLoad();
+    // Its lists go back, refuse and decide with these.
+    SoundAcc::loadSE({SoundSe::se_system_cancel, SoundSe::se_system_beep, SoundSe::se_system_decide});
     forceUpdateParameter();
     _missionListUI = instantiate<ArcadeMissionListUI>(PrefabType::MissionList, PosObjType::MissionList);
     if (_missionListUI)
@@ -292,7 +294,7 @@ void ArcadeMissionUI::processLoad() {
 bool ArcadeMissionUI::processLoadWait() {
     const auto ready = [](const auto& script) { return !script || script->isScriptReady(); };
     return ArcadeMainMenuContentUIBase::processLoadWait() && ready(_missionCardUI) && ready(_missionListUI) &&
-           ready(_menuSelectArrowUI) && ready(_missionClearUI) && ready(_stageButtonScroll);
+           ready(_menuSelectArrowUI) && ready(_missionClearUI) && ready(_stageButtonScroll) && SoundAcc::isLoadFinish();
 }
 
 void ArcadeMissionUI::processInitialize() {

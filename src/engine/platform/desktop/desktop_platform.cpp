@@ -19,6 +19,6 @@ std::filesystem::path defaultDataFolder() {
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : LocalPlatform(options.dataDir.empty() ? defaultDataFolder() : options.dataDir, options.settingsFile),
-      _window(options.width, options.height) {}
+      _window(options.width, options.height, &storedSettings()) {}
 
 }  // namespace tide

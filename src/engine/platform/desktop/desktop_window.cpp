@@ -3,7 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <utility>
+
+#include "engine/core/program_folder.h"
+#include "engine/platform/stored_settings.h"
+#include "engine/render/bitmap.h"
 
 namespace tide {
 namespace {
@@ -84,7 +90,8 @@ float axisValue(PadControl control, Sint16 raw) {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(int width, int height) : _graphics(SdlGraphics::Surface::Display, width, height) {
+DesktopWindow::DesktopWindow(int width, int height, StoredSettings* remembered)
+    : _graphics(SdlGraphics::Surface::Display, width, height), _remembered(remembered) {
     if (!_graphics.isOpen())
         return;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -93,6 +100,9 @@ DesktopWindow::DesktopWindow(int width, int height) : _graphics(SdlGraphics::Sur
     SDL_SetWindowMinimumSize(_graphics.window(), MinWidth, MinHeight);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    setIcon();
+    if (_remembered && _remembered->get(FullScreenSetting) == "true")
+        SDL_SetWindowFullscreen(_graphics.window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     measure();
 }
 
@@ -144,6 +154,36 @@ void DesktopWindow::rumble(int milliseconds) {
                                      static_cast<Uint32>(milliseconds));
         }
     }
+}
+
+void DesktopWindow::setIcon() {
+    std::ifstream file(contentFolder() / "assets/art/app_icon.png", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::optional<Bitmap> icon = Bitmap::decode(bytes);
+    if (!icon)
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(_graphics.window(), surface);
+    SDL_FreeSurface(surface);
+    _hasIcon = true;
+}
+
+bool DesktopWindow::isFullScreen() const {
+    return (SDL_GetWindowFlags(_graphics.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void DesktopWindow::setFullScreen(bool isFullScreen) {
+    // The desktop's own size, with no change of display mode: the picture is fitted to it as to any other size.
+    if (SDL_SetWindowFullscreen(_graphics.window(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return;
+    if (_remembered) {
+        _remembered->set(FullScreenSetting, isFullScreen ? "true" : "false");
+        _remembered->flush();
+    }
+    measure();
 }
 
 void DesktopWindow::measure() {
@@ -212,6 +252,14 @@ void DesktopWindow::translateFinger(const SDL_Event& event) {
 }
 
 void DesktopWindow::translateKey(const SDL_Event& event) {
+    const SDL_Keycode sym = event.key.keysym.sym;
+    const bool isEnter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+    if (sym == SDLK_F11 || (isEnter && (event.key.keysym.mod & KMOD_ALT))) {
+        // The window's own keys: the game never hears them.
+        if (event.type == SDL_KEYDOWN && !event.key.repeat)
+            setFullScreen(!isFullScreen());
+        return;
+    }
     translateKeyboardPad(event);
     if (event.type != SDL_KEYDOWN)
         return;

@@ -12,11 +12,18 @@ union SDL_Event;
 
 namespace tide {
 
-/// A resizable window. The mouse is a finger, Escape the back key, and minimising sends the game to the background.
-/// Game controllers are the players' pads; while none is plugged in, the keyboard is the first player's.
+class StoredSettings;
+
+/// A resizable window with the game's icon. The mouse is a finger, Escape the back key, and minimising sends the game
+/// to the background. F11 and Alt+Enter switch between the window and the full screen, the size of the desktop; with
+/// stored settings, the choice is kept for the next start. Game controllers are the players' pads; while none is
+/// plugged in, the keyboard is the first player's.
 class DesktopWindow final : public Window {
 public:
-    DesktopWindow(int width, int height);
+    static constexpr const char* FullScreenSetting = "fullScreen";
+
+    /// `remembered`, when given, must outlive the window.
+    DesktopWindow(int width, int height, StoredSettings* remembered = nullptr);
     ~DesktopWindow() override;
 
     /// Why there is no window; empty when there is one.
@@ -37,6 +44,12 @@ public:
     bool canRumble() const;
     void rumble(int milliseconds);
 
+    bool isFullScreen() const;
+    /// Keeps the choice when the window has stored settings.
+    void setFullScreen(bool isFullScreen);
+    /// Whether the window shows the game's own icon.
+    bool hasIcon() const { return _hasIcon; }
+
 private:
     static constexpr int MaxFingers = 10;
     static constexpr int MaxPads = 4;
@@ -44,6 +57,8 @@ private:
 
     void measure();
     Vec2 toPixels(int windowX, int windowY) const;
+    /// The baked icon, which the taskbar and the window switcher show.
+    void setIcon();
 
     void translate(const SDL_Event& event);
     void translateMouse(const SDL_Event& event);
@@ -60,6 +75,8 @@ private:
     void disconnectPad(int32_t instance);
 
     SdlGraphics _graphics;
+    StoredSettings* _remembered = nullptr;
+    bool _hasIcon = false;
     int _width = 1;
     int _height = 1;
     std::array<std::optional<int64_t>, MaxFingers> _pointers;  ///< SDL's id of each finger that is down.

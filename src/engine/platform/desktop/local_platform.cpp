@@ -6,7 +6,7 @@ namespace tide {
 
 LocalPlatform::LocalPlatform(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile)
     : _storage(dataFolder, _failures) {
-    _settings.overrideFrom(_storage, programFolder() / "default-settings.json");
+    _settings.overrideFrom(_storage, contentFolder() / "default-settings.json");
     if (const auto own = _storage.dataPath() / "settings.json"; _storage.exists(own))
         _settings.overrideFrom(_storage, own);
     if (!settingsFile.empty())

@@ -55,12 +55,13 @@ void VirtualPad::setButton(PadControl control, bool isDown) {
     }
 }
 
-void VirtualPad::pressKey(std::string_view name, bool isDown) {
+void VirtualPad::pressKey(std::string_view name, bool isDown, bool withAlt) {
     SDL_Event event{};
     event.type = isDown ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = isDown ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = SDL_GetKeyFromName(std::string(name).c_str());
     event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    event.key.keysym.mod = withAlt ? KMOD_LALT : KMOD_NONE;
     SDL_PushEvent(&event);
 }
 

@@ -20,8 +20,9 @@ public:
     /// A button or the pad's cross; sticks and triggers are left at rest.
     void setButton(PadControl control, bool isDown);
 
-    /// A key of the keyboard by its name on the key ("Z", "Up", "Escape"), as it goes down or up.
-    static void pressKey(std::string_view name, bool isDown);
+    /// A key of the keyboard by its name on the key ("Z", "Up", "Escape", "F11"), as it goes down or up, with Alt held
+    /// or not.
+    static void pressKey(std::string_view name, bool isDown, bool withAlt = false);
 
 private:
     int _deviceIndex = -1;

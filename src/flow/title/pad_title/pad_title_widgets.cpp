@@ -135,12 +135,14 @@ void TitleLogoUI::processLoad() {
     _splashUI = ui.instantiate<TitlePushSplashEffUI>(_prefabs[toIndex(PrefabType::Splash)],
                                                      _posObjects[toIndex(PrefabType::Splash)]);
     SoundAcc::loadSE({SoundSe::se_title_decide});
+    SoundAcc::loadVoice(DECIDE_VOICES);
 }
 
 bool TitleLogoUI::processLoadWait() {
     const auto ready = [](const auto& panel) { return panel && panel->isScriptReady(); };
     return FwAnimUIBase::processLoadWait() && ready(_pressStartUI) && ready(_splashUI) &&
-           (!_tutorialHelpUI || _tutorialHelpUI->isScriptReady()) && isScriptsReady(_textUIs);
+           (!_tutorialHelpUI || _tutorialHelpUI->isScriptReady()) && isScriptsReady(_textUIs) &&
+           SoundAcc::isLoadFinish();
 }
 
 void TitleLogoUI::processInitialize() {
