@@ -555,6 +555,40 @@ TEST_F(GraphicsTest, APictureAtOneTexelAPixelIsSeenTexelForTexel) {
     EXPECT_EQ(seen.at(10, 20), (Rgba8{noise.at(10, 20).r, 0, noise.at(10, 20).b, 255}));
 }
 
+TEST_F(GraphicsTest, AGlowOnADiscLooksAsOnAPlaneAndLeavesTheCornersUndrawn) {
+    // A round glow, clear outside its circle, as the fish's lights are, over a blue screen.
+    Bitmap glow(96, 96);
+    for (int y = 0; y < glow.height; ++y) {
+        for (int x = 0; x < glow.width; ++x) {
+            const float strength = std::clamp(1 - glm::length((Vec2(x, y) + 0.5f) / 48.f - 1.f), 0.f, 1.f);
+            glow.at(x, y) = {255, 200, 50, uint8_t(strength * 255)};
+        }
+    }
+    Texture picture(glow);
+    _camera->backgroundColor = {0, 0, 1, 1};
+    Graphics::countPixels(true);
+    const auto seen = [&](std::string_view mesh) {
+        const std::string layout = fmt::format(
+            R"({{"scale": 8, "components": [{{"type": "MeshRenderer", "mesh": "{}", "materials": [{{"properties": {{"_Cull": 2}}}}]}}]}})",
+            mesh);
+        const auto renderer =
+            Template::build(parseJson(layout).value(), "glow")->instantiate()->getComponent<MeshRenderer>();
+        renderer->sharedMaterial()->setMainTexture(&picture);
+        // Flat on the water, seen from above as the play's camera sees it.
+        renderer->object().setLocalRotation(fromEuler(-90, 0, 0));
+        const std::pair shot(Graphics::capture(Graphics::drawFrame, 1), Graphics::statistics().pixelsBlended);
+        renderer->setEnabled(false);
+        return shot;
+    };
+    const auto [onPlane, planePixels] = seen("plane");
+    const auto [onDisc, discPixels] = seen("disc");
+    Graphics::countPixels(false);
+    EXPECT_NE(onPlane.at(50, 50), Blue);
+    EXPECT_EQ(onDisc.pixels, onPlane.pixels);
+    // The corners cut off outside the circle are a seventh of the square.
+    EXPECT_NEAR(discPixels / planePixels, 0.86, 0.01);
+}
+
 TEST_F(GraphicsTest, AMoviesPlanesAreSeenInTheColoursThatTheCpuMakesOfThemToTheLevel) {
     // Planes of noise, odd in size, so that every level of each plane, the clamping of colours past white and black
     // and the colour samples of the last column and row are all met.
