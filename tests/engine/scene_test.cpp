@@ -121,6 +121,45 @@ TEST_F(Scene, ASingleSceneReplacesAllButWhatIsKept) {
     EXPECT_EQ(world.countObjects(), 3);
 }
 
+TEST_F(Scene, AKeptWorldPoseFollowsEveryMoveAboveIt) {
+    // One chain is asked for its world pose before and after every move, and so answers from what it kept; after each
+    // move a chain built alike, moved alike and never asked before must agree with it to the bit.
+    constexpr std::string_view Chain = R"({"name": "Top", "position": [1, 2, 3], "rotation": [10, 20, 30], "scale": 2,
+        "rect": {"size": [400, 200]}, "children": [{"name": "Mid", "position": [4, 0, 1], "rotation": [0, 45, 0],
+        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [-20, -20]},
+        "children": [{"name": "End", "position": [0, 5, 0], "scale": [1, 3, 1]}]}]})";
+    using Move = std::function<void(SceneObject&)>;
+    const std::vector<std::pair<const char*, Move>> moves = {
+        {"the top moves", [](SceneObject& top) { top.addPositionX(7); }},
+        {"the top turns", [](SceneObject& top) { top.setLocalRotation(fromEuler(0, 0, 90)); }},
+        {"the middle grows", [](SceneObject& top) { top.find("Mid")->setLocalScale(0.5f); }},
+        {"the top's rectangle widens", [](SceneObject& top) { top.rect()->setSize(800, 200); }},
+        {"the end is placed in the world", [](SceneObject& top) { top.find("Mid/End")->setPosition(Vec3(3, 2, 1)); }},
+        {"the middle is turned in the world",
+         [](SceneObject& top) { top.find("Mid")->setRotation(fromEuler(30, 0, 0)); }},
+        {"the end is placed where it is",
+         [](SceneObject& top) { top.find("Mid/End")->setPosition(top.find("Mid/End")->getPosition()); }},
+        {"the top is grown back", [](SceneObject& top) { top.setLocalScale(2.f); }},
+    };
+    const auto poses = [](const SceneObject& top) {
+        std::vector<std::tuple<Mat4, Mat4, Quat, Vec3>> all;
+        for (const char* path : {".", "Mid", "Mid/End"}) {
+            const SceneObject& at = *top.find(path);
+            all.emplace_back(at.localToWorld(), at.worldToLocal(), at.getRotation(), at.getLossyScale());
+        }
+        return all;
+    };
+    const auto asked = build(Chain)->instantiate();
+    poses(*asked);
+    for (size_t done = 0; done < moves.size(); ++done) {
+        moves[done].second(*asked);
+        const auto fresh = build(Chain)->instantiate();
+        for (size_t move = 0; move <= done; ++move)
+            moves[move].second(*fresh);
+        EXPECT_EQ(poses(*asked), poses(*fresh)) << moves[done].first;
+    }
+}
+
 /// Heard through a second base, so that the listener does not begin where the component does.
 struct Listener {
     virtual ~Listener() = default;
@@ -158,6 +197,12 @@ TEST_F(Scene, ComponentQueriesGiveTheSameAnswersWhenAskedAgainAcrossMoreTypesTha
         EXPECT_FALSE(holder.getComponent<SceneProbe>());
     }
     EXPECT_EQ(typeCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
+    // Not yet on an object, and asked from a class below Component.
+    HeardFirst loose;
+    EXPECT_EQ(typeCast<Listener>(static_cast<Component*>(&loose)), static_cast<Listener*>(&loose));
+    const Ref<HeardLater> later = holder.getComponent<HeardLater>();
+    EXPECT_EQ(typeCast<HeardLater>(static_cast<Heard*>(later.get())), later.get());
+    EXPECT_EQ(heard.as<HeardLater>(), nullptr);
 }
 
 }  // namespace

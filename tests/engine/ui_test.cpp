@@ -39,6 +39,52 @@ TEST_F(UiTest, TouchesMeetWhatIsDrawnOnTopFirst) {
     EXPECT_THAT(namesUnder(at(60, 30)), ElementsAre());
 }
 
+TEST_F(UiTest, TouchesFollowTheTreeAsItChangesShape) {
+    // What a touch meets is worked out from the trees once and kept while they keep their shape; each change below is
+    // one that the kept trees must notice, each asked right after the change, within the frame.
+    const Ref<SceneObject> front =
+        show(R"({name: "Front", rect: {}, components: [{type: "Image"}]})", CanvasType::Front);
+    const Ref<SceneObject> back = show(R"({name: "Back", rect: {}, components: [{type: "Image"}], children: [
+        {name: "Raised", rect: {}, components: [{type: "Canvas", overrideSorting: true, sortingLayer: "High"}, {type: "Image"}]},
+        {name: "Child", rect: {}, components: [{type: "Image"}]}]})");
+    const auto image = [](SceneObject& object) {
+        object.addComponent<RectTransform>();
+        object.addComponent<Image>();
+    };
+    using Change = std::function<void()>;
+    const std::vector<std::tuple<const char*, Change, std::vector<std::string>>> changes = {
+        {"a child is added",
+         [&] { image(*SceneObject::create("New", back)); },
+         {"Front", "Raised", "New", "Child", "Back"}},
+        {"children change places",
+         [&] { back->find("New")->setHierarchyIndex(0); },
+         {"Front", "Raised", "Child", "New", "Back"}},
+        {"a picture goes",
+         [&] {
+             back->find("Child")->getComponent<Image>()->destroyComponent();
+             runFrames(1);
+         },
+         {"Front", "Raised", "New", "Back"}},
+        {"a group fades a child",
+         [&] { back->find("New")->addComponent<CanvasGroup>()->alpha = 0; },
+         {"Front", "Raised", "Back"}},
+        {"the group is seen through again",
+         [&] { back->find("New")->getComponent<CanvasGroup>()->alpha = 1; },
+         {"Front", "Raised", "New", "Back"}},
+        {"a child moves to the other canvas",
+         [&] { back->find("New")->setParent(front); },
+         {"New", "Front", "Raised", "Back"}},
+        {"a canvas within is turned off",
+         [&] { back->find("Raised")->getComponent<Canvas>()->setEnabled(false); },
+         {"New", "Front", "Back"}},
+        {"a child is hidden", [&] { front->find("New")->setActive(false); }, {"Front", "Back"}},
+    };
+    for (const auto& [what, change, names] : changes) {
+        change();
+        EXPECT_EQ(namesUnder(at(30, 30)), names) << what;
+    }
+}
+
 TEST_F(UiTest, CanvasesFollowTheirCameraAndKeepTheReferenceAreaInView) {
     show(R"({name: "Corner", rect: {anchorMin: 1, anchorMax: 1, pivot: 1}, components: [{type: "Image"}]})");
     SceneObject& camera = ui().getCanvasRect(CanvasType::Main)->object().getComponent<Canvas>()->camera->object();

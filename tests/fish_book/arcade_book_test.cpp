@@ -1,6 +1,7 @@
 #include "engine/core/problems.h"
 #include "fish_book/arcade/arcade_book_stage_list.h"
 #include "fish_book/arcade/arcade_book_ui.h"
+#include "fish_book/spreads/home_book_spread_content_ui.h"
 #include "player_data/save_data.h"
 #include "player_data/tutorial_manager.h"
 #include "support/menu_pad_test.h"
@@ -143,6 +144,43 @@ TEST_F(ArcadeFishBookTest, APageTurnComesToItsEndThoughAFishHasNoPicture) {
     EXPECT_FALSE(spread->isStay());
     EXPECT_TRUE(runUntil([&] { return spread->isStay(); })) << "the turn waits for the missing picture";
     EXPECT_THAT(Problems::take(), testing::Contains(testing::HasSubstr("no picture")));
+}
+
+TEST_F(ArcadeFishBookTest, TheCursorRingsTheChosenFishOfTheSpreadAndGoesWhileTheSpreadTurns) {
+    std::vector<StageData> books = FishBookUIParam().createFishBookStageData();
+    ASSERT_FALSE(books.empty());
+    StageData& coral = books[0];
+    ASSERT_GE(coral.getFishBookPageDataArray().size(), 2u);
+    const Ref<FishBookSpreadUI> spread = make<FishBookSpreadUI>("layouts/fish_book/arcade/spread");
+    const Ref<SceneObject> cursor = spread->object().find("Frame/Book/Cursor");
+    const Ref<SceneObject> content = spread->object().find("Frame/Book/Content");
+    ASSERT_TRUE(cursor && content);
+    const Ref<HomeBookSpreadContentUI> slots = content->getComponent<HomeBookSpreadContentUI>();
+    spread->startIn(coral, 0);
+    ASSERT_TRUE(runUntil([&] { return spread->isStay(); }));
+
+    // Each fish of the spread in turn, over both pages: the cursor stands where that fish stands, and on no other.
+    const int fishCount = std::ssize(coral.getFishBookPageDataArray()[0].getFishDataArray());
+    ASSERT_GE(fishCount, 2);
+    std::vector<Vec3> places;
+    for (int slot = 0; slot < fishCount; ++slot) {
+        spread->setEffect(slot);
+        runFrames(1);
+        const Ref<SceneObject> fish = slots->getEffectSlotObject();
+        ASSERT_TRUE(fish) << "slot " << slot;
+        EXPECT_TRUE(cursor->isActiveInHierarchy()) << "slot " << slot;
+        EXPECT_NEAR(glm::distance(cursor->getPosition(), fish->getPosition()), 0, 0.01f) << "slot " << slot;
+        EXPECT_EQ(std::ranges::count(places, fish->getPosition()), 0) << "slot " << slot << " has a place of its own";
+        places.push_back(fish->getPosition());
+    }
+
+    spread->startChangePage(coral, 1, true, 0);
+    runFrames(1);
+    EXPECT_FALSE(cursor->isActiveInHierarchy()) << "no cursor while the pages turn";
+    ASSERT_TRUE(runUntil([&] { return spread->isStay(); }));
+    runFrames(1);
+    EXPECT_TRUE(cursor->isActiveInHierarchy());
+    EXPECT_NEAR(glm::distance(cursor->getPosition(), slots->getEffectSlotObject()->getPosition()), 0, 0.01f);
 }
 
 }  // namespace

@@ -79,7 +79,19 @@ void AnimationEvent::describe(Fields& fields) {
 }
 
 Vec4 AnimationTrack::evaluate(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    size_t next = 0;
+    return evaluate(time, next);
+}
+
+Vec4 AnimationTrack::evaluate(float time, size_t& nextIndex) const {
+    // The first key after the time: a clip played on mostly finds the same one as in the last frame, or the next.
+    const auto isNext = [&](size_t index) {
+        return index <= keys.size() && (index == keys.size() || time < keys[index].time) &&
+               (index == 0 || !(time < keys[index - 1].time));
+    };
+    if (!isNext(nextIndex) && !isNext(++nextIndex))
+        nextIndex = static_cast<size_t>(std::ranges::upper_bound(keys, time, {}, &Key::time) - keys.begin());
+    const auto next = keys.begin() + static_cast<ptrdiff_t>(nextIndex);
     if (next == keys.begin())
         return keys.empty() ? Vec4(0) : next->value;
     const Key& previous = *(next - 1);

@@ -50,6 +50,8 @@ struct AnimationTrack {
     std::vector<std::string> names;
 
     Vec4 evaluate(float time) const;
+    /// The same, where `next` was the index of the key after the time when last asked, as it is now.
+    Vec4 evaluate(float time, size_t& next) const;
 };
 
 /// Changes to described fields over time.

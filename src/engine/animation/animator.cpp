@@ -123,14 +123,14 @@ void Animator::pose() {
 
 void Animator::mix(const Layer& layer) {
     const AnimationClip& clip = *layer.clip;
-    const Binding& binding = bindingOf(clip);
+    Binding& binding = bindingOf(clip);
     const float time = clip.localTime(layer.time);
     for (size_t i = 0; i < binding.targetOfTrack.size(); ++i) {
         if (binding.targetOfTrack[i] == Unbound)
             continue;
         const AnimationTrack& track = clip.tracks()[i];
         Target& target = _targets[binding.targetOfTrack[i]];
-        Vec4 value = track.evaluate(time);
+        Vec4 value = track.evaluate(time, binding.nextKeyOfTrack[i]);
         target.isTouched = true;
         if (!track.names.empty()) {
             target.name = target.name ? target.name : &track.names[static_cast<size_t>(value.x)];
@@ -173,12 +173,12 @@ bool Animator::write(Target& target) {
     return writeNumbers(target.field, numbers);
 }
 
-const Animator::Binding& Animator::bindingOf(const AnimationClip& clip) {
-    for (const Binding& binding : _bindings) {
+Animator::Binding& Animator::bindingOf(const AnimationClip& clip) {
+    for (Binding& binding : _bindings) {
         if (binding.clip == &clip)
             return binding;
     }
-    Binding binding{&clip, {}};
+    Binding binding{&clip, {}, std::vector<size_t>(clip.tracks().size())};
     for (const AnimationTrack& track : clip.tracks())
         binding.targetOfTrack.push_back(bindTrack(clip, track));
     return _bindings.emplace_back(std::move(binding));

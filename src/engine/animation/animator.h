@@ -57,9 +57,10 @@ private:
     struct Binding {
         Ref<const AnimationClip> clip;
         std::vector<int> targetOfTrack;
+        std::vector<size_t> nextKeyOfTrack;  ///< Where each track's key after the time was found last.
     };
 
-    const Binding& bindingOf(const AnimationClip& clip);
+    Binding& bindingOf(const AnimationClip& clip);
     int bindTrack(const AnimationClip& clip, const AnimationTrack& track);
     void mix(const Layer& layer);
     static bool write(Target& target);

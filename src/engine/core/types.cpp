@@ -3,6 +3,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/type_cast.h"
+
 namespace tide::Types {
 namespace {
 
@@ -41,3 +43,18 @@ std::string_view nameOf(const std::type_info& type) {
 }
 
 }  // namespace tide::Types
+
+namespace tide::TypeTags {
+
+uint32_t of(const std::type_info& type) {
+    // By address first, which is quick; by the type itself for a second type_info of a class already tagged.
+    static std::unordered_map<const std::type_info*, uint32_t> byAddress;
+    static std::unordered_map<std::type_index, uint32_t> byType;
+    if (const auto found = byAddress.find(&type); found != byAddress.end())
+        return found->second;
+    const uint32_t tag = byType.emplace(type, static_cast<uint32_t>(byType.size() + 1)).first->second;
+    byAddress.emplace(&type, tag);
+    return tag;
+}
+
+}  // namespace tide::TypeTags

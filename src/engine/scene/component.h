@@ -37,6 +37,9 @@ public:
     /// An override calls this one.
     void onFieldsChanged() override { refreshLiveness(); }
 
+    /// The tag of the component's class (TypeTags), by which typeCast answers; 0 until it is on an object.
+    uint32_t typeTag() const { return _typeTag; }
+
 protected:
     /// Once, when the object is first active in the world. Its fields are set and its whole tree exists.
     virtual void onAwake() {}
@@ -67,6 +70,7 @@ private:
 
     SceneObject* _object = nullptr;
     uint64_t _wakeOrder = 0;
+    uint32_t _typeTag = 0;
     bool _enabled = true;
     bool _isAwake = false;
     bool _isLive = false;

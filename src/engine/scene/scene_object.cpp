@@ -9,10 +9,20 @@
 #include "engine/scene/world.h"
 
 namespace tide {
+namespace {
+
+/// Main thread only, as the objects are.
+uint64_t shapes = 0;
+
+}  // namespace
 
 SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // A component that is being destroyed is no longer all of its class: casts of it go by its type_info from now on.
+    for (const auto& component : _components)
+        component->_typeTag = 0;
+}
 
 Ref<SceneObject> SceneObject::create(std::string name, Ref<SceneObject> parent) {
     auto object = std::make_unique<SceneObject>(std::move(name));
@@ -94,6 +104,16 @@ void SceneObject::destroyChildrenObject() {
         child->destroy();
 }
 
+uint64_t SceneObject::treeShape() {
+    return shapes;
+}
+
+void SceneObject::shapeChanged() {
+    ++shapes;
+    for (SceneObject* object = this; object; object = object->_parent)
+        object->_ownTreeShape = shapes;
+}
+
 bool SceneObject::isBeingDestroyed() const {
     return _isDoomed || (_parent && _parent->isBeingDestroyed());
 }
@@ -121,6 +141,9 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::refreshActive() {
+    // Most often nothing changes: an animated pose comes this way every frame.
+    if ((_active && _parent && _parent->_activeInHierarchy) == _activeInHierarchy)
+        return;
     // All flags settle before any hook runs. A child wakes even if its parent's onAwake hides the tree again.
     std::vector<Ref<Component>> affected;
     spreadActive(affected);
@@ -181,6 +204,7 @@ void SceneObject::addChild(Ref<SceneObject> child, bool worldPositionStays) {
 Ref<SceneObject> SceneObject::adopt(std::unique_ptr<SceneObject> child) {
     const Ref<SceneObject> added = _children.emplace_back(std::move(child)).get();
     added->_parent = this;
+    shapeChanged();
     if (_isWorld)
         added->_sceneId = World::get().getActiveScene();
     added->poseChanged();
@@ -193,6 +217,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     const auto place = siblings.begin() + getHierarchyIndex();
     auto self = std::move(*place);
     siblings.erase(place);
+    _parent->shapeChanged();
     _parent = nullptr;
     return self;
 }
@@ -229,6 +254,7 @@ void SceneObject::setHierarchyIndex(int index) {
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+    _parent->shapeChanged();
 }
 
 Ref<SceneObject> SceneObject::find(std::string_view path) const {
@@ -271,6 +297,8 @@ std::vector<Ref<SceneObject>> SceneObject::findChildrenRecursion(std::string_vie
 void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
+    added._typeTag = TypeTags::of(typeid(added));
+    shapeChanged();
     if (typeid(added) == typeid(RectTransform)) {
         _rect = static_cast<RectTransform*>(&added);
         poseChanged();
@@ -284,7 +312,9 @@ void SceneObject::removeComponent(Component& component) {
         _rect = nullptr;
         poseChanged();
     }
+    component._typeTag = 0;
     std::erase_if(_components, [&](const auto& held) { return held.get() == &component; });
+    shapeChanged();
 }
 
 std::vector<Component*> SceneObject::collectComponents(Reach reach) const {

@@ -140,6 +140,13 @@ public:
         return own || !_parent ? own : _parent->getComponentInParent<T>();
     }
     std::span<const std::unique_ptr<Component>> components() const { return _components; }
+
+    /// Grows whenever any object gains or loses a child or a component, or its children change places: what is worked
+    /// out from the shape of the trees holds for as long as this stays the same. It never goes back, not even for a
+    /// new game.
+    static uint64_t treeShape();
+    /// What treeShape() was when this object's own tree, itself or anything below it, last changed shape.
+    uint64_t ownTreeShape() const { return _ownTreeShape; }
     /// Null for an object that is no UI rectangle.
     RectTransform* rect() const { return _rect; }
 
@@ -156,11 +163,14 @@ public:
     Vec3 getPosition() const { return localToWorld()[3]; }
     void setPosition(Vec3 position);
     Quat getRotation() const;
-    void setRotation(Quat rotation);
+    void setRotation(Quat rotation) { setLocalRotation(toLocalRotation(rotation)); }
+    /// The local rotation that turns this object as far in the world, as setRotation() stores it.
+    Quat toLocalRotation(Quat rotation) const;
     /// The scale in the world, as far as one vector can tell it.
     Vec3 getLossyScale() const;
+    // The world pose is worked out when first asked for and kept until this object or one above it moves.
     const Mat4& localToWorld() const;
-    Mat4 worldToLocal() const;
+    const Mat4& worldToLocal() const;
     Vec3 transformPoint(Vec3 local) const { return localToWorld() * Vec4(local, 1); }
     Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal() * Vec4(world, 1); }
     /// Set whenever the world pose may have changed, until somebody clears it.
@@ -197,6 +207,8 @@ private:
     void refreshActive();
     void spreadActive(std::vector<Ref<Component>>& affected);
     void poseChanged();
+    /// Tells this object and all above it that their trees changed shape.
+    void shapeChanged();
 
     std::string _name;
     std::string _tag;
@@ -208,10 +220,15 @@ private:
     Vec3 _position{0};
     Quat _rotation = NoRotation;
     Vec3 _scale{1};
+    enum Kept : uint8_t { KeptLocalToWorld = 1, KeptWorldToLocal = 2, KeptRotation = 4 };
     mutable Mat4 _localToWorld{1};
-    /// A stale object has only stale descendants, which is what lets poseChanged() stop early.
-    mutable bool _isStale = true;
+    mutable Mat4 _worldToLocal{1};
+    mutable Quat _worldRotation = NoRotation;
+    /// Which of the three above hold. Each is worked out from the parent's own, so an object that keeps nothing has
+    /// descendants that keep nothing, which is what lets poseChanged() stop early.
+    mutable uint8_t _kept = 0;
     bool _hasChanged = true;
+    uint64_t _ownTreeShape = 0;
 
     int _layer = 0;
     int _sceneId = 0;  ///< Of a root.

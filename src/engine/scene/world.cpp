@@ -60,6 +60,7 @@ World::SceneId World::loadScene(const SceneObject& scene, LoadMode mode) {
         root.poseChanged();
         root.spreadActive(waking);
     }
+    _top.shapeChanged();
     for (const Ref<Component>& component : waking) {
         if (component)
             component->wake();

@@ -19,18 +19,18 @@ namespace {
 constexpr float LeastVisibleAlpha = 1.f / 512;
 
 template <class T>
-T* enabledComponent(const SceneObject& object) {
-    T* component = object.getComponent<T>().get();
+const T* ifEnabled(const T* component) {
     return component && component->isEnabled() ? component : nullptr;
 }
 
-void applyGroupAndMask(const SceneObject& object, const Camera& viewer, CanvasItem& item) {
-    if (const CanvasGroup* group = enabledComponent<CanvasGroup>(object)) {
+void applyGroupAndMask(const SceneObject& object, const CanvasGroup* group, const RectMask* mask, const Camera& viewer,
+                       CanvasItem& item) {
+    if (ifEnabled(group)) {
         item.alpha *= clamp01(group->alpha);
         item.blocksRaycasts &= group->blocksRaycasts;
         item.interactable &= group->interactable;
     }
-    if (object.rect() && enabledComponent<RectMask>(object)) {
+    if (object.rect() && ifEnabled(mask)) {
         const Rect bounds = screenBounds(object, viewer);
         item.clip = item.clip ? intersection(*item.clip, bounds) : bounds;
     }
@@ -43,23 +43,8 @@ bool isClippedAway(const CanvasItem& item, const Camera& viewer) {
     return seen.width < 0 || seen.height < 0;
 }
 
-bool drawsByItself(const SceneObject& object) {
-    const Ref<Canvas> canvas = object.getComponent<Canvas>();
+bool drawsByItself(const Canvas* canvas) {
     return canvas && (canvas->overrideSorting || !canvas->isEnabled());
-}
-
-void collectTree(SceneObject& object, const Camera& viewer, CanvasItem item, std::vector<CanvasItem>& items) {
-    applyGroupAndMask(object, viewer, item);
-    if (item.alpha < LeastVisibleAlpha)
-        return;
-    item.object = &object;
-    item.graphic = object.getComponent<Graphic>().get();
-    if (object.rect() && !isClippedAway(item, viewer))
-        items.push_back(item);
-    for (const auto& child : object.children()) {
-        if (child->isActive() && !drawsByItself(*child))
-            collectTree(*child, viewer, item, items);
-    }
 }
 
 }  // namespace
@@ -82,18 +67,69 @@ std::vector<Canvas*> Canvas::inDrawOrder() {
 }
 
 const Canvas& Canvas::rootCanvas() const {
-    const Ref<SceneObject> parent = object().getParent();
-    const Ref<Canvas> outer = parent ? parent->getComponentInParent<Canvas>() : nullptr;
-    return outer ? outer->rootCanvas() : *this;
+    if (_rootShape != SceneObject::treeShape()) {
+        const Ref<SceneObject> parent = object().getParent();
+        const Ref<Canvas> outer = parent ? parent->getComponentInParent<Canvas>() : nullptr;
+        _root = outer ? &outer->rootCanvas() : this;
+        _rootShape = SceneObject::treeShape();
+    }
+    return *_root;
+}
+
+const std::vector<Canvas::Node>& Canvas::tree() const {
+    if (_treeShape == object().ownTreeShape())
+        return _tree;
+    _tree.clear();
+    const auto add = [this](const auto& self, SceneObject& object) -> void {
+        const size_t index = _tree.size();
+        _tree.push_back({&object, object.getComponent<Graphic>().get(), object.getComponent<CanvasGroup>().get(),
+                         object.getComponent<RectMask>().get(), object.getComponent<Canvas>().get()});
+        for (const auto& child : object.children())
+            self(self, *child);
+        _tree[index].end = _tree.size();
+    };
+    add(add, object());
+    _treeShape = object().ownTreeShape();
+    return _tree;
+}
+
+const std::vector<Canvas::Node>& Canvas::above() const {
+    if (_aboveShape == SceneObject::treeShape())
+        return _above;
+    _above.clear();
+    for (Ref<SceneObject> ancestor = object().getParent(); ancestor; ancestor = ancestor->getParent())
+        _above.push_back({ancestor.get(), nullptr, ancestor->getComponent<CanvasGroup>().get(),
+                          ancestor->getComponent<RectMask>().get()});
+    _aboveShape = SceneObject::treeShape();
+    return _above;
 }
 
 std::vector<CanvasItem> Canvas::collectItems(const Camera& viewer) const {
     CanvasItem inherited;
-    for (Ref<SceneObject> ancestor = object().getParent(); ancestor; ancestor = ancestor->getParent())
-        applyGroupAndMask(*ancestor, viewer, inherited);
+    for (const Node& ancestor : above())
+        applyGroupAndMask(*ancestor.object, ancestor.group, ancestor.mask, viewer, inherited);
     std::vector<CanvasItem> items;
-    collectTree(object(), viewer, inherited, items);
+    collectTree(tree(), 0, viewer, inherited, items);
     return items;
+}
+
+size_t Canvas::collectTree(std::span<const Node> tree, size_t index, const Camera& viewer, CanvasItem item,
+                           std::vector<CanvasItem>& items) {
+    const Node& node = tree[index];
+    applyGroupAndMask(*node.object, node.group, node.mask, viewer, item);
+    if (item.alpha < LeastVisibleAlpha)
+        return node.end;
+    item.object = node.object;
+    item.graphic = node.graphic;
+    if (node.object->rect() && !isClippedAway(item, viewer))
+        items.push_back(item);
+    for (size_t child = index + 1; child < node.end;) {
+        const Node& below = tree[child];
+        if (below.object->isActive() && !drawsByItself(below.canvas))
+            collectTree(tree, child, viewer, item, items);
+        child = below.end;
+    }
+    return node.end;
 }
 
 void Canvas::fitToCamera() {
@@ -113,7 +149,9 @@ void Canvas::fitToCamera() {
         object().rect()->setSizeDelta(size);
     if (object().getLocalScale() != scale)
         object().setLocalScale(scale);
-    if (object().getRotation() != eye.getRotation())
+    // Nor is the rotation written when it would come back as it is, as it mostly does.
+    if (object().getRotation() != eye.getRotation() &&
+        object().getLocalRotation() != object().toLocalRotation(eye.getRotation()))
         object().setRotation(eye.getRotation());
     if (object().getPosition() != position)
         object().setPosition(position);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -8,7 +9,9 @@
 
 namespace tide {
 
+class CanvasGroup;
 class Graphic;
+class RectMask;
 
 /// A UI rectangle as a camera finds it, with what its ancestors do to it.
 struct CanvasItem {
@@ -49,8 +52,32 @@ public:
     void describe(Fields& fields) override;
 
 private:
+    /// An object of the canvas's tree or above it, with the components that collecting the rectangles asks of it.
+    struct Node {
+        SceneObject* object = nullptr;
+        Graphic* graphic = nullptr;
+        const CanvasGroup* group = nullptr;
+        const RectMask* mask = nullptr;
+        const Canvas* canvas = nullptr;
+        size_t end = 0;  ///< The index after the last node below this one.
+    };
+
     void onEnable() override;
     void onDisable() override;
+    /// The tree from this canvas down, depth first, and the objects above it, from its parent up; kept while the trees
+    /// keep their shape.
+    const std::vector<Node>& tree() const;
+    const std::vector<Node>& above() const;
+    /// Adds the rectangles of a node and those below it; answers the index after them.
+    static size_t collectTree(std::span<const Node> tree, size_t node, const Camera& viewer, CanvasItem item,
+                              std::vector<CanvasItem>& items);
+
+    mutable const Canvas* _root = nullptr;
+    mutable uint64_t _rootShape = UINT64_MAX;
+    mutable std::vector<Node> _tree;
+    mutable uint64_t _treeShape = UINT64_MAX;
+    mutable std::vector<Node> _above;
+    mutable uint64_t _aboveShape = UINT64_MAX;
 };
 
 /// Gives a screen canvas its units: it is at least as large as the reference resolution, and grows along one side to

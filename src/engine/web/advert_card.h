@@ -13,7 +13,7 @@ public:
 
     // Over the whole screen.
     void showCountdown(int seconds);
-    /// The button is named "AdvertClose"; the back key presses it too.
+    /// The button is named "AdvertClose"; the back key and a pad's B press it too.
     void showCloseButton(Action onClose);
 
     // In a frame, in pixels from the top left.

@@ -174,6 +174,13 @@ bool WebView::take(const WindowEvent& event) {
             Async::post({this, [this] { onBackKey(); }});
         return true;
     }
+    // A pad's B is the back key of a page over the whole screen, for a player who holds a pad. Its release goes on to
+    // the game, which may have seen the press begin.
+    if (const auto* pad = std::get_if<PadChange>(&event);
+        pad && _isFullScreen && pad->control == PadControl::East && pad->value >= 0.5f) {
+        Async::post({this, [this] { onBackKey(); }});
+        return true;
+    }
     return false;
 }
 

@@ -53,7 +53,7 @@ public:
     void show();
     void hide();
     bool isShown() const { return _isShown; }
-    /// Raised for the back key while the view is full screen.
+    /// Raised for the back key, or a pad's B, while the view is full screen.
     Event<> onBackKey;
 
     // What the player sees. Positions are screen pixels from the bottom left.

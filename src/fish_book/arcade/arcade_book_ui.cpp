@@ -79,6 +79,7 @@ void FishBookSpreadUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_prefabs", _prefabs)("_posObjects", _posObjects)("_fishBookSpreadPageUI", _fishBookSpreadPageUI);
     fields.required("_bookSpreadInfoUI", _bookSpreadInfoUI)("_fishBookSpreadContentUI", _fishBookSpreadContentUI);
+    fields("_cursor", _cursor);
 }
 
 void FishBookSpreadUI::processAwake() {
@@ -113,6 +114,17 @@ void FishBookSpreadUI::processInitialize() {
 void FishBookSpreadUI::processUpdate() {
     FwAnimUIBase::processUpdate();
     _stateCtrl.update();
+    placeCursor();
+}
+
+void FishBookSpreadUI::placeCursor() {
+    if (!_cursor)
+        return;
+    // Round the chosen fish while the spread stays; a turning spread shows none.
+    const Ref<SceneObject> slot = isStay() ? _fishBookSpreadContentUI->getEffectSlotObject() : nullptr;
+    _cursor->setActive(slot != nullptr);
+    if (slot)
+        _cursor->setPosition(slot->getPosition());
 }
 
 void FishBookSpreadUI::loadSpread(FishBookUIParam::FishBookStageData& book, int spread, int slot) {

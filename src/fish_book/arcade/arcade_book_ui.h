@@ -63,6 +63,7 @@ private:
     void stateChangeOut();
     void loadSpread(FishBookUIParam::FishBookStageData& book, int spread, int slot);
     void showArrows(bool isLeft, bool isRight);
+    void placeCursor();
 
     std::array<Ref<SceneObject>, static_cast<size_t>(PrefabType::Count)> _prefabs;
     std::array<Ref<SceneObject>, static_cast<size_t>(PosObjType::Count)> _posObjects;
@@ -70,6 +71,7 @@ private:
     Ref<HomeBookSpreadInfoUI> _bookSpreadInfoUI;
     Ref<HomeBookSpreadContentUI> _fishBookSpreadContentUI;
     Ref<MenuSelectArrowUI> _menuSelectArrowUI;
+    Ref<SceneObject> _cursor;
     int _arrowDisp = -1;  ///< After a page turn: 0 hides the left arrow, 1 the right one, -1 neither.
     FwStateSimpleController<State> _stateCtrl{State::End};
 };

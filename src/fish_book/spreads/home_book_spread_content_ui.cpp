@@ -208,6 +208,18 @@ int HomeBookSpreadContentUI::keyMove(FishBookKeyMove move) const {
     return fishBookKeyMove(static_cast<int>(*_fishBookPosTypeL), right, _effectNumber, move);
 }
 
+Ref<SceneObject> HomeBookSpreadContentUI::getEffectSlotObject() const {
+    int slot = _effectNumber;
+    for (const Ref<HomeBookSpreadPosUI>& page : _fishBookSpreadPosUis) {
+        if (!page)
+            continue;
+        if (slot < page->slotCount())
+            return page->slotObject(slot);
+        slot -= page->slotCount();
+    }
+    return nullptr;
+}
+
 bool HomeBookSpreadContentUI::isAllResourceEnd() const {
     bool any = false;
     for (const Ref<HomeBookSpreadPosUI>& page : _fishBookSpreadPosUis) {

@@ -46,6 +46,8 @@ public:
     /// Keeps the fish chosen on the spread, by its index over both pages.
     void setEffect(int index) { _effectNumber = index; }
     int getEffect() const { return _effectNumber; }
+    /// Where the chosen fish stands, the left page's slots counted first; none before the pages are made.
+    Ref<SceneObject> getEffectSlotObject() const;
     /// Every page's fish have their pictures; false before any page exists.
     bool isAllResourceEnd() const;
     /// Starts the pages again with their fish, without taps.

@@ -26,6 +26,10 @@ public:
     void refreshTexts();
     bool isStay() const { return _stateCtrl.checkCurrentState(State::Stay); }
     int slotCount() const { return static_cast<int>(_fishPosObjects.size()); }
+    /// Where a slot's fish stands; none outside the page.
+    Ref<SceneObject> slotObject(int slot) const {
+        return slot >= 0 && slot < slotCount() ? _fishPosObjects[static_cast<size_t>(slot)] : nullptr;
+    }
     /// Before it loads: the templates of its fish units and captions, in place of its own.
     void setPrefabs(const std::array<Ref<SceneObject>, static_cast<size_t>(PrefabType::Count)>& prefabs) {
         _prefabs = prefabs;

@@ -151,7 +151,7 @@ void PadTitleScreenDirector::start() {
         buttons.push_back(_modeButtons[i]);
     }
     if (_selector) {
-        _selector->initScript({this, &PadTitleScreenDirector::onSelect}, {});
+        _selector->initScript({this, &PadTitleScreenDirector::onSelect}, {this, &PadTitleScreenDirector::onClick});
         _selector->registerButton(buttons);
     }
     if (_chosenText)
@@ -176,8 +176,18 @@ void PadTitleScreenDirector::showMenu() {
 }
 
 void PadTitleScreenDirector::onSelect(int index) {
+    _touchChosenIndex = index;
     if (_explanationUI && index >= 0 && index < std::ssize(_modeButtons) && _modeButtons[index])
         _explanationUI->startChange(_modeButtons[index]->getModeParam());
+}
+
+void PadTitleScreenDirector::onClick(int index) {
+    // The touch that chooses a mode does not push it too; a touch on the mode already chosen pushes it, as a decide
+    // does.
+    if (std::exchange(_touchChosenIndex, -1) == index)
+        return;
+    if (_selector && !_selector->isPushed())
+        _selector->decideButton();
 }
 
 void PadTitleScreenDirector::drive() {
@@ -197,15 +207,18 @@ void PadTitleScreenDirector::drive() {
             const Ref<FwTextUIBase> name = shown ? shown->getComponent<FwTextUIBase>() : nullptr;
             _chosenText->setText(localText(std::string_view("Ui_PadTitleChosen"), name ? name->getText() : ""));
         }
+        if (chosen >= 0 && chosen < std::ssize(_modeButtons) && _modeButtons[chosen])
+            _modeButtons[chosen]->release();
         std::vector<Ref<ButtonUIBase>> buttons(_modeButtons.begin(), _modeButtons.end());
         _selector->registerButton(buttons);
         _selector->selectAnyButton(chosen, false);
+        _touchChosenIndex = -1;
         return;
     }
     if (UIInputDef::isDecide())
         _selector->decideButton();
-    else
-        _selector->updateButtonSelecting();
+    else if (_selector->updateButtonSelecting())
+        _touchChosenIndex = -1;
 }
 
 // The licence pages.

@@ -89,12 +89,15 @@ private:
     void drive() override;
     void showMenu();
     void onSelect(int index);
+    void onClick(int index);
 
     Ref<TitleLogoUI> _logoUI;
     Ref<TitleMenuBGUI> _menuBGUI;
     Ref<TitleMenuExplanationUI> _explanationUI;
     Ref<ButtonUISelector> _selector;
     std::vector<Ref<TitleMenuButtonUI>> _modeButtons;
+    /// The mode that a touch has just chosen, whose click is not yet a push.
+    int _touchChosenIndex = -1;
     Ref<FwTextUIBase> _chosenText;
     bool _isMenuShown = false;
 };

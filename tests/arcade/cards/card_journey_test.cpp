@@ -97,9 +97,12 @@ TEST_F(CardJourney, PacksAreBoughtUntilEveryCardIsOwnedAndTheAlbumThenShowsThemA
     const int paid = buyAndOpen(false);
     ASSERT_GE(paid, 0);
     EXPECT_EQ(medals(), first - price + paid);
-    // Short of medals now: the shop says so, and A asks nothing.
+    // Short of medals now: the shop says so, and A asks nothing and sounds nothing.
     ASSERT_LT(medals(), price);
     EXPECT_TRUE(sees("Not enough medals for this pack"));
+    ASSERT_TRUE(runLines(driver, {"pad A", "wait 2"}));
+    for (const Value& sound : state()["sounds"].items())
+        EXPECT_NE(sound.asString(), "se_system_cancel");
     press("A");
     EXPECT_FALSE(sees(ConfirmGuide));
     EXPECT_EQ(medals(), first - price + paid);

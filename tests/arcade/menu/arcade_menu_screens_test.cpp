@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "app/game.h"
 #include "arcade/extras/cards/card_album_menu_ui.h"
+#include "arcade/menu/machines/machine_scroll.h"
 #include "arcade/menu/machines/machine_select_widgets.h"
 #include "arcade/menu/main/arcade_main_menu_ui.h"
 #include "arcade/menu/missions/arcade_mission_ui.h"
 #include "arcade/presentation/jewels/jewel_board_ui.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "flow/tutorial/help_window_ui.h"
 #include "player_data/packs/arcade_machine_stage_info.h"
 #include "player_data/save_data.h"
@@ -167,6 +172,50 @@ TEST(ArcadeMenuScreen, EachMachinesMonitorShowsThatMachinesOwnJewels) {
     EXPECT_EQ(centreJewels(), std::vector<int>{2});
     ASSERT_TRUE(runLines(driver, {"pad Right", "wait 60"}));
     EXPECT_EQ(centreJewels(), std::vector<int>{4});
+}
+
+TEST(ArcadeMenuScreen, EachMachineStandsInItsOwnStagesCabinetAsTheRowTurns) {
+    drive::Driver driver({}, [] {
+        startGame();
+        startOnScreen("ArcadeMenu");
+    });
+    ASSERT_TRUE(runLines(driver, readTheGreeting()));
+    ASSERT_TRUE(runLines(driver, {"pad A", "until text \"Pick a machine\" 300", "wait 60"}));
+    const int count = UISDDef::sd_getArcadeStageInfoCount();
+    ASSERT_GE(count, 2);
+    const auto stageOf = [count](int machine) {
+        return UISDDef::sd_getArcadeStageInfoByIndex((machine % count + count) % count)->getStageID();
+    };
+    // The cabinet of the machine at a place of the row: the middle, or the one to either side of it.
+    const auto cabinetAt = [](float placeX) -> Ref<Sprite> {
+        for (const Ref<MachineSelectMachineUI>& machine : World::get().findComponents<MachineSelectMachineUI>()) {
+            if (machine->object().isActiveInHierarchy() &&
+                std::abs(machine->object().getLocalPosition().x - placeX) < 1) {
+                const Ref<SceneObject> cabinet = machine->object().find("Cabinet");
+                return cabinet ? cabinet->getComponent<Image>()->sprite : nullptr;
+            }
+        }
+        return nullptr;
+    };
+    const float side = MachineScroll::DISP_POS_INFOS[MachineScroll::CENTER_INDEX + 1].posX;
+
+    // Once round the row: each machine in the middle in turn, the one before it on the left and the next on the right.
+    std::map<ArcadeStageId, Ref<Sprite>> cabinets;
+    for (int middle = 0; middle <= count; ++middle) {
+        SCOPED_TRACE(middle);
+        const Ref<Sprite> shown = cabinetAt(0);
+        ASSERT_TRUE(shown);
+        const auto [known, isNew] = cabinets.emplace(stageOf(middle), shown);
+        EXPECT_EQ(known->second, shown) << "a stage keeps its cabinet";
+        if (cabinets.contains(stageOf(middle - 1)))
+            EXPECT_EQ(cabinetAt(-side), cabinets[stageOf(middle - 1)]);
+        ASSERT_TRUE(runLines(driver, {"pad Right", "wait 60"}));
+    }
+    std::set<const Sprite*> looks;
+    for (const auto& [stage, cabinet] : cabinets)
+        looks.insert(cabinet.get());
+    EXPECT_EQ(looks.size(), cabinets.size()) << "no two stages share a cabinet";
+    EXPECT_EQ(cabinetAt(side), cabinets[stageOf(count + 2)]);
 }
 
 TEST(ArcadeMenuScreen, ShowsABadgeForEachOfTwoPlayersOnceTheControllersAreSet) {

@@ -22,6 +22,9 @@ const BookLook looks[] = {
 constexpr Vec3 CoverSize{4.2f, 5.8f, 0.2f};
 constexpr Vec3 PagesSize{4.0f, 5.5f, 0.45f};
 constexpr float OpenAngle = -172;  ///< The front cover's turn about the spine, lying open.
+/// Where the spine stands from the middle of the closed book; the open book slides over by as much, so that it lies
+/// centred on its spine, under the fold between the pages laid over it.
+constexpr float SpineX = -CoverSize.x / 2 - 0.1f;
 
 const Color paper = Color::rgb(0xfffaf0);
 const Color paperEdge = Color::rgb(0xf3e2b8);
@@ -65,7 +68,7 @@ void bakeBook(Job& job, const BookLook& look) {
     Shape spine = Shape::box({0.35f, CoverSize.y, PagesSize.z + 2 * CoverSize.z}).paint(look.cover);
     spine.append(Shape::box({0.37f, 0.2f, PagesSize.z + 2 * CoverSize.z + 0.02f}).move({0, 2.2f, 0}).paint(look.trim));
     spine.append(Shape::box({0.37f, 0.2f, PagesSize.z + 2 * CoverSize.z + 0.02f}).move({0, -2.2f, 0}).paint(look.trim));
-    model.addMesh("Spine", {{spine.move({-CoverSize.x / 2 - 0.1f, 0, 0}), material}}, root);
+    model.addMesh("Spine", {{spine.move({SpineX, 0, 0}), material}}, root);
     // The front cover and the first leaves turn together about the spine.
     Shape front = coverShape(look, 1).move({CoverSize.x / 2, 0, depth});
     front.append(
@@ -76,12 +79,17 @@ void bakeBook(Job& job, const BookLook& look) {
         return [=](float phase) { return Pose{.rotation = fromEuler({0, from + (to - from) * ease(phase), 0})}; };
     };
     // In the order in which the game numbers them, which is also the order of their names.
-    model.addClip(ModelClip{"Close", 0.45f}.animate(hinge, turn(OpenAngle, 0, easeInOut)));
+    const auto slide = [](float from, float to) {
+        return [=](float phase) { return Pose{.position = {from + (to - from) * easeInOut(phase), 0, 0}}; };
+    };
+    model.addClip(
+        ModelClip{"Close", 0.45f}.animate(hinge, turn(OpenAngle, 0, easeInOut)).animate(root, slide(-SpineX, 0)));
     model.addClip(ModelClip{"In", 0.4f}.animate(root, [](float phase) {
         const float grown = easeOut(phase);
         return Pose{.position = {0, -2 * (1 - grown), 0}, .scale = Vec3(std::max(grown, 0.001f))};
     }));
-    model.addClip(ModelClip{"Open", 0.5f}.animate(hinge, turn(0, OpenAngle, easeInOut)));
+    model.addClip(
+        ModelClip{"Open", 0.5f}.animate(hinge, turn(0, OpenAngle, easeInOut)).animate(root, slide(0, -SpineX)));
     model.addClip(ModelClip{"Out", 0.3f}.animate(
         root, [](float phase) { return Pose{.scale = Vec3(std::max(1 - easeInOut(phase), 0.001f))}; }));
     model.addClip(ModelClip{"Wait", 2.4f, true}.animate(

@@ -5,6 +5,7 @@
 #include "data/sound/sound_acc.h"
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_arcade.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
@@ -25,6 +26,8 @@ constexpr int kShownButtons = 7;
 constexpr int kMarginButtons = 1;
 constexpr float kButtonSpacing = 85;
 constexpr float kTopMargin = 55;
+/// The board under a full list, as the layout has it.
+constexpr float kListBoardHeight = 640;
 
 bool isReady(const auto& panel) {
     return !panel || panel->isScriptReady();
@@ -99,6 +102,18 @@ void ArcadeBGUI::startOut() {
 void CardAlbumMenuUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
     fields.required("_prefabs", _prefabs)("_posObjects", _posObjects)("_buttonScroll", _buttonScroll);
+    fields("_listBoard", _listBoard);
+}
+
+void CardAlbumMenuUI::showListBoard(bool isShown) {
+    if (!_listBoard)
+        return;
+    _listBoard->setActive(isShown);
+    // As long as the rows it holds: a list of three packs stands on a board of three.
+    if (const Ref<RectTransform> board = _listBoard->rect(); board && isShown) {
+        const int hidden = kShownButtons - std::clamp(_album.getOpendCardPackCount(), 1, kShownButtons);
+        board->setSize(board->getSize().x, kListBoardHeight - static_cast<float>(hidden) * kButtonSpacing);
+    }
 }
 
 void CardAlbumMenuUI::processAwake() {
@@ -165,6 +180,7 @@ void CardAlbumMenuUI::startIn() {
     PicturebookModel::setupPicturebookLight();
     _buttonScroll->changeContentCount(_album.getOpendCardPackCount(), false);
     _buttonScroll->startIn();
+    showListBoard(true);
     showTitle();
 }
 
@@ -222,6 +238,7 @@ void CardAlbumMenuUI::decide() {
     if (_buttonScroll->isScrollEnable() && _selectArrowUI)
         _selectArrowUI->startOut();
     _buttonScroll->startOut();
+    showListBoard(false);
     _stateCtrl.changeState(State::StageSelectOut);
     hideTitle();
     AppBottomGuideUICtrlMessage::sendMsg_setupOut();
@@ -268,6 +285,7 @@ void CardAlbumMenuUI::stateAlbumClose() {
     _album = CardAlbumParam::createParamByDataTable();
     _buttonScroll->forceUpdateAllButton();
     _buttonScroll->startIn();
+    showListBoard(true);
     _stateCtrl.changeState(State::StageSelectIn);
     showTitle();
 }
@@ -276,6 +294,7 @@ void CardAlbumMenuUI::startOut() {
     if (_buttonScroll->isScrollEnable() && _selectArrowUI)
         _selectArrowUI->startOut();
     _buttonScroll->startOut();
+    showListBoard(false);
     if (_pictureBookModel)
         _pictureBookModel->startOut();
     _stateCtrl.changeState(State::Out);

@@ -87,6 +87,8 @@ private:
     void callbackButtonUpdate(Ref<ButtonUIBase> button, int index);
     void callbackScrollEvent(ButtonUIScroll::ScrollEvent event);
     void decide();
+    /// The board under the list's rows goes and comes with them.
+    void showListBoard(bool isShown);
     void showList();
 
     void stateIn();
@@ -101,6 +103,7 @@ private:
     std::array<Ref<SceneObject>, static_cast<size_t>(PrefabType::Count)> _prefabs;
     std::array<Ref<SceneObject>, static_cast<size_t>(PosObjType::Count)> _posObjects;
     Ref<ButtonUIScroll> _buttonScroll;
+    Ref<SceneObject> _listBoard;
     FwStateSimpleController<State> _stateCtrl{State::End};
     Ref<MenuSelectArrowUI> _selectArrowUI;
     Ref<CardAlbumUI> _cardAlbumUI;

@@ -9,7 +9,6 @@
 #include "data/text/labels/text_game_arcade.h"
 #include "data/text/labels/text_game_cmn.h"
 #include "engine/core/problems.h"
-#include "framework/media/render/animation/fw_playable_animator.h"
 #include "framework/media/text/fw_rich_text_ui.h"
 #include "framework/ui/fw_ui_manager.h"
 #include "messages/menus/guide_messages.h"
@@ -325,15 +324,9 @@ void CardPackShopUI::stateCardPackSelect() {
         return;
     }
     if (UIInputDef::isDecide()) {
-        if (_canPurchased) {
+        // Short of medals the decide is ignored: the shortage line already says why.
+        if (_canPurchased)
             startReconfirm();
-        } else {
-            // Short of medals: the shortage line says why, and the refusal is heard.
-            SoundAcc::playSE(SoundSe::se_system_cancel);
-            if (const auto& shortage = _topTextObjects[toIndex(TextTopType::Shortage)])
-                if (const auto bump = shortage->getComponent<FwPlayableAnimator>())
-                    bump->play(0);
-        }
         return;
     }
     if (UIInputDef::isCancelAndSE()) {

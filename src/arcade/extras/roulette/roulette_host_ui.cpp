@@ -10,6 +10,7 @@
 #include "player_data/save/app_save_data_manager.h"
 #include "services/adverts/ad_manager.h"
 #include "ui/buttons/button_ui.h"
+#include "ui/ui_input_def.h"
 
 namespace tide {
 
@@ -131,6 +132,8 @@ bool RouletteHostUI::canLeave() const {
 }
 
 void RouletteHostUI::processUpdate() {
+    if (_isShown)
+        readPad();
     // Once the board has gone, the wait and the advert spins show again.
     if (_isBoardOut && _board && _board->isEnd() && _wheel && _wheel->getState() == RouletteUI::State::Stay) {
         _isBoardOut = false;
@@ -184,6 +187,25 @@ void RouletteHostUI::onButton(uint32_t, Ref<ButtonUIBase> button) {
         _board->setGetMedalEnd(true);
         _isBoardOut = true;
     }
+}
+
+void RouletteHostUI::readPad() {
+    // The offer: decide takes the double-up, cancel lets it go, as a touch on either button would.
+    if (_offer && _offer->isActive()) {
+        const Ref<ButtonUI> pressed = UIInputDef::isDecide() ? _doubleUp : UIInputDef::isCancel() ? _skip : nullptr;
+        if (pressed && pressed->isStay()) {
+            pressed->playPushSE();
+            onButton(pressed->getButtonId(), pressed);
+        }
+        return;
+    }
+    if (!UIInputDef::isDecide())
+        return;
+    // A decide starts and stops the wheel as a tap anywhere does; while the wheel rests it asks for an advert spin.
+    if (_isTapAwaited && _wheel)
+        _wheel->setTapScreen(true);
+    else if (_isWaitShown && _adButton)
+        _adButton->push();
 }
 
 void RouletteHostUI::onDoubleUpAdvert(AdResult result) {

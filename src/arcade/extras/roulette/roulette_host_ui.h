@@ -16,7 +16,8 @@ enum class AdResult;
 
 /// The medal roulette with everything around it, as the roulette tab plays it: the sea, a tap anywhere to start and
 /// stop the wheel, the board of medals won, the double-up offer, the advert spins and the countdown. The roulette's
-/// own screen and the arcade menu place one; it loads its panels itself and shows nothing until startIn.
+/// own screen and the arcade menu place one; it loads its panels itself and shows nothing until startIn. A pad plays it
+/// too: decide for the tap and for the double-up, cancel to let the offer go.
 class RouletteHostUI final : public FwAnimUIBase {
 public:
     void startIn();
@@ -37,6 +38,8 @@ private:
 
     bool onRoulette(AppHomeRouletteCtrlMessage& message);
     void onButton(uint32_t id, Ref<ButtonUIBase> button);
+    /// The pad plays the wheel and its offer as touches do.
+    void readPad();
     void onDoubleUpAdvert(AdResult result);
     void onSpinAdvert(AdResult result);
     void showOffer(bool isShown);

@@ -341,6 +341,13 @@ void RouletteButtonUI::onClick() {
     AdManager::SendApplicationLogClickCMPopup(AdId::Roulette);
 }
 
+void RouletteButtonUI::push() {
+    if (!isStay() || !_button || !_button->isActive())
+        return;
+    _button->playPushSE();
+    onClick();
+}
+
 void RouletteButtonUI::startOut() {
     playAnimation(AnimId::Out);
     _stateCtrl.changeState(State::Out);

@@ -150,6 +150,8 @@ public:
     int getCountRemain() const { return _countRemain; }
     /// What a press does; the button calls it.
     void onClick();
+    /// A decide on the pad: the press with the button's sound, when it takes one.
+    void push();
 
     void describe(Fields& fields) override;
 

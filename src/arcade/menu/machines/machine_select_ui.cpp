@@ -215,6 +215,7 @@ void MachineSelectUI::stateMovieWait() {
             machine->startIn();
     }
     _machineScroll.forceUpdateScrollPosition();
+    showCabinets();
     updateMonitor();
     GoldFloatBox::sendMsg_setupInitAndIn(UISDDef::sd_getGoldFloatUltraStoneCount());
     _stateCtrl.changeState(State::In);
@@ -281,11 +282,20 @@ void MachineSelectUI::callbackScrolling(int dispIndex, float posX, float posY, f
         _machineUIs[dispIndex]->setMachine(posX, posY, scale, color.r, color.g, color.b, color.a);
 }
 
+void MachineSelectUI::showCabinets() {
+    for (int slot = 0; slot < std::ssize(_machineUIs); ++slot) {
+        if (_machineUIs[slot])
+            _machineUIs[slot]->setStage(getMachineStage(_machineScroll.getContentIndex(slot)));
+    }
+}
+
 void MachineSelectUI::callbackScrollEnded(bool isRightScroll, int dispIndex, int) {
     if (isRightScroll)
         std::ranges::rotate(_machineUIs, _machineUIs.begin() + 1);
     else
         std::ranges::rotate(_machineUIs, _machineUIs.end() - 1);
+    // The machine that wrapped round the row is now another one.
+    showCabinets();
     if (!isIn(State::Scroll))
         return;
     if (!isMovieReady()) {

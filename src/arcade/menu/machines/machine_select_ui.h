@@ -70,6 +70,8 @@ private:
     void updateMonitor();
     Ref<MachineSelectMonitorUI> monitorOf(int contentIndex) const;
     void callbackScrolling(int dispIndex, float posX, float posY, float scale, Color color);
+    /// Each place's machine in the cabinet of its stage.
+    void showCabinets();
     void callbackScrollEnded(bool isRightScroll, int dispIndex, int centerContentIndex);
     void callbackStopInput(AppHomeStopInputSelectUIMessage& message);
     bool isIn(State state) const { return _stateCtrl.checkCurrentState(state); }

@@ -32,7 +32,31 @@ MachineStageStatus convCreateTypeToStageStatus(ArcadeMachineStageInfo::CreateTyp
 
 void MachineSelectMachineUI::describe(Fields& fields) {
     FwAnimUIBase::describe(fields);
-    fields.required("_machineImage", _machineImage);
+    fields.required("_machineImage", _machineImage)("_cabinetSprites", _cabinetSprites);
+}
+
+MachineSelectMachineUI::CabinetType MachineSelectMachineUI::cabinetOf(ArcadeStageId stage) {
+    switch (stage) {
+        case ArcadeStageId::Sango:
+        case ArcadeStageId::Lumotto_Sango: return CabinetType::Sango;
+        case ArcadeStageId::Bluehole:
+        case ArcadeStageId::Lumotto_Bluehole: return CabinetType::Bluehole;
+        case ArcadeStageId::Ruins:
+        case ArcadeStageId::Lumotto_Ruins: return CabinetType::Ruins;
+        case ArcadeStageId::Ship:
+        case ArcadeStageId::Lumotto_Ship: return CabinetType::Ship;
+        case ArcadeStageId::DeepSea:
+        case ArcadeStageId::Lumotto_Deepsea: return CabinetType::DeepSea;
+        case ArcadeStageId::Rock:
+        case ArcadeStageId::Lumotto_Rock: return CabinetType::Rock;
+        case ArcadeStageId::Otakara: return CabinetType::Otakara;
+        case ArcadeStageId::Koori: return CabinetType::Koori;
+        default: return CabinetType::Harbour;
+    }
+}
+
+void MachineSelectMachineUI::setStage(ArcadeStageId stage) {
+    setSpriteAt(_machineImage, _cabinetSprites, toIndex(cabinetOf(stage)));
 }
 
 void MachineSelectMachineUI::processAwake() {

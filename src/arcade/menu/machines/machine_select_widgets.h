@@ -37,6 +37,12 @@ public:
     bool isEnd() const { return _stateCtrl.checkCurrentState(State::End); }
     bool isOn() const { return isIn(State::On) || isIn(State::OnStay); }
     void setMachine(float posX, float posY, float scale, float r, float g, float b, float a);
+    /// The cabinet of that stage's machine; a stage without one of its own gets the harbour's.
+    void setStage(ArcadeStageId stage);
+
+    /// The looks of the cabinets, in the order of `_cabinetSprites`.
+    enum class CabinetType { Harbour, Sango, Bluehole, Ruins, Ship, DeepSea, Rock, Otakara, Koori, Count };
+    static CabinetType cabinetOf(ArcadeStageId stage);
 
     void describe(Fields& fields) override;
 
@@ -48,6 +54,7 @@ private:
     bool isIn(State state) const { return _stateCtrl.checkCurrentState(state); }
 
     Ref<Image> _machineImage;
+    std::array<Ref<Sprite>, toIndex(CabinetType::Count)> _cabinetSprites;
     FwStateSimpleController<State> _stateCtrl{State::End};
 };
 

@@ -365,6 +365,11 @@ void TitleMenuButtonUI::startSelect(bool isAnimEnable) {
         _pictureUI->startSelect();
 }
 
+void TitleMenuButtonUI::release() {
+    cancelPush();
+    playAnimation(AnimId::Leave);
+}
+
 void TitleMenuButtonUI::callbackPushed() {
     if (_splashUI)
         _splashUI->startIn();

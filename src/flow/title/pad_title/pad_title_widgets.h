@@ -185,6 +185,8 @@ public:
 
     void startOff() override;
     void startSelect(bool isAnimEnable = true) override;
+    /// From a finished push back to the chosen look, ready to be pushed again.
+    void release();
 
     void describe(Fields& fields) override;
 
