@@ -31,7 +31,7 @@ std::unique_ptr<Texture> Texture::load(std::string_view path) {
     // A picture is mostly loaded a few frames before its screen first draws it: decoded meanwhile on the decoder's
     // threads, it is ready by then, and the frames between are seldom busy.
     if (PictureDecoder::roomAhead() > 0)
-        texture->_decoding = PictureDecoder::get().decodeIfRoom(texture->_file, texture->offsetOf(0, texture->_height));
+        texture->_decoding = PictureDecoder::get().decodeIfRoom(texture->_file, texture->byteCount());
     // Nor is its file held until then: many a picture loaded with its screen is never drawn, or only much later.
     texture->_file.reset();
     return texture;
@@ -54,7 +54,7 @@ void Texture::update(int x, int y, int width, int height, std::span<const uint8_
     if (width <= 0 || height <= 0)
         return;
     const size_t rowSize = size_t(width) * bytesPerPixel();
-    if (isFromFile() || x < 0 || y < 0 || x + width > _width || y + height > _height ||
+    if (isFromFile() || _format == Format::Planes || x < 0 || y < 0 || x + width > _width || y + height > _height ||
         pixels.size() < rowSize * size_t(height)) {
         Problems::report("texture \"{}\": cannot take {} x {} pixels at {}, {}", getName(), width, height, x, y);
         return;
@@ -73,7 +73,7 @@ void Texture::update(int x, int y, int width, int height, std::span<const uint8_
 }
 
 std::span<uint8_t> Texture::editPixels(bool isOpaque) {
-    _pixels.resize(offsetOf(0, _height));
+    _pixels.resize(byteCount());
     _isOpaque = isOpaque;
     _changed = {0, _height};
     ++_changes;
@@ -81,7 +81,7 @@ std::span<uint8_t> Texture::editPixels(bool isOpaque) {
 }
 
 void Texture::swapPixels(std::vector<uint8_t>& pixels) {
-    if (isFromFile() || pixels.size() != offsetOf(0, _height)) {
+    if (isFromFile() || pixels.size() != byteCount()) {
         Problems::report("texture \"{}\": cannot take {} bytes of pixels", getName(), pixels.size());
         return;
     }
@@ -89,6 +89,18 @@ void Texture::swapPixels(std::vector<uint8_t>& pixels) {
     _isOpaque = false;
     _changed = {0, _height};
     ++_changes;
+}
+
+void Texture::resize(int width, int height, Format format) {
+    _format = format;
+    resize(width, height);
+}
+
+size_t Texture::byteCount() const {
+    if (_format != Format::Planes)
+        return offsetOf(0, _height);
+    const auto halved = [](int side) { return size_t(side + 1) / 2; };
+    return size_t(_width) * size_t(_height) + 2 * halved(_width) * halved(_height);
 }
 
 void Texture::resize(int width, int height) {
@@ -115,7 +127,7 @@ void Texture::prepare() const {
     if (!isFromFile() || _decoding.isBegun())
         return;
     if (const std::shared_ptr<const Bytes> bytes = file())
-        _decoding = PictureDecoder::get().decode(bytes, offsetOf(0, _height));
+        _decoding = PictureDecoder::get().decode(bytes, byteCount());
 }
 
 void Texture::sendAllRows(const RowSink& sink) const {
@@ -123,6 +135,9 @@ void Texture::sendAllRows(const RowSink& sink) const {
     _changed = {};
     if (!_pixels.empty())
         return sink(0, _height, _pixels.data());
+    // Planes that were never written make no colour: the device clears the picture.
+    if (_format == Format::Planes)
+        return sink(0, _height, nullptr);
 
     // A picture decoded ahead and let go of since is decoded here, as one never begun.
     if (!_decoding.isBegun())
@@ -164,8 +179,13 @@ void Texture::sendAllRows(const RowSink& sink) const {
 
 void Texture::sendChangedRows(const RowSink& sink) const {
     beforeDrawing();
-    if (const Rows rows = std::exchange(_changed, {}); rows.begin < rows.end)
-        sink(rows.begin, rows.end - rows.begin, &_pixels[offsetOf(0, rows.begin)]);
+    const Rows rows = std::exchange(_changed, {});
+    if (rows.begin >= rows.end)
+        return;
+    // Planes go whole: their rows of colour are not those of brightness.
+    if (_format == Format::Planes)
+        return sink(0, _height, _pixels.data());
+    sink(rows.begin, rows.end - rows.begin, &_pixels[offsetOf(0, rows.begin)]);
 }
 
 }  // namespace tide

@@ -18,9 +18,13 @@ namespace tide {
 class Texture final : public Asset {
 public:
     enum class Format {
-        Rgba,   ///< Four bytes a pixel, straight alpha.
-        Alpha,  ///< One byte a pixel: white with that coverage, or a distance field.
-        Target  ///< Drawn into by a camera; has no pixels in main memory.
+        Rgba,    ///< Four bytes a pixel, straight alpha.
+        Alpha,   ///< One byte a pixel: white with that coverage, or a distance field.
+        Target,  ///< Drawn into by a camera; has no pixels in main memory.
+        /// A movie's picture as it is decoded: a plane of a byte of brightness a pixel, then one of a byte of blue and
+        /// one of red side by side for each two by two pixels, top row first. The graphics device turns it into opaque
+        /// colour as it is sent (BT.601 in the studio range), and it is drawn as any picture of that colour is.
+        Planes
     };
 
     /// A clear texture.
@@ -49,6 +53,12 @@ public:
     Action beforeDrawing;
     /// Changes the size and clears the texture.
     void resize(int width, int height);
+    /// The same, and the kind of its pixels.
+    void resize(int width, int height, Format format);
+    /// The bytes of all its pixels in main memory.
+    size_t byteCount() const;
+    /// Whether code has given it pixels since it was made or last resized.
+    bool hasPixels() const { return !_pixels.empty(); }
     /// Counts the changes of pixels made by code: each update, edit, swap and resize.
     uint64_t changes() const { return _changes; }
 

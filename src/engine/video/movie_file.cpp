@@ -3,6 +3,7 @@
 #include <theora/theoradec.h>
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace tide {
@@ -79,8 +80,9 @@ private:
     std::array<uint8_t, 256 + 2 * Margin> _clamped{};
 };
 
+constexpr ColorTables Tables;
+
 void convertPicture(const th_info& format, const th_ycbcr_buffer& planes, uint8_t* rgba) {
-    static constexpr ColorTables Tables;
     const int shiftX = format.pixel_fmt == TH_PF_444 ? 0 : 1;
     const int shiftY = format.pixel_fmt == TH_PF_420 ? 1 : 0;
     const auto left = static_cast<int>(format.pic_x);
@@ -90,6 +92,10 @@ void convertPicture(const th_info& format, const th_ycbcr_buffer& planes, uint8_
         Tables.convertRow(rowOf(0, y), rowOf(1, y >> shiftY), rowOf(2, y >> shiftY), left,
                           left + static_cast<int>(format.pic_width), shiftX, rgba + size_t{row} * format.pic_width * 4);
     }
+}
+
+size_t halved(int side) {
+    return static_cast<size_t>(side + 1) / 2;
 }
 
 }  // namespace
@@ -133,16 +139,41 @@ std::unique_ptr<MovieFile> MovieFile::open(ByteView file) {
     stream.frames = readPackets(file);
     if (!stream.readHeaders())
         return nullptr;
-    movie->_info = {static_cast<int>(stream.format.pic_width), static_cast<int>(stream.format.pic_height),
-                    static_cast<int>(stream.frames.size()), stream.format.fps_numerator, stream.format.fps_denominator};
+    const th_info& format = stream.format;
+    movie->_info = {static_cast<int>(format.pic_width),
+                    static_cast<int>(format.pic_height),
+                    static_cast<int>(stream.frames.size()),
+                    format.fps_numerator,
+                    format.fps_denominator,
+                    format.pixel_fmt == TH_PF_420 && format.pic_x % 2 == 0 && format.pic_y % 2 == 0};
     return movie;
 }
 
-bool MovieFile::decode(int frame, std::span<uint8_t> rgba) {
+size_t MovieFile::planesSize(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) + 2 * halved(width) * halved(height);
+}
+
+void MovieFile::planesToRgba(std::span<const uint8_t> planes, int width, int height, std::span<uint8_t> rgba) {
+    const size_t columns = halved(width);
+    const uint8_t* colors = planes.data() + static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<uint8_t> blue(columns);
+    std::vector<uint8_t> red(columns);
+    for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
+        const uint8_t* pairs = colors + row / 2 * columns * 2;
+        for (size_t column = 0; column < columns; ++column) {
+            blue[column] = pairs[column * 2];
+            red[column] = pairs[column * 2 + 1];
+        }
+        Tables.convertRow(planes.data() + row * static_cast<size_t>(width), blue.data(), red.data(), 0, width, 1,
+                          rgba.data() + row * static_cast<size_t>(width) * 4);
+    }
+}
+
+bool MovieFile::decodeTo(int frame) {
     Stream& stream = *_stream;
     if (!stream.decoder)
         stream.decoder = th_decode_alloc(&stream.format, stream.setup);
-    if (!stream.decoder || frame < 0 || frame >= _info.frameCount || std::ssize(rgba) < _info.width * _info.height * 4)
+    if (!stream.decoder || frame < 0 || frame >= _info.frameCount)
         return false;
 
     const auto packetAt = [&](int index) { return packetOf(stream.frames[static_cast<size_t>(index)]); };
@@ -157,10 +188,43 @@ bool MovieFile::decode(int frame, std::span<uint8_t> rgba) {
             return false;
     }
     _lastDecoded = frame;
+    return true;
+}
 
+bool MovieFile::decode(int frame, std::span<uint8_t> rgba) {
+    if (std::ssize(rgba) < _info.width * _info.height * 4 || !decodeTo(frame))
+        return false;
     th_ycbcr_buffer planes;
-    th_decode_ycbcr_out(stream.decoder, planes);
-    convertPicture(stream.format, planes, rgba.data());
+    th_decode_ycbcr_out(_stream->decoder, planes);
+    convertPicture(_stream->format, planes, rgba.data());
+    return true;
+}
+
+bool MovieFile::decodePlanes(int frame, std::span<uint8_t> planes) {
+    if (!_info.hasPlanes || planes.size() < planesSize(_info.width, _info.height) || !decodeTo(frame))
+        return false;
+    th_ycbcr_buffer decoded;
+    th_decode_ycbcr_out(_stream->decoder, decoded);
+    const th_info& format = _stream->format;
+    const auto width = static_cast<size_t>(_info.width);
+    const auto height = static_cast<size_t>(_info.height);
+    uint8_t* to = planes.data();
+    const auto rowOf = [&](int plane, size_t row, size_t left) {
+        return decoded[plane].data + static_cast<ptrdiff_t>(decoded[plane].stride) * static_cast<ptrdiff_t>(row) +
+               static_cast<ptrdiff_t>(left);
+    };
+    for (size_t row = 0; row < height; ++row, to += width)
+        std::memcpy(to, rowOf(0, format.pic_y + row, format.pic_x), width);
+    // Blue and red side by side, a pair for each two by two pixels, as the graphics device reads them.
+    const size_t columns = halved(_info.width);
+    for (size_t row = 0; row < halved(_info.height); ++row) {
+        const uint8_t* blue = rowOf(1, format.pic_y / 2 + row, format.pic_x / 2);
+        const uint8_t* red = rowOf(2, format.pic_y / 2 + row, format.pic_x / 2);
+        for (size_t column = 0; column < columns; ++column, to += 2) {
+            to[0] = blue[column];
+            to[1] = red[column];
+        }
+    }
     return true;
 }
 

@@ -67,8 +67,7 @@ void VideoPlayer::advance(float seconds) {
 
 void VideoPlayer::begin(Status status, std::function<void()> finish) {
     _status = status;
-    finishDecodingAhead();
-    _movie.reset();
+    retireMovie();
     _time = 0;
     _isPaused = false;
     _shownFrame = -1;
@@ -87,12 +86,12 @@ void VideoPlayer::open(const std::string& path, const ArchiveSet* files) {
     const std::optional<Bytes> file = files                  ? files->read(path)
                                       : Assets::exists(path) ? Assets::read(path)
                                                              : std::nullopt;
-    finishDecodingAhead();
+    retireMovie();
     _movie = file ? MovieFile::open(*file) : nullptr;
     _status = _movie ? Status::Ready : Status::Error;
     if (!_movie)
         return Problems::report("movie \"{}\": the file is {}", path, file ? "damaged" : "missing");
-    _ownTexture.resize(info().width, info().height);
+    _ownTexture.resize(info().width, info().height, info().hasPlanes ? Texture::Format::Planes : Texture::Format::Rgba);
     // A movie is prepared a frame or more before it is first drawn, as a stage's next sea is before it fades in: its
     // first picture is decoded on the thread meanwhile, with the decoder's own memory, rather than by the frame that
     // first draws it.
@@ -122,6 +121,7 @@ void VideoPlayer::setTargetTexture(Ref<Texture> target) {
 }
 
 void VideoPlayer::showCurrentFrame() {
+    forgetRetired();
     if (!_movie)
         return;
     const MovieFile::Info& movie = _movie->info();
@@ -137,25 +137,35 @@ void VideoPlayer::showCurrentFrame() {
     const bool isAheadOn = _shownFrame >= 0 && _ahead.isDecoded.valid() && picturesOn(_shownFrame, _ahead.frame) > 0;
     const int behind = isAheadOn ? picturesOn(_ahead.frame, due) : -1;
     const bool isPlayingOn = behind >= 0 && behind <= MostPicturesBehind;
-    int frame = due;
-    if (isPlayingOn) {
-        if (isDecodingAhead())
+    const int frame = isPlayingOn ? _ahead.frame : due;
+    // A jump too is decoded on the thread, once it is done with the picture under way: a thread held off its core
+    // holds up only the movie, which shows what it showed meanwhile. A texture that has shown nothing yet, as one
+    // first drawn long after its movie began, waits for its first picture rather than showing none.
+    const bool hasShown = _ownTexture.hasPixels();
+    if (!_ahead.isDecoded.valid() || _ahead.frame != frame) {
+        if (hasShown && isDecodingAhead())
             return;
-        frame = _ahead.frame;
+        finishDecodingAhead();
+        decodeAhead(frame);
     }
+    if (hasShown && isDecodingAhead())
+        return;
     _shownFrame = frame;
-    const size_t size = static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize;
-    const bool isAhead = finishDecodingAhead() && _ahead.frame == frame && _ahead.pixels.size() == size;
-    // The picture decoded ahead becomes the texture's, and the one shown before is where the next is decoded.
-    if (isAhead)
-        _ownTexture.swapPixels(_ahead.pixels);
-    const std::span<uint8_t> picture = _ownTexture.editPixels();
-    if (!isAhead && !_movie->decode(frame, picture))
+    const bool isAhead = finishDecodingAhead() && _ahead.pixels.size() == pictureSize();
+    if (!isAhead)
         return Problems::report("movie \"{}\": the picture is damaged", _path);
+    // The picture decoded ahead becomes the texture's, and the one shown before is where the next is decoded.
+    _ownTexture.swapPixels(_ahead.pixels);
     // Whole, a movie's picture has no transparency: drawn over the whole screen, it hides what is under it unblended.
-    _ownTexture.editPixels(true);
-    if (_target)
-        scaleInto(*_target, picture, static_cast<size_t>(movie.width), static_cast<size_t>(movie.height));
+    const std::span<uint8_t> picture = _ownTexture.editPixels(true);
+    if (_target) {
+        if (movie.hasPlanes) {
+            _colors.resize(static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize);
+            MovieFile::planesToRgba(picture, movie.width, movie.height, _colors);
+        }
+        scaleInto(*_target, movie.hasPlanes ? ByteView(_colors) : ByteView(picture), static_cast<size_t>(movie.width),
+                  static_cast<size_t>(movie.height));
+    }
     // The picture after is the one most likely asked for next, unless the time has gone past it already.
     if (const int next = frame == due ? pictureAfter(frame) : due; next >= 0)
         decodeAhead(next);
@@ -184,12 +194,33 @@ bool VideoPlayer::finishDecodingAhead() {
     return _ahead.isDecoded.valid() && _ahead.isDecoded.get();
 }
 
+size_t VideoPlayer::pictureSize() const {
+    const MovieFile::Info& movie = _movie->info();
+    if (movie.hasPlanes)
+        return MovieFile::planesSize(movie.width, movie.height);
+    return static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize;
+}
+
 void VideoPlayer::decodeAhead(int frame) {
     _ahead.frame = frame;
-    const MovieFile::Info& movie = _movie->info();
-    _ahead.pixels.resize(static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize);
+    _ahead.pixels.resize(pictureSize());
     _ahead.isDecoded = std::async(std::launch::async, [movie = _movie.get(), frame, pixels = std::span(_ahead.pixels)] {
-        return movie->decode(frame, pixels);
+        return movie->info().hasPlanes ? movie->decodePlanes(frame, pixels) : movie->decode(frame, pixels);
+    });
+}
+
+void VideoPlayer::retireMovie() {
+    if (_ahead.isDecoded.valid() && !Time::isLockstep())
+        _retired.push_back({std::move(_movie), std::exchange(_ahead, {})});
+    finishDecodingAhead();
+    _ahead = {};
+    _movie.reset();
+    forgetRetired();
+}
+
+void VideoPlayer::forgetRetired() {
+    std::erase_if(_retired, [](const Retired& retired) {
+        return retired.ahead.isDecoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
 }
 

@@ -17,8 +17,10 @@ enum class VideoRenderMode { CameraFarPlane, CameraNearPlane, RenderTexture };
 enum class VideoAspectRatio { Stretch, FitInside, FitOutside };
 
 /// Plays a silent movie into a texture. It keeps time by the engine's clock, hidden or not, and decodes a picture only
-/// when the texture is about to be drawn. While one picture is drawn, the next is decoded on a thread of its own; a
-/// frame never waits for that thread while the movie plays on: the picture shown stays until the next is decoded.
+/// when the texture is about to be drawn. Pictures are decoded on a thread of their own, the next while one is drawn,
+/// and come as planes, whose colour the graphics device makes (Texture::Format::Planes). A frame never waits for that
+/// thread nor decodes itself: the picture shown stays until the one asked for is decoded, after a jump too. Only where
+/// the frames wait for threads (Time::isLockstep) does a frame wait for it.
 class VideoPlayer final : public Drawable {
 public:
     enum class Status { Stop, Preparing, Ready, Playing, PlayEnd, Error, StopProcessing };
@@ -73,6 +75,9 @@ private:
     void open(const std::string& path, const ArchiveSet* files);
     /// Waits for the picture being decoded ahead, which leaves the movie to this thread alone.
     bool finishDecodingAhead();
+    /// Lets go of the movie without waiting for a picture still being decoded from it: both go once it is done.
+    void retireMovie();
+    void forgetRetired();
     void decodeAhead(int frame);
     /// The picture that follows `frame` as the movie plays: -1 after the last of one that does not loop.
     int pictureAfter(int frame) const;
@@ -84,6 +89,8 @@ private:
     Status _status = Status::Stop;
     uint32_t _request = 0;
     std::unique_ptr<MovieFile> _movie;
+    /// The picture's bytes as the movie gives them: planes where it can, else colour.
+    size_t pictureSize() const;
     std::string _path;
     double _time = 0;
     bool _isPaused = false;
@@ -98,6 +105,13 @@ private:
         std::future<bool> isDecoded;
     };
     Ahead _ahead;
+    /// Movies let go of while a picture was being decoded from them, until it is done.
+    struct Retired {
+        std::unique_ptr<MovieFile> movie;
+        Ahead ahead;
+    };
+    std::vector<Retired> _retired;
+    Bytes _colors;  ///< A picture of planes in colour, for a target texture.
 };
 
 }  // namespace tide

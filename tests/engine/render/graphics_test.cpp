@@ -25,6 +25,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/serial/json.h"
+#include "engine/video/movie_file.h"
 #include "engine/web/web_view.h"
 #include "support/engine_test.h"
 #include "support/sample_fish.h"
@@ -552,6 +553,89 @@ TEST_F(GraphicsTest, APictureAtOneTexelAPixelIsSeenTexelForTexel) {
     colour = {255, 0, 255, 255};
     const Bitmap seen = Graphics::capture();
     EXPECT_EQ(seen.at(10, 20), (Rgba8{noise.at(10, 20).r, 0, noise.at(10, 20).b, 255}));
+}
+
+TEST_F(GraphicsTest, AGlowOnADiscLooksAsOnAPlaneAndLeavesTheCornersUndrawn) {
+    // A round glow, clear outside its circle, as the fish's lights are, over a blue screen.
+    Bitmap glow(96, 96);
+    for (int y = 0; y < glow.height; ++y) {
+        for (int x = 0; x < glow.width; ++x) {
+            const float strength = std::clamp(1 - glm::length((Vec2(x, y) + 0.5f) / 48.f - 1.f), 0.f, 1.f);
+            glow.at(x, y) = {255, 200, 50, uint8_t(strength * 255)};
+        }
+    }
+    Texture picture(glow);
+    _camera->backgroundColor = {0, 0, 1, 1};
+    Graphics::countPixels(true);
+    const auto seen = [&](std::string_view mesh) {
+        const std::string layout = fmt::format(
+            R"({{"scale": 8, "components": [{{"type": "MeshRenderer", "mesh": "{}", "materials": [{{"properties": {{"_Cull": 2}}}}]}}]}})",
+            mesh);
+        const auto renderer =
+            Template::build(parseJson(layout).value(), "glow")->instantiate()->getComponent<MeshRenderer>();
+        renderer->sharedMaterial()->setMainTexture(&picture);
+        // Flat on the water, seen from above as the play's camera sees it.
+        renderer->object().setLocalRotation(fromEuler(-90, 0, 0));
+        const std::pair shot(Graphics::capture(Graphics::drawFrame, 1), Graphics::statistics().pixelsBlended);
+        renderer->setEnabled(false);
+        return shot;
+    };
+    const auto [onPlane, planePixels] = seen("plane");
+    const auto [onDisc, discPixels] = seen("disc");
+    Graphics::countPixels(false);
+    EXPECT_NE(onPlane.at(50, 50), Blue);
+    EXPECT_EQ(onDisc.pixels, onPlane.pixels);
+    // The corners cut off outside the circle are a seventh of the square.
+    EXPECT_NEAR(discPixels / planePixels, 0.86, 0.01);
+}
+
+TEST_F(GraphicsTest, AMoviesPlanesAreSeenInTheColoursThatTheCpuMakesOfThemToTheLevel) {
+    // Planes of noise, odd in size, so that every level of each plane, the clamping of colours past white and black
+    // and the colour samples of the last column and row are all met.
+    constexpr int Width = 61;
+    constexpr int Height = 47;
+    Texture movie(1, 1);
+    movie.resize(Width, Height, Texture::Format::Planes);
+    Bytes planes(movie.byteCount());
+    ASSERT_EQ(planes.size(), MovieFile::planesSize(Width, Height));
+    uint32_t seed = 777;
+    for (uint8_t& level : planes) {
+        seed = seed * 1664525 + 1013904223;
+        level = uint8_t(seed >> 24);
+    }
+    Bytes colours(size_t(Width) * Height * 4);
+    MovieFile::planesToRgba(planes, Width, Height, colours);
+
+    // Over a red screen, a pixel a tenth of a unit, the picture's top left corner at the screen's.
+    _camera->backgroundColor = {1, 0, 0, 1};
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        const Vec2 low(-5, 5 - Height * 0.1f);
+        const Vec2 high = low + Vec2(Width, Height) * 0.1f;
+        painter.drawQuads({.texture = &movie}, std::array<BatchVertex, 4>{{{{low.x, low.y, 0}, {0, 1}},
+                                                                           {{high.x, low.y, 0}, {1, 1}},
+                                                                           {{high.x, high.y, 0}, {1, 0}},
+                                                                           {{low.x, high.y, 0}, {0, 0}}}});
+    };
+    // Before any planes are written, the picture is clear.
+    EXPECT_EQ(Graphics::capture().at(10, 10), Red);
+
+    std::ranges::copy(planes, movie.editPixels(true).begin());
+    const Bitmap seen = Graphics::capture(Graphics::drawFrame, 1);
+    int wrong = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const uint8_t* made = &colours[(size_t(y) * Width + size_t(x)) * 4];
+            wrong += seen.at(x, y) != Rgba8{made[0], made[1], made[2], made[3]};
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // The planes went, not the colour, and drawn in full it hides what is under it, unblended.
+    Graphics::countPixels(true);
+    std::ranges::copy(planes, movie.editPixels(true).begin());
+    Graphics::drawFrame();
+    EXPECT_EQ(Graphics::statistics().bytesSent, int64_t(planes.size()));
+    EXPECT_EQ(Graphics::statistics().pixelsBlended, 0);
+    Graphics::countPixels(false);
 }
 
 // A picture's square of corners around a centre, in a flat world: `size` across, turned by `turn` radians, and read

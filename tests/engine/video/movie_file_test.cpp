@@ -27,15 +27,23 @@ TEST(MovieFile, DecodesFramesInAnyOrderUprightAndInTheirColours) {
     const auto movie = MovieFile::open(smallMovie());
     ASSERT_TRUE(movie);
     EXPECT_DOUBLE_EQ(movie->info().length(), 0.4);
+    ASSERT_TRUE(movie->info().hasPlanes);
     Bytes pixels(Side * Side * 4);
+    Bytes planes(MovieFile::planesSize(Side, Side));
+    Bytes colours(pixels.size());
     for (const int frame : {0, 1, 7, 9, 2, 2}) {
         ASSERT_TRUE(movie->decode(frame, pixels));
         EXPECT_NEAR(pixels[0], frame * 25.5, 8) << frame;
         const auto corner = std::span(pixels).last(4);
         EXPECT_NEAR(corner[1], 128, 8);
         EXPECT_NEAR(corner[2], 255, 8);
+        // As planes, the same picture once in colour, whichever frame the decoder was at before.
+        ASSERT_TRUE(movie->decodePlanes(frame, planes));
+        MovieFile::planesToRgba(planes, Side, Side, colours);
+        EXPECT_EQ(colours, pixels) << frame;
     }
     EXPECT_FALSE(movie->decode(10, pixels));
+    EXPECT_FALSE(movie->decodePlanes(10, planes));
 }
 
 TEST(MovieFile, RefusesWhatIsNotAMovie) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bake/movie/theora_writer.h"
+#include "engine/core/time.h"
 #include "engine/platform/headless/temporary_folder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/video/movie_file.h"
@@ -41,9 +42,8 @@ Bytes changingMovie() {
 Bytes nextPicture(VideoPlayer& player) {
     Bytes shown;
     for (int frame = 0; shown.empty() && frame < 5000; ++frame) {
-        player.texture()->sendChangedRows([&](int, int rowCount, const uint8_t* pixels) {
-            shown.assign(pixels, pixels + size_t(rowCount) * Side * 4);
-        });
+        player.texture()->sendChangedRows(
+            [&](int, int, const uint8_t* pixels) { shown.assign(pixels, pixels + player.texture()->byteCount()); });
         if (shown.empty())
             std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -76,9 +76,10 @@ protected:
         _player->play();
     }
 
+    /// As the texture holds it: planes, whose colour the graphics device makes.
     Bytes picture(int frame) const {
-        Bytes expected(Side * Side * 4);
-        EXPECT_TRUE(_movie->decode(frame, expected));
+        Bytes expected(MovieFile::planesSize(Side, Side));
+        EXPECT_TRUE(_movie->decodePlanes(frame, expected));
         return expected;
     }
     static float timeOf(int frame) { return (static_cast<float>(frame) + 0.5f) / Rate; }
@@ -98,6 +99,22 @@ TEST_F(VideoPlayerTest, EachPictureShownIsTheMoviesPictureOfThatTimeWhetherDecod
         _player->setTime(timeOf(frame));
         EXPECT_EQ(nextPicture(*_player), picture(frame)) << "frame " << frame;
         EXPECT_TRUE(_player->texture()->isOpaque()) << "frame " << frame;
+    }
+}
+
+TEST_F(VideoPlayerTest, WhereFramesWaitForThreadsEachDrawingShowsThePictureOfItsTimeAtOnce) {
+    // As the driver's frames do: playing on, after a jump and back, the first drawing after the time has moved shows
+    // the picture of that time, decoded on the thread all the same.
+    const struct Lockstep {
+        Lockstep() { Time::setLockstep(true); }
+        ~Lockstep() { Time::setLockstep(false); }
+    } lockstep;
+    for (const int frame : {0, 1, 2, 9, 10, 3, 0}) {
+        _player->setTime(timeOf(frame));
+        Bytes shown;
+        _player->texture()->sendChangedRows(
+            [&](int, int, const uint8_t* pixels) { shown.assign(pixels, pixels + _player->texture()->byteCount()); });
+        EXPECT_EQ(shown, picture(frame)) << "frame " << frame;
     }
 }
 

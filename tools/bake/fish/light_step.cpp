@@ -45,10 +45,10 @@ void bakeGlow(Job& job, const Glow& glow) {
 
     const Value properties = Value::Members{{"_MainTex", "models/fish/lights/" + glow.textureName + "0"},
                                             {"_TintColor", Value::Array{1, 1, 1, glow.opacity}}};
-    // Blended, because gold added to blue water comes out green.
+    // Blended, because gold added to blue water comes out green; on a disc, as nothing shows in the square's corners.
     const Value material = Value::Members{{"name", "glow"}, {"shader", "unlit"}, {"properties", properties}};
     const Value renderer =
-        Value::Members{{"type", "MeshRenderer"}, {"mesh", "plane"}, {"materials", Value::Array{material}}};
+        Value::Members{{"type", "MeshRenderer"}, {"mesh", "disc"}, {"materials", Value::Array{material}}};
     const Value disc = Value::Members{{"name", "Glow"}, {"scale", glow.width}, {"components", Value::Array{renderer}}};
     const std::string name = "Mdl_" + glow.name;
     job.writeJson("models/fish/lights/" + name + ".json",

@@ -94,6 +94,8 @@ struct Device::GpuTexture : GpuResource {
         framebuffer.reset();
         glDeleteTextures(1, &id);
         id = 0;
+        glDeleteTextures(1, &colorPlane);
+        colorPlane = 0;
         *pictureSize -= std::exchange(size, 0);
     }
 
@@ -103,6 +105,8 @@ struct Device::GpuTexture : GpuResource {
     size_t size = 0;                      ///< In the graphics memory, for a picture from a file.
     GLuint id = 0;
     std::unique_ptr<Framebuffer> framebuffer;
+    /// Of a movie's picture, whose brightness is in `id`: blue and red side by side.
+    GLuint colorPlane = 0;
     int64_t lastDrawn = 0;              ///< The frame that last drew with it.
     std::vector<const void*> cameWith;  ///< The screens that had just come when it was last sent.
 };
@@ -319,12 +323,15 @@ bool Device::isSent(const Texture& texture) const {
 
 Device::GpuTexture& Device::send(const Texture& texture) {
     const bool isAlpha = texture.format() == Texture::Format::Alpha;
+    const bool isPlanes = texture.format() == Texture::Format::Planes;
     const GLenum format = isAlpha ? GL_RED : GL_RGBA;
+    auto* known = texture.gpu().get<GpuTexture>();
     const auto sendRows = [&](int firstRow, int rowCount, const uint8_t* pixels) {
+        if (isPlanes)
+            return sendPlanes(*known, texture, pixels);
         _statistics.bytesSent += int64_t(texture.width()) * rowCount * (isAlpha ? 1 : 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width(), rowCount, format, GL_UNSIGNED_BYTE, pixels);
     };
-    auto* known = texture.gpu().get<GpuTexture>();
     if (known && !known->isAsleep()) {
         known->lastDrawn = _frame;
         glBindTexture(GL_TEXTURE_2D, known->id);
@@ -346,8 +353,8 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, known->id);
     if (!texture.isFromFile()) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0, format,
-                     GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, isAlpha || isPlanes ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                     isPlanes ? GL_RED : format, GL_UNSIGNED_BYTE, nullptr);
         if (isAlpha)
             for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -376,6 +383,32 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     return *known;
 }
 
+void Device::sendPlanes(GpuTexture& sent, const Texture& texture, const uint8_t* planes) {
+    // Planes never written have no colour to send: a painter draws nothing with them, as with a clear picture.
+    if (!planes)
+        return;
+    const glm::ivec2 size(texture.width(), texture.height());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, planes);
+    _statistics.bytesSent += int64_t(size.x) * size.y;
+    planes += size_t(size.x) * size_t(size.y);
+    // Blue and red side by side, at half the size rounded up, on a unit of their own.
+    const glm::ivec2 half = (size + 1) / 2;
+    GLint unit = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glActiveTexture(GL_TEXTURE0 + PlanesTextureUnit);
+    const bool isNew = sent.colorPlane == 0;
+    if (isNew)
+        glGenTextures(1, &sent.colorPlane);
+    glBindTexture(GL_TEXTURE_2D, sent.colorPlane);
+    if (isNew) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, half.x, half.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, half.x, half.y, GL_RG, GL_UNSIGNED_BYTE, planes);
+    _statistics.bytesSent += int64_t(half.x) * half.y * 2;
+    glActiveTexture(GLenum(unit));
+}
+
 Device::GpuMesh& Device::send(const Mesh& mesh) {
     if (auto* known = mesh.gpu().get<GpuMesh>())
         return *known;
@@ -391,11 +424,19 @@ Device::GpuMesh& Device::send(const Mesh& mesh) {
 
 void Device::bindTexture(GLuint unit, const Texture& texture, bool repeats, Reading reading) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    send(texture);
+    const GpuTexture& sent = send(texture);
     // Where each pixel's centre falls on a texel's, the nearest texel is what blending four of them gives.
-    glBindSampler(unit, reading == Reading::TexelForPixel
-                            ? _nearestSamplers[repeats]
-                            : _samplers[texture.isFromFile() && reading == Reading::AsItIs][repeats]);
+    const GLuint sampler = reading == Reading::TexelForPixel
+                               ? _nearestSamplers[repeats]
+                               : _samplers[texture.isFromFile() && reading == Reading::AsItIs][repeats];
+    glBindSampler(unit, sampler);
+    // A movie's colour is read beside its brightness, in the same way.
+    if (texture.format() != Texture::Format::Planes)
+        return;
+    glActiveTexture(GL_TEXTURE0 + PlanesTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, sent.colorPlane);
+    glBindSampler(PlanesTextureUnit, sampler);
+    glActiveTexture(GL_TEXTURE0 + unit);
 }
 
 GLuint Device::framebufferOf(const Texture& target) {

@@ -116,6 +116,9 @@ private:
     struct GpuMesh;
 
     GpuTexture& send(const Texture& texture);
+    /// Sends a movie's planes (Texture::Format::Planes): the brightness to the texture bound now, the colour to its
+    /// own.
+    void sendPlanes(GpuTexture& sent, const Texture& texture, const uint8_t* planes);
     GpuMesh& send(const Mesh& mesh);
     void letGoOfPicturesUnseenSince(int64_t since);
     void forgetGoneComingBack();

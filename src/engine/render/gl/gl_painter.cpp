@@ -37,6 +37,21 @@ constexpr float TexelForPixelMargin = 5e-3f;
 /// How many batches back new geometry may join one of its state, past those that do not touch it.
 constexpr size_t BatchesLookedBack = 16;
 
+/// How a movie's planes of colour are read from its picture's texture coordinates: each covers two by two pixels.
+Vec4 planesScale(const Texture& texture) {
+    const Vec2 size(texture.width(), texture.height());
+    return {size / (glm::floor((size + 1.f) / 2.f) * 2.f), 0, 0};
+}
+
+/// Planes not yet written hold no picture: drawn, they would leave what is under them as it is, as a clear one does.
+/// Their writer is asked first, as sending them would.
+bool isUnwrittenPlanes(const Texture* texture) {
+    if (!texture || texture->format() != Texture::Format::Planes || texture->hasPixels())
+        return false;
+    texture->beforeDrawing();
+    return !texture->hasPixels();
+}
+
 bool isMirrored(const Mat4& localToWorld) {
     return glm::determinant(glm::mat3(localToWorld)) < 0;
 }
@@ -155,8 +170,9 @@ public:
             features |= texture(Property::EmissionMap) ? Lit | EmissionMap : Lit;
         if (kind == Shader::Kind::Silhouette)
             features |= Silhouette;
-        else if (texture(Property::MainTex))
-            features |= kind == Shader::Kind::Pulse ? Textured | Pulse : Textured;
+        else if (const Texture* main = texture(Property::MainTex))
+            features |= (kind == Shader::Kind::Pulse ? Textured | Pulse : Textured) |
+                        (main->format() == Texture::Format::Planes ? Planes : 0);
         if (_material.isKeywordEnabled(Keyword::AlphaTest))
             features |= AlphaTest;
         if (number(Property::Dithering) > 0)
@@ -338,9 +354,18 @@ void GlPainter::drawBatch(Device::Batch& batch) {
         uvTransform = surface.uvTransform(Property::MainTex);
     }
 
+    if (isUnwrittenPlanes(texture)) {
+        vertices.clear();
+        indices.clear();
+        batch.boxes.clear();
+        batch.isUnbounded = false;
+        return;
+    }
     unsigned features = Batched;
     if (texture) {
         features |= state.isDistanceField ? Textured | DistanceField : Textured;
+        if (texture->format() == Texture::Format::Planes)
+            features |= Planes;
         // Drawn by the CPU, reading a picture through its smaller copies costs more, though for a picture drawn at its
         // own size or larger, as the large glows and lights over the screen are, they play no part; and where each
         // pixel is one texel, as the sea's movie is, the nearest texel is read for less than four blended.
@@ -370,6 +395,8 @@ void GlPainter::drawBatch(Device::Batch& batch) {
     program.set(Uniform::FlatDepth, Vec4(0, state.testsDepth ? 0 : 1, 0, 0));
     program.set(Uniform::Tint, tint);
     program.set(Uniform::UvTransform, uvTransform);
+    if (features & Planes)
+        program.set(Uniform::Planes, planesScale(*texture));
     Device::setBlend(blend);
     setDepth(state.testsDepth, false);
     setScissor(state.clip);
@@ -387,6 +414,8 @@ void GlPainter::drawMesh(const MeshDraw& draw) {
     clearDepthIfAsked();
     const Surface surface(*draw.material, draw.overrides);
     const unsigned features = surface.features();
+    if ((features & Textured) && isUnwrittenPlanes(surface.texture(Property::MainTex)))
+        return;
     if (isGatheredShadow(features)) {
         gatherShadow(draw, surface);
         return;
@@ -481,6 +510,8 @@ void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned 
         const Vec4 uvTransform = surface.uvTransform(Property::MainTex);
         _device.bindTexture(MainTextureUnit, texture, true, readingOf(draw, texture, uvTransform));
         program.set(Uniform::UvTransform, uvTransform);
+        if (features & Planes)
+            program.set(Uniform::Planes, planesScale(texture));
     }
     if (features & EmissionMap) {
         _device.bindTexture(EmissionTextureUnit, *surface.texture(Property::EmissionMap), true);

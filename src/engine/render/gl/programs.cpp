@@ -8,16 +8,16 @@ namespace tide::gl {
 namespace {
 
 // In the order of the enumerations.
-constexpr const char* FeatureNames[] = {"BATCHED",      "DISTANCE_FIELD", "TEXTURED", "LIT",
-                                        "EMISSION_MAP", "SILHOUETTE",     "PULSE",    "ALPHA_TEST",
-                                        "DITHER",       "DEPTH_ONLY",     "UNTINTED", "DEPTH_PER_VERTEX"};
+constexpr const char* FeatureNames[] = {
+    "BATCHED",    "DISTANCE_FIELD", "TEXTURED",   "LIT",      "EMISSION_MAP",     "SILHOUETTE", "PULSE",
+    "ALPHA_TEST", "DITHER",         "DEPTH_ONLY", "UNTINTED", "DEPTH_PER_VERTEX", "PLANES"};
 constexpr const char* AttributeNames[] = {"aPosition",     "aUv",    "aColor",  "aNormal",
                                           "aOutlineColor", "aEdges", "aCovers", "aCaster"};
 constexpr const char* UniformNames[] = {
     "uViewProjection", "uModel", "uFlatDepth",      "uUvTransform", "uEmissionUvTransform",
     "uTint",           "uEye",   "uLightDirection", "uLightColor",  "uAmbient",
     "uEmission",       "uRim",   "uGloss",          "uCutoff",      "uDitherRange",
-    "uPulseDrift"};
+    "uPulseDrift",     "uPlanes"};
 static_assert(std::size(UniformNames) == size_t(Uniform::Count));
 
 // The picture may be drawn by the CPU, so whatever can be is worked out per vertex. Colour leaves the fragment
@@ -146,6 +146,36 @@ vec3 shade(vec4 surface) {
 }
 #endif
 
+#ifdef PLANES
+// A movie's planes: the brightness in the main texture, blue and red side by side at half its size in their own.
+uniform sampler2D uColors;
+uniform vec4 uPlanes;
+
+vec2 level(vec2 sampled) {
+    return floor(sampled * 255.0 + 0.5);
+}
+
+// A whole number of levels, cut towards zero.
+float levels(float sum) {
+    return trunc(sum / 256.0);
+}
+
+// BT.601 in the studio range, in whole levels, each part cut towards zero as the CPU's tables do, so that a picture read
+// texel for pixel has the same colours to the level.
+vec4 picture(vec2 uv, float bias) {
+    float brightness = levels(298.0 * (level(texture(uMainTexture, uv, bias).rr).x - 16.0) + 128.0);
+    vec2 colors = level(texture(uColors, uv * uPlanes.xy, bias).rg) - 128.0;
+    float blue = colors.x;
+    float red = colors.y;
+    vec3 color = brightness + vec3(levels(409.0 * red), levels(-208.0 * red) + levels(-100.0 * blue), levels(516.0 * blue));
+    return vec4(clamp(color, 0.0, 255.0) / 255.0, 1.0);
+}
+#else
+vec4 picture(vec2 uv, float bias) {
+    return texture(uMainTexture, uv, bias);
+}
+#endif
+
 void main() {
     vec4 color = vColor;
 #if defined(DISTANCE_FIELD)
@@ -154,11 +184,11 @@ void main() {
     vec2 cover = clamp((field - vEdges.xy) * slope + 0.5, 0.0, 1.0);
     color = mix(vOutlineColor * cover.y, vColor, cover.x);
 #elif defined(PULSE)
-    color *= texture(uMainTexture, vUv + uPulseDrift.xy + sin(vUv.yx * 25.0) * uPulseDrift.zw);
+    color *= picture(vUv + uPulseDrift.xy + sin(vUv.yx * 25.0) * uPulseDrift.zw, 0.0);
 #elif defined(UNTINTED)
-    color = texture(uMainTexture, vUv, MIP_BIAS);
+    color = picture(vUv, MIP_BIAS);
 #elif defined(TEXTURED)
-    color *= texture(uMainTexture, vUv, MIP_BIAS);
+    color *= picture(vUv, MIP_BIAS);
 #endif
 #ifdef ALPHA_TEST
     if (color.a < uCutoff.x)
@@ -223,6 +253,7 @@ Program::Program(unsigned features) : _id(glCreateProgram()) {
     use();
     glUniform1i(glGetUniformLocation(_id, "uMainTexture"), MainTextureUnit);
     glUniform1i(glGetUniformLocation(_id, "uEmissionTexture"), EmissionTextureUnit);
+    glUniform1i(glGetUniformLocation(_id, "uColors"), PlanesTextureUnit);
 }
 
 Program::~Program() {

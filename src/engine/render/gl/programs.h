@@ -26,6 +26,8 @@ enum Feature : unsigned {
     /// Silhouettes of several meshes in one draw, each vertex pointing to its mesh's place, flat depth and colour in a
     /// table of the draw's casters.
     DepthPerVertex = 1 << 11,
+    /// A movie's picture read from its planes, its colour made as Texture::Format::Planes says.
+    Planes = 1 << 12,
 };
 
 enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, Covers, Caster };
@@ -47,6 +49,7 @@ enum class Uniform {
     Cutoff,
     DitherRange,
     PulseDrift,
+    Planes,
     Count
 };
 
@@ -56,6 +59,8 @@ inline constexpr GLuint MainTextureUnit = 0;
 inline constexpr size_t ShadowCastersPerDraw = 128;
 inline constexpr GLuint ShadowCasterBinding = 0;
 inline constexpr GLuint EmissionTextureUnit = 1;
+/// Where a movie's plane of colour is bound, its brightness being the main texture.
+inline constexpr GLuint PlanesTextureUnit = 2;
 
 /// One compiled variant. Setting a uniform that the variant lacks does nothing.
 class Program {
