@@ -219,7 +219,8 @@ void CutInGiveWayUI::describe(Fields& fields) {
     fields("_places", _places)("_fadedAlpha", _fadedAlpha)("_keepsOffTheNet", _keepsOffTheNet);
     fields("_keepsOffTheFloat", _keepsOffTheFloat)("_keepsOffTheRods", _keepsOffTheRods);
     fields("_keepsOffTheStones", _keepsOffTheStones)("_keepsOffTheMedalsAdded", _keepsOffTheMedalsAdded);
-    fields("_keepsOffTheCastGauge", _keepsOffTheCastGauge);
+    fields("_keepsOffTheCastGauge", _keepsOffTheCastGauge)("_standsOverTheBoards", _standsOverTheBoards);
+    fields("_givesWayToBanners", _givesWayToBanners);
 }
 
 void CutInGiveWayUI::processAwake() {
@@ -275,6 +276,18 @@ void CutInGiveWayUI::processLateUpdate() {
     }
     if (const std::optional<Rect> floatPlace = _keepsOffTheFloat ? showingFloatPlace() : std::nullopt)
         covers.push_back(*floatPlace);
+    if (_givesWayToBanners) {
+        if (_banners.empty()) {
+            for (const Ref<CutInGiveWayUI>& call : World::get().findComponents<CutInGiveWayUI>(true)) {
+                if (call->_standsOverTheBoards)
+                    _banners.push_back(call);
+            }
+        }
+        for (const Ref<CutInGiveWayUI>& banner : _banners) {
+            if (banner && banner->isInSight())
+                covers.push_back(screenPlace(banner->object()));
+        }
+    }
     giveWay(covers, FwGameTime::getDeltaTime());
 }
 

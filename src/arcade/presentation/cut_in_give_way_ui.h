@@ -52,7 +52,8 @@ std::optional<Rect> showingFloatPlace();
 /// way in below it, so as not to hide a fight; off the float, so as not to hide where it lies and what comes to
 /// it; off the strip of rods while it is up, so as not to hide a rod's price or name; off the board of ultra stones,
 /// the count of ultra skills under it and the words that name a stone just won; off the medals just added under
-/// the medal counter; and off the power gauge of a cast by pad while it charges.
+/// the medal counter; and off the power gauge of a cast by pad while it charges. A board may also fade under a banner
+/// that stands over the boards, as "Time up!" does over the missions when the strip of rods sends it up there.
 class CutInGiveWayUI final : public FwUIBase {
 public:
     void describe(Fields& fields) override;
@@ -80,6 +81,8 @@ private:
     bool _keepsOffTheStones = false;
     bool _keepsOffTheMedalsAdded = false;
     bool _keepsOffTheCastGauge = false;
+    bool _standsOverTheBoards = false;  ///< A banner that the boards under it give way to.
+    bool _givesWayToBanners = false;    ///< Fades under a banner that stands over the boards.
     Ref<CanvasGroup> _group;
     std::vector<Ref<FishHitUIController>> _directors;
     std::vector<Ref<FishGetUIController>> _catchDirectors;
@@ -89,6 +92,7 @@ private:
     std::vector<Ref<UltraStoneGetUI>> _stoneShows;
     std::vector<Ref<MobileUserMedalAdd>> _addedMedals;
     std::vector<Ref<CastingGaugeUI>> _castGauges;
+    std::vector<Ref<CutInGiveWayUI>> _banners;
     std::vector<Rect> _covers;  ///< What covers the screen this frame.
     size_t _place = 0;
 };

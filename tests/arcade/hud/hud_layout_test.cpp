@@ -90,7 +90,7 @@ std::tuple<float, SortingLayer, int> drawPlaceOf(const SceneObject& object) {
 bool showRodHint(drive::Driver& driver) {
     bool hinted = false;
     for (int tries = 0; tries < 60 && !hinted; ++tries) {
-        hinted = driver.run("until text \"Pick a rod to start fishing\" 10")["ok"].asBool();
+        hinted = driver.run(fmt::format("until text \"{}\" 10", localText("Tips_Basic_RodSelect")))["ok"].asBool();
         if (!hinted && !driver.run("tap Next")["ok"].asBool())
             driver.run("tap Close");
     }
@@ -1159,20 +1159,40 @@ TEST(HudLayout, TheRodInHandsTabStandsClearOfTheStrip) {
 }
 
 // The strip of rods may still be up as the time runs out, after a pause or an offer declined: "Time up!" then stands
-// above it, clear of every rod's price and name, on every screen shape.
-TEST(HudLayout, TimeUpStandsClearOfTheStripOfRods) {
-    onEveryScreenShape(Until::TheRodHint, [&](drive::Driver& driver) {
-        const std::vector<Rect> strips = showingRodStripPlaces(findRodStrips());
-        ASSERT_EQ(strips.size(), 1u);
-        const Ref<SceneObject> finish = onlyOne<MobileInGameFinishUI>();
-        ASSERT_TRUE(finish);
-        finish->getComponent<MobileInGameFinishUI>()->startIn();
-        driver.run("wait 40");
-        ASSERT_TRUE(drive::seesText("Time up!"));
-        const Rect letters = lettersPlaceOf(*finish->find("Finish")->getComponent<Text>());
-        EXPECT_FALSE(overlap(letters, strips[0]))
-            << "the words at " << letters.y << ".." << letters.max().y << ", the rods up to " << strips[0].max().y;
-    });
+// above it, clear of every rod's price and name, on every screen shape; in its longer words it reaches the missions'
+// plates up there, which fade under it, so that no reward is read through it.
+TEST(HudLayout, TimeUpStandsClearOfTheStripOfRodsAndTheMissions) {
+    const std::pair<const char*, const char*> Languages[] = {{"en", "Time up!"}, {"ja", "タイムアップ！"}};
+    for (const auto& [language, words] : Languages) {
+        for (const auto& [width, height] : ScreenShapes) {
+            SCOPED_TRACE(testing::Message() << language << " " << width << "x" << height);
+            drive::Driver driver(HeadlessOptions{.language = language, .width = width, .height = height});
+            ASSERT_TRUE(startThePlay(driver, Until::TheRodHint));
+            const Ref<SceneObject> missions = onlyOne<MissionUI>();
+            ASSERT_TRUE(missions);
+            ASSERT_TRUE(missionPlatesComeIn(driver, *missions->getComponent<MissionUI>()));
+            const std::vector<Rect> strips = showingRodStripPlaces(findRodStrips());
+            ASSERT_EQ(strips.size(), 1u);
+            const Ref<SceneObject> finish = onlyOne<MobileInGameFinishUI>();
+            ASSERT_TRUE(finish);
+            finish->getComponent<MobileInGameFinishUI>()->startIn();
+            driver.run("wait 40");
+            ASSERT_TRUE(drive::seesText(words));
+            const Rect letters = lettersPlaceOf(*finish->find("Finish")->getComponent<Text>());
+            EXPECT_FALSE(overlap(letters, strips[0]))
+                << "the words at " << letters.y << ".." << letters.max().y << ", the rods up to " << strips[0].max().y;
+            // Where the words reach a mission's plate, the plate has faded under them.
+            for (const Ref<MissionBoardUI>& plate : missions->getComponent<MissionUI>()->getBoardList()->getPlates()) {
+                const Ref<SceneObject> face = plate->getSceneObject()->find("Back");
+                const Rect at = screenPlaceOf(*face);
+                if (overlap(letters, at))
+                    EXPECT_LT(face->getComponent<CanvasGroup>()->alpha, 0.2f)
+                        << "the words " << letters.x << ".." << letters.max().x << " by " << letters.y << ".."
+                        << letters.max().y << ", a plate " << at.x << ".." << at.max().x << " by " << at.y << ".."
+                        << at.max().y;
+            }
+        }
+    }
 }
 
 // "Time's up! Keep fishing?" comes at the last tick of the clock, and the offer of medals when a rod is tapped with too
