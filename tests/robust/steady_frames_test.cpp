@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "drive/allocation_count.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/stage_start.h"
 #include "engine/scene/world.h"
 #include "play/seat/player_unit.h"
 #include "play/stage/stage_manager.h"
-#include "support/allocation_count.h"
 
 namespace tide {
 namespace {
@@ -18,8 +18,8 @@ namespace {
 class FrameAllocations {
 public:
     explicit FrameAllocations(drive::Session& session) : _session(session) {
-        _session.beforeFrame = [this] { _start = threadAllocations(); };
-        _session.afterFrame = [this] { _counts.push_back(threadAllocations() - _start); };
+        _session.beforeFrame = [this] { _start = drive::threadAllocations(); };
+        _session.afterFrame = [this] { _counts.push_back(drive::threadAllocations() - _start); };
         _counts.reserve(40'000);
     }
     ~FrameAllocations() {
@@ -52,7 +52,7 @@ bool isPlayTakingInput() {
 // allocates is what comes and goes, a fish, a catch, a tap: a few frames in a hundred. The whole play of the busiest
 // stage without drawing, as the bench measures it.
 TEST(SteadyFrames, APlayAllocatesInFewOfItsFrames) {
-    if (!areAllocationsCounted())
+    if (!drive::areAllocationsCounted())
         GTEST_SKIP() << "the address checker counts the allocations its own way";
     drive::Driver driver({});
     drive::Session& session = driver.session();

@@ -28,42 +28,16 @@
 
 #include "bench/callers.h"
 #include "bench/measures.h"
+#include "drive/allocation_count.h"
 #include "engine/core/problems.h"
 #include "engine/core/strings.h"
 #include "engine/serial/json.h"
 
 namespace {
 
-std::atomic<uint64_t> allocations{0};
-thread_local uint64_t threadAllocations = 0;
 const tide::bench::Clock::time_point started = tide::bench::Clock::now();
 
 }  // namespace
-
-// Counted, so that a steady frame can be seen to allocate nothing.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    ++threadAllocations;
-    tide::bench::callers::allocated();
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace tide::bench {
 
@@ -72,11 +46,11 @@ Clock::time_point programStart() {
 }
 
 uint64_t allocationCount() {
-    return allocations.load(std::memory_order_relaxed);
+    return drive::allAllocations();
 }
 
 uint64_t threadAllocationCount() {
-    return threadAllocations;
+    return drive::threadAllocations();
 }
 
 namespace {
@@ -393,6 +367,7 @@ int runLoaded(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace tide::bench;
+    tide::drive::setAllocationHook(&callers::allocated);
     tide::Problems::setEcho(false);
     const std::string mode = argc > 1 ? argv[1] : "";
     const auto answer = [](const tide::Value& figures) {

@@ -1,5 +1,6 @@
-#include "support/allocation_count.h"
+#include "drive/allocation_count.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -11,14 +12,18 @@
 
 namespace {
 
-thread_local uint64_t allocations = 0;
+std::atomic<uint64_t> allAllocated{0};
+thread_local uint64_t threadAllocated = 0;
+std::atomic<void (*)()> allocationHook{nullptr};
 
 }  // namespace
 
 #ifndef TIDE_CHECKED_ALLOCATOR
-// Counted, so that a test can see a steady frame allocate nothing.
 void* operator new(std::size_t size) {
-    ++allocations;
+    allAllocated.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocated;
+    if (void (*hook)() = allocationHook.load(std::memory_order_relaxed))
+        hook();
     if (void* block = std::malloc(size ? size : 1))
         return block;
     throw std::bad_alloc();
@@ -40,7 +45,7 @@ void operator delete[](void* block, std::size_t) noexcept {
 }
 #endif
 
-namespace tide {
+namespace tide::drive {
 
 bool areAllocationsCounted() {
 #ifdef TIDE_CHECKED_ALLOCATOR
@@ -51,7 +56,15 @@ bool areAllocationsCounted() {
 }
 
 uint64_t threadAllocations() {
-    return allocations;
+    return threadAllocated;
 }
 
-}  // namespace tide
+uint64_t allAllocations() {
+    return allAllocated.load(std::memory_order_relaxed);
+}
+
+void setAllocationHook(void (*hook)()) {
+    allocationHook.store(hook, std::memory_order_relaxed);
+}
+
+}  // namespace tide::drive
