@@ -991,6 +991,15 @@ TEST(HudLayout, AStoneWonWithALostFishIsNamedClearOfGotAway) {
     });
 }
 
+/// One frame of a play in which the play's tips are closed as they come, so that a cut-in's clip runs.
+void closeTipsAndRunAFrame(drive::Driver& driver) {
+    for (const char* button : {"Close", "Next"}) {
+        if (drive::findButton(button))
+            driver.run(std::string("tap ") + button);
+    }
+    driver.run("wait 1");
+}
+
 // The skill button comes up just after a bite's cut-in, as the fight begins: a bite at a float where the button will
 // stand puts the cut-in clear of it, so that "Hit!" never lies over the button and its price.
 TEST(HudLayout, ABitesCutInKeepsOffTheSkillButtonThatComesWithTheFight) {
@@ -1010,11 +1019,7 @@ TEST(HudLayout, ABitesCutInKeepsOffTheSkillButtonThatComesWithTheFight) {
         // Once "Hit!" has dropped in, through the time that it stands; the play's tips are closed as they come, so
         // that the cut-in's clip runs.
         for (int frame = 1; frame <= 25; ++frame) {
-            for (const char* button : {"Close", "Next"}) {
-                if (drive::findButton(button))
-                    driver.run(std::string("tap ") + button);
-            }
-            driver.run("wait 1");
+            closeTipsAndRunAFrame(driver);
             if (frame < 10 || frame % 5 != 0)
                 continue;
             const std::vector<Rect> cutIns = showingHookCutInPlaces(findHookCutInDirectors());
@@ -1055,11 +1060,7 @@ TEST(HudLayout, ABitesCutInKeepsOffTheRodInHandAndTheStonesKept) {
                 target->setPosition(c.board->getPosition());
                 hits->start(FishClassId::NORMAL, target);
             }
-            for (const char* button : {"Close", "Next"}) {
-                if (drive::findButton(button))
-                    driver.run(std::string("tap ") + button);
-            }
-            driver.run("wait 1");
+            closeTipsAndRunAFrame(driver);
             if (frame < 10 || frame % 5 != 0)
                 continue;
             const Rect board = screenPlaceOf(*c.board);
