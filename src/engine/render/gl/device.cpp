@@ -30,6 +30,14 @@ constexpr int64_t ComingBackGrace = 90;
 constexpr double BusyFrameSeconds = 0.008;
 // ...but for so many frames in a row at most, so that they still come while every frame is as busy.
 constexpr int MostFramesHeldBack = 2;
+// A picture that a screen's drawing first asked for well after the screen came (later than ComingBackGrace frames),
+// for a popup or a lesson over it, as a play's first tips are, and that no frame has drawn for so long since (half a
+// minute at 30 frames a second), is let go of: it would otherwise stay in the graphics memory as long as the screen.
+// If it is drawn after all, it is sent again as it was the first time, decoded by bands. What came with the screen
+// stays until the screen goes, as it is seen again and again.
+constexpr int64_t LongUnseen = 900;
+// How often the pictures are looked at for that.
+constexpr int64_t LongUnseenLook = 30;
 // Pictures coming back that are decoded ahead at once, at most.
 constexpr size_t ComingBackDecoding = 4;
 // The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
@@ -109,6 +117,7 @@ struct Device::GpuTexture : GpuResource {
     GLuint colorPlane = 0;
     int64_t lastDrawn = 0;              ///< The frame that last drew with it.
     std::vector<const void*> cameWith;  ///< The screens that had just come when it was last sent.
+    bool cameLate = false;              ///< Sent by a draw well after its screen came: see LongUnseen.
 };
 
 struct Device::GpuMesh : GpuResource {
@@ -195,6 +204,8 @@ void Device::beginFrame(double secondsWorked) {
     for (const UnseenCheck& check : _unseenChecks)
         if (check.at == _frame)
             letGoOfPicturesUnseenSince(check.since);
+    if (_frame % LongUnseenLook == 0)
+        letGoOfPicturesUnseenSince(_frame - LongUnseen, true);
     sendComingBack(secondsWorked);
     PictureDecoder::setRoomAhead(*_pictureSize < FewPictures ? RoomAhead : 0);
     PictureDecoder::get().endFrame();
@@ -206,10 +217,11 @@ void Device::releaseUnseenPictures() {
     _unseenChecks = {{_frame + 1, _frame + 4}, {_frame + 27, _frame + 30}};
 }
 
-void Device::letGoOfPicturesUnseenSince(int64_t since) {
+void Device::letGoOfPicturesUnseenSince(int64_t since, bool onlyLate) {
     for (const auto& resource : _resources) {
         auto* texture = dynamic_cast<GpuTexture*>(resource.get());
-        if (texture && texture->isFromFile && !texture->isAsleep() && texture->lastDrawn <= since)
+        if (texture && texture->isFromFile && !texture->isAsleep() && texture->lastDrawn <= since &&
+            (!onlyLate || texture->cameLate))
             texture->letGo();
     }
 }
@@ -303,7 +315,9 @@ void Device::sendComingBack(double secondsWorked) {
         sent += pixels;
         glActiveTexture(GL_TEXTURE0);
         // Sent ahead of its screen's first frames, it counts as drawn until they have come.
-        send(*coming->texture).lastDrawn = _frame + ComingBackGrace;
+        GpuTexture& copy = send(*coming->texture);
+        copy.lastDrawn = _frame + ComingBackGrace;
+        copy.cameLate = false;
         return true;
     });
     prepareComingBack();
@@ -349,7 +363,9 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     glGenTextures(1, &known->id);
     ++_statistics.texturesSent;
     known->lastDrawn = _frame;
-    known->cameWith = _came;
+    // One that came late came for something passing: it is not brought back ahead when its screen comes again.
+    known->cameLate = _frame > _cameAt + ComingBackGrace;
+    known->cameWith = known->cameLate ? std::vector<const void*>{} : _came;
     glBindTexture(GL_TEXTURE_2D, known->id);
     if (!texture.isFromFile()) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);

@@ -120,7 +120,8 @@ private:
     /// own.
     void sendPlanes(GpuTexture& sent, const Texture& texture, const uint8_t* planes);
     GpuMesh& send(const Mesh& mesh);
-    void letGoOfPicturesUnseenSince(int64_t since);
+    /// With `onlyLate`, only those that came late to their screen (see LongUnseen in device.cpp).
+    void letGoOfPicturesUnseenSince(int64_t since, bool onlyLate = false);
     void forgetGoneComingBack();
     void prepareComingBack();
     void sendComingBack(double secondsWorked);
