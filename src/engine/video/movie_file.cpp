@@ -1,7 +1,5 @@
 #include "engine/video/movie_file.h"
 
-#include <utility>
-
 #include <theora/theoradec.h>
 
 #include <array>
@@ -191,11 +189,6 @@ bool MovieFile::decodeTo(int frame) {
     }
     _lastDecoded = frame;
     return true;
-}
-
-void MovieFile::rest() {
-    th_decode_free(std::exchange(_stream->decoder, nullptr));
-    _lastDecoded = -1;
 }
 
 bool MovieFile::decode(int frame, std::span<uint8_t> rgba) {

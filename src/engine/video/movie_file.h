@@ -45,10 +45,6 @@ public:
     /// where the movie `hasPlanes`; false otherwise, and when the data is damaged.
     bool decodePlanes(int frame, std::span<uint8_t> planes);
 
-    /// Lets go of the decoder's own pictures, some megabytes for a large movie, while the movie waits: the next
-    /// picture asked for is then decoded from the key frame before it, as after a jump.
-    void rest();
-
 private:
     struct Stream;
 

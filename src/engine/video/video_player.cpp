@@ -94,9 +94,8 @@ void VideoPlayer::open(const std::string& path, const ArchiveSet* files) {
     _ownTexture.resize(info().width, info().height, info().hasPlanes ? Texture::Format::Planes : Texture::Format::Rgba);
     // A movie is prepared a frame or more before it is first drawn, as a stage's next sea is before it fades in: its
     // first picture is decoded on the thread meanwhile, with the decoder's own memory, rather than by the frame that
-    // first draws it. A play prepares the seas of its later phases long before they are seen: until then the decoder
-    // holds none of its own pictures, and the second picture is decoded from the first again.
-    decodeAhead(0, true);
+    // first draws it.
+    decodeAhead(0);
 }
 
 void VideoPlayer::play() {
@@ -202,17 +201,12 @@ size_t VideoPlayer::pictureSize() const {
     return static_cast<size_t>(movie.width) * static_cast<size_t>(movie.height) * PixelSize;
 }
 
-void VideoPlayer::decodeAhead(int frame, bool thenRest) {
+void VideoPlayer::decodeAhead(int frame) {
     _ahead.frame = frame;
     _ahead.pixels.resize(pictureSize());
-    _ahead.isDecoded =
-        std::async(std::launch::async, [movie = _movie.get(), frame, pixels = std::span(_ahead.pixels), thenRest] {
-            const bool isDecoded =
-                movie->info().hasPlanes ? movie->decodePlanes(frame, pixels) : movie->decode(frame, pixels);
-            if (thenRest)
-                movie->rest();
-            return isDecoded;
-        });
+    _ahead.isDecoded = std::async(std::launch::async, [movie = _movie.get(), frame, pixels = std::span(_ahead.pixels)] {
+        return movie->info().hasPlanes ? movie->decodePlanes(frame, pixels) : movie->decode(frame, pixels);
+    });
 }
 
 void VideoPlayer::retireMovie() {

@@ -78,8 +78,7 @@ private:
     /// Lets go of the movie without waiting for a picture still being decoded from it: both go once it is done.
     void retireMovie();
     void forgetRetired();
-    /// With `thenRest`, the movie's decoder lets go of its own pictures once this one is decoded (MovieFile::rest).
-    void decodeAhead(int frame, bool thenRest = false);
+    void decodeAhead(int frame);
     /// The picture that follows `frame` as the movie plays: -1 after the last of one that does not loop.
     int pictureAfter(int frame) const;
     /// How many pictures on from `from` playing reaches `to`, over the end of a looping movie; -1 for a step back.

@@ -46,19 +46,6 @@ TEST(MovieFile, DecodesFramesInAnyOrderUprightAndInTheirColours) {
     EXPECT_FALSE(movie->decodePlanes(10, planes));
 }
 
-TEST(MovieFile, RestingBetweenPicturesGivesTheSamePictures) {
-    const Bytes file = smallMovie();
-    const auto playing = MovieFile::open(file), resting = MovieFile::open(file);
-    ASSERT_TRUE(playing && resting);
-    Bytes played(MovieFile::planesSize(Side, Side)), rested(played.size());
-    for (const int frame : {0, 1, 2, 7, 8, 3}) {
-        ASSERT_TRUE(playing->decodePlanes(frame, played));
-        ASSERT_TRUE(resting->decodePlanes(frame, rested));
-        resting->rest();
-        EXPECT_EQ(rested, played) << frame;
-    }
-}
-
 TEST(MovieFile, RefusesWhatIsNotAMovie) {
     const Bytes file = smallMovie();
     EXPECT_FALSE(MovieFile::open({}));
