@@ -52,8 +52,7 @@ bool isPlayTakingInput() {
 // allocates is what comes and goes, a fish, a catch, a tap: a few frames in a hundred. The whole play of the busiest
 // stage without drawing, as the bench measures it.
 TEST(SteadyFrames, APlayAllocatesInFewOfItsFrames) {
-    if (!drive::areAllocationsCounted())
-        GTEST_SKIP() << "the address checker counts the allocations its own way";
+    ASSERT_TRUE(drive::areAllocationsCounted());
     drive::Driver driver({});
     drive::Session& session = driver.session();
     ASSERT_EQ(drive::setFrameRate(session, 60), "");
