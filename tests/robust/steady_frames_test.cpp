@@ -63,6 +63,8 @@ TEST(SteadyFrames, APlayAllocatesInFewOfItsFrames) {
     ASSERT_GT(counted.frames(), 10'000u);
     // 7.6 % when this was written; the bench's figure, the 90th percentile, is none while under a tenth.
     EXPECT_LT(counted.shareAllocating(), 0.09) << "of " << counted.frames() << " frames";
+    // What comes and goes does allocate: a count of none is a count that sees nothing.
+    EXPECT_GT(counted.shareAllocating(), 0.0);
 }
 
 }  // namespace
