@@ -118,6 +118,7 @@ struct Device::GpuTexture : GpuResource {
     int64_t lastDrawn = 0;              ///< The frame that last drew with it.
     std::vector<const void*> cameWith;  ///< The screens that had just come when it was last sent.
     bool cameLate = false;              ///< Sent by a draw well after its screen came: see LongUnseen.
+    bool isForItsScreen = false;        ///< Queued to be sent ahead for its screen, behind a cover or coming back.
 };
 
 struct Device::GpuMesh : GpuResource {
@@ -235,8 +236,10 @@ void Device::prepareScreen(const void* screen) {
         auto* texture = dynamic_cast<GpuTexture*>(resource.get());
         if (texture && !texture->isAbandoned && texture->isAsleep() &&
             std::ranges::find(texture->cameWith, screen) != texture->cameWith.end() &&
-            std::ranges::find(_comingBack, resource) == _comingBack.end())
+            std::ranges::find(_comingBack, resource) == _comingBack.end()) {
+            texture->isForItsScreen = true;
             _comingBack.push_back(std::static_pointer_cast<GpuTexture>(resource));
+        }
     }
     // The largest take longest to decode: they begin first.
     std::ranges::stable_sort(_comingBack, std::greater(), [](const auto& coming) {
@@ -246,12 +249,20 @@ void Device::prepareScreen(const void* screen) {
 }
 
 void Device::sendAhead(const Texture& texture) {
+    queueAhead(texture, false);
+}
+
+void Device::queueAhead(const Texture& texture, bool isForItsScreen) {
     if (!texture.isFromFile() || isSent(texture))
         return;
     std::shared_ptr<GpuTexture> coming;
     if (const auto* known = texture.gpu().get<GpuTexture>()) {
-        if (std::ranges::any_of(_comingBack, [&](const auto& queued) { return queued.get() == known; }))
+        if (const auto queued =
+                std::ranges::find_if(_comingBack, [&](const auto& queued) { return queued.get() == known; });
+            queued != _comingBack.end()) {
+            (*queued)->isForItsScreen = (*queued)->isForItsScreen || isForItsScreen;
             return;
+        }
         const auto found = std::ranges::find(_resources, known, &std::shared_ptr<GpuResource>::get);
         coming = std::static_pointer_cast<GpuTexture>(*found);
     } else {
@@ -260,6 +271,7 @@ void Device::sendAhead(const Texture& texture) {
         texture.gpu().set(coming);
         _resources.push_back(coming);
     }
+    coming->isForItsScreen = isForItsScreen;
     _comingBack.push_back(std::move(coming));
     prepareComingBack();
 }
@@ -279,7 +291,7 @@ void Device::keepAhead(const Texture& texture) {
     if (auto* known = texture.gpu().get<GpuTexture>(); known && !known->isAsleep())
         known->lastDrawn = std::max(known->lastDrawn, _frame);
     else
-        sendAhead(texture);
+        queueAhead(texture, true);
 }
 
 bool Device::isSendingAhead() const {
@@ -317,7 +329,9 @@ void Device::sendComingBack(double secondsWorked) {
         // Sent ahead of its screen's first frames, it counts as drawn until they have come.
         GpuTexture& copy = send(*coming->texture);
         copy.lastDrawn = _frame + ComingBackGrace;
-        copy.cameLate = false;
+        // What a cover hides, or what comes back with its screen, came with the screen; what something showing over
+        // it asked for ahead (a help's next page) is judged as a draw is.
+        copy.cameLate = copy.cameLate && !std::exchange(coming->isForItsScreen, false);
         return true;
     });
     prepareComingBack();

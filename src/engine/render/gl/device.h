@@ -116,6 +116,8 @@ private:
     struct GpuMesh;
 
     GpuTexture& send(const Texture& texture);
+    /// Queues a picture to be sent ahead: `isForItsScreen` when a cover hides its screen (keepAhead).
+    void queueAhead(const Texture& texture, bool isForItsScreen);
     /// Sends a movie's planes (Texture::Format::Planes): the brightness to the texture bound now, the colour to its
     /// own.
     void sendPlanes(GpuTexture& sent, const Texture& texture, const uint8_t* planes);
