@@ -377,6 +377,9 @@ void GlPainter::drawBatch(Device::Batch& batch) {
         else if (texture->isFromFile() && readsOnlyLargestCopy(vertices, indices, _viewProjection, _viewSize, texels))
             reading = Device::Reading::LargestCopy;
         _device.bindTexture(MainTextureUnit, *texture, state.repeats || uvTransform != NoUvTransform, reading);
+        // Only a picture read through its smaller copies leans towards the larger: elsewhere the lean would only cost.
+        if (!state.isDistanceField && texture->isFromFile() && reading == Device::Reading::AsItIs)
+            features |= Mipmapped;
         // White on white leaves a picture as it is; a picture added to what is there is not.
         if (!state.isDistanceField && tint == Vec4(1) && std::ranges::all_of(vertices, [](const BatchVertex& vertex) {
                 return vertex.color == White && vertex.covers == 1;
@@ -500,18 +503,22 @@ void GlPainter::setCulling(CullMode mode, bool isMirrored) const {
 }
 
 void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned features) {
+    const Texture* texture = features & Textured ? surface.texture(Property::MainTex) : nullptr;
+    const Vec4 uvTransform = surface.uvTransform(Property::MainTex);
+    const Device::Reading reading = texture ? readingOf(draw, *texture, uvTransform) : Device::Reading::AsItIs;
+    // A pulse reads its picture as it is, without the lean towards the larger copy.
+    if (texture && texture->isFromFile() && reading == Device::Reading::AsItIs && !(features & Pulse))
+        features |= Mipmapped;
     const Program& program = _device.useProgram(features);
     setTransforms(program, draw);
     const Vec4 tint = surface.tint() * draw.tint.toVec4();
     program.set(Uniform::Tint,
                 features & Silhouette ? silhouetteColor(tint, surface.vector(Property::Lightest)) : tint);
-    if (features & Textured) {
-        const Texture& texture = *surface.texture(Property::MainTex);
-        const Vec4 uvTransform = surface.uvTransform(Property::MainTex);
-        _device.bindTexture(MainTextureUnit, texture, true, readingOf(draw, texture, uvTransform));
+    if (texture) {
+        _device.bindTexture(MainTextureUnit, *texture, true, reading);
         program.set(Uniform::UvTransform, uvTransform);
         if (features & Planes)
-            program.set(Uniform::Planes, planesScale(texture));
+            program.set(Uniform::Planes, planesScale(*texture));
     }
     if (features & EmissionMap) {
         _device.bindTexture(EmissionTextureUnit, *surface.texture(Property::EmissionMap), true);
