@@ -152,6 +152,22 @@ TEST_F(GraphicsTest, ACameraThatReadsTheDepthFindsItClearedOfTheCamerasBefore) {
     EXPECT_EQ(centre(), Green) << "a batch";
 }
 
+TEST_F(GraphicsTest, ABatchThatTestsTheDepthIsHiddenByAMeshDrawnBeforeItInItsCameraAndWholeWithout) {
+    // A near red mesh, and after it, on a later sorting layer, a green batch farther away that tests the depth.
+    const auto red = addQuad(R"({"mode": "Opaque", "properties": {"_Color": "#ff0000"}})", 1);
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    sketch->key = {SortingLayer::High};
+    sketch->paint = [](Painter& painter) {
+        painter.drawQuads(
+            {.testsDepth = true},
+            std::array<BatchVertex, 4>{
+                {{{-2, -2, 2}, {}, Green}, {{2, -2, 2}, {}, Green}, {{2, 2, 2}, {}, Green}, {{-2, 2, 2}, {}, Green}}});
+    };
+    EXPECT_EQ(centre(), Red) << "behind the mesh";
+    red->object().setActive(false);
+    EXPECT_EQ(centre(), Green) << "with nothing in the depth";
+}
+
 TEST_F(GraphicsTest, BlendsAsTheMaterialSays) {
     _camera->backgroundColor = Color::rgb(0x0000C8);
     const struct {

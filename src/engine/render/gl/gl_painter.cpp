@@ -247,6 +247,7 @@ void GlPainter::clear(const std::optional<Color>& color) {
     // Drawn by the CPU, a clear costs as much as a layer of the screen: the depth alone waits for a draw that reads it,
     // which on a camera of flat pictures never comes.
     _isDepthToClear = !color;
+    _isDepthUntouched = true;
     if (!color)
         return;
     setViewScissor();
@@ -432,7 +433,9 @@ void GlPainter::drawBatch(Device::Batch& batch) {
         std::ranges::all_of(
             vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX && vertex.covers == 1; }))
         blend = BlendMode::Opaque;
-    if (state.testsDepth)
+    // Before anything has written the depth since it was cleared, every pixel passes the test: it need not be read.
+    const bool testsDepth = state.testsDepth && !_isDepthUntouched;
+    if (testsDepth)
         clearDepthIfAsked();
     const Program& program = _device.useProgram(features);
     program.set(Uniform::ViewProjection, _viewProjection);
@@ -442,7 +445,7 @@ void GlPainter::drawBatch(Device::Batch& batch) {
     if (features & Planes)
         program.set(Uniform::Planes, planesScale(*texture));
     Device::setBlend(blend);
-    setDepth(state.testsDepth, false);
+    setDepth(testsDepth, false);
     setScissor(state.clip);
     glDisable(GL_CULL_FACE);
 
@@ -456,6 +459,7 @@ void GlPainter::drawBatch(Device::Batch& batch) {
 void GlPainter::drawMesh(const MeshDraw& draw) {
     flush();
     clearDepthIfAsked();
+    _isDepthUntouched = false;
     const Surface surface(*draw.material, draw.overrides);
     const unsigned features = surface.features();
     if ((features & Textured) && isUnwrittenPlanes(surface.texture(Property::MainTex)))

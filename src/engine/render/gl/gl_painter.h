@@ -87,6 +87,8 @@ private:
     int _targetHeight = 0;  ///< Of the target texture, which holds its top row first; 0 for the screen.
 
     bool _isDepthToClear = false;
+    /// Nothing has been drawn into the depth since it was cleared, or asked to be, for this view.
+    bool _isDepthUntouched = false;
     Device::BatchStorage _batch;
     std::vector<Device::Batch>& _batches = _batch.batches;
     size_t _pending = 0;  ///< The batches gathered and not yet drawn, at the front of _batches.
