@@ -98,6 +98,12 @@ public:
         return held + size <= RoomAhead;
     }
 
+    /// Whether the file is queued or being parsed, not yet parsed.
+    bool isPending(std::string_view file) {
+        const std::scoped_lock lock(_mutex);
+        return std::ranges::any_of(_jobs, [&](const auto& job) { return job->file == file && !job->isDone; });
+    }
+
     void queue(std::string file, Bytes bytes, ReadAheadParser parser) {
         const std::scoped_lock lock(_mutex);
         const size_t size = bytes.size();
@@ -123,12 +129,14 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr int ThreadCount = 2;
+    /// A play's fish come as some forty models, clips and silhouettes at once: parsed by four threads, they are all
+    /// ready within a frame or two of the request.
+    static constexpr int ThreadCount = 4;
     /// A screen's loads take their files within frames of asking; what is left longer was not needed after all.
     static constexpr Clock::duration KeptFor = std::chrono::seconds(5);
     /// The files read ahead and not yet taken, in bytes at most: parsed, they take several times that, held beside what
-    /// the main thread is loading, and freed on another thread than the one that made them.
-    static constexpr size_t RoomAhead = 3 << 20;
+    /// the main thread is loading, and freed on another thread than the one that made them. A play's fish fit in it.
+    static constexpr size_t RoomAhead = 8 << 20;
 
     struct Job {
         std::string file;
@@ -243,6 +251,10 @@ void readAhead(std::string_view file) {
     // Read here, where files are read; only the parsing moves.
     if (std::optional<Bytes> bytes = read(file))
         global<Loader>().queue(std::string(file), std::move(*bytes), parser->second);
+}
+
+bool isReadingAhead(std::string_view file) {
+    return global<Loader>().isPending(file);
 }
 
 std::any takeReadAhead(std::string_view file) {
