@@ -119,42 +119,83 @@ TEST_F(UiTest, DrawsFilledClippedAndFadedOverTheWorldCanvas) {
         EXPECT_EQ(backdrop, (Rgba8{0, 0, 255, 255}));
 }
 
-TEST_F(UiTest, ARoundPictureDrawnLargeLeavesOutItsCornersAndLooksTheSame) {
-    // A disc that fades to nothing at its rim, as a glow does, added over blue.
-    Bitmap disc(64, 64);
-    for (int y = 0; y < disc.height; ++y)
-        for (int x = 0; x < disc.width; ++x) {
-            const float fromCentre = glm::length(Vec2(x + 0.5f, y + 0.5f) - 32.f) / 32;
-            disc.at(x, y) = {255, 200, 100, uint8_t(255 * clamp01(1 - fromCentre))};
-        }
-    const std::unique_ptr<Texture> picture = Texture::fromFile(disc.encodePng());
-    Sprite sprite(picture.get(), {0, 0, 64, 64});
+TEST_F(UiTest, APictureDrawnLargeLeavesOutWhatIsClearInItAndLooksTheSame) {
+    // A disc that fades to nothing at its rim, as a glow does; and rays, fourteen wedges that fade as they go out, with
+    // soft edges. Each is added over blue, upright and turned.
+    constexpr int Size = 256;
+    constexpr float Spread = 0.12f;
+    const auto paint = [](auto alphaAt) {
+        Bitmap bitmap(Size, Size);
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                const Vec2 fromCentre = (Vec2(x + 0.5f, Size - y - 0.5f) - Size / 2.f) / (Size / 2.f);
+                bitmap.at(x, y) = {255, 200, 100, uint8_t(255 * clamp01(alphaAt(fromCentre)))};
+            }
+        return Texture::fromFile(bitmap.encodePng());
+    };
+    const std::unique_ptr<Texture> disc = paint([](Vec2 at) { return 1 - glm::length(at); });
+    const std::unique_ptr<Texture> rays = paint([&](Vec2 at) {
+        const float period = 2 * Pi / 14;
+        const float turn = std::atan2(at.x, at.y);
+        const float fromMiddle = std::abs(turn - period * std::round(turn / period));
+        const float halfWidth = std::atan(Spread);
+        // Soft across its edge over a texel and a half, as a drawn edge is.
+        const float edge = (halfWidth - fromMiddle) * glm::length(at) * (Size / 2.f) / 1.5f + 0.5f;
+        return clamp01(edge) * (1 - glm::length(at));
+    });
+    Sprite discSprite(disc.get(), {0, 0, Size, Size});
+    Sprite raysSprite(rays.get(), {0, 0, Size, Size});
     show(R"({rect: {size: [1600, 900]}, components: [{type: "Image", color: "#0000ff"}]})");
-    const Ref<SceneObject> glow = show(R"({rect: {size: 640}, components: [{type: "Image", blend: "Additive"}]})");
-    Image& image = *glow->getComponent<Image>();
-    image.sprite = &sprite;
+    const Ref<SceneObject> shown = show(R"({rect: {size: 640}, components: [{type: "Image", blend: "Additive"}]})");
+    Image& image = *shown->getComponent<Image>();
     ASSERT_TRUE(headless().window().openGraphics());
     Graphics::countPixels(true);
-    const auto drawn = [&](bool isRound) {
-        image.round = isRound;
-        Bitmap seen = Graphics::capture();
-        return std::pair(std::move(seen), Graphics::statistics().pixelsFilled);
+    const struct {
+        const char* name;
+        Sprite* sprite;
+        void (*leaveOut)(Image&, bool);
+        double leftOutAtLeast;  ///< Of the pixels that the whole square fills.
+    } cases[] = {
+        {"disc", &discSprite, [](Image& image, bool isOn) { image.round = isOn; }, 0.15},
+        {"rays", &raysSprite,
+         [](Image& image, bool isOn) {
+             image.wedges = isOn ? 14 : 0;
+             image.wedgeSpread = Spread;
+         },
+         0.38},
     };
-    for (const float side : {640.f, 320.f, 20.f}) {
-        glow->rect()->setSizeDelta(Vec2(side));
-        const auto [whole, wholePixels] = drawn(false);
-        const auto [round, roundPixels] = drawn(true);
-        int largest = 0;
-        for (size_t index = 0; index < whole.pixels.size(); ++index)
-            for (const auto channel : {&Rgba8::r, &Rgba8::g, &Rgba8::b})
-                largest = std::max(largest, std::abs(whole.pixels[index].*channel - round.pixels[index].*channel));
-        EXPECT_LE(largest, 1) << side;
-        // Shrunk to a third of its size, it is drawn whole: its smaller copies reach beyond the circle.
-        const double leftOut = wholePixels - roundPixels;
-        if (side > 64)
-            EXPECT_GT(leftOut, 0.12 * side * side) << side;
-        else
-            EXPECT_EQ(leftOut, 0) << side;
+    for (const auto& c : cases) {
+        image.sprite = c.sprite;
+        image.round = false;
+        image.wedges = 0;
+        const auto drawn = [&](bool isLeftOut) {
+            c.leaveOut(image, isLeftOut);
+            Bitmap seen = Graphics::capture();
+            return std::pair(std::move(seen), Graphics::statistics().pixelsFilled);
+        };
+        for (const float turn : {0.f, 10.f}) {
+            shown->setRotationByEuler(0, 0, turn);
+            for (const float side : {640.f, 320.f, 40.f}) {
+                shown->rect()->setSizeDelta(Vec2(side));
+                image.color.a = 0;
+                const double backdropPixels = drawn(false).second;
+                image.color.a = 1;
+                const auto [whole, wholePixels] = drawn(false);
+                const auto [leaner, leanerPixels] = drawn(true);
+                int largest = 0;
+                for (size_t index = 0; index < whole.pixels.size(); ++index)
+                    for (const auto channel : {&Rgba8::r, &Rgba8::g, &Rgba8::b})
+                        largest =
+                            std::max(largest, std::abs(whole.pixels[index].*channel - leaner.pixels[index].*channel));
+                EXPECT_LE(largest, 1) << c.name << " at " << side << ", turned " << turn;
+                // Shrunk to a third of its size, it is drawn whole: its smaller copies reach beyond what it shows.
+                const double leftOut = wholePixels - leanerPixels;
+                if (side > Size)
+                    EXPECT_GT(leftOut, c.leftOutAtLeast * (wholePixels - backdropPixels)) << c.name << " at " << side;
+                else
+                    EXPECT_EQ(leftOut, 0) << c.name << " at " << side;
+            }
+        }
     }
     Graphics::countPixels(false);
 }

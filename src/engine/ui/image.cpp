@@ -19,6 +19,7 @@ void Image::describe(Fields& fields) {
     Graphic::describe(fields);
     fields("sprite", sprite)("material", material)("preserveAspect", preserveAspect)("borderScale", borderScale);
     fields("fill", fill)("fillReversed", fillReversed)("fillAmount", fillAmount)("round", round);
+    fields("wedges", wedges)("wedgeSpread", wedgeSpread);
 }
 
 void Image::paint(GraphicBrush& brush) {
@@ -28,25 +29,31 @@ void Image::paint(GraphicBrush& brush) {
     brush.setTexture(sprite ? sprite->texture().get() : nullptr, material.get());
     if (fill == Fill::Radial)
         paintRadial(brush, rect);
-    else if (!round || !paintRound(brush, rect))
+    else if (!(wedges > 0 && paintWedges(brush, rect)) && !(round && paintRound(brush, rect)))
         paintSliced(brush, rect);
 }
 
-bool Image::paintRound(GraphicBrush& brush, const Rect& rect) const {
-    // Texels kept round the circle, for the reading between them; shrunk, a picture is read through smaller copies,
-    // which reach further, so it is drawn whole then.
-    constexpr float Margin = 2;
+std::optional<Vec2> Image::texelsToLeaveOut(GraphicBrush& brush, const Rect& rect) const {
+    // Shrunk, a picture is read through smaller copies, which reach further, so it is drawn whole then.
     constexpr float MostTexelsAPixel = 1.9f;
     if (!sprite || !sprite->texture() || !sprite->border().isEmpty() || fill != Fill::None || gradient)
-        return false;
+        return std::nullopt;
     const Vec2 texels = glm::abs(sprite->uvAt(Vec2(1)) - sprite->uvAt(Vec2(0))) *
                         Vec2(sprite->texture()->width(), sprite->texture()->height());
-    const Vec2 pixels = brush.pixelsAlong(rect);
-    if (glm::any(glm::greaterThanEqual(texels, pixels * MostTexelsAPixel)))
+    if (glm::any(glm::greaterThanEqual(texels, brush.pixelsAlong(rect) * MostTexelsAPixel)))
+        return std::nullopt;
+    return texels;
+}
+
+bool Image::paintRound(GraphicBrush& brush, const Rect& rect) const {
+    // Texels kept round the circle, for the reading between them.
+    constexpr float Margin = 2;
+    const std::optional<Vec2> texels = texelsToLeaveOut(brush, rect);
+    if (!texels)
         return false;
     // Each corner is cut along the circle's tangent at 45 degrees, in the sprite's own fractions, which the quad's
     // corners map straight onto the rectangle: the cut meets the sides at `near` and `far` from a corner.
-    const float radius = 0.5f + Margin / std::min(texels.x, texels.y);
+    const float radius = 0.5f + Margin / std::min(texels->x, texels->y);
     const float far = radius * std::sqrt(2.f);
     if (far >= 1)
         return false;

@@ -22,6 +22,11 @@ public:
     /// The sprite shows nothing outside the circle (or the ellipse) that its rectangle holds, as a glow: drawn at its
     /// size or larger, its corners are left out, which a picture drawn by the CPU pays for pixel by pixel.
     bool round = false;
+    /// The sprite shows nothing but this many wedges of light from its centre to its rim, evenly turned, the first
+    /// straight up, as rays: drawn at its size or larger, only the wedges are drawn.
+    int wedges = 0;
+    /// How wide a wedge is on either side of its middle, against its length: the tangent of half its angle.
+    float wedgeSpread = 0;
 
     /// Gives the rectangle the sprite's own size.
     void setNativeSize();
@@ -34,6 +39,11 @@ private:
     void paintRadial(GraphicBrush& brush, const Rect& rect) const;
     /// Paints a round sprite without its corners; false, having painted nothing, where they cannot be left out.
     bool paintRound(GraphicBrush& brush, const Rect& rect) const;
+    /// Paints rays as their wedges alone (image_wedges.cpp); false, having painted nothing, where it cannot.
+    bool paintWedges(GraphicBrush& brush, const Rect& rect) const;
+    /// The sprite's texels across its width and its height, where it is drawn in full from a texture and read through
+    /// its largest copy alone; nothing where its clear parts cannot be left out.
+    std::optional<Vec2> texelsToLeaveOut(GraphicBrush& brush, const Rect& rect) const;
     Rect shownRect() const;
     Rect filledPart(Rect rect) const;
     Vec2 uvAt(Vec2 point) const { return sprite ? sprite->uvAt(point) : Vec2(point.x, 1 - point.y); }
