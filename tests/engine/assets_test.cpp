@@ -1,22 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "bake/core/files.h"
 #include "engine/assets/labels.h"
-#include "engine/core/async.h"
 #include "engine/core/problems.h"
-#include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
-#include "framework/media/assets/fw_asset_request.h"
 #include "support/engine_test.h"
 #include "support/sample_fish.h"
 
@@ -121,11 +115,6 @@ protected:
         std::filesystem::create_directories((_folder.path() / file).parent_path());
         bake::writeFile(_folder.path() / file, text);
     }
-    /// A game of its own, over the files as they are now.
-    void startAgain() {
-        restart();
-        Assets::setRoot(_folder.path());
-    }
 
 private:
     TemporaryFolder _folder;
@@ -177,57 +166,6 @@ TEST_F(ReadAheadTest, AFileThatDoesNotParseIsTheLoadsProblemAsBefore) {
     EXPECT_FALSE(Assets::readJson("fish_page.json"));
     EXPECT_TRUE(Assets::load<Model>("fish.glb")) << "parsed from what was read ahead";
     EXPECT_THAT(Problems::take(), ElementsAre(HasSubstr("fish_page.json")));
-}
-
-/// A kind of file whose parsing ahead takes as long as a test wants: it ends once `isParsed` is set.
-std::atomic<bool> isParsed{false};
-std::any parseWhenAllowed(ByteView, std::string_view) {
-    while (!isParsed)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return {};
-}
-const bool isSlowKind = Assets::registerReadAhead(".slow", parseWhenAllowed);
-
-TEST_F(ReadAheadTest, ALoadWaitsAFrameOrTwoForItsFilesToBeParsedButNotInTheDriversFrames) {
-    ASSERT_TRUE(isSlowKind);
-    const struct {
-        bool isLockstep;
-        int parsedAfterFrames;  ///< Of the request's; never, past the frames that it waits at most.
-        int doneAfterFrames;
-    } cases[] = {{false, 1, 2}, {false, 9, 3}, {true, 9, 1}};
-    // A file of its own for each case: once loaded, a file is not read ahead again.
-    std::string labels;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        write(fmt::format("big{}.slow", i), "a file that takes long to parse");
-        labels += fmt::format(R"({}"pack{}": [{{"name": "Big", "type": "TextAsset", "path": "big{}.slow"}}])",
-                              i > 0 ? ", " : "", i, i);
-    }
-    write("aa/Config/bundles.json", "{" + labels + "}");
-    startAgain();
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const auto& c = cases[i];
-        const std::string label = fmt::format("pack{}", i);
-        isParsed = false;
-        Time::setLockstep(c.isLockstep);
-        FwAssetRequest request(label, true);
-        request.startLoad();
-        EXPECT_TRUE(Labels::isReadingAhead(label));
-        int frames = 0;
-        while (!request.isDone() && frames < 10) {
-            if (frames == c.parsedAfterFrames) {
-                isParsed = true;
-                while (Labels::isReadingAhead(label))
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            Async::complete();
-            ++frames;
-        }
-        EXPECT_EQ(frames, c.doneAfterFrames) << c.isLockstep << ", parsed after " << c.parsedAfterFrames;
-        isParsed = true;
-        request.destroy();
-        Problems::take();
-    }
-    Time::setLockstep(false);
 }
 
 }  // namespace

@@ -98,12 +98,6 @@ public:
         return held + size <= RoomAhead;
     }
 
-    /// Whether the file is queued or being parsed, not yet parsed.
-    bool isPending(std::string_view file) {
-        const std::scoped_lock lock(_mutex);
-        return std::ranges::any_of(_jobs, [&](const auto& job) { return job->file == file && !job->isDone; });
-    }
-
     void queue(std::string file, Bytes bytes, ReadAheadParser parser) {
         const std::scoped_lock lock(_mutex);
         const size_t size = bytes.size();
@@ -129,8 +123,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    /// A play's fish come as some forty models, clips and silhouettes at once: parsed by four threads, they are all
-    /// ready within a frame or two of the request.
+    /// A play's fish come as some forty models, clips and silhouettes at once, read ahead as soon as the play knows its
+    /// fish: four threads have them parsed by the time their loads take them.
     static constexpr int ThreadCount = 4;
     /// A screen's loads take their files within frames of asking; what is left longer was not needed after all.
     static constexpr Clock::duration KeptFor = std::chrono::seconds(5);
@@ -251,10 +245,6 @@ void readAhead(std::string_view file) {
     // Read here, where files are read; only the parsing moves.
     if (std::optional<Bytes> bytes = read(file))
         global<Loader>().queue(std::string(file), std::move(*bytes), parser->second);
-}
-
-bool isReadingAhead(std::string_view file) {
-    return global<Loader>().isPending(file);
 }
 
 std::any takeReadAhead(std::string_view file) {

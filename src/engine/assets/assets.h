@@ -90,8 +90,6 @@ bool registerReadAhead(std::string_view extension, ReadAheadParser parser);
 /// ahead already and what is read ahead and not yet taken leaves room for it (a few megabytes of files). Nothing that
 /// is not taken within a few seconds is kept.
 void readAhead(std::string_view file);
-/// Whether the file is being read ahead and its parsing is not yet done.
-bool isReadingAhead(std::string_view file);
 /// What the loader thread made of the file, once: waits for it while the thread parses it, and parses it here if no
 /// thread has begun it; nothing when the file was not read ahead (the caller then reads it as before). Either way it
 /// is the file as it was when read ahead.

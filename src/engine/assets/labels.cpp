@@ -53,10 +53,7 @@ std::vector<NamedObject> loadHeld(std::string_view label) {
     return load(label);
 }
 
-namespace {
-
-/// The files of what the label holds and that is not loaded, each once, as they are read ahead.
-std::vector<std::string> filesToRead(std::string_view label) {
+void readAhead(std::string_view label) {
     std::vector<std::string> files;
     for (const Value& entry : global<Index>().labels[label].items()) {
         const std::string_view path = entry["path"].asString();
@@ -70,19 +67,8 @@ std::vector<std::string> filesToRead(std::string_view label) {
         if (!Assets::isLoaded(loaded) && std::ranges::find(files, file) == files.end())
             files.push_back(std::move(file));
     }
-    return files;
-}
-
-}  // namespace
-
-void readAhead(std::string_view label) {
-    for (const std::string& file : filesToRead(label))
+    for (const std::string& file : files)
         Assets::readAhead(file);
-}
-
-bool isReadingAhead(std::string_view label) {
-    return std::ranges::any_of(filesToRead(label),
-                               [](const std::string& file) { return Assets::isReadingAhead(file); });
 }
 
 void letGo(std::string_view label) {

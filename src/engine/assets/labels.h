@@ -28,8 +28,6 @@ void letGo(std::string_view label);
 /// Has the files of what the label holds and that is not loaded read ahead (Assets::readAhead), for a load of the
 /// label that is to come in a frame or so.
 void readAhead(std::string_view label);
-/// Whether a file of what the label holds is still being parsed ahead.
-bool isReadingAhead(std::string_view label);
 /// Loads an asset whose class is known only by name. "Template" and "Scene" give the template's root.
 Ref<Object> loadAs(std::string_view typeName, std::string_view path);
 

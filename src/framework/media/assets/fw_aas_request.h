@@ -44,11 +44,7 @@ protected:
 private:
     void complete();
 
-    /// Frames that a load may wait for its files to be parsed ahead, at most.
-    static constexpr int MostFramesWaited = 2;
-
     std::string _label;
-    int _framesWaited = 0;
     bool _isDontDestroy = false;
     bool _isDone = false;
 };
