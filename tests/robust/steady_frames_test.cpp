@@ -52,8 +52,7 @@ bool isPlayTakingInput() {
 // allocates is what comes and goes, a fish, a catch, a tap: a few frames in a hundred. The whole play of the busiest
 // stage without drawing, as the bench measures it.
 TEST(SteadyFrames, APlayAllocatesInFewOfItsFrames) {
-    if (!drive::areAllocationsCounted())
-        GTEST_SKIP() << "the address checker counts the allocations its own way";
+    ASSERT_TRUE(drive::areAllocationsCounted());
     drive::Driver driver({});
     drive::Session& session = driver.session();
     ASSERT_EQ(drive::setFrameRate(session, 60), "");
@@ -64,6 +63,8 @@ TEST(SteadyFrames, APlayAllocatesInFewOfItsFrames) {
     ASSERT_GT(counted.frames(), 10'000u);
     // 7.6 % when this was written; the bench's figure, the 90th percentile, is none while under a tenth.
     EXPECT_LT(counted.shareAllocating(), 0.09) << "of " << counted.frames() << " frames";
+    // What comes and goes does allocate: a count of none is a count that sees nothing.
+    EXPECT_GT(counted.shareAllocating(), 0.0);
 }
 
 }  // namespace

@@ -169,6 +169,8 @@ public:
         uint64_t pictureBytes = 0;  ///< What the pictures from files take in the graphics memory, as the frame ends.
         int64_t pageFaults = 0;     ///< Of the main thread: pages that it touched first, or again after they went back.
         RunQueueWaits runQueue;     ///< The time that threads were ready to run and waited for a core.
+        double startSeconds = 0;    ///< When the frame began, on the clock that a profiler's samples carry.
+        std::string came;           ///< The drawables drawn in this frame and not in the one before, by name.
     };
     /// Kept only when asked for.
     void keepRecords() { _isRecording = true; }
@@ -202,6 +204,7 @@ private:
         }
         if (_isRecording) {
             const RunQueueWaits waits = runQueueWaits();
+            const double startSeconds = std::chrono::duration<double>(_start.time_since_epoch()).count();
             _records.push_back({phase,
                                 seconds,
                                 secondsOf(end - drawn),
@@ -213,11 +216,31 @@ private:
                                 residentMemory(),
                                 Graphics::pictureMemory(),
                                 pageFaults() - _startPageFaults,
-                                {waits.thread - _startWaits.thread, waits.others - _startWaits.others}});
+                                {waits.thread - _startWaits.thread, waits.others - _startWaits.others},
+                                startSeconds,
+                                cameIntoPicture()});
         }
     }
 
+    /// The names of what the frame drew that the frame before did not, joined by commas; "-" for none.
+    std::string cameIntoPicture() {
+        std::vector<std::string> drawn;
+        for (const Graphics::DrawnArea& area : Graphics::drawnAreas())
+            drawn.push_back(area.object);
+        std::ranges::sort(drawn);
+        drawn.erase(std::unique(drawn.begin(), drawn.end()), drawn.end());
+        std::string came;
+        for (const std::string& name : drawn) {
+            if (!std::ranges::binary_search(_drawnBefore, name))
+                came += (came.empty() ? "" : ",") + name;
+        }
+        _drawnBefore = std::move(drawn);
+        std::ranges::replace(came, ' ', '_');
+        return came.empty() ? "-" : came;
+    }
+
     Session& _session;
+    std::vector<std::string> _drawnBefore;
     std::vector<double> _frames;
     std::vector<double> _allocations;
     std::vector<double> _drawCalls;
@@ -377,21 +400,22 @@ constexpr double ScreenPixels = double(Width) * Height;
 /// Each frame on a line; the pixels filled and blended count screens, and are counted only where the frames are.
 void printRecords(const std::vector<FrameTimer::Record>& records, size_t markedFrom = 0) {
     fmt::print(
-        "frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws textures meshes programs objects "
-        "memory_mb pictures_mb filled blended faults queued_ms others_queued_ms sent_mb\n");
+        "frame phase ms wait_ms cpu_ms process_cpu_ms allocations draws triangles textures meshes programs objects "
+        "memory_mb pictures_mb filled blended faults queued_ms others_queued_ms sent_mb start_s came\n");
     int frame = 0;
     for (const FrameTimer::Record& record : records) {
         const size_t index = static_cast<size_t>(frame);
         fmt::print(
-            "{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f} {} {:.2f} {:.2f} "
-            "{:.2f}\n",
+            "{}{} {} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {} {:.1f} {:.1f} {:.3f} {:.3f} {} {:.2f} {:.2f} "
+            "{:.2f} {:.6f} {}\n",
             frame++, markedFrom > 0 && index >= markedFrom ? "*" : "", record.phase.empty() ? "-" : record.phase,
             record.seconds * 1000, record.waitSeconds * 1000, record.cpuSeconds * 1000, record.processCpuSeconds * 1000,
-            record.allocations, record.work.drawCalls, record.work.texturesSent, record.work.meshesSent,
-            record.work.programsMade, record.objects, static_cast<double>(record.memory) / (1 << 20),
-            static_cast<double>(record.pictureBytes) / (1 << 20), record.work.pixelsFilled / ScreenPixels,
-            record.work.pixelsBlended / ScreenPixels, record.pageFaults, record.runQueue.thread * 1000,
-            record.runQueue.others * 1000, static_cast<double>(record.work.bytesSent) / (1 << 20));
+            record.allocations, record.work.drawCalls, record.work.triangles, record.work.texturesSent,
+            record.work.meshesSent, record.work.programsMade, record.objects,
+            static_cast<double>(record.memory) / (1 << 20), static_cast<double>(record.pictureBytes) / (1 << 20),
+            record.work.pixelsFilled / ScreenPixels, record.work.pixelsBlended / ScreenPixels, record.pageFaults,
+            record.runQueue.thread * 1000, record.runQueue.others * 1000,
+            static_cast<double>(record.work.bytesSent) / (1 << 20), record.startSeconds, record.came);
     }
 }
 

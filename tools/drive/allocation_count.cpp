@@ -10,20 +10,47 @@
 #endif
 #endif
 
+#ifdef TIDE_CHECKED_ALLOCATOR
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
 
 std::atomic<uint64_t> allAllocated{0};
 thread_local uint64_t threadAllocated = 0;
 std::atomic<void (*)()> allocationHook{nullptr};
 
-}  // namespace
-
-#ifndef TIDE_CHECKED_ALLOCATOR
-void* operator new(std::size_t size) {
+void countAllocation() {
     allAllocated.fetch_add(1, std::memory_order_relaxed);
     ++threadAllocated;
     if (void (*hook)() = allocationHook.load(std::memory_order_relaxed))
         hook();
+}
+
+}  // namespace
+
+#ifdef TIDE_CHECKED_ALLOCATOR
+
+// The address checker keeps operator new and malloc to itself, and tells hooks of every block that it hands out, on
+// the thread that asked for it: malloc's blocks are counted too, where our own operator new sees only its own.
+namespace {
+
+void countCheckedAllocation(const volatile void*, size_t) {
+    countAllocation();
+}
+
+void countCheckedFree(const volatile void*) {}
+
+// Installed as the program starts, before there are threads to allocate.
+const bool areHooksInstalled =
+    __sanitizer_install_malloc_and_free_hooks(&countCheckedAllocation, &countCheckedFree) != 0;
+
+}  // namespace
+
+#else
+
+void* operator new(std::size_t size) {
+    countAllocation();
     if (void* block = std::malloc(size ? size : 1))
         return block;
     throw std::bad_alloc();
@@ -43,13 +70,14 @@ void operator delete(void* block, std::size_t) noexcept {
 void operator delete[](void* block, std::size_t) noexcept {
     std::free(block);
 }
+
 #endif
 
 namespace tide::drive {
 
 bool areAllocationsCounted() {
 #ifdef TIDE_CHECKED_ALLOCATOR
-    return false;
+    return areHooksInstalled;
 #else
     return true;
 #endif

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 /// The heap allocations of operator new, counted by an operator new of our own, so that a test or the bench can see a
-/// steady frame allocate nothing. It is linked in only where these are called.
+/// steady frame allocate nothing. Under the address checker, which keeps operator new to itself, its allocator's hooks
+/// count every block it hands out, malloc's too.
 namespace tide::drive {
 
-/// Whether allocations are counted: not under the address checker, which has an operator new of its own.
+/// Whether allocations are counted: false only if the address checker would take no hook.
 bool areAllocationsCounted();
 /// The allocations made so far on the calling thread, and on every thread.
 uint64_t threadAllocations();

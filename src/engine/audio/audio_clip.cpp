@@ -52,6 +52,11 @@ void AudioClip::readOnce() const {
     // Held to the next frame: the mixer learns the length of a new playback just before it makes its voice.
     const std::shared_ptr<const Bytes> held = file();
     Async::post(Action::unowned([held] {}));
+    if (const std::optional<SoundShape> shape = held ? readVorbisShape(*held) : std::nullopt) {
+        _sampleRate = shape->sampleRate;
+        _length = static_cast<float>(shape->frameCount) / static_cast<float>(_sampleRate);
+        return;
+    }
     const auto reader = SoundReader::open(held);
     if (!reader)
         return Problems::report("sound \"{}\": the file is missing or damaged", getName());

@@ -57,7 +57,76 @@ private:
     sf_count_t _position = 0;
 };
 
+/// An Ogg page's header: the capture pattern, the version, the kind, the granule, the stream, the page's number, its
+/// checksum and its table of segments, whose lengths add up to the page's body.
+constexpr size_t PageHeader = 27;
+constexpr uint8_t OggVersion = 0;
+/// The granule of a page on which no packet ends.
+constexpr int64_t NoGranule = -1;
+
+uint64_t littleEndian(std::span<const uint8_t> bytes, size_t at, size_t count) {
+    uint64_t value = 0;
+    for (size_t index = count; index-- > 0;)
+        value = value << 8 | bytes[at + index];
+    return value;
+}
+
+/// The page that begins at `at`, if one does and the file holds all of it.
+struct Page {
+    uint32_t stream = 0;
+    int64_t granule = 0;
+    size_t bodyAt = 0;
+    size_t bodySize = 0;
+};
+
+std::optional<Page> pageAt(std::span<const uint8_t> file, size_t at) {
+    constexpr uint8_t Capture[] = {'O', 'g', 'g', 'S'};
+    if (at + PageHeader > file.size() || !std::equal(std::begin(Capture), std::end(Capture), file.begin() + at) ||
+        file[at + 4] != OggVersion)
+        return std::nullopt;
+    const size_t segments = file[at + 26];
+    if (at + PageHeader + segments > file.size())
+        return std::nullopt;
+    Page page;
+    page.granule = static_cast<int64_t>(littleEndian(file, at + 6, 8));
+    page.stream = static_cast<uint32_t>(littleEndian(file, at + 14, 4));
+    page.bodyAt = at + PageHeader + segments;
+    for (size_t segment = 0; segment < segments; ++segment)
+        page.bodySize += file[at + PageHeader + segment];
+    if (page.bodyAt + page.bodySize > file.size())
+        return std::nullopt;
+    return page;
+}
+
 }  // namespace
+
+std::optional<SoundShape> readVorbisShape(std::span<const uint8_t> file) {
+    // The first page holds the identification header alone: its kind, "vorbis", the version, the channels and the
+    // rate.
+    constexpr uint8_t Identification[] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+    constexpr size_t IdentificationSize = 30;
+    const std::optional<Page> first = pageAt(file, 0);
+    if (!first || first->bodySize < IdentificationSize ||
+        !std::equal(std::begin(Identification), std::end(Identification), file.begin() + first->bodyAt) ||
+        littleEndian(file, first->bodyAt + 7, 4) != 0)
+        return std::nullopt;
+    SoundShape shape;
+    shape.channels = file[first->bodyAt + 11];
+    shape.sampleRate = static_cast<int>(littleEndian(file, first->bodyAt + 12, 4));
+    if (shape.channels < 1 || shape.channels > 2 || shape.sampleRate <= 0)
+        return std::nullopt;
+    // The last whole page of the stream on which a packet ends counts the frames of all of it.
+    for (size_t at = file.size() >= PageHeader ? file.size() - PageHeader + 1 : 0; at-- > first->bodyAt;) {
+        const std::optional<Page> page = pageAt(file, at);
+        if (page && page->stream == first->stream && page->granule != NoGranule) {
+            shape.frameCount = page->granule;
+            break;
+        }
+    }
+    if (shape.frameCount <= 0)
+        return std::nullopt;
+    return shape;
+}
 
 struct SoundReader::Stream : MemoryFile {};
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,17 @@ private:
     int _sampleRate = 0;
     int64_t _frameCount = 0;
 };
+
+/// What a sound file holds, learnt without making a decoder.
+struct SoundShape {
+    int channels = 0;
+    int sampleRate = 0;
+    int64_t frameCount = 0;
+};
+/// The shape of a mono or stereo Ogg Vorbis file, read from its first and last pages alone: opening a reader sets up
+/// the whole decoder, its code books first, which costs a frame a millisecond or two. Null for any other file, or one
+/// whose pages do not hold together.
+std::optional<SoundShape> readVorbisShape(std::span<const uint8_t> file);
 
 /// An Ogg Vorbis file of interleaved samples; empty when they cannot be encoded.
 std::vector<uint8_t> encodeVorbis(std::span<const float> samples, int channels, int sampleRate);

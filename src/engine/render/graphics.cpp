@@ -742,6 +742,11 @@ void Graphics::sendAhead(const SceneObject& tree) {
     }
 }
 
+void Graphics::sendAhead(const Texture& texture) {
+    if (const auto& device = global<GraphicsState>().device)
+        device->sendAhead(texture);
+}
+
 bool Graphics::isSendingAhead() {
     const auto& device = global<GraphicsState>().device;
     return device && device->isSendingAhead();

@@ -86,6 +86,8 @@ public:
     /// between frames, a few a frame, so that the frame that first shows them need not. Each counts as drawn for a
     /// while once sent, as one coming back with its screen does. Needs no context.
     static void sendAhead(const SceneObject& tree);
+    /// The same for one picture that something is about to show, as the next page of a help.
+    static void sendAhead(const Texture& texture);
     /// Whether pictures sent ahead, or coming back with their screen, are still on their way to the graphics memory. A
     /// screen behind a curtain has its pictures sent ahead as well, so that it is whole when the curtain lifts.
     static bool isSendingAhead();

@@ -8,6 +8,9 @@
 #include "data/text/data_table_text_manager.h"
 #include "data/text/labels/text_game_mobile.h"
 #include "engine/core/problems.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/event_trigger.h"
 #include "engine/ui/image.h"
@@ -319,6 +322,11 @@ void HelpWindowUI::setupHelpWindow(int page) {
     }
     if (text->isValidSprite())
         _pictureImage->sprite = text->_sprite;
+    // The next page's picture may lie in an atlas not yet in the graphics memory: decoded on the decoder's threads and
+    // sent between frames while this page is read, it is not decoded in the frame that turns to it.
+    const HelpContentParameter::HelpText* next = _contentParam->getHelpText(page + 1);
+    if (const Ref<Texture> picture = next && next->isValidSprite() ? next->_sprite->texture() : nullptr)
+        Graphics::sendAhead(*picture);
     setVisibleButtons();
 }
 

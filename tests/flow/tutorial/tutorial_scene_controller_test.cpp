@@ -3,6 +3,9 @@
 #include "data/tables/system/help_tables.h"
 #include "data/text/data_table_text_manager.h"
 #include "engine/core/problems.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_queries.h"
 #include "flow/tutorial/help_content_parameter.h"
 #include "flow/tutorial/help_window_ui.h"
@@ -289,6 +292,27 @@ TEST_F(TutorialHelpTest, ATapOnThePictureTurnsThePage) {
         EXPECT_EQ(window()->getCurrentPage(), page) << "tap at " << at.x;
         EXPECT_TRUE(window()->isStay());
     }
+    closePage();
+}
+
+// The next page's picture is on its way to the graphics memory while a page is read: the frames that turn to it send
+// no picture whole, which for a picture in an atlas of its own would be decoded and sent in the frame of the turn.
+TEST_F(TutorialHelpTest, TurningAPageSendsNoPictureInItsFrames) {
+    constexpr HelpId TwoAtlases = HelpId::TipsMobile_001_ScreenO;
+    engine().setRendering(true);
+    Ctrl::sendMsg_setupTutorialHelpStart(TwoAtlases);
+    ASSERT_TRUE(waitForPages());
+    const Ref<Texture> first = window()->getCurrentHelpText()->_sprite->texture();
+    runSeconds(0.5f);
+    tap(screenPlaceOf(*window()->getSceneObject()->find("Next")).center());
+    for (int frame = 0; frame < 36; ++frame) {
+        runFrames(1);
+        EXPECT_EQ(Graphics::statistics().texturesSent, 0) << "frame " << frame << " after the turn";
+    }
+    ASSERT_EQ(window()->getCurrentPage(), 1);
+    const Ref<Texture> second = window()->getCurrentHelpText()->_sprite->texture();
+    EXPECT_NE(first, second) << "both pages show pictures of one atlas";
+    EXPECT_TRUE(Graphics::isSent(*second));
     closePage();
 }
 
