@@ -123,14 +123,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    /// A play's fish come as some forty models, clips and silhouettes at once, read ahead as soon as the play knows its
-    /// fish: four threads have them parsed by the time their loads take them.
-    static constexpr int ThreadCount = 4;
+    static constexpr int ThreadCount = 2;
     /// A screen's loads take their files within frames of asking; what is left longer was not needed after all.
     static constexpr Clock::duration KeptFor = std::chrono::seconds(5);
     /// The files read ahead and not yet taken, in bytes at most: parsed, they take several times that, held beside what
-    /// the main thread is loading, and freed on another thread than the one that made them. A play's fish fit in it.
-    static constexpr size_t RoomAhead = 8 << 20;
+    /// the main thread is loading, and freed on another thread than the one that made them.
+    static constexpr size_t RoomAhead = 3 << 20;
 
     struct Job {
         std::string file;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/tables/fish/fish_tables.h"
-#include "engine/assets/labels.h"
 #include "engine/core/snapshot.h"
 #include "engine/core/types.h"
 #include "engine/render/graphics.h"
@@ -65,31 +63,6 @@ void FishManager::startFishAssetLoad(const std::vector<FishId>& fishIds) {
     _fishModelLoader.load(modelIds, FishManagerData::ASSET_LOAD_INTERVAL_FRAME);
     _fishShadowModelLoader.load(shadowIds, FishManagerData::ASSET_LOAD_INTERVAL_FRAME);
     _fishAnimationLoader.load(modelIds, shadowIds, FishManagerData::ASSET_LOAD_INTERVAL_FRAME);
-}
-
-void FishManager::readFishAssetsAhead(const std::vector<FishId>& fishIds) {
-    std::vector<FishId> modelIds;
-    std::vector<FishShadowId> shadowIds;
-    prepareFishIds(fishIds, modelIds, shadowIds);
-    auto& table = FishParameterTable::instance();
-    std::vector<FishMotionId> motions;
-    const auto addMotion = [&](FishMotionId motion) {
-        if (std::ranges::find(motions, motion) == motions.end())
-            motions.push_back(motion);
-    };
-    for (const FishId id : modelIds) {
-        if (const auto* fish = table.getFishParameter(id))
-            Labels::readAhead(FishModelLoader::assetPackPathOf(fish->label));
-        addMotion(FishAnimationLoader::getFishMotionIdFromFish(id));
-    }
-    for (const FishShadowId id : shadowIds) {
-        if (const auto* shadow = table.getFishShadowParameter(id))
-            Labels::readAhead(FishShadowModelLoader::assetPackPathOf(shadow->label));
-        addMotion(FishAnimationLoader::getFishMotionIdFromFishShadow(id));
-    }
-    for (const FishMotionId motion : motions)
-        if (const DataRecordFishMotion* record = DataTableFishMotion::find(motion))
-            Labels::readAhead(FishAnimationLoader::assetPackPathOf(record->label));
 }
 
 bool FishManager::isFishAssetLoadFinish() const {

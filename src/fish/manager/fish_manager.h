@@ -71,7 +71,6 @@ private:
     using ModelPool = std::map<uint32_t, std::vector<Ref<FishModel>>>;
 
     void startFishAssetLoad(const std::vector<FishId>& fishIds) override;
-    void readFishAssetsAhead(const std::vector<FishId>& fishIds) override;
     bool isFishAssetLoadFinish() const override;
     void startFishModelCreate() override;
     bool isModelCreating() const override {

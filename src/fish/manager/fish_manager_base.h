@@ -69,7 +69,6 @@ public:
     void startFishLoad(std::vector<FishId> fishIds) {
         _fishLoadFishIdArray = std::move(fishIds);
         _fishLoadPhase = FishLoadPhase::UnloadWait;
-        readFishAssetsAhead(_fishLoadFishIdArray);
     }
     bool isFishLoading() const {
         return _fishLoadPhase != FishLoadPhase::Standby && _fishLoadPhase != FishLoadPhase::Finish;
@@ -172,9 +171,6 @@ protected:
     /// A step of the fish asset load; the loaders belong to the derived manager.
     void advanceFishLoad();
     virtual void startFishAssetLoad(const std::vector<FishId>& /*fishIds*/) {}
-    /// Has the files of the fish's assets parsed on the loader's threads while the load waits for its turn, so that
-    /// loading them takes the parsed files rather than parsing them on the game thread.
-    virtual void readFishAssetsAhead(const std::vector<FishId>& /*fishIds*/) {}
     virtual bool isFishAssetLoadFinish() const { return true; }
     /// Once the assets are in, the models of the stage are made over a few frames.
     virtual void startFishModelCreate() {}
