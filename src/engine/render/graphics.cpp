@@ -565,7 +565,8 @@ Drawable* drawCamera(const Camera& camera, int cameraIndex, const Drawable* hidd
     if (const size_t kept = keptCount(camera, order, hiddenBy); kept > 0)
         return drawKeeping(camera, cameraIndex, order, kept);
     gl::GlPainter painter(device(), camera);
-    painter.clear(isFilled ? std::optional(camera.backgroundColor) : std::nullopt);
+    // Under a picture that hides the whole screen, as a play's sea does, the colour cleared would never be seen.
+    painter.clear(isFilled && !hiddenBy ? std::optional(camera.backgroundColor) : std::nullopt);
     Drawable* cover = nullptr;
     bool isHidden = hiddenBy != nullptr;
     for (const SeenDrawable& seen : order) {

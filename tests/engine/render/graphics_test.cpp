@@ -152,6 +152,22 @@ TEST_F(GraphicsTest, ACameraThatReadsTheDepthFindsItClearedOfTheCamerasBefore) {
     EXPECT_EQ(centre(), Green) << "a batch";
 }
 
+TEST_F(GraphicsTest, ABatchThatTestsTheDepthIsHiddenByAMeshDrawnBeforeItInItsCameraAndWholeWithout) {
+    // A near red mesh, and after it, on a later sorting layer, a green batch farther away that tests the depth.
+    const auto red = addQuad(R"({"mode": "Opaque", "properties": {"_Color": "#ff0000"}})", 1);
+    const auto sketch = SceneObject::create("Sketch")->addComponent<Sketch>();
+    sketch->key = {SortingLayer::High};
+    sketch->paint = [](Painter& painter) {
+        painter.drawQuads(
+            {.testsDepth = true},
+            std::array<BatchVertex, 4>{
+                {{{-2, -2, 2}, {}, Green}, {{2, -2, 2}, {}, Green}, {{2, 2, 2}, {}, Green}, {{-2, 2, 2}, {}, Green}}});
+    };
+    EXPECT_EQ(centre(), Red) << "behind the mesh";
+    red->object().setActive(false);
+    EXPECT_EQ(centre(), Green) << "with nothing in the depth";
+}
+
 TEST_F(GraphicsTest, BlendsAsTheMaterialSays) {
     _camera->backgroundColor = Color::rgb(0x0000C8);
     const struct {
@@ -488,6 +504,28 @@ TEST_F(GraphicsTest, APictureShrunkToLessThanHalfItsSizeIsReadFromItsSmallerCopi
     EXPECT_NEAR(mixed.g, 128, 16);
     side = 6.4f;
     EXPECT_TRUE(isOneColumn(Graphics::capture().at(10, 10)));
+}
+
+TEST_F(GraphicsTest, APictureShrunkBesideItselfAtItsSizeIsDrawnApartAndEachLooksAsAlone) {
+    // The same columns, at their size on the left and at a third of it on the right, handed over in one batch's state.
+    const std::unique_ptr<Texture> picture = stripes();
+    const auto square = [](float left, float top, float side) {
+        return std::array<BatchVertex, 4>{{{{left, top - side, 0}, {0, 1}},
+                                           {{left + side, top - side, 0}, {1, 1}},
+                                           {{left + side, top, 0}, {1, 0}},
+                                           {{left, top, 0}, {0, 0}}}};
+    };
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        painter.drawQuads({.texture = picture.get()}, square(-5, 5, 6.4f));
+        painter.drawQuads({.texture = picture.get()}, square(2, 5, 6.4f / 3));
+    };
+    const Bitmap seen = Graphics::capture();
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+    const Rgba8 atItsSize = seen.at(10, 10);
+    EXPECT_TRUE((atItsSize.r > 240 && atItsSize.g < 15) || (atItsSize.g > 240 && atItsSize.r < 15));
+    const Rgba8 shrunk = seen.at(78, 8);
+    EXPECT_NEAR(shrunk.r, 128, 16);
+    EXPECT_NEAR(shrunk.g, 128, 16);
 }
 
 TEST_F(GraphicsTest, AMeshOfAFewTrianglesIsReadFromTheSmallerCopiesOnlyWhereItIsShrunk) {

@@ -97,6 +97,8 @@ public:
         /// Boxes round the pixels of what each call gave, which geometry gathered after must not touch to join it.
         std::vector<Rect> boxes;
         bool isUnbounded = false;  ///< Part of it lies behind the eye, so it may touch anything.
+        /// Some of it shrinks its picture enough to be read through the smaller copies.
+        bool readsSmallerCopies = false;
     };
     /// Where painters gather their batches, kept from one painter to the next so that a frame need not allocate.
     struct BatchStorage {

@@ -73,15 +73,15 @@ struct TexelSlope {
 
 /// Whether `holds` is true of every triangle of a batch that covers a pixel. A triangle drawn in perspective, whose
 /// texels per pixel change across it, holds nothing.
-template <class Test>
-bool holdsForEachTriangle(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+template <class Test, class IndexAt>
+bool holdsForEachTriangle(std::span<const BatchVertex> vertices, size_t indexCount, const IndexAt& indexAt,
                           const Mat4& viewProjection, Vec2 viewSize, Vec2 texels, const Test& holds) {
-    for (size_t first = 0; first + 3 <= indices.size(); first += 3) {
+    for (size_t first = 0; first + 3 <= indexCount; first += 3) {
         std::array<Vec2, 3> pixel;
         std::array<Vec2, 3> texel;
         float depth = 0;
         for (size_t corner = 0; corner < 3; ++corner) {
-            const BatchVertex& vertex = vertices[indices[first + corner]];
+            const BatchVertex& vertex = vertices[indexAt(first + corner)];
             const Vec4 clip = viewProjection * Vec4(vertex.position, 1);
             if (clip.w <= 0 || (corner > 0 && std::abs(clip.w - depth) > 1e-5f * depth))
                 return false;
@@ -104,31 +104,60 @@ bool holdsForEachTriangle(std::span<const BatchVertex> vertices, std::span<const
     return true;
 }
 
+/// The longer of a pixel's two steps across the picture, in texels, by which the device picks the copy to read, is
+/// short enough for the largest copy alone.
+bool isReadFromLargestCopy(const TexelSlope& slope) {
+    return std::max(glm::length(slope.alongX), glm::length(slope.alongY)) < LargestCopyShrinking;
+}
+
+/// The picture that a batch reads, with how its texture coordinates are moved and scaled.
+std::pair<const Texture*, Vec4> pictureOf(const BatchState& state) {
+    const Texture* texture = state.texture;
+    if (!state.material)
+        return {texture, NoUvTransform};
+    const Material& material = *state.material;
+    return {texture ? texture : material.getTexture(Property::MainTex).get(),
+            {material.getTextureScale(Property::MainTex), material.getTextureOffset(Property::MainTex)}};
+}
+
+/// Whether geometry handed to a painter in one call reads its picture through the smaller copies somewhere, as a whole
+/// batch of it does.
+bool readsSmallerCopies(const BatchState& state, std::span<const BatchVertex> vertices, size_t indexCount,
+                        const auto& indexAt, const Mat4& viewProjection, Vec2 viewSize) {
+    const auto [texture, uvTransform] = pictureOf(state);
+    if (!texture || !texture->isFromFile() || state.isDistanceField)
+        return false;
+    const Vec2 texels = Vec2(texture->width(), texture->height()) * Vec2(uvTransform);
+    return !holdsForEachTriangle(vertices, indexCount, indexAt, viewProjection, viewSize, texels,
+                                 isReadFromLargestCopy);
+}
+
 }  // namespace
 
 bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
                           const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
-    return holdsForEachTriangle(vertices, indices, viewProjection, viewSize, texels, [](const TexelSlope& slope) {
-        // The longer of a pixel's two steps across the picture, in texels, by which the device picks the copy to read.
-        return std::max(glm::length(slope.alongX), glm::length(slope.alongY)) < LargestCopyShrinking;
-    });
+    return holdsForEachTriangle(
+        vertices, indices.size(), [&](size_t at) { return indices[at]; }, viewProjection, viewSize, texels,
+        isReadFromLargestCopy);
 }
 
 bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
                         const Mat4& viewProjection, Vec2 viewSize, Vec2 texels) {
-    return holdsForEachTriangle(vertices, indices, viewProjection, viewSize, texels, [](const TexelSlope& slope) {
-        const auto isNear = [](Vec2 value, Vec2 wanted) {
-            return glm::all(glm::lessThan(glm::abs(value - wanted), Vec2(TexelForPixelMargin)));
-        };
-        // A texel a pixel along the rows and the columns, mirrored or not.
-        if (!isNear(glm::abs(slope.alongX), {1, 0}) || !isNear(glm::abs(slope.alongY), {0, 1}))
-            return false;
-        // At any pixel's centre, a texel's centre.
-        const Vec2 centre = glm::floor(slope.pixel) + 0.5f;
-        const Vec2 texel =
-            slope.texel + slope.alongX * (centre.x - slope.pixel.x) + slope.alongY * (centre.y - slope.pixel.y) - 0.5f;
-        return isNear(texel, glm::round(texel));
-    });
+    return holdsForEachTriangle(
+        vertices, indices.size(), [&](size_t at) { return indices[at]; }, viewProjection, viewSize, texels,
+        [](const TexelSlope& slope) {
+            const auto isNear = [](Vec2 value, Vec2 wanted) {
+                return glm::all(glm::lessThan(glm::abs(value - wanted), Vec2(TexelForPixelMargin)));
+            };
+            // A texel a pixel along the rows and the columns, mirrored or not.
+            if (!isNear(glm::abs(slope.alongX), {1, 0}) || !isNear(glm::abs(slope.alongY), {0, 1}))
+                return false;
+            // At any pixel's centre, a texel's centre.
+            const Vec2 centre = glm::floor(slope.pixel) + 0.5f;
+            const Vec2 texel = slope.texel + slope.alongX * (centre.x - slope.pixel.x) +
+                               slope.alongY * (centre.y - slope.pixel.y) - 0.5f;
+            return isNear(texel, glm::round(texel));
+        });
 }
 
 /// A material as one draw sees it: under its renderer's property block.
@@ -218,6 +247,7 @@ void GlPainter::clear(const std::optional<Color>& color) {
     // Drawn by the CPU, a clear costs as much as a layer of the screen: the depth alone waits for a draw that reads it,
     // which on a camera of flat pictures never comes.
     _isDepthToClear = !color;
+    _isDepthUntouched = true;
     if (!color)
         return;
     setViewScissor();
@@ -271,7 +301,8 @@ bool touches(const Rect& one, const Rect& other) {
 
 }  // namespace
 
-std::pair<Device::Batch&, uint32_t> GlPainter::gather(const BatchState& given, std::span<const BatchVertex> vertices) {
+std::pair<Device::Batch&, uint32_t> GlPainter::gather(const BatchState& given, std::span<const BatchVertex> vertices,
+                                                      bool readsSmaller) {
     flushShadows();
     // Blending adds a colour whose alpha is 0 to what is there, with what is there kept as it was, alpha and all, just
     // as additive drawing does: so additive geometry joins the blended geometry around it, as a glow behind a picture
@@ -286,7 +317,7 @@ std::pair<Device::Batch&, uint32_t> GlPainter::gather(const BatchState& given, s
     Device::Batch* into = nullptr;
     for (size_t at = _pending; at > 0 && _pending - at < BatchesLookedBack; --at) {
         Device::Batch& batch = _batches[at - 1];
-        if (batch.state == state) {
+        if (batch.state == state && batch.readsSmallerCopies == readsSmaller) {
             into = &batch;
             break;
         }
@@ -299,6 +330,7 @@ std::pair<Device::Batch&, uint32_t> GlPainter::gather(const BatchState& given, s
             _batches.emplace_back();
         into = &_batches[_pending++];
         into->state = state;
+        into->readsSmallerCopies = readsSmaller;
     }
     if (box)
         into->boxes.push_back(*box);
@@ -315,7 +347,11 @@ std::pair<Device::Batch&, uint32_t> GlPainter::gather(const BatchState& given, s
 void GlPainter::drawQuads(const BatchState& state, std::span<const BatchVertex> corners) {
     if (corners.empty())
         return;
-    auto [batch, first] = gather(state, corners);
+    static constexpr std::array<uint32_t, 6> QuadCorners{0, 1, 2, 0, 2, 3};
+    const bool readsSmaller = readsSmallerCopies(
+        state, corners, corners.size() / 4 * 6, [](size_t at) { return at / 6 * 4 + QuadCorners[at % 6]; },
+        _viewProjection, _viewSize);
+    auto [batch, first] = gather(state, corners, readsSmaller);
     for (uint32_t at = first; at + 4 <= batch.vertices.size(); at += 4)
         batch.indices.insert(batch.indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
 }
@@ -324,7 +360,13 @@ void GlPainter::drawTriangles(const BatchState& state, std::span<const BatchVert
                               std::span<const uint16_t> indices) {
     if (vertices.empty())
         return;
-    auto [batch, first] = gather(state, vertices);
+    const bool readsSmaller =
+        indices.empty()
+            ? readsSmallerCopies(
+                  state, vertices, vertices.size() / 3 * 3, [](size_t at) { return at; }, _viewProjection, _viewSize)
+            : readsSmallerCopies(
+                  state, vertices, indices.size(), [&](size_t at) { return indices[at]; }, _viewProjection, _viewSize);
+    auto [batch, first] = gather(state, vertices, readsSmaller);
     for (uint16_t index : indices)
         batch.indices.push_back(first + index);
     if (indices.empty())
@@ -377,6 +419,9 @@ void GlPainter::drawBatch(Device::Batch& batch) {
         else if (texture->isFromFile() && readsOnlyLargestCopy(vertices, indices, _viewProjection, _viewSize, texels))
             reading = Device::Reading::LargestCopy;
         _device.bindTexture(MainTextureUnit, *texture, state.repeats || uvTransform != NoUvTransform, reading);
+        // Only a picture read through its smaller copies leans towards the larger: elsewhere the lean would only cost.
+        if (!state.isDistanceField && texture->isFromFile() && reading == Device::Reading::AsItIs)
+            features |= Mipmapped;
         // White on white leaves a picture as it is; a picture added to what is there is not.
         if (!state.isDistanceField && tint == Vec4(1) && std::ranges::all_of(vertices, [](const BatchVertex& vertex) {
                 return vertex.color == White && vertex.covers == 1;
@@ -388,7 +433,9 @@ void GlPainter::drawBatch(Device::Batch& batch) {
         std::ranges::all_of(
             vertices, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX && vertex.covers == 1; }))
         blend = BlendMode::Opaque;
-    if (state.testsDepth)
+    // Before anything has written the depth since it was cleared, every pixel passes the test: it need not be read.
+    const bool testsDepth = state.testsDepth && !_isDepthUntouched;
+    if (testsDepth)
         clearDepthIfAsked();
     const Program& program = _device.useProgram(features);
     program.set(Uniform::ViewProjection, _viewProjection);
@@ -398,7 +445,7 @@ void GlPainter::drawBatch(Device::Batch& batch) {
     if (features & Planes)
         program.set(Uniform::Planes, planesScale(*texture));
     Device::setBlend(blend);
-    setDepth(state.testsDepth, false);
+    setDepth(testsDepth, false);
     setScissor(state.clip);
     glDisable(GL_CULL_FACE);
 
@@ -412,6 +459,7 @@ void GlPainter::drawBatch(Device::Batch& batch) {
 void GlPainter::drawMesh(const MeshDraw& draw) {
     flush();
     clearDepthIfAsked();
+    _isDepthUntouched = false;
     const Surface surface(*draw.material, draw.overrides);
     const unsigned features = surface.features();
     if ((features & Textured) && isUnwrittenPlanes(surface.texture(Property::MainTex)))
@@ -500,18 +548,22 @@ void GlPainter::setCulling(CullMode mode, bool isMirrored) const {
 }
 
 void GlPainter::drawPass(const MeshDraw& draw, const Surface& surface, unsigned features) {
+    const Texture* texture = features & Textured ? surface.texture(Property::MainTex) : nullptr;
+    const Vec4 uvTransform = surface.uvTransform(Property::MainTex);
+    const Device::Reading reading = texture ? readingOf(draw, *texture, uvTransform) : Device::Reading::AsItIs;
+    // A pulse reads its picture as it is, without the lean towards the larger copy.
+    if (texture && texture->isFromFile() && reading == Device::Reading::AsItIs && !(features & Pulse))
+        features |= Mipmapped;
     const Program& program = _device.useProgram(features);
     setTransforms(program, draw);
     const Vec4 tint = surface.tint() * draw.tint.toVec4();
     program.set(Uniform::Tint,
                 features & Silhouette ? silhouetteColor(tint, surface.vector(Property::Lightest)) : tint);
-    if (features & Textured) {
-        const Texture& texture = *surface.texture(Property::MainTex);
-        const Vec4 uvTransform = surface.uvTransform(Property::MainTex);
-        _device.bindTexture(MainTextureUnit, texture, true, readingOf(draw, texture, uvTransform));
+    if (texture) {
+        _device.bindTexture(MainTextureUnit, *texture, true, reading);
         program.set(Uniform::UvTransform, uvTransform);
         if (features & Planes)
-            program.set(Uniform::Planes, planesScale(texture));
+            program.set(Uniform::Planes, planesScale(*texture));
     }
     if (features & EmissionMap) {
         _device.bindTexture(EmissionTextureUnit, *surface.texture(Property::EmissionMap), true);

@@ -56,7 +56,10 @@ private:
     /// Adds vertices to a batch of their state, and returns it with where they begin in it. That is the last batch, or
     /// an earlier one when nothing gathered after it touches their pixels, as drawn in either order they look the same;
     /// additive geometry without a material is gathered among blended geometry, as the same.
-    std::pair<Device::Batch&, uint32_t> gather(const BatchState& given, std::span<const BatchVertex> vertices);
+    /// Geometry that reads its picture through the smaller copies (`readsSmaller`) is gathered apart from geometry that
+    /// reads the largest alone, so that the latter is read for less.
+    std::pair<Device::Batch&, uint32_t> gather(const BatchState& given, std::span<const BatchVertex> vertices,
+                                               bool readsSmaller);
     /// A box round the pixels that vertices cover, or none if one lies behind the eye.
     std::optional<Rect> pixelBox(std::span<const BatchVertex> vertices) const;
     /// Draws every batch gathered, in order.
@@ -84,6 +87,8 @@ private:
     int _targetHeight = 0;  ///< Of the target texture, which holds its top row first; 0 for the screen.
 
     bool _isDepthToClear = false;
+    /// Nothing has been drawn into the depth since it was cleared, or asked to be, for this view.
+    bool _isDepthUntouched = false;
     Device::BatchStorage _batch;
     std::vector<Device::Batch>& _batches = _batch.batches;
     size_t _pending = 0;  ///< The batches gathered and not yet drawn, at the front of _batches.

@@ -10,7 +10,7 @@ namespace {
 // In the order of the enumerations.
 constexpr const char* FeatureNames[] = {
     "BATCHED",    "DISTANCE_FIELD", "TEXTURED",   "LIT",      "EMISSION_MAP",     "SILHOUETTE", "PULSE",
-    "ALPHA_TEST", "DITHER",         "DEPTH_ONLY", "UNTINTED", "DEPTH_PER_VERTEX", "PLANES"};
+    "ALPHA_TEST", "DITHER",         "DEPTH_ONLY", "UNTINTED", "DEPTH_PER_VERTEX", "PLANES",     "MIPMAPPED"};
 constexpr const char* AttributeNames[] = {"aPosition",     "aUv",    "aColor",  "aNormal",
                                           "aOutlineColor", "aEdges", "aCovers", "aCaster"};
 constexpr const char* UniformNames[] = {
@@ -126,8 +126,12 @@ uniform sampler2D uMainTexture, uEmissionTexture;
 uniform vec4 uLightDirection, uLightColor, uAmbient[3], uEmission, uRim, uGloss, uCutoff, uPulseDrift;
 out vec4 outColor;
 
+#if defined(MIPMAPPED)
 // Only the nearest mipmap is read; leaning to the larger one keeps pictures crisp.
-const float MIP_BIAS = -0.5;
+#define READ(picture, uv) texture(picture, uv, -0.5)
+#else
+#define READ(picture, uv) texture(picture, uv)
+#endif
 
 #ifdef LIT
 vec3 shade(vec4 surface) {
@@ -151,28 +155,25 @@ vec3 shade(vec4 surface) {
 uniform sampler2D uColors;
 uniform vec4 uPlanes;
 
-vec2 level(vec2 sampled) {
-    return floor(sampled * 255.0 + 0.5);
-}
-
-// A whole number of levels, cut towards zero.
-float levels(float sum) {
-    return trunc(sum / 256.0);
-}
-
 // BT.601 in the studio range, in whole levels, each part cut towards zero as the CPU's tables do, so that a picture read
-// texel for pixel has the same colours to the level.
-vec4 picture(vec2 uv, float bias) {
-    float brightness = levels(298.0 * (level(texture(uMainTexture, uv, bias).rr).x - 16.0) + 128.0);
-    vec2 colors = level(texture(uColors, uv * uPlanes.xy, bias).rg) - 128.0;
+// texel for pixel has the same colours to the level. Each product of a level and a factor over 256 is exact in a float,
+// so it is multiplied once by the factor already divided.
+vec4 picture(vec2 uv) {
+    float sampled = READ(uMainTexture, uv).r;
+    vec2 colorSampled = READ(uColors, uv * uPlanes.xy).rg;
+    // (298 (level - 16) + 128) / 256.
+    float brightness = trunc(floor(sampled * 255.0 + 0.5) * (298.0 / 256.0) - 18.125);
+    vec2 colors = floor(colorSampled * 255.0 - 127.5);
     float blue = colors.x;
     float red = colors.y;
-    vec3 color = brightness + vec3(levels(409.0 * red), levels(-208.0 * red) + levels(-100.0 * blue), levels(516.0 * blue));
-    return vec4(clamp(color, 0.0, 255.0) / 255.0, 1.0);
+    vec3 color = brightness + vec3(trunc(red * (409.0 / 256.0)),
+                                   trunc(red * (-208.0 / 256.0)) + trunc(blue * (-100.0 / 256.0)),
+                                   trunc(blue * (516.0 / 256.0)));
+    return vec4(clamp(color * (1.0 / 255.0), 0.0, 1.0), 1.0);
 }
 #else
-vec4 picture(vec2 uv, float bias) {
-    return texture(uMainTexture, uv, bias);
+vec4 picture(vec2 uv) {
+    return READ(uMainTexture, uv);
 }
 #endif
 
@@ -184,11 +185,11 @@ void main() {
     vec2 cover = clamp((field - vEdges.xy) * slope + 0.5, 0.0, 1.0);
     color = mix(vOutlineColor * cover.y, vColor, cover.x);
 #elif defined(PULSE)
-    color *= picture(vUv + uPulseDrift.xy + sin(vUv.yx * 25.0) * uPulseDrift.zw, 0.0);
+    color *= picture(vUv + uPulseDrift.xy + sin(vUv.yx * 25.0) * uPulseDrift.zw);
 #elif defined(UNTINTED)
-    color = picture(vUv, MIP_BIAS);
+    color = picture(vUv);
 #elif defined(TEXTURED)
-    color *= picture(vUv, MIP_BIAS);
+    color *= picture(vUv);
 #endif
 #ifdef ALPHA_TEST
     if (color.a < uCutoff.x)

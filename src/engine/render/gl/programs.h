@@ -28,6 +28,8 @@ enum Feature : unsigned {
     DepthPerVertex = 1 << 11,
     /// A movie's picture read from its planes, its colour made as Texture::Format::Planes says.
     Planes = 1 << 12,
+    /// The picture is read through its smaller copies, leaning to the larger one; without it, from one copy alone.
+    Mipmapped = 1 << 13,
 };
 
 enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, Covers, Caster };
