@@ -120,20 +120,30 @@ TEST_F(UiTest, DrawsFilledClippedAndFadedOverTheWorldCanvas) {
 }
 
 TEST_F(UiTest, APictureDrawnLargeLeavesOutWhatIsClearInItAndLooksTheSame) {
-    // A disc that fades to nothing at its rim, as a glow does; and rays, fourteen wedges that fade as they go out, with
-    // soft edges. Each is added over blue, upright and turned.
+    // A disc that fades to nothing at its rim, as a glow does; the interface's glow, white falling off by its stops,
+    // which may be worked out instead of read; and rays, fourteen wedges that fade as they go out, with soft edges.
+    // Each is added over blue, upright and turned.
     constexpr int Size = 256;
     constexpr float Spread = 0.12f;
-    const auto paint = [](auto alphaAt) {
+    const auto paint = [](auto alphaAt, Rgba8 colour = {255, 200, 100, 255}) {
         Bitmap bitmap(Size, Size);
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x) {
                 const Vec2 fromCentre = (Vec2(x + 0.5f, Size - y - 0.5f) - Size / 2.f) / (Size / 2.f);
-                bitmap.at(x, y) = {255, 200, 100, uint8_t(255 * clamp01(alphaAt(fromCentre)))};
+                colour.a = uint8_t(std::lround(255 * clamp01(alphaAt(fromCentre))));
+                bitmap.at(x, y) = colour;
             }
         return Texture::fromFile(bitmap.encodePng());
     };
     const std::unique_ptr<Texture> disc = paint([](Vec2 at) { return 1 - glm::length(at); });
+    const std::unique_ptr<Texture> glow = paint(
+        [](Vec2 at) {
+            const float far = glm::length(at);
+            return far < 0.35f  ? glm::mix(1.f, 0.55f, far / 0.35f)
+                   : far < 0.7f ? glm::mix(0.55f, 0.13f, (far - 0.35f) / 0.35f)
+                                : glm::mix(0.13f, 0.f, clamp01((far - 0.7f) / 0.3f));
+        },
+        {255, 255, 255, 255});
     const std::unique_ptr<Texture> rays = paint([&](Vec2 at) {
         const float period = 2 * Pi / 14;
         const float turn = std::atan2(at.x, at.y);
@@ -145,6 +155,7 @@ TEST_F(UiTest, APictureDrawnLargeLeavesOutWhatIsClearInItAndLooksTheSame) {
     });
     Sprite discSprite(disc.get(), {0, 0, Size, Size});
     Sprite raysSprite(rays.get(), {0, 0, Size, Size});
+    Sprite glowSprite(glow.get(), {0, 0, Size, Size});
     show(R"({rect: {size: [1600, 900]}, components: [{type: "Image", color: "#0000ff"}]})");
     const Ref<SceneObject> shown = show(R"({rect: {size: 640}, components: [{type: "Image", blend: "Additive"}]})");
     Image& image = *shown->getComponent<Image>();
@@ -157,6 +168,7 @@ TEST_F(UiTest, APictureDrawnLargeLeavesOutWhatIsClearInItAndLooksTheSame) {
         double leftOutAtLeast;  ///< Of the pixels that the whole square fills.
     } cases[] = {
         {"disc", &discSprite, [](Image& image, bool isOn) { image.round = isOn; }, 0.15},
+        {"glow", &glowSprite, [](Image& image, bool isOn) { image.round = image.glowFalloff = isOn; }, 0.15},
         {"rays", &raysSprite,
          [](Image& image, bool isOn) {
              image.wedges = isOn ? 14 : 0;
@@ -167,6 +179,7 @@ TEST_F(UiTest, APictureDrawnLargeLeavesOutWhatIsClearInItAndLooksTheSame) {
     for (const auto& c : cases) {
         image.sprite = c.sprite;
         image.round = false;
+        image.glowFalloff = false;
         image.wedges = 0;
         const auto drawn = [&](bool isLeftOut) {
             c.leaveOut(image, isLeftOut);

@@ -44,6 +44,9 @@ struct BatchState {
     const Material* material = nullptr;  ///< Optional: gives a tint, a UV offset and scale, and the blend.
     BlendMode blend = BlendMode::Alpha;  ///< Used without a material.
     bool isDistanceField = false;
+    /// Without a texture: white that fades from the middle of the UV square to nothing at the circle that it holds, as
+    /// the interface's glow picture does, worked out from the distance to the middle.
+    bool isGlowFalloff = false;
     bool repeats = false;  ///< Tiles the texture outside UV 0 to 1, as a material with a UV offset or scale does.
     /// Without the test, geometry is neither hidden by models nor cut by the near and far planes.
     bool testsDepth = false;

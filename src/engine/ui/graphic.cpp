@@ -34,11 +34,18 @@ void GraphicBrush::paint(Graphic& graphic, float alpha, const std::optional<Rect
 }
 
 void GraphicBrush::setTexture(const Texture* texture, const Material* material, bool isDistanceField) {
-    if (texture != _state.texture || material != _state.material || isDistanceField != _state.isDistanceField)
+    if (texture != _state.texture || material != _state.material || isDistanceField != _state.isDistanceField ||
+        _state.isGlowFalloff)
         flush();
     _state.texture = texture;
     _state.material = material;
     _state.isDistanceField = isDistanceField;
+    _state.isGlowFalloff = false;
+}
+
+void GraphicBrush::setGlowFalloff() {
+    setTexture(nullptr);
+    _state.isGlowFalloff = true;
 }
 
 BatchVertex GraphicBrush::vertex(Vec2 position, Vec2 uv, Color color) const {

@@ -45,6 +45,8 @@ public:
 
     // For the graphic that is being painted.
     void setTexture(const Texture* texture, const Material* material = nullptr, bool isDistanceField = false);
+    /// No texture: the glow's fall-off from the middle of the UV square (BatchState::isGlowFalloff).
+    void setGlowFalloff();
     BatchVertex vertex(Vec2 position, Vec2 uv, Color color) const;
     void add(const Quad& quad) { _vertices.insert(_vertices.end(), quad.begin(), quad.end()); }
     /// How many pixels of the screen a rectangle of the graphic's own space spans along its width and its height.

@@ -18,7 +18,8 @@ void Image::setNativeSize() {
 void Image::describe(Fields& fields) {
     Graphic::describe(fields);
     fields("sprite", sprite)("material", material)("preserveAspect", preserveAspect)("borderScale", borderScale);
-    fields("fill", fill)("fillReversed", fillReversed)("fillAmount", fillAmount)("round", round);
+    fields("fill", fill)("fillReversed", fillReversed)("fillAmount", fillAmount)("round", round)("glowFalloff",
+                                                                                                 glowFalloff);
     fields("wedges", wedges)("wedgeSpread", wedgeSpread);
 }
 
@@ -53,16 +54,19 @@ bool Image::paintRound(GraphicBrush& brush, const Rect& rect) const {
         return false;
     // Each corner is cut along the circle's tangent at 45 degrees, in the sprite's own fractions, which the quad's
     // corners map straight onto the rectangle: the cut meets the sides at `near` and `far` from a corner.
-    const float radius = 0.5f + Margin / std::min(texels->x, texels->y);
+    // Worked out without the picture, the glow needs no texels round it.
+    const float radius = glowFalloff ? 0.5f : 0.5f + Margin / std::min(texels->x, texels->y);
     const float far = radius * std::sqrt(2.f);
     if (far >= 1)
         return false;
     const float near = 1 - far;
     const Color colour = colorAt(rect.center(), rect);
+    if (glowFalloff)
+        brush.setGlowFalloff();
     const auto quad = [&](std::array<Vec2, 4> fractions) {
         GraphicBrush::Quad corners;
         std::ranges::transform(fractions, corners.begin(), [&](Vec2 fraction) {
-            return brush.vertex(rect.min() + fraction * rect.size(), uvAt(fraction), colour);
+            return brush.vertex(rect.min() + fraction * rect.size(), glowFalloff ? fraction : uvAt(fraction), colour);
         });
         brush.add(corners);
     };

@@ -28,6 +28,11 @@ public:
     /// How wide a wedge is on either side of its middle, against its length: the tangent of half its angle.
     float wedgeSpread = 0;
 
+    /// The sprite is the interface's glow picture, round and white fading out from its middle: drawn at its size or
+    /// larger, its fall-off is worked out from the distance to the middle instead of read from the picture, which a
+    /// picture drawn by the CPU pays for pixel by pixel.
+    bool glowFalloff = false;
+
     /// Gives the rectangle the sprite's own size.
     void setNativeSize();
 

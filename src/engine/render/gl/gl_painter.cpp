@@ -404,6 +404,8 @@ void GlPainter::drawBatch(Device::Batch& batch) {
         return;
     }
     unsigned features = Batched;
+    if (state.isGlowFalloff)
+        features |= GlowFalloff;
     if (texture) {
         features |= state.isDistanceField ? Textured | DistanceField : Textured;
         if (texture->format() == Texture::Format::Planes)

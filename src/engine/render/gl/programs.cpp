@@ -8,9 +8,10 @@ namespace tide::gl {
 namespace {
 
 // In the order of the enumerations.
-constexpr const char* FeatureNames[] = {
-    "BATCHED",    "DISTANCE_FIELD", "TEXTURED",   "LIT",      "EMISSION_MAP",     "SILHOUETTE", "PULSE",
-    "ALPHA_TEST", "DITHER",         "DEPTH_ONLY", "UNTINTED", "DEPTH_PER_VERTEX", "PLANES",     "MIPMAPPED"};
+constexpr const char* FeatureNames[] = {"BATCHED",      "DISTANCE_FIELD", "TEXTURED",    "LIT",
+                                        "EMISSION_MAP", "SILHOUETTE",     "PULSE",       "ALPHA_TEST",
+                                        "DITHER",       "DEPTH_ONLY",     "UNTINTED",    "DEPTH_PER_VERTEX",
+                                        "PLANES",       "MIPMAPPED",      "GLOW_FALLOFF"};
 constexpr const char* AttributeNames[] = {"aPosition",     "aUv",    "aColor",  "aNormal",
                                           "aOutlineColor", "aEdges", "aCovers", "aCaster"};
 constexpr const char* UniformNames[] = {
@@ -24,7 +25,7 @@ static_assert(std::size(UniformNames) == size_t(Uniform::Count));
 // shader multiplied by alpha, as it is in textures.
 constexpr const char* Varyings = R"(
 VARYING vec4 vColor;
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(GLOW_FALLOFF)
 VARYING vec2 vUv;
 #endif
 #ifdef DISTANCE_FIELD
@@ -101,7 +102,7 @@ void main() {
     // Alpha blending of a colour whose alpha is 0 adds it to what is there.
     vColor.a *= aCovers;
 #endif
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(GLOW_FALLOFF)
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
 #ifdef DISTANCE_FIELD
@@ -190,6 +191,12 @@ void main() {
     color = picture(vUv);
 #elif defined(TEXTURED)
     color *= picture(vUv);
+#elif defined(GLOW_FALLOFF)
+    // The glow picture's stops, from the middle out: 1, 0.55 at 0.35 of the way, 0.13 at 0.7, nothing at the rim.
+    float far = length(vUv * 2.0 - 1.0);
+    color *= far < 0.35 ? mix(1.0, 0.55, far / 0.35)
+           : far < 0.7  ? mix(0.55, 0.13, (far - 0.35) / 0.35)
+                        : mix(0.13, 0.0, min((far - 0.7) / 0.3, 1.0));
 #endif
 #ifdef ALPHA_TEST
     if (color.a < uCutoff.x)

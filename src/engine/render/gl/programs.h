@@ -30,6 +30,8 @@ enum Feature : unsigned {
     Planes = 1 << 12,
     /// The picture is read through its smaller copies, leaning to the larger one; without it, from one copy alone.
     Mipmapped = 1 << 13,
+    /// The glow's fall-off from the middle of the UV square (BatchState::isGlowFalloff), with no texture read.
+    GlowFalloff = 1 << 14,
 };
 
 enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, Covers, Caster };
