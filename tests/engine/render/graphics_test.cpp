@@ -1062,7 +1062,7 @@ TEST_F(GraphicsTest, PicturesSentAheadGoOneLargeOneAFrameWithTheSmallOnesBesideI
     EXPECT_EQ(countSent(small), 2);
 }
 
-TEST_F(GraphicsTest, PicturesSentAheadWaitOutFramesThatHaveWorkedLongButNotEightInARow) {
+TEST_F(GraphicsTest, PicturesSentAheadWaitOutAFrameThatHasWorkedLongButNotTwoInARow) {
     // Two atlases behind a curtain, decoded and waiting, then frames whose work before their drawing takes the game
     // thread a good part of a frame, as one that loads a screen's models, and a light one.
     const auto picture = [] { return Texture::fromFile(Bitmap(1500, 1500, Blue).encodePng()); };
@@ -1092,9 +1092,9 @@ TEST_F(GraphicsTest, PicturesSentAheadWaitOutFramesThatHaveWorkedLongButNotEight
         Graphics::drawFrame();
         return int(Graphics::isSent(*first)) + int(Graphics::isSent(*second));
     };
-    // Eight busy frames send nothing; the ninth sends one all the same, and a light frame the other.
-    for (int busy = 0; busy < 8; ++busy)
-        EXPECT_EQ(frame(0.015), 0) << "busy frame " << busy;
+    // Two busy frames send nothing; the third sends one all the same, and a light frame the other.
+    EXPECT_EQ(frame(0.015), 0);
+    EXPECT_EQ(frame(0.015), 0);
     EXPECT_EQ(frame(0.015), 1);
     EXPECT_EQ(frame(0), 2);
     EXPECT_FALSE(Graphics::isSendingAhead());

@@ -1,13 +1,10 @@
 #include "engine/render/gl/device.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <utility>
 
-#include "engine/core/time.h"
 #include "engine/platform/memory.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mipmaps.h"
@@ -27,20 +24,12 @@ constexpr int64_t ComingBackPixelsPerFrame = int64_t(2048) * 2048;
 // For so many frames after it is sent ahead, a picture coming back counts as drawn: a curtain may still hide its
 // screen, and the later look for what a change left undrawn must not let it go before the screen is seen.
 constexpr int64_t ComingBackGrace = 90;
-// The game thread's time that a frame behind a curtain may take, its own work before its drawing and the pictures it
-// sends ahead together (a quarter of a frame at 30 a second). A picture goes only where it fits what its frame has
-// left, by what pictures have cost to send so far, so that it never lands in a frame that has just built a screen's
-// models; it waits for a lighter frame, behind the curtain that still hides it...
-constexpr double FrameSendingSeconds = 0.008;
-// ...while a frame whose own work took less than this sends one picture however large it is, as it has nothing else
-// to do...
-constexpr double LightFrameSeconds = 0.002;
-// ...and after so many frames in a row too busy for one, the next sends one anyway, so that they still come while
-// every frame is as busy.
-constexpr int MostFramesHeldBack = 8;
-// What sending a pixel of a picture from a file costs the game thread (its storage cleared by the driver, its rows
-// copied, its mipmaps made) before any has been sent: a large atlas about 8 ms.
-constexpr double FirstSecondsPerPixel = 2e-9;
+// A frame whose own work before its drawing has taken this much of the game thread's time already (a quarter of a
+// frame at 30 a second), as one that has just loaded a screen's models, sends no picture ahead: sending a large one is
+// as much again. The pictures wait for a lighter frame, behind the curtain that still hides them...
+constexpr double BusyFrameSeconds = 0.008;
+// ...but for so many frames in a row at most, so that they still come while every frame is as busy.
+constexpr int MostFramesHeldBack = 2;
 // A picture that a screen's drawing first asked for well after the screen came (later than ComingBackGrace frames),
 // for a popup or a lesson over it, as a play's first tips are, and that no frame has drawn for so long since (half a
 // minute at 30 frames a second), is let go of: it would otherwise stay in the graphics memory as long as the screen.
@@ -57,13 +46,6 @@ constexpr size_t RoomAhead = 24 << 20;
 // never is whole: so that costs nothing at the peak, pictures are decoded ahead only while the graphics memory holds
 // few, as through the launch and the first lessons; never in a play or at home.
 constexpr size_t FewPictures = 48 << 20;
-
-/// The game thread's time, which pictures sent ahead are paced by.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 template <class Vertex>
 void setAttribute(Attribute attribute, GLint size, GLenum type, size_t offset, bool isNormalised = false) {
@@ -204,7 +186,6 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     PictureDecoder::setRoomAhead(RoomAhead);
-    _sendingSecondsPerPixel = FirstSecondsPerPixel;
 }
 
 Device::~Device() {
@@ -331,23 +312,19 @@ void Device::forgetGoneComingBack() {
 
 void Device::sendComingBack(double secondsWorked) {
     forgetGoneComingBack();
-    // The driver's frames (Time::isLockstep) send by the number of pixels alone, so that when the pictures have all
-    // come, and so when a curtain lifts, does not hang on how long a frame took.
-    const bool isPaced = !Time::isLockstep();
-    const bool isLight = !isPaced || secondsWorked < LightFrameSeconds || _framesHeldBack >= MostFramesHeldBack;
-    double spent = secondsWorked;
+    const bool isReady =
+        std::ranges::any_of(_comingBack, [](const auto& coming) { return coming->texture->isPrepared(); });
+    if (isReady && secondsWorked >= BusyFrameSeconds && _framesHeldBack < MostFramesHeldBack) {
+        ++_framesHeldBack;
+        return prepareComingBack();
+    }
+    _framesHeldBack = 0;
     int64_t sent = 0;
-    bool isHeldBack = false;
     std::erase_if(_comingBack, [&](const std::shared_ptr<GpuTexture>& coming) {
         const int64_t pixels = int64_t(coming->texture->width()) * coming->texture->height();
         if ((sent > 0 && sent + pixels > ComingBackPixelsPerFrame) || !coming->texture->isPrepared())
             return false;
-        const bool fits = spent + double(pixels) * _sendingSecondsPerPixel <= FrameSendingSeconds;
-        if (isPaced && !fits && (sent > 0 || !isLight)) {
-            isHeldBack = isHeldBack || sent == 0;
-            return false;
-        }
-        const double began = threadSeconds();
+        sent += pixels;
         glActiveTexture(GL_TEXTURE0);
         // Sent ahead of its screen's first frames, it counts as drawn until they have come.
         GpuTexture& copy = send(*coming->texture);
@@ -355,24 +332,9 @@ void Device::sendComingBack(double secondsWorked) {
         // What a cover hides, or what comes back with its screen, came with the screen; what something showing over
         // it asked for ahead (a help's next page) is judged as a draw is.
         copy.cameLate = copy.cameLate && !std::exchange(coming->isForItsScreen, false);
-        const double took = threadSeconds() - began;
-        spent += took;
-        sent += pixels;
-        learnSendingCost(took, pixels);
         return true;
     });
-    _framesHeldBack = sent == 0 && isHeldBack ? _framesHeldBack + 1 : 0;
     prepareComingBack();
-}
-
-void Device::learnSendingCost(double seconds, int64_t pixels) {
-    // Small pictures cost more a pixel than large ones do; what matters is the large.
-    constexpr int64_t FewPixels = 256 * 256;
-    if (pixels < FewPixels)
-        return;
-    const double perPixel = seconds / double(pixels);
-    _sendingSecondsPerPixel = _hasSent ? (_sendingSecondsPerPixel * 3 + perPixel) / 4 : perPixel;
-    _hasSent = true;
 }
 
 const Program& Device::useProgram(unsigned features) {

@@ -129,8 +129,6 @@ private:
     void forgetGoneComingBack();
     void prepareComingBack();
     void sendComingBack(double secondsWorked);
-    /// Learns from the time that sending a picture took what the next may take.
-    void learnSendingCost(double seconds, int64_t pixels);
     void drawElements(size_t firstIndex, size_t count);
 
     Programs _programs;
@@ -154,8 +152,6 @@ private:
     int64_t _cameAt = -1;                                  ///< ...this one.
     std::vector<std::shared_ptr<GpuTexture>> _comingBack;  ///< Being decoded, to be sent before they are drawn.
     int _framesHeldBack = 0;                               ///< Frames in a row that worked too long to send them.
-    double _sendingSecondsPerPixel = 0;                    ///< Of the game thread, as pictures have cost so far...
-    bool _hasSent = false;                                 ///< ...once one has been sent.
 };
 
 }  // namespace tide::gl
