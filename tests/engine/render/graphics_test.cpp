@@ -1171,54 +1171,6 @@ TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndCome
     EXPECT_EQ(Graphics::capture().at(25, 50), Red);
 }
 
-TEST_F(GraphicsTest, APictureThatCameLateToItsScreenLeavesOnceLongUnseenAndWhatCameWithTheScreenStays) {
-    // A screen of two quads: the left one's picture is drawn as the screen comes, the right one's, a lesson's, only
-    // well after; then neither is drawn for half a minute.
-    const auto picture = [](Rgba8 colour) { return Texture::fromFile(Bitmap(4, 4, colour).encodePng()); };
-    const std::unique_ptr<Texture> sea = picture(Red), lesson = picture(Green);
-    const auto screen = Template::build(parseJson(R"({"children": [
-        {"name": "Sea", "position": [-2.5, 0, 0], "scale": [5, 10, 1], "components": [
-            {"type": "MeshRenderer", "mesh": "quad", "materials": [{"properties": {"_Cull": 2}}]}]},
-        {"name": "Lesson", "position": [2.5, 0, 0], "scale": [5, 10, 1], "components": [
-            {"type": "MeshRenderer", "mesh": "quad", "materials": [{"properties": {"_Cull": 2}}]}]}]})")
-                                            .value(),
-                                        "play");
-    World& world = World::get();
-    const auto draw = [](int frames) {
-        for (int frame = 0; frame < frames; ++frame)
-            Graphics::drawFrame();
-    };
-    draw(1);
-    const World::SceneId id = world.loadScene(*screen, World::LoadMode::Additive);
-    const auto roots = world.getRoots(id);
-    ASSERT_EQ(roots.size(), 2u);
-    const auto renderer = [&](std::string_view name) {
-        return roots[name == "Sea" ? 0 : 1]->getComponent<MeshRenderer>();
-    };
-    renderer("Sea")->material()->setMainTexture(sea.get());
-    renderer("Lesson")->material()->setMainTexture(lesson.get());
-    renderer("Lesson")->setEnabled(false);
-    draw(120);
-    renderer("Lesson")->setEnabled(true);
-    draw(1);
-    ASSERT_TRUE(Graphics::isSent(*sea) && Graphics::isSent(*lesson));
-
-    renderer("Sea")->setEnabled(false);
-    renderer("Lesson")->setEnabled(false);
-    draw(900);
-    EXPECT_TRUE(Graphics::isSent(*lesson)) << "not yet half a minute";
-    draw(30);
-    EXPECT_FALSE(Graphics::isSent(*lesson));
-    EXPECT_TRUE(Graphics::isSent(*sea));
-
-    // Drawn again, it is sent again as it was.
-    renderer("Sea")->setEnabled(true);
-    renderer("Lesson")->setEnabled(true);
-    const Bitmap seen = Graphics::capture();
-    EXPECT_EQ(seen.at(25, 50), Red);
-    EXPECT_EQ(seen.at(75, 50), Green);
-}
-
 TEST_F(GraphicsTest, APictureFromABakedFileIsNotHeldBeforeOrOnceSentAndIsReadAgainWhenItComesBack) {
     const TemporaryFolder baked;
     Assets::setRoot(baked.path());

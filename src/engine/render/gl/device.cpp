@@ -30,14 +30,6 @@ constexpr int64_t ComingBackGrace = 90;
 constexpr double BusyFrameSeconds = 0.008;
 // ...but for so many frames in a row at most, so that they still come while every frame is as busy.
 constexpr int MostFramesHeldBack = 2;
-// A picture that a screen's drawing first asked for well after the screen came (later than ComingBackGrace frames),
-// for a popup or a lesson over it, as a play's first tips are, and that no frame has drawn for so long since (half a
-// minute at 30 frames a second), is let go of: it would otherwise stay in the graphics memory as long as the screen.
-// If it is drawn after all, it is sent again as it was the first time, decoded by bands. What came with the screen
-// stays until the screen goes, as it is seen again and again.
-constexpr int64_t LongUnseen = 900;
-// How often the pictures are looked at for that.
-constexpr int64_t LongUnseenLook = 30;
 // Pictures coming back that are decoded ahead at once, at most.
 constexpr size_t ComingBackDecoding = 4;
 // The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
@@ -117,8 +109,6 @@ struct Device::GpuTexture : GpuResource {
     GLuint colorPlane = 0;
     int64_t lastDrawn = 0;              ///< The frame that last drew with it.
     std::vector<const void*> cameWith;  ///< The screens that had just come when it was last sent.
-    bool cameLate = false;              ///< Sent by a draw well after its screen came: see LongUnseen.
-    bool isForItsScreen = false;        ///< Queued to be sent ahead for its screen, behind a cover or coming back.
 };
 
 struct Device::GpuMesh : GpuResource {
@@ -205,8 +195,6 @@ void Device::beginFrame(double secondsWorked) {
     for (const UnseenCheck& check : _unseenChecks)
         if (check.at == _frame)
             letGoOfPicturesUnseenSince(check.since);
-    if (_frame % LongUnseenLook == 0)
-        letGoOfPicturesUnseenSince(_frame - LongUnseen, true);
     sendComingBack(secondsWorked);
     PictureDecoder::setRoomAhead(*_pictureSize < FewPictures ? RoomAhead : 0);
     PictureDecoder::get().endFrame();
@@ -218,11 +206,10 @@ void Device::releaseUnseenPictures() {
     _unseenChecks = {{_frame + 1, _frame + 4}, {_frame + 27, _frame + 30}};
 }
 
-void Device::letGoOfPicturesUnseenSince(int64_t since, bool onlyLate) {
+void Device::letGoOfPicturesUnseenSince(int64_t since) {
     for (const auto& resource : _resources) {
         auto* texture = dynamic_cast<GpuTexture*>(resource.get());
-        if (texture && texture->isFromFile && !texture->isAsleep() && texture->lastDrawn <= since &&
-            (!onlyLate || texture->cameLate))
+        if (texture && texture->isFromFile && !texture->isAsleep() && texture->lastDrawn <= since)
             texture->letGo();
     }
 }
@@ -236,10 +223,8 @@ void Device::prepareScreen(const void* screen) {
         auto* texture = dynamic_cast<GpuTexture*>(resource.get());
         if (texture && !texture->isAbandoned && texture->isAsleep() &&
             std::ranges::find(texture->cameWith, screen) != texture->cameWith.end() &&
-            std::ranges::find(_comingBack, resource) == _comingBack.end()) {
-            texture->isForItsScreen = true;
+            std::ranges::find(_comingBack, resource) == _comingBack.end())
             _comingBack.push_back(std::static_pointer_cast<GpuTexture>(resource));
-        }
     }
     // The largest take longest to decode: they begin first.
     std::ranges::stable_sort(_comingBack, std::greater(), [](const auto& coming) {
@@ -249,20 +234,12 @@ void Device::prepareScreen(const void* screen) {
 }
 
 void Device::sendAhead(const Texture& texture) {
-    queueAhead(texture, false);
-}
-
-void Device::queueAhead(const Texture& texture, bool isForItsScreen) {
     if (!texture.isFromFile() || isSent(texture))
         return;
     std::shared_ptr<GpuTexture> coming;
     if (const auto* known = texture.gpu().get<GpuTexture>()) {
-        if (const auto queued =
-                std::ranges::find_if(_comingBack, [&](const auto& queued) { return queued.get() == known; });
-            queued != _comingBack.end()) {
-            (*queued)->isForItsScreen = (*queued)->isForItsScreen || isForItsScreen;
+        if (std::ranges::any_of(_comingBack, [&](const auto& queued) { return queued.get() == known; }))
             return;
-        }
         const auto found = std::ranges::find(_resources, known, &std::shared_ptr<GpuResource>::get);
         coming = std::static_pointer_cast<GpuTexture>(*found);
     } else {
@@ -271,7 +248,6 @@ void Device::queueAhead(const Texture& texture, bool isForItsScreen) {
         texture.gpu().set(coming);
         _resources.push_back(coming);
     }
-    coming->isForItsScreen = isForItsScreen;
     _comingBack.push_back(std::move(coming));
     prepareComingBack();
 }
@@ -291,7 +267,7 @@ void Device::keepAhead(const Texture& texture) {
     if (auto* known = texture.gpu().get<GpuTexture>(); known && !known->isAsleep())
         known->lastDrawn = std::max(known->lastDrawn, _frame);
     else
-        queueAhead(texture, true);
+        sendAhead(texture);
 }
 
 bool Device::isSendingAhead() const {
@@ -327,11 +303,7 @@ void Device::sendComingBack(double secondsWorked) {
         sent += pixels;
         glActiveTexture(GL_TEXTURE0);
         // Sent ahead of its screen's first frames, it counts as drawn until they have come.
-        GpuTexture& copy = send(*coming->texture);
-        copy.lastDrawn = _frame + ComingBackGrace;
-        // What a cover hides, or what comes back with its screen, came with the screen; what something showing over
-        // it asked for ahead (a help's next page) is judged as a draw is.
-        copy.cameLate = copy.cameLate && !std::exchange(coming->isForItsScreen, false);
+        send(*coming->texture).lastDrawn = _frame + ComingBackGrace;
         return true;
     });
     prepareComingBack();
@@ -377,9 +349,7 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     glGenTextures(1, &known->id);
     ++_statistics.texturesSent;
     known->lastDrawn = _frame;
-    // One that came late came for something passing: it is not brought back ahead when its screen comes again.
-    known->cameLate = _frame > _cameAt + ComingBackGrace;
-    known->cameWith = known->cameLate ? std::vector<const void*>{} : _came;
+    known->cameWith = _came;
     glBindTexture(GL_TEXTURE_2D, known->id);
     if (!texture.isFromFile()) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);

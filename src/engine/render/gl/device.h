@@ -118,14 +118,11 @@ private:
     struct GpuMesh;
 
     GpuTexture& send(const Texture& texture);
-    /// Queues a picture to be sent ahead: `isForItsScreen` when a cover hides its screen (keepAhead).
-    void queueAhead(const Texture& texture, bool isForItsScreen);
     /// Sends a movie's planes (Texture::Format::Planes): the brightness to the texture bound now, the colour to its
     /// own.
     void sendPlanes(GpuTexture& sent, const Texture& texture, const uint8_t* planes);
     GpuMesh& send(const Mesh& mesh);
-    /// With `onlyLate`, only those that came late to their screen (see LongUnseen in device.cpp).
-    void letGoOfPicturesUnseenSince(int64_t since, bool onlyLate = false);
+    void letGoOfPicturesUnseenSince(int64_t since);
     void forgetGoneComingBack();
     void prepareComingBack();
     void sendComingBack(double secondsWorked);
