@@ -5,6 +5,7 @@
 //     tidecast-bench quiet [PLAYS]    the same without the loaded half
 //     tidecast-bench floor|game|logic|plays N    one of them, as one line of JSON
 //     tidecast-bench frames           every frame of the drawn play, a line each, to find the slow ones
+//     tidecast-bench frames bare      the same without counting pixels, so that cpu_ms is the game's thread alone
 //     tidecast-bench start            the same of the way from home to the next play
 //     tidecast-bench home             the same of home's timed frames, reached by a play that is not drawn
 //     tidecast-bench callers          where the allocations of the logic's frames come from, by their stacks
@@ -381,7 +382,7 @@ int main(int argc, char** argv) {
     if (mode == "logic")
         return answer(measureLogic());
     if (mode == "frames")
-        return printPlayFrames();
+        return printPlayFrames(argc < 3 || std::string_view(argv[2]) != "bare");
     if (mode == "start")
         return printStartFrames();
     if (mode == "home")
@@ -397,7 +398,7 @@ int main(int argc, char** argv) {
     const int64_t plays = argc <= first ? DefaultPlays : tide::parseInteger(argv[first]).value_or(0);
     if (plays <= 0 || argc > first + 1) {
         std::fputs(
-            "usage: tidecast-bench [quiet] [PLAYS] | floor | game | logic | plays N | frames | start | home | callers\n"
+            "usage: tidecast-bench [quiet] [PLAYS] | floor | game | logic | plays N | frames [bare] | start | home | callers\n"
             "       tidecast-bench loaded floor | game | logic | frames | start | home ...\n",
             stderr);
         return EXIT_FAILURE;

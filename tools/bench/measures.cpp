@@ -447,13 +447,13 @@ struct TimedBusiestPlay {
 
 }  // namespace
 
-int printPlayFrames() {
+int printPlayFrames(bool isCountingPixels) {
     TimedBusiestPlay play;
     if (!play.start())
         return EXIT_FAILURE;
     Session& session = play.session;
     FrameTimer& timer = play.timer;
-    Graphics::countPixels(true);
+    Graphics::countPixels(isCountingPixels);
     timer.restart();
     timer.keepRecords();
     const bool isHomeAgain = playToHome(session);

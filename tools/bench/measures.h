@@ -28,8 +28,9 @@ Value measureFloor();
 Value measureDrawnGame();
 /// The drawn play of measureDrawnGame, every frame of it on a line of its own: its phase, its time and the main
 /// thread's, its allocations, draw calls, textures and meshes sent, shaders compiled and the objects in the world.
-/// Answers the program's status.
-int printPlayFrames();
+/// Answers the program's status. Without counting the pixels, which costs the main thread more than half a millisecond
+/// a frame, the main thread's time is the game's own.
+int printPlayFrames(bool isCountingPixels = true);
 /// The way from home to the next play of measureDrawnGame, every frame as printPlayFrames prints them, with the
 /// resident memory and what the pictures take in the graphics memory; the frames from the tap on the stage board on
 /// are marked with a star. Answers the program's status.

@@ -30,6 +30,9 @@ constexpr int64_t ComingBackGrace = 90;
 constexpr double BusyFrameSeconds = 0.008;
 // ...but for so many frames in a row at most, so that they still come while every frame is as busy.
 constexpr int MostFramesHeldBack = 2;
+// A frame whose own work before its drawing is under this much of the game thread's time may compile one program ahead
+// of its first use, about a millisecond more: a third of a busy play's frame.
+constexpr double LightFrameSeconds = 0.004;
 // Pictures coming back that are decoded ahead at once, at most.
 constexpr size_t ComingBackDecoding = 4;
 // The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
@@ -196,6 +199,7 @@ void Device::beginFrame(double secondsWorked) {
         if (check.at == _frame)
             letGoOfPicturesUnseenSince(check.since);
     sendComingBack(secondsWorked);
+    makeProgramAhead(secondsWorked);
     PictureDecoder::setRoomAhead(*_pictureSize < FewPictures ? RoomAhead : 0);
     PictureDecoder::get().endFrame();
 }
@@ -312,8 +316,27 @@ void Device::sendComingBack(double secondsWorked) {
 const Program& Device::useProgram(unsigned features) {
     const size_t known = _programs.count();
     const Program& program = _programs.use(features);
-    _statistics.programsMade += int(_programs.count() - known);
+    if (_programs.count() == known)
+        return program;
+    ++_statistics.programsMade;
+    // A lit model fades by drawing its depth first with a program of its own (GlPainter::drawMesh), which would
+    // otherwise be compiled in the frame in which the fade begins, in the middle of a play.
+    if ((features & Lit) && !(features & DepthOnly))
+        _programsAhead.push_back(features | DepthOnly);
     return program;
+}
+
+void Device::makeProgramAhead(double secondsWorked) {
+    std::erase_if(_programsAhead, [&](unsigned features) { return _programs.has(features); });
+    if (_programsAhead.empty() || secondsWorked >= LightFrameSeconds)
+        return;
+    // Making a program puts it in use; every draw chooses its own, but the frame's state is left as it was.
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    _programs.make(_programsAhead.front());
+    _programsAhead.erase(_programsAhead.begin());
+    ++_statistics.programsMade;
+    glUseProgram(GLuint(current));
 }
 
 bool Device::isSent(const Texture& texture) const {

@@ -127,6 +127,8 @@ private:
     void prepareComingBack();
     void sendComingBack(double secondsWorked);
     void drawElements(size_t firstIndex, size_t count);
+    /// Compiles one of the programs wanted soon, unless the frame has worked long already.
+    void makeProgramAhead(double secondsWorked);
 
     Programs _programs;
     std::vector<std::shared_ptr<GpuResource>> _resources;
@@ -149,6 +151,8 @@ private:
     int64_t _cameAt = -1;                                  ///< ...this one.
     std::vector<std::shared_ptr<GpuTexture>> _comingBack;  ///< Being decoded, to be sent before they are drawn.
     int _framesHeldBack = 0;                               ///< Frames in a row that worked too long to send them.
+    /// Programs not yet wanted that are likely to be soon, to be compiled ahead in a light frame.
+    std::vector<unsigned> _programsAhead;
 };
 
 }  // namespace tide::gl

@@ -84,10 +84,13 @@ private:
     std::array<GLint, size_t(Uniform::Count)> _locations{};
 };
 
-/// Compiles each variant when it is first wanted.
+/// Compiles each variant when it is first wanted, or ahead of that when asked.
 class Programs {
 public:
     const Program& use(unsigned features);
+    /// Compiles a variant that is not yet, and leaves it in use.
+    void make(unsigned features) { _programs.try_emplace(features, features); }
+    bool has(unsigned features) const { return _programs.contains(features); }
     /// How many kinds of drawing have been compiled so far.
     size_t count() const { return _programs.size(); }
 
