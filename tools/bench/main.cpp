@@ -398,7 +398,8 @@ int main(int argc, char** argv) {
     const int64_t plays = argc <= first ? DefaultPlays : tide::parseInteger(argv[first]).value_or(0);
     if (plays <= 0 || argc > first + 1) {
         std::fputs(
-            "usage: tidecast-bench [quiet] [PLAYS] | floor | game | logic | plays N | frames [bare] | start | home | callers\n"
+            "usage: tidecast-bench [quiet] [PLAYS] | floor | game | logic | plays N | frames [bare] | start | home | "
+            "callers\n"
             "       tidecast-bench loaded floor | game | logic | frames | start | home ...\n",
             stderr);
         return EXIT_FAILURE;

@@ -53,16 +53,23 @@ std::optional<Bounds> SkinnedMeshRenderer::bounds() const {
 
 // The meshes are small, so they are skinned here: the vertex shader stays cheap for machines without a GPU.
 std::vector<PosedVertex> SkinnedMeshRenderer::pose() const {
+    std::vector<Mat4> skin;
+    std::vector<PosedVertex> posed;
+    pose(skin, posed);
+    return posed;
+}
+
+void SkinnedMeshRenderer::pose(std::vector<Mat4>& skin, std::vector<PosedVertex>& posed) const {
+    posed.clear();
     if (!sharedMesh || sharedMesh->bindPoses().empty())
-        return {};
+        return;
     // What a missing bone holds stays at rest.
     const std::vector<Mat4>& bindPoses = sharedMesh->bindPoses();
-    std::vector<Mat4> skin(bindPoses.size(), object().localToWorld());
+    skin.assign(bindPoses.size(), object().localToWorld());
     for (size_t i = 0; i < std::min(skin.size(), bones.size()); ++i)
         if (bones[i])
             skin[i] = bones[i]->localToWorld() * bindPoses[i];
 
-    std::vector<PosedVertex> posed;
     posed.reserve(sharedMesh->geometry().vertices.size());
     for (const MeshVertex& vertex : sharedMesh->geometry().vertices) {
         Vec4 position(0);
@@ -76,12 +83,13 @@ std::vector<PosedVertex> SkinnedMeshRenderer::pose() const {
         }
         posed.push_back({position, normal});
     }
-    return posed;
 }
 
 void SkinnedMeshRenderer::draw(Painter& painter) {
-    if (sharedMesh)
-        drawParts(painter, boundsSpace().localToWorld(), pose());
+    if (!sharedMesh)
+        return;
+    pose(_skin, _posed);
+    drawParts(painter, boundsSpace().localToWorld(), _posed);
 }
 
 void SkinnedMeshRenderer::describe(Fields& fields) {

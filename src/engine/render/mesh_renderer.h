@@ -37,6 +37,14 @@ public:
     std::optional<Bounds> bounds() const override;
     void draw(Painter& painter) override;
     void describe(Fields& fields) override;
+
+private:
+    /// The pose in storage that is kept from one call to the next; empty without bones.
+    void pose(std::vector<Mat4>& skin, std::vector<PosedVertex>& posed) const;
+
+    // Kept from one frame's drawing to the next, so that a frame poses without allocating.
+    std::vector<Mat4> _skin;
+    std::vector<PosedVertex> _posed;
 };
 
 }  // namespace tide

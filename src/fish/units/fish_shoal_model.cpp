@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 #include "fish/manager/fish_parameter_table.h"
 #include "fish/model/fish_define.h"
@@ -45,6 +47,17 @@ void FishShoalModel::processUpdate() {
 void FishShoalModel::processLateUpdate() {
     FwModelBase::processLateUpdate();
     lateUpdate(FwGameTime::getDeltaTime());
+}
+
+void FishShoalModel::processLastUpdate() {
+    // Its shoal's late update has put the fish on their bones already, after the course moved them, and the model's
+    // own last update would put them where they are; only in the frame in which the course begins do the bones move
+    // after that.
+    const bool isPlaced = std::exchange(_isPlacedThisFrame, false);
+    if (isPlaced && !std::exchange(_hasCourseBegunThisFrame, false))
+        return FwRendererBase::processLastUpdate();
+    _hasCourseBegunThisFrame = false;
+    FwModelBase::processLastUpdate();
 }
 
 void FishShoalModel::setUpdateFlag(bool flag) {
@@ -144,6 +157,7 @@ void FishShoalModel::lateUpdate(float deltaTime) {
         if (light)
             light->lateUpdate(deltaTime);
     }
+    _isPlacedThisFrame = true;
 }
 
 void FishShoalModel::setFishShadowModelActive(bool active) {
@@ -213,6 +227,7 @@ void FishShoalModel::enterStateAppear() {
     }
     _animationMoveing = true;
     lateUpdate(0);
+    _hasCourseBegunThisFrame = true;
     if (_goldExist) {
         for (int gold = 0; gold < GOLD_FISH_COUNT; ++gold)
             setGoldFishEffectEnabled(gold, true, false);

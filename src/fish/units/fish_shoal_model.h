@@ -73,6 +73,7 @@ protected:
     void processInitialize() override;
     void processUpdate() override;
     void processLateUpdate() override;
+    void processLastUpdate() override;
 
 private:
     void enterStateAppear();
@@ -97,6 +98,10 @@ private:
     bool _disappearFlag = false;
     float _disappearElapsedTime = 0;
     bool _goldExist = true;
+    /// The fish were put on their bones by this frame's late update...
+    bool _isPlacedThisFrame = false;
+    /// ...and the course began in this frame, which moves the bones after that.
+    bool _hasCourseBegunThisFrame = false;
 };
 
 }  // namespace tide
