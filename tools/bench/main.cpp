@@ -9,6 +9,7 @@
 //     tidecast-bench start            the same of the way from home to the next play
 //     tidecast-bench home             the same of home's timed frames, reached by a play that is not drawn
 //     tidecast-bench callers          where the allocations of the logic's frames come from, by their stacks
+//     tidecast-bench callers drawn    the same of the play drawn
 //     tidecast-bench loaded ...       any of these beside the load: threads spinning on half the cores
 //
 // They are benchmarks, not timed tests: the status is not zero only when a measurement could not be made.
@@ -388,7 +389,7 @@ int main(int argc, char** argv) {
     if (mode == "home")
         return printHomeFrames();
     if (mode == "callers")
-        return printLogicCallers();
+        return printLogicCallers(argc > 2 && std::string_view(argv[2]) == "drawn");
     if (mode == "plays" && argc == 3)
         return answer(measurePlays(static_cast<int>(tide::parseInteger(argv[2]).value_or(1))));
     if (mode == "loaded" && argc > 2)

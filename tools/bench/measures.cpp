@@ -515,9 +515,10 @@ std::string startLogicPlay(Session& session) {
 
 }  // namespace
 
-int printLogicCallers() {
+int printLogicCallers(bool isDrawn) {
     drive::Driver driver({.width = Width, .height = Height});
     Session& session = driver.session();
+    session.engine().setRendering(isDrawn);
     if (const std::string reason = startLogicPlay(session); !reason.empty()) {
         fmt::print(stderr, "tidecast-bench: {}\n", reason);
         return EXIT_FAILURE;

@@ -40,8 +40,9 @@ int printStartFrames();
 int printHomeFrames();
 /// A play at 60 frames a second without drawing: {"speed", "allocationsPerFrame"}.
 Value measureLogic();
-/// The logic's play, printing the stacks that its frames allocate from. Answers the program's status.
-int printLogicCallers();
+/// The logic's play, printing the stacks that its frames allocate from; drawn, with the drawing's among them. Answers
+/// the program's status.
+int printLogicCallers(bool isDrawn = false);
 /// Plays in a row from home without drawing, one of each after every play: {"objects": [...], "memory": [...],
 /// "heap": [...]}, the last what the allocator has handed out, against the resident memory that also counts what it
 /// holds free.

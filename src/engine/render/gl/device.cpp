@@ -355,10 +355,14 @@ Device::GpuTexture& Device::send(const Texture& texture) {
         _statistics.bytesSent += int64_t(texture.width()) * rowCount * (isAlpha ? 1 : 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width(), rowCount, format, GL_UNSIGNED_BYTE, pixels);
     };
+    // Handed on by one reference, which a RowSink holds without allocating, as each draw of a picture asks this.
+    const auto sendRowsThere = [&sendRows](int firstRow, int rowCount, const uint8_t* pixels) {
+        sendRows(firstRow, rowCount, pixels);
+    };
     if (known && !known->isAsleep()) {
         known->lastDrawn = _frame;
         glBindTexture(GL_TEXTURE_2D, known->id);
-        texture.sendChangedRows(sendRows);
+        texture.sendChangedRows(sendRowsThere);
         return *known;
     }
 
@@ -381,7 +385,7 @@ Device::GpuTexture& Device::send(const Texture& texture) {
         if (isAlpha)
             for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        texture.sendAllRows(sendRows);
+        texture.sendAllRows(sendRowsThere);
         return *known;
     }
 
