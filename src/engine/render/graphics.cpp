@@ -519,6 +519,26 @@ void showKept(KeptPicture& kept, int cameraIndex) {
     }
 }
 
+/// Makes the storage of the kept picture as soon as a camera asks to keep one, which may be while a curtain still hides
+/// the screen: made later, it would be sent to the graphics memory in the frame that the picture is first taken, one
+/// of the first frames through the lifting curtain.
+void prepareKeptPicture(const Snapshot<Camera*>& cameras) {
+    GraphicsState& state = global<GraphicsState>();
+    if (state.kept && state.kept->camera && state.kept->camera->isActiveAndEnabled() &&
+        state.kept->camera->keepsPictureBelow) {
+        if (!state.kept->picture)
+            state.kept->picture = std::make_unique<KeptPicture::Picture>(Screen::width(), Screen::height());
+        return;
+    }
+    const auto asking = std::ranges::find_if(
+        cameras, [](const Camera* camera) { return camera->keepsPictureBelow && clearsScreen(*camera); });
+    if (asking == cameras.end())
+        return;
+    state.kept.reset();
+    state.kept.emplace().camera = Ref<Camera>(*asking);
+    state.kept->picture = std::make_unique<KeptPicture::Picture>(Screen::width(), Screen::height());
+}
+
 /// Draws a camera that keeps a picture of its first `count` drawables. The picture stands in for them while they hand
 /// the painter the same as when it was taken (PictureKey) and nothing drawn over it reads the depth, which it does not
 /// keep. It is taken once they have drawn the same two frames in a row, so that while they move nothing is copied.
@@ -611,6 +631,7 @@ void Graphics::clearFrame() {
 void Graphics::drawFrame() {
     beginFrame();
     const Snapshot<Camera*> cameras = Camera::all();
+    prepareKeptPicture(cameras);
     // Llvmpipe pays for every pixel of every layer: what lies under a picture over the whole screen is not drawn. A
     // drawable that did that in the last frame is asked first; the last camera that sees it draws it.
     // Nor is what the same camera draws under it: a screen that comes behind a curtain then needs none of its
