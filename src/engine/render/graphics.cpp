@@ -494,9 +494,8 @@ void keepScreen(KeptPicture& kept) {
     bindScreen();
 }
 
-/// Puts the kept picture on the screen, as the camera would have drawn it: drawn over it opaque, texel for pixel,
-/// which llvmpipe does among the frame's other drawing, on its threads, where a copy onto the screen would have them
-/// finish all that was asked before it and then copy alone.
+/// Puts the kept picture on the screen, as the camera would have drawn it: drawn over it as an opaque picture read
+/// texel for pixel, among the frame's other drawing, which gives the pixels that a copy onto the screen gave.
 void showKept(KeptPicture& kept, int cameraIndex) {
     {
         const auto size = Vec2(float(kept.picture->width), float(kept.picture->height));
