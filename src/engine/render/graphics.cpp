@@ -25,30 +25,23 @@
 namespace tide {
 namespace {
 
+gl::Device& device();
+
 /// What a camera that keeps its picture drew below the layer that it keeps (Camera::keepsPictureBelow).
 struct KeptPicture {
-    /// Storage of the screen's size for colour alone, copied into from the screen and back as it is.
+    /// A picture of the screen's size, copied into from the screen and drawn back over it as it is, texel for pixel.
     struct Picture {
-        Picture(int width, int height) : width(width), height(height) {
-            glGenRenderbuffers(1, &storage);
-            glBindRenderbuffer(GL_RENDERBUFFER, storage);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-            glGenFramebuffers(1, &framebuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-        }
-        Picture(const Picture&) = delete;
-        Picture& operator=(const Picture&) = delete;
-        ~Picture() {
-            glDeleteFramebuffers(1, &framebuffer);
-            glDeleteRenderbuffers(1, &storage);
-        }
+        Picture(int width, int height)
+            : width(width),
+              height(height),
+              texture(std::make_unique<Texture>(width, height, Texture::Format::Target)),
+              framebuffer(device().framebufferOf(*texture)) {}
 
         size_t bytes() const { return size_t(width) * size_t(height) * sizeof(Rgba8); }
 
         int width;
         int height;
-        GLuint storage = 0;
+        std::unique_ptr<Texture> texture;
         GLuint framebuffer = 0;
     };
 
@@ -486,8 +479,8 @@ bool readsDepth(const Snapshot<SeenDrawable>& order, size_t first, const Camera&
     return false;
 }
 
-/// Copies the screen, as a camera has drawn it so far, into the kept picture, or the kept picture onto the screen.
-void copyScreen(KeptPicture& kept, bool isToScreen) {
+/// Copies the screen, as a camera has drawn it so far, into the kept picture.
+void keepScreen(KeptPicture& kept) {
     const GraphicsState& state = global<GraphicsState>();
     const int width = Screen::width();
     const int height = Screen::height();
@@ -495,15 +488,26 @@ void copyScreen(KeptPicture& kept, bool isToScreen) {
         kept.picture.reset();
         kept.picture = std::make_unique<KeptPicture::Picture>(width, height);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, isToScreen ? kept.picture->framebuffer : state.screen);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, isToScreen ? state.screen : kept.picture->framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state.screen);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept.picture->framebuffer);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     bindScreen();
 }
 
-/// Puts the kept picture on the screen, as the camera would have drawn it.
+/// Puts the kept picture on the screen, as the camera would have drawn it: drawn over it as an opaque picture read
+/// texel for pixel, among the frame's other drawing, which gives the pixels that a copy onto the screen gave.
 void showKept(KeptPicture& kept, int cameraIndex) {
-    copyScreen(kept, true);
+    {
+        const auto size = Vec2(float(kept.picture->width), float(kept.picture->height));
+        // The picture holds the screen's bottom row first, as it was copied.
+        const BatchVertex corners[] = {
+            {{0, 0, 0}, {0, 0}}, {{size.x, 0, 0}, {1, 0}}, {{size.x, size.y, 0}, {1, 1}}, {{0, size.y, 0}, {0, 1}}};
+        BatchState state;
+        state.texture = kept.picture->texture.get();
+        state.blend = BlendMode::Opaque;
+        bindScreen();
+        gl::GlPainter(device(), size).drawQuads(state, corners);
+    }
     GraphicsState& state = global<GraphicsState>();
     ++state.keptPicturesShown;
     if (state.isCountingPixels) {
@@ -512,6 +516,26 @@ void showKept(KeptPicture& kept, int cameraIndex) {
         state.areas.push_back({"(kept picture)", cameraIndex, false, BlendMode::Opaque, 0, 0,
                                Rect{0, 0, float(kept.picture->width), float(kept.picture->height)}, pixels});
     }
+}
+
+/// Makes the storage of the kept picture as soon as a camera asks to keep one, which may be while a curtain still hides
+/// the screen: made later, it would be sent to the graphics memory in the frame that the picture is first taken, one
+/// of the first frames through the lifting curtain.
+void prepareKeptPicture(const Snapshot<Camera*>& cameras) {
+    GraphicsState& state = global<GraphicsState>();
+    if (state.kept && state.kept->camera && state.kept->camera->isActiveAndEnabled() &&
+        state.kept->camera->keepsPictureBelow) {
+        if (!state.kept->picture)
+            state.kept->picture = std::make_unique<KeptPicture::Picture>(Screen::width(), Screen::height());
+        return;
+    }
+    const auto asking = std::ranges::find_if(
+        cameras, [](const Camera* camera) { return camera->keepsPictureBelow && clearsScreen(*camera); });
+    if (asking == cameras.end())
+        return;
+    state.kept.reset();
+    state.kept.emplace().camera = Ref<Camera>(*asking);
+    state.kept->picture = std::make_unique<KeptPicture::Picture>(Screen::width(), Screen::height());
 }
 
 /// Draws a camera that keeps a picture of its first `count` drawables. The picture stands in for them while they hand
@@ -555,7 +579,7 @@ Drawable* drawKeeping(const Camera& camera, int cameraIndex, const Snapshot<Seen
     }
     PictureKey::Bytes drawn = key.take();
     if (!drawn.empty() && drawn == kept.lastKey) {
-        copyScreen(kept, false);
+        keepScreen(kept);
         kept.key = drawn;
         kept.cover = Ref<Drawable>(cover);
     }
@@ -606,6 +630,7 @@ void Graphics::clearFrame() {
 void Graphics::drawFrame() {
     beginFrame();
     const Snapshot<Camera*> cameras = Camera::all();
+    prepareKeptPicture(cameras);
     // Llvmpipe pays for every pixel of every layer: what lies under a picture over the whole screen is not drawn. A
     // drawable that did that in the last frame is asked first; the last camera that sees it draws it.
     // Nor is what the same camera draws under it: a screen that comes behind a curtain then needs none of its
