@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -27,21 +28,51 @@ namespace {
 
 gl::Device& device();
 
+/// Whether a texture may hold its colours in the order of the screen's, blue first: llvmpipe copies such a picture
+/// onto the screen row by row as it is, where it draws the copy of one in another order.
+bool hasScreenOrder() {
+    static const bool has = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint index = 0; index < count; ++index) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(index)));
+            if (name && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0)
+                return true;
+        }
+        return false;
+    }();
+    return has;
+}
+
 /// What a camera that keeps its picture drew below the layer that it keeps (Camera::keepsPictureBelow).
 struct KeptPicture {
-    /// A picture of the screen's size, copied into from the screen and drawn back over it as it is, texel for pixel.
+    /// A picture of the screen's size, copied into from the screen and back as it is.
     struct Picture {
-        Picture(int width, int height)
-            : width(width),
-              height(height),
-              texture(std::make_unique<Texture>(width, height, Texture::Format::Target)),
-              framebuffer(device().framebufferOf(*texture)) {}
+        Picture(int width, int height) : width(width), height(height) {
+            constexpr GLenum ScreenOrder = 0x80E1;  // GL_BGRA_EXT
+            const bool inScreenOrder = hasScreenOrder();
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            glTexImage2D(GL_TEXTURE_2D, 0, inScreenOrder ? ScreenOrder : GL_RGBA8, width, height, 0,
+                         inScreenOrder ? ScreenOrder : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glGenFramebuffers(1, &framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        }
+        Picture(const Picture&) = delete;
+        Picture& operator=(const Picture&) = delete;
+        ~Picture() {
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteTextures(1, &texture);
+        }
 
         size_t bytes() const { return size_t(width) * size_t(height) * sizeof(Rgba8); }
 
         int width;
         int height;
-        std::unique_ptr<Texture> texture;
+        GLuint texture = 0;
         GLuint framebuffer = 0;
     };
 
@@ -488,27 +519,23 @@ void keepScreen(KeptPicture& kept) {
         kept.picture.reset();
         kept.picture = std::make_unique<KeptPicture::Picture>(width, height);
     }
+    // Turned over, the picture holds the screen's top row first, as the screen's storage does.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, state.screen);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept.picture->framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     bindScreen();
 }
 
-/// Puts the kept picture on the screen, as the camera would have drawn it: drawn over it as an opaque picture read
-/// texel for pixel, among the frame's other drawing, which gives the pixels that a copy onto the screen gave.
+/// Puts the kept picture on the screen, as the camera would have drawn it. It comes first in its frame, so the copy
+/// waits for nothing; turned back over, in the screen's order of colours, llvmpipe copies it row by row as it is.
 void showKept(KeptPicture& kept, int cameraIndex) {
-    {
-        const auto size = Vec2(float(kept.picture->width), float(kept.picture->height));
-        // The picture holds the screen's bottom row first, as it was copied.
-        const BatchVertex corners[] = {
-            {{0, 0, 0}, {0, 0}}, {{size.x, 0, 0}, {1, 0}}, {{size.x, size.y, 0}, {1, 1}}, {{0, size.y, 0}, {0, 1}}};
-        BatchState state;
-        state.texture = kept.picture->texture.get();
-        state.blend = BlendMode::Opaque;
-        bindScreen();
-        gl::GlPainter(device(), size).drawQuads(state, corners);
-    }
     GraphicsState& state = global<GraphicsState>();
+    const int width = kept.picture->width;
+    const int height = kept.picture->height;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.picture->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state.screen);
+    glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    bindScreen();
     ++state.keptPicturesShown;
     if (state.isCountingPixels) {
         const double pixels = double(kept.picture->width) * kept.picture->height;
