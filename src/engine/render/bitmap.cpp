@@ -226,7 +226,7 @@ std::optional<Bitmap::Decoded> Bitmap::decodeWhole(std::span<const uint8_t> file
     return decoded;
 }
 
-Bitmap::RowsRead Bitmap::decodeRows(std::span<const uint8_t> file, const RowBand& band) {
+Bitmap::RowsRead Bitmap::decodeRows(std::span<const uint8_t> file, const RowBand& band, int rowsWanted) {
     const std::optional<PngLayout> layout = layoutOf(file);
     if (!layout)
         return RowsRead::NotSuch;
@@ -240,8 +240,9 @@ Bitmap::RowsRead Bitmap::decodeRows(std::span<const uint8_t> file, const RowBand
     std::vector<uint8_t> filtered(1 + width * pixelBytes);
     std::vector<uint8_t> above(width * pixelBytes);
     std::vector<Rgba8> rows(width * size_t(bandRows));
-    for (int first = 0; first < layout->height; first += bandRows) {
-        const int count = std::min(bandRows, layout->height - first);
+    const int lastRow = std::clamp(rowsWanted, 0, layout->height);
+    for (int first = 0; first < lastRow; first += bandRows) {
+        const int count = std::min(bandRows, lastRow - first);
         for (int inBand = 0; inBand < count; ++inBand) {
             const std::span<uint8_t> row = std::span(filtered).subspan(1);
             if (!inflater.read(filtered) || !unfilter(filtered[0], row, above, pixelBytes))

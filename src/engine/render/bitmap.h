@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -60,8 +61,9 @@ struct Bitmap {
     using RowBand = std::function<void(int firstRow, std::span<Rgba8> rows)>;
     /// Reads a PNG a band of rows at a time, so that a large picture is never whole in main memory: the pixels are
     /// those that `decode` gives. Reads the kind that the baker writes, eight bits a channel, RGB or RGBA, not
-    /// interlaced; any other is NotSuch.
-    static RowsRead decodeRows(std::span<const uint8_t> file, const RowBand& band);
+    /// interlaced; any other is NotSuch. With `rowsWanted`, it stops after that many rows, the rest unread.
+    static RowsRead decodeRows(std::span<const uint8_t> file, const RowBand& band,
+                               int rowsWanted = std::numeric_limits<int>::max());
     /// Reads only the size of one.
     static std::optional<Size> measure(std::span<const uint8_t> file);
     std::vector<uint8_t> encodePng() const;

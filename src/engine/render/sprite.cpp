@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/labels.h"
 #include "engine/core/problems.h"
@@ -58,6 +59,30 @@ Vec2 Sprite::uvAt(Vec2 point) const {
     if (!_texture)
         return Vec2(0);
     return (_region.min() + Vec2(point.x, 1 - point.y) * _region.size()) / wholeOf(*_texture).size();
+}
+
+Sprite::CutOut Sprite::cutOut() const {
+    // Texels a side beyond the sprite, and the step that the part's edges keep to: the smallest copy of a picture from
+    // a file halves it three times, so that its texels then cover the same texels of the whole as the atlas's do.
+    constexpr int Margin = 8;
+    constexpr int Step = 8;
+    if (!_texture || !_texture->isFromFile())
+        return {};
+    const Texture& whole = *_texture;
+    const auto down = [](float at) { return std::max(int(std::floor((at - Margin) / Step)) * Step, 0); };
+    const auto up = [](float at, int most) { return std::min(int(std::ceil((at + Margin) / Step)) * Step, most); };
+    const int left = down(_region.x);
+    const int top = down(_region.y);
+    const int right = up(_region.max().x, whole.width());
+    const int bottom = up(_region.max().y, whole.height());
+    CutOut cut;
+    cut.texture = whole.part(left, top, right - left, bottom - top);
+    if (!cut.texture)
+        return {};
+    const Rect region{_region.x - float(left), _region.y - float(top), _region.width, _region.height};
+    cut.sprite = std::make_unique<Sprite>(cut.texture.get(), region, _border, _pixelsPerUnit);
+    cut.sprite->setName(getName());
+    return cut;
 }
 
 std::unique_ptr<SpriteList> SpriteList::load(std::string_view path) {

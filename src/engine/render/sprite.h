@@ -33,6 +33,16 @@ public:
     /// The texture coordinates of a point of the sprite: (0, 0) is its bottom left and (1, 1) its top right.
     Vec2 uvAt(Vec2 point) const;
 
+    /// The same sprite on a picture of its own, the part of its texture around it: drawn as it is, it takes only the
+    /// room of that part in the graphics memory rather than that of a whole atlas. The part reaches far enough beyond
+    /// the sprite for what drawing it reads beside its edges, and begins and ends on whole texels of the smaller
+    /// copies. Nothing when its texture is not from a file.
+    struct CutOut {
+        std::unique_ptr<Texture> texture;
+        std::unique_ptr<Sprite> sprite;
+    };
+    CutOut cutOut() const;
+
 private:
     Ref<Texture> _texture;
     Rect _region;

@@ -46,6 +46,18 @@ std::unique_ptr<Texture> Texture::fromFile(std::vector<uint8_t> file) {
     return texture;
 }
 
+std::unique_ptr<Texture> Texture::part(int x, int y, int width, int height) const {
+    if (!isFromFile() || _part || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width ||
+        y + height > _height)
+        return nullptr;
+    auto part = std::make_unique<Texture>(width, height);
+    part->_file = _file;
+    part->_path = _path;
+    part->_part = Part{x, y, _width, _height};
+    part->setName(getName());
+    return part;
+}
+
 void Texture::update(std::span<const uint8_t> pixels) {
     update(0, 0, _width, _height, pixels);
 }
@@ -108,6 +120,7 @@ void Texture::resize(int width, int height) {
     _height = std::max(height, 1);
     _file.reset();
     _path.clear();
+    _part.reset();
     _decoding = {};
     _pixels.clear();
     _isOpaque = false;
@@ -127,7 +140,8 @@ void Texture::prepare() const {
     if (!isFromFile() || _decoding.isBegun())
         return;
     if (const std::shared_ptr<const Bytes> bytes = file())
-        _decoding = PictureDecoder::get().decode(bytes, byteCount());
+        _decoding = PictureDecoder::get().decode(
+            bytes, _part ? size_t(_part->wholeWidth) * size_t(_part->wholeHeight) * sizeof(Rgba8) : byteCount());
 }
 
 void Texture::sendAllRows(const RowSink& sink) const {
@@ -146,14 +160,21 @@ void Texture::sendAllRows(const RowSink& sink) const {
     const std::shared_ptr<const Bytes> bytes = _decoding.isBegun() ? nullptr : file();
     if (!_path.empty())
         _file.reset();
+    const int fileWidth = _part ? _part->wholeWidth : _width;
+    const int fileHeight = _part ? _part->wholeHeight : _height;
     if (bytes) {
         // Sent a band of rows at a time as they are decoded: the picture is never whole in main memory.
         bool isOpaque = true;
-        const Bitmap::RowsRead read = Bitmap::decodeRows(*bytes, [&](int firstRow, std::span<Rgba8> rows) {
-            isOpaque = isOpaque && std::ranges::all_of(rows, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
-            premultiply(rows);
-            sink(firstRow, int(rows.size() / size_t(_width)), reinterpret_cast<const uint8_t*>(rows.data()));
-        });
+        const Bitmap::RowsRead read = Bitmap::decodeRows(
+            *bytes,
+            [&](int firstRow, std::span<Rgba8> rows) {
+                if (_part)
+                    return void(isOpaque = sendPartOf(firstRow, rows, false, sink) && isOpaque);
+                isOpaque = isOpaque && std::ranges::all_of(rows, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
+                premultiply(rows);
+                sink(firstRow, int(rows.size() / size_t(_width)), reinterpret_cast<const uint8_t*>(rows.data()));
+            },
+            _part ? _part->y + _height : fileHeight);
         if (read == Bitmap::RowsRead::Done) {
             _isOpaque = isOpaque;
             return;
@@ -164,7 +185,9 @@ void Texture::sendAllRows(const RowSink& sink) const {
         const std::optional<PictureDecoder::Picture> picture = _decoding.isBegun() ? _decoding.take()
                                                                : bytes             ? PictureDecoder::decodeNow(*bytes)
                                                                                    : std::nullopt;
-        if (picture && picture->decoded.size.width == _width && picture->decoded.size.height == _height) {
+        if (picture && picture->decoded.size.width == fileWidth && picture->decoded.size.height == fileHeight) {
+            if (_part)
+                return void(_isOpaque = sendPartOf(0, picture->decoded.pixels(), true, sink));
             _isOpaque = picture->isOpaque;
             return sink(0, _height, reinterpret_cast<const uint8_t*>(picture->decoded.memory.get()));
         }
@@ -175,6 +198,23 @@ void Texture::sendAllRows(const RowSink& sink) const {
     }
     const Bitmap clear(_width, _height);
     sink(0, _height, clear.bytes().data());
+}
+
+bool Texture::sendPartOf(int firstRow, std::span<Rgba8> rows, bool isPremultiplied, const RowSink& sink) const {
+    const auto wholeWidth = size_t(_part->wholeWidth);
+    const int from = std::max(firstRow, _part->y);
+    const int to = std::min(firstRow + int(rows.size() / wholeWidth), _part->y + _height);
+    if (from >= to)
+        return true;
+    std::vector<Rgba8> band(size_t(to - from) * size_t(_width));
+    for (int row = from; row < to; ++row)
+        std::copy_n(&rows[size_t(row - firstRow) * wholeWidth + size_t(_part->x)], _width,
+                    &band[size_t(row - from) * size_t(_width)]);
+    const bool isOpaque = std::ranges::all_of(band, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
+    if (!isPremultiplied)
+        premultiply(band);
+    sink(from - _part->y, to - from, reinterpret_cast<const uint8_t*>(band.data()));
+    return isOpaque;
 }
 
 void Texture::sendChangedRows(const RowSink& sink) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -34,6 +35,10 @@ public:
     static std::unique_ptr<Texture> load(std::string_view path);
     /// From the bytes of a picture file; null when they are not one.
     static std::unique_ptr<Texture> fromFile(std::vector<uint8_t> file);
+    /// The pixels of a picture from a file that lie from `x`, `y` (from its top left), `width` by `height`, as a
+    /// picture of their own, read from the same file when it is first drawn: an atlas that is drawn from only in one
+    /// part then takes only the room of that part. Null when this one is not from a file, or the part not inside it.
+    std::unique_ptr<Texture> part(int x, int y, int width, int height) const;
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -81,6 +86,17 @@ private:
         int end = 0;
     };
 
+    /// Where a picture that is a part of its file lies in the file's whole picture.
+    struct Part {
+        int x = 0;
+        int y = 0;
+        int wholeWidth = 0;
+        int wholeHeight = 0;
+    };
+    /// Sends the part's rows among the whole picture's `rows`, which begin at `firstRow`, with colour times alpha; and
+    /// answers whether they are all fully opaque.
+    bool sendPartOf(int firstRow, std::span<Rgba8> rows, bool isPremultiplied, const RowSink& sink) const;
+
     size_t bytesPerPixel() const { return _format == Format::Alpha ? 1 : 4; }
     size_t offsetOf(int x, int y) const { return (size_t(y) * size_t(_width) + size_t(x)) * bytesPerPixel(); }
 
@@ -93,6 +109,7 @@ private:
 
     mutable std::shared_ptr<const Bytes> _file;
     std::string _path;             ///< The baked file that the picture was read from, if any.
+    std::optional<Part> _part;     ///< For a part of the file's picture.
     std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
     mutable Rows _changed;
     mutable bool _isOpaque = false;

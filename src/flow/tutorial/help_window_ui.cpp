@@ -169,6 +169,12 @@ void HelpWindowUI::describe(Fields& fields) {
 
 void HelpWindowUI::processAwake() {
     FwAnimUIBase::processAwake();
+    // The picture that the layout gives stands in until a help sets its own: it is never seen, but drawn behind a
+    // curtain it would be sent ahead, and its atlas kept, with the screen.
+    _pictureImage->sprite = shownOf(_pictureImage->sprite);
+    _imagePageCount->sprite = shownOf(_imagePageCount->sprite);
+    for (Ref<Sprite>& dot : _spritePageCountList)
+        dot = shownOf(dot);
     listen(&HelpWindowUI::onChangeLang);
     listen(&HelpWindowUI::onTouch);
     listen(&HelpWindowUI::onCloseButton);
@@ -321,13 +327,22 @@ void HelpWindowUI::setupHelpWindow(int page) {
         _textUIs[toIndex(TextType::HelpTitle)]->setText(exists ? localText(text->_textLabel) : std::string());
     }
     if (text->isValidSprite())
-        _pictureImage->sprite = text->_sprite;
+        _pictureImage->sprite = shownOf(text->_sprite);
     // The next page's picture may lie in an atlas not yet in the graphics memory: decoded on the decoder's threads and
     // sent between frames while this page is read, it is not decoded in the frame that turns to it.
     const HelpContentParameter::HelpText* next = _contentParam->getHelpText(page + 1);
-    if (const Ref<Texture> picture = next && next->isValidSprite() ? next->_sprite->texture() : nullptr)
+    if (const Ref<Texture> picture = next && next->isValidSprite() ? shownOf(next->_sprite)->texture() : nullptr)
         Graphics::sendAhead(*picture);
     setVisibleButtons();
+}
+
+Ref<Sprite> HelpWindowUI::shownOf(const Ref<Sprite>& sprite) {
+    if (!sprite)
+        return sprite;
+    auto [cut, isNew] = _cutOuts.try_emplace(sprite->getInstanceId());
+    if (isNew)
+        cut->second = sprite->cutOut();
+    return cut->second.sprite ? Ref<Sprite>(cut->second.sprite.get()) : sprite;
 }
 
 const HelpContentParameter::HelpText* HelpWindowUI::getCurrentHelpText() const {

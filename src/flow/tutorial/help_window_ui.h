@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/ids/help_id.h"
+#include "engine/render/sprite.h"
 #include "flow/tutorial/help_content_parameter.h"
 #include "framework/media/assets/fw_asset_request_pack.h"
 #include "framework/script/fw_state_controller.h"
@@ -129,6 +131,9 @@ private:
     bool isPictureClipOver() const;
     void endHelpOnce();
     void endWithoutContent();
+    /// The sprite as the window shows it: on a picture of its own (see Sprite::cutOut), as the pages' pictures and the
+    /// dots each fill a small part of an atlas as large as a screen's, of which the window draws nothing else.
+    Ref<Sprite> shownOf(const Ref<Sprite>& sprite);
 
     void callbackRightButton();
     void callbackLeftButton();
@@ -158,6 +163,7 @@ private:
     std::vector<Ref<HelpContentParameterDictionary>> _helpContentParamDic;
     std::string _helpLabel;
     Action _callbackStartIn;
+    std::map<uint64_t, Sprite::CutOut> _cutOuts;  ///< By the instance of the atlas's sprite.
     Action _preBackKeyAction;
     bool _isMedalFade = true;
     bool _isFirstTips = false;

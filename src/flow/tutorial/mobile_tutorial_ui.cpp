@@ -566,6 +566,16 @@ void MobileTutorialSetHandUI::describe(Fields& fields) {
 
 void MobileTutorialSetHandUI::processAwake() {
     MobileTutorialPanelUI::processAwake();
+    // Drawn for a moment behind the curtain as its screen loads, even in a play past the lessons, the hand would keep
+    // the tutorial's whole atlas in the graphics memory for as long as the screen: its pictures are the parts of the
+    // atlas around them instead (Sprite::cutOut).
+    for (const Ref<SceneObject>& part : {_ringObj, _arrowObj, _handPicture}) {
+        const Ref<Image> image = part ? part->getComponent<Image>() : nullptr;
+        if (Sprite::CutOut cut = image && image->sprite ? image->sprite->cutOut() : Sprite::CutOut{}; cut.sprite) {
+            image->sprite = cut.sprite.get();
+            _cutOuts.push_back(std::move(cut));
+        }
+    }
     listen(&MobileTutorialSetHandUI::onTutorialUI);
     listen(&MobileTutorialSetHandUI::onReelHand);
     _stateCtrl.registerState(State::In, {this, &MobileTutorialSetHandUI::stateIn});

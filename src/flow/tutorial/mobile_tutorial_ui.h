@@ -6,6 +6,7 @@
 
 #include "data/ids/system_ids.h"
 #include "data/tutorial_step.h"
+#include "engine/render/sprite.h"
 #include "framework/script/fw_state_controller.h"
 #include "framework/ui/fw_anim_ui_base.h"
 #include "framework/util/fw_timer.h"
@@ -271,6 +272,7 @@ private:
     /// How far the finger tip reaches in past the edge of what it points at, so that it plainly touches it.
     float _tipReach = 0;
     Vec2 _pictureRest{0};
+    std::vector<Sprite::CutOut> _cutOuts;  ///< What the ring, the arrow and the hand show.
     Ref<FwUIButton> _buttonEvent;
     HandType _type = HandType::Count;
     HandAngleType _angleType = HandAngleType::Count;

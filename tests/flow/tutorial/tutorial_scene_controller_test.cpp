@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_queries.h"
 #include "flow/tutorial/help_content_parameter.h"
 #include "flow/tutorial/help_window_ui.h"
@@ -312,7 +313,12 @@ TEST_F(TutorialHelpTest, TurningAPageSendsNoPictureInItsFrames) {
     ASSERT_EQ(window()->getCurrentPage(), 1);
     const Ref<Texture> second = window()->getCurrentHelpText()->_sprite->texture();
     EXPECT_NE(first, second) << "both pages show pictures of one atlas";
-    EXPECT_TRUE(Graphics::isSent(*second));
+    // The page is shown from a picture of its own, the part of the atlas around it.
+    const Ref<Texture> shown =
+        window()->getSceneObject()->find("Page/Frame/Picture")->getComponent<Image>()->sprite->texture();
+    EXPECT_TRUE(Graphics::isSent(*shown));
+    EXPECT_LT(int64_t(shown->width()) * shown->height(), int64_t(second->width()) * second->height() / 4);
+    EXPECT_FALSE(Graphics::isSent(*second)) << "the whole atlas was sent";
     closePage();
 }
 
