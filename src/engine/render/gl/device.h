@@ -126,6 +126,11 @@ private:
     void forgetGoneComingBack();
     void prepareComingBack();
     void sendComingBack(double secondsWorked);
+    /// Makes the storage of a large picture coming back, for its rows to follow in bands; false when it is not decoded.
+    bool beginBands(const std::shared_ptr<GpuTexture>& coming);
+    /// Sends the next rows of the picture sent in bands, `rows` of them at most, or all that are left; once all are
+    /// there, the copy is awake.
+    void sendBand(int rows);
     void drawElements(size_t firstIndex, size_t count);
 
     Programs _programs;
@@ -148,7 +153,9 @@ private:
     std::vector<const void*> _came;                        ///< The screens that came last, all in one frame...
     int64_t _cameAt = -1;                                  ///< ...this one.
     std::vector<std::shared_ptr<GpuTexture>> _comingBack;  ///< Being decoded, to be sent before they are drawn.
-    int _framesHeldBack = 0;                               ///< Frames in a row that worked too long to send them.
+    struct Bands;
+    std::unique_ptr<Bands> _bands;  ///< A large picture coming back that is being sent over several frames.
+    int _framesHeldBack = 0;        ///< Frames in a row that worked too long to send them.
 };
 
 }  // namespace tide::gl
