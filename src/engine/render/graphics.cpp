@@ -141,9 +141,11 @@ void clearScreen() {
 }
 
 /// Passes on what a drawable draws, to nothing when `target` is null, and sees whether it hides the whole screen.
+/// `isDepthClear`: nothing has written the camera's depth before the drawable, so a test of it passes everywhere.
 class CoverWatch final : public Painter {
 public:
-    CoverWatch(Painter* target, const Camera& camera) : _target(target), _camera(camera) {}
+    CoverWatch(Painter* target, const Camera& camera, bool isDepthClear)
+        : _target(target), _camera(camera), _isDepthClear(isDepthClear) {}
 
     bool covers() const { return _covers; }
 
@@ -160,6 +162,7 @@ public:
             _target->drawTriangles(state, vertices, indices);
     }
     void drawMesh(const MeshDraw& draw) override {
+        _isDepthClear = false;
         if (_target)
             _target->drawMesh(draw);
     }
@@ -169,15 +172,18 @@ private:
     /// (or blending a picture with no transparency in full colour), square to a camera that looks straight at it,
     /// over every pixel of the screen, and cut by nothing.
     bool hidesScreen(const BatchState& state, std::span<const BatchVertex> quad) const {
-        if (state.material || state.isDistanceField || state.testsDepth || !_camera.orthographic ||
+        if (state.material || state.isDistanceField || (state.testsDepth && !_isDepthClear) || !_camera.orthographic ||
             !drawsToScreen(_camera))
             return false;
         const bool isOpaqueColour =
             std::ranges::all_of(quad, [](const BatchVertex& vertex) { return vertex.color.a == UINT8_MAX; });
         const bool isOpaque = state.blend == BlendMode::Opaque || (state.blend == BlendMode::Alpha && isOpaqueColour &&
                                                                    (!state.texture || state.texture->isOpaque()));
+        // A movie's planes that hold no picture yet are not drawn at all.
+        const bool isUnwritten =
+            state.texture && state.texture->format() == Texture::Format::Planes && !state.texture->hasPixels();
         const Rect screen = Rect::fromMinMax({0, 0}, Screen::size());
-        if (!isOpaque || (state.clip && !encloses(*state.clip, screen)))
+        if (!isOpaque || isUnwritten || (state.clip && !encloses(*state.clip, screen)))
             return false;
 
         std::array<Vec2, 4> points;
@@ -196,7 +202,8 @@ private:
             low = glm::min(low, point);
             high = glm::max(high, point);
         }
-        return encloses(Rect::fromMinMax(low, high), screen);
+        // A hundredth of a pixel short of the edge still covers every sample of the pixels there.
+        return encloses(Rect::fromMinMax(low - Slack, high + Slack), screen);
     }
 
     static bool encloses(const Rect& outer, const Rect& inner) {
@@ -206,6 +213,7 @@ private:
 
     Painter* _target;
     const Camera& _camera;
+    bool _isDepthClear;
     bool _covers = false;
 };
 
@@ -219,12 +227,16 @@ public:
     BehindCover(gl::Device& device, const Camera& camera, Painter* meshes = nullptr)
         : _device(device), _camera(camera), _meshes(meshes) {}
 
+    /// Whether a mesh came, which may have written the depth.
+    bool hadMesh() const { return _hadMesh; }
+
     const Camera& camera() const override { return _camera; }
     void drawQuads(const BatchState& state, std::span<const BatchVertex>) override { keep(state); }
     void drawTriangles(const BatchState& state, std::span<const BatchVertex>, std::span<const uint16_t>) override {
         keep(state);
     }
     void drawMesh(const MeshDraw& draw) override {
+        _hadMesh = true;
         if (_meshes)
             return _meshes->drawMesh(draw);
         keepTexturesAhead(_device, draw);
@@ -241,6 +253,7 @@ private:
     gl::Device& _device;
     const Camera& _camera;
     Painter* _meshes;
+    bool _hadMesh = false;
 };
 
 /// Whether the drawable that hid the screen in the last frame still does, drawn by the camera at `last`. Everything
@@ -251,7 +264,7 @@ bool stillCovers(const Drawable& cover, const Snapshot<Camera*>& cameras, size_t
         BehindCover nowhere(device(), *cameras[index]);
         for (const SeenDrawable& seen : drawOrder(*cameras[index])) {
             if (seen.drawable == &cover && index == last) {
-                CoverWatch probe(nullptr, *cameras[index]);
+                CoverWatch probe(nullptr, *cameras[index], !nowhere.hadMesh());
                 seen.drawable->draw(probe);
                 return probe.covers();
             }
@@ -420,18 +433,18 @@ private:
 
 /// Draws one of a camera's drawables, counted when the frame counts pixels; returns whether it hid the whole screen.
 /// One that a cover hides has only its meshes drawn. With a key, what it draws is written in the key on its way.
-bool drawSeen(Painter& painter, const Camera& camera, int cameraIndex, Drawable& drawable, bool isHidden,
+bool drawSeen(gl::GlPainter& painter, const Camera& camera, int cameraIndex, Drawable& drawable, bool isHidden,
               PictureKey* key = nullptr) {
     std::optional<PixelCount> count;
     if (global<GraphicsState>().isCountingPixels)
         count.emplace(painter, camera, drawable, cameraIndex);
-    Painter* target = count ? &*count : &painter;
+    Painter* target = count ? static_cast<Painter*>(&*count) : &painter;
     if (isHidden) {
         BehindCover meshes(device(), camera, target);
         drawable.draw(meshes);
         return false;
     }
-    CoverWatch watch(target, camera);
+    CoverWatch watch(target, camera, painter.isDepthUntouched());
     if (key) {
         key->passTo(&watch);
         drawable.draw(*key);
@@ -622,7 +635,9 @@ void Graphics::drawFrame() {
             break;
         }
     }
-    if (!isCleared)
+    // Nor does the screen need clearing under a picture that hides all of it; each camera clears the depth itself
+    // before the first draw that reads it.
+    if (!isCleared && !hiddenBy)
         clearScreen();
     Drawable* lastCover = nullptr;
     for (size_t index = 0; index < cameras.size(); ++index) {

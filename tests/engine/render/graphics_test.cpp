@@ -926,8 +926,9 @@ TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawn) {
         {"a picture with a hole", {.texture = seeThrough.get()}, 6, 255, false},
         {"added on", {.blend = BlendMode::Additive}, 6, 255, false},
         {"short of an edge", {}, 4.9f, 255, false},
+        {"a thousandth of a pixel short of the edges", {}, 4.9999f, 255, true},
         {"clipped", {.clip = Rect{0, 0, 50, 100}}, 6, 255, false},
-        {"tested against depth", {.testsDepth = true}, 6, 255, false},
+        {"tested against a depth that nothing wrote", {.testsDepth = true}, 6, 255, true},
     };
     for (const auto& c : cases) {
         underPaints = 0;

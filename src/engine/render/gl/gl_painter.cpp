@@ -244,16 +244,15 @@ GlPainter::~GlPainter() {
 }
 
 void GlPainter::clear(const std::optional<Color>& color) {
-    // Drawn by the CPU, a clear costs as much as a layer of the screen: the depth alone waits for a draw that reads it,
-    // which on a camera of flat pictures never comes.
-    _isDepthToClear = !color;
+    // Drawn by the CPU, a clear costs as much as a layer of the screen, and the depth's more, as it is read as well as
+    // written: the depth waits for a draw that reads it, which on a camera of flat pictures never comes.
+    _isDepthToClear = true;
     _isDepthUntouched = true;
     if (!color)
         return;
     setViewScissor();
-    glDepthMask(GL_TRUE);
     glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlPainter::clearDepthIfAsked() {

@@ -31,9 +31,10 @@ public:
     ~GlPainter() override;
 
     const Camera& camera() const override { return *_camera; }
-    /// Clears the view's depth, and its colour if one is given. The depth alone is cleared once something that reads it
-    /// is drawn.
+    /// Clears the view's colour if one is given, and its depth once something that reads it is drawn.
     void clear(const std::optional<Color>& color);
+    /// Whether nothing has written the depth since the view's clear, so that a test of it passes everywhere.
+    bool isDepthUntouched() const { return _isDepthUntouched; }
 
     void drawQuads(const BatchState& state, std::span<const BatchVertex> corners) override;
     void drawTriangles(const BatchState& state, std::span<const BatchVertex> vertices,
