@@ -1093,12 +1093,13 @@ TEST_F(GraphicsTest, PicturesSentAheadWaitOutAFrameThatHasWorkedLongButNotTwoInA
         Graphics::drawFrame();
         return int(Graphics::isSent(*first)) + int(Graphics::isSent(*second));
     };
-    // Two busy frames send nothing; the third makes the first's storage all the same, and light frames send its rows in
-    // two bands (1398 and 102 rows), then the second's storage and rows. A busy frame between holds a band back.
+    // Two busy frames send nothing; the third sends what it can, but an atlas's storage waits for a light frame. Light
+    // frames then send the first's rows in two bands (1398 and 102 rows), then the second's storage and rows; a busy
+    // frame between holds a band back.
     const struct {
         double work;
         int sent;
-    } frames[] = {{0.015, 0}, {0.015, 0}, {0.015, 0}, {0, 0}, {0, 1}, {0, 1}, {0.015, 1}, {0, 1}, {0, 2}};
+    } frames[] = {{0.015, 0}, {0.015, 0}, {0.015, 0}, {0, 0}, {0, 0}, {0, 1}, {0.015, 1}, {0, 1}, {0, 1}, {0, 2}};
     for (size_t index = 0; index < std::size(frames); ++index)
         EXPECT_EQ(frame(frames[index].work), frames[index].sent) << "frame " << index;
     EXPECT_FALSE(Graphics::isSendingAhead());

@@ -36,6 +36,11 @@ constexpr int64_t ComingBackGrace = 90;
 constexpr double BusyFrameSeconds = 0.008;
 // ...but for so many frames in a row at most, so that they still come while every frame is as busy.
 constexpr int MostFramesHeldBack = 2;
+// An atlas's storage, most of the cost of sending it, is made in a frame whose work before its drawing has taken less
+// than this, one in which the screen's loads have not run...
+constexpr double StorageFrameSeconds = 0.003;
+// ...if one comes within so many frames.
+constexpr int MostFramesStorageHeldBack = 4;
 // Pictures coming back that are decoded ahead at once, at most.
 constexpr size_t ComingBackDecoding = 4;
 // The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
@@ -322,13 +327,22 @@ void Device::sendComingBack(double secondsWorked) {
         sendBand(int(BandedPixels / _bands->picture.decoded.size.width));
         return prepareComingBack();
     }
+    const bool mayMakeStorage =
+        secondsWorked < StorageFrameSeconds || _framesStorageHeldBack >= MostFramesStorageHeldBack;
+    bool isStorageHeldBack = false;
     std::erase_if(_comingBack, [&](const std::shared_ptr<GpuTexture>& coming) {
         const int64_t pixels = int64_t(coming->texture->width()) * coming->texture->height();
         if ((sent > 0 && sent + pixels > ComingBackPixelsPerFrame) || !coming->texture->isPrepared())
             return false;
         if (pixels > BandedPixels) {
             // Its storage alone is this frame's sending.
-            if (sent > 0 || _bands || !beginBands(coming))
+            if (sent > 0 || _bands)
+                return false;
+            if (!mayMakeStorage) {
+                isStorageHeldBack = true;
+                return false;
+            }
+            if (!beginBands(coming))
                 return false;
             sent = ComingBackPixelsPerFrame;
             return true;
@@ -339,6 +353,7 @@ void Device::sendComingBack(double secondsWorked) {
         send(*coming->texture).lastDrawn = _frame + ComingBackGrace;
         return true;
     });
+    _framesStorageHeldBack = isStorageHeldBack ? _framesStorageHeldBack + 1 : 0;
     prepareComingBack();
 }
 

@@ -154,8 +154,9 @@ private:
     int64_t _cameAt = -1;                                  ///< ...this one.
     std::vector<std::shared_ptr<GpuTexture>> _comingBack;  ///< Being decoded, to be sent before they are drawn.
     struct Bands;
-    std::unique_ptr<Bands> _bands;  ///< A large picture coming back that is being sent over several frames.
-    int _framesHeldBack = 0;        ///< Frames in a row that worked too long to send them.
+    std::unique_ptr<Bands> _bands;   ///< A large picture coming back that is being sent over several frames.
+    int _framesHeldBack = 0;         ///< Frames in a row that worked too long to send them.
+    int _framesStorageHeldBack = 0;  ///< Frames in a row that had worked too long to make an atlas's storage.
 };
 
 }  // namespace tide::gl
