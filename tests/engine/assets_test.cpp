@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "bake/core/files.h"
 #include "engine/assets/labels.h"
 #include "engine/core/problems.h"
+#include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
@@ -166,6 +168,30 @@ TEST_F(ReadAheadTest, AFileThatDoesNotParseIsTheLoadsProblemAsBefore) {
     EXPECT_FALSE(Assets::readJson("fish_page.json"));
     EXPECT_TRUE(Assets::load<Model>("fish.glb")) << "parsed from what was read ahead";
     EXPECT_THAT(Problems::take(), ElementsAre(HasSubstr("fish_page.json")));
+}
+
+TEST_F(ReadAheadTest, ALoadWaitsForItsFilesAndForAFrameThatHasTimeForIt) {
+    // Its files read ahead and parsed on the loader's threads, a load waits only for a frame with time left for it.
+    Labels::readAhead("fish_pack");
+    const auto isParsed = [] {
+        return !Assets::isReadingAhead("fish.glb") && !Assets::isReadingAhead("fish_page.json");
+    };
+    for (int wait = 0; wait < 2000 && !isParsed(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(isParsed());
+    EXPECT_FALSE(Labels::isLoadBetterLater("fish_pack")) << "parsed, and nothing loaded in this frame yet";
+    {
+        const Labels::TimedLoad timed;
+        std::this_thread::sleep_for(std::chrono::duration<double>(Labels::LoadSecondsPerFrame));
+    }
+    EXPECT_TRUE(Labels::isLoadBetterLater("fish_pack")) << "the frame's share is spent";
+    Time::setLockstep(true);
+    EXPECT_FALSE(Labels::isLoadBetterLater("fish_pack")) << "frames that wait for the threads load when due";
+    Time::setLockstep(false);
+    runFrames(1);
+    EXPECT_FALSE(Labels::isLoadBetterLater("fish_pack")) << "a new frame, a new share";
+    EXPECT_EQ(Labels::load("fish_pack").size(), 2u);
+    EXPECT_THAT(Problems::take(), IsEmpty());
 }
 
 }  // namespace

@@ -348,7 +348,7 @@ Value measureFloor() {
 }
 
 Value measureDrawnGame() {
-    drive::Driver driver({.width = Width, .height = Height});
+    drive::Driver driver({.width = Width, .height = Height, .isFrameTimeReal = true});
     Session& session = driver.session();
     session.engine().setRendering(true);
     FrameTimer timer(session);
@@ -434,7 +434,7 @@ bool startTheBusiestPlay(Session& session) {
 
 /// The busiest play on a drawn game whose every frame is timed.
 struct TimedBusiestPlay {
-    drive::Driver driver{{.width = Width, .height = Height}};
+    drive::Driver driver{{.width = Width, .height = Height, .isFrameTimeReal = true}};
     Session& session = driver.session();
     FrameTimer timer{session};
 
@@ -462,7 +462,7 @@ int printPlayFrames(bool isCountingPixels) {
 }
 
 int printHomeFrames() {
-    drive::Driver driver({.width = Width, .height = Height});
+    drive::Driver driver({.width = Width, .height = Height, .isFrameTimeReal = true});
     Session& session = driver.session();
     FrameTimer timer(session);
     if (!startTheBusiestPlay(session) || !playToHome(session)) {

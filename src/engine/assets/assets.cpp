@@ -84,18 +84,26 @@ public:
         _queued.notify_all();
     }
 
+    enum class Room { Queued, Full, Free };
     /// Whether a file of this size, not yet queued, may be: what is read ahead and not taken stays within the room.
-    bool hasRoomFor(std::string_view file, size_t size) {
+    Room roomFor(std::string_view file, size_t size) {
         const std::scoped_lock lock(_mutex);
         const Clock::time_point now = Clock::now();
         std::erase_if(_jobs, [&](const auto& job) { return job->isDone && now - job->queuedAt > KeptFor; });
         size_t held = 0;
         for (const auto& job : _jobs) {
             if (job->file == file)
-                return false;
+                return Room::Queued;
             held += job->size;
         }
-        return held + size <= RoomAhead;
+        // A file larger than the whole room is never read ahead, however empty it is.
+        return held + size <= RoomAhead ? Room::Free : size > RoomAhead ? Room::Queued : Room::Full;
+    }
+
+    /// Whether the file is queued and not yet parsed.
+    bool isParsing(std::string_view file) {
+        const std::scoped_lock lock(_mutex);
+        return std::ranges::any_of(_jobs, [&](const auto& job) { return job->file == file && !job->isDone; });
     }
 
     void queue(std::string file, Bytes bytes, ReadAheadParser parser) {
@@ -123,12 +131,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr int ThreadCount = 2;
+    static constexpr int ThreadCount = 3;
     /// A screen's loads take their files within frames of asking; what is left longer was not needed after all.
     static constexpr Clock::duration KeptFor = std::chrono::seconds(5);
     /// The files read ahead and not yet taken, in bytes at most: parsed, they take several times that, held beside what
     /// the main thread is loading, and freed on another thread than the one that made them.
-    static constexpr size_t RoomAhead = 3 << 20;
+    static constexpr size_t RoomAhead = 6 << 20;
 
     struct Job {
         std::string file;
@@ -233,16 +241,24 @@ bool registerReadAhead(std::string_view extension, ReadAheadParser parser) {
     return readAheadParsers().emplace(extension, parser).second;
 }
 
-void readAhead(std::string_view file) {
+bool readAhead(std::string_view file) {
     const auto parser =
         std::ranges::find_if(readAheadParsers(), [&](const auto& kind) { return file.ends_with(kind.first); });
     std::error_code error;
     const auto size = std::filesystem::file_size(root() / file, error);
-    if (parser == readAheadParsers().end() || error || !global<Loader>().hasRoomFor(file, size))
-        return;
+    if (parser == readAheadParsers().end() || error)
+        return true;
+    const Loader::Room room = global<Loader>().roomFor(file, size);
+    if (room != Loader::Room::Free)
+        return room == Loader::Room::Queued;
     // Read here, where files are read; only the parsing moves.
     if (std::optional<Bytes> bytes = read(file))
         global<Loader>().queue(std::string(file), std::move(*bytes), parser->second);
+    return true;
+}
+
+bool isReadingAhead(std::string_view file) {
+    return global<Loader>().isParsing(file);
 }
 
 std::any takeReadAhead(std::string_view file) {

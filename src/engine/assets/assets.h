@@ -88,8 +88,11 @@ using ReadAheadParser = std::any (*)(ByteView bytes, std::string_view file);
 bool registerReadAhead(std::string_view extension, ReadAheadParser parser);
 /// Reads a file now and parses it on the loader thread, if its kind can be read ahead, it exists, it is not being read
 /// ahead already and what is read ahead and not yet taken leaves room for it (a few megabytes of files). Nothing that
-/// is not taken within a few seconds is kept.
-void readAhead(std::string_view file);
+/// is not taken within a few seconds is kept. False when the file would be read ahead but for the room, which the
+/// files read ahead free as they are taken: asked again later, it may be.
+bool readAhead(std::string_view file);
+/// Whether the file is read ahead and its parsing not yet done: taken now, it would be waited for, or parsed here.
+bool isReadingAhead(std::string_view file);
 /// What the loader thread made of the file, once: waits for it while the thread parses it, and parses it here if no
 /// thread has begun it; nothing when the file was not read ahead (the caller then reads it as before). Either way it
 /// is the file as it was when read ahead.

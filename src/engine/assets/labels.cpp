@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/problems.h"
+#include "engine/core/time.h"
 #include "engine/scene/template.h"
 
 namespace tide::Labels {
@@ -53,7 +54,10 @@ std::vector<NamedObject> loadHeld(std::string_view label) {
     return load(label);
 }
 
-void readAhead(std::string_view label) {
+namespace {
+
+/// The files of what the label holds that are not loaded yet, each once: those a load of it reads.
+std::vector<std::string> filesToLoad(std::string_view label) {
     std::vector<std::string> files;
     for (const Value& entry : global<Index>().labels[label].items()) {
         const std::string_view path = entry["path"].asString();
@@ -67,8 +71,44 @@ void readAhead(std::string_view label) {
         if (!Assets::isLoaded(loaded) && std::ranges::find(files, file) == files.end())
             files.push_back(std::move(file));
     }
-    for (const std::string& file : files)
-        Assets::readAhead(file);
+    return files;
+}
+
+/// The loads of labels in the current frame.
+struct FrameOfLoads {
+    int64_t frame = -1;
+    double seconds = 0;
+};
+
+}  // namespace
+
+bool readAhead(std::string_view label) {
+    bool isAllAhead = true;
+    for (const std::string& file : filesToLoad(label))
+        isAllAhead = Assets::readAhead(file) && isAllAhead;
+    return isAllAhead;
+}
+
+bool isLoadBetterLater(std::string_view label) {
+    if (Time::isLockstep())
+        return false;
+    const FrameOfLoads& loads = global<FrameOfLoads>();
+    if (loads.frame == Time::frameCount() && loads.seconds >= LoadSecondsPerFrame)
+        return true;
+    // Files that wait for room are read ahead once there is some; then each is waited for until a thread has parsed it.
+    if (!readAhead(label))
+        return true;
+    return std::ranges::any_of(filesToLoad(label),
+                               [](const std::string& file) { return Assets::isReadingAhead(file); });
+}
+
+TimedLoad::TimedLoad() : _start(std::chrono::steady_clock::now()) {}
+
+TimedLoad::~TimedLoad() {
+    FrameOfLoads& loads = global<FrameOfLoads>();
+    if (loads.frame != Time::frameCount())
+        loads = {Time::frameCount(), 0};
+    loads.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
 }
 
 void letGo(std::string_view label) {

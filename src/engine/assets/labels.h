@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,33 @@ std::vector<NamedObject> load(std::string_view label);
 std::vector<NamedObject> loadHeld(std::string_view label);
 void letGo(std::string_view label);
 /// Has the files of what the label holds and that is not loaded read ahead (Assets::readAhead), for a load of the
-/// label that is to come in a frame or so.
-void readAhead(std::string_view label);
+/// label that is to come in a frame or so. False while some wait for room to be read ahead.
+bool readAhead(std::string_view label);
+
+// Pacing. A screen asks for many labels at once, and each load is a few milliseconds of the game thread: a load that is
+// due waits for a later frame while its files are still being parsed on the loader's threads (rather than waiting for
+// them, or parsing them itself), and once the frame's loads have taken their share of it. A caller loads at least one
+// label a frame, and waits only a few frames for any.
+/// The game thread's time a frame that loads of labels take, beyond which the next waits for a later frame.
+inline constexpr double LoadSecondsPerFrame = 0.006;
+/// The most frames that a load waits, so that a file read ahead for nothing or a thread that lost its core holds
+/// nothing up for long.
+inline constexpr int MostFramesALoadWaits = 60;
+/// Whether a load of the label that is due now had better come in a later frame; it asks for what waits for room to be
+/// read ahead again. Never where each frame waits for the threads' work (Time::isLockstep): there, a load comes when
+/// it is due, as it always did.
+bool isLoadBetterLater(std::string_view label);
+/// Counts the load that it lasts for in the frame's share.
+class TimedLoad {
+public:
+    TimedLoad();
+    ~TimedLoad();
+    TimedLoad(const TimedLoad&) = delete;
+    TimedLoad& operator=(const TimedLoad&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point _start;
+};
 /// Loads an asset whose class is known only by name. "Template" and "Scene" give the template's root.
 Ref<Object> loadAs(std::string_view typeName, std::string_view path);
 

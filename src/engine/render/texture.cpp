@@ -217,6 +217,20 @@ bool Texture::sendPartOf(int firstRow, std::span<Rgba8> rows, bool isPremultipli
     return isOpaque;
 }
 
+std::optional<PictureDecoder::Picture> Texture::takePrepared() const {
+    if (!_pixels.empty() || !isFromFile() || !_decoding.isBegun() || !_decoding.isDone())
+        return std::nullopt;
+    std::optional<PictureDecoder::Picture> picture = _decoding.take();
+    if (!picture || picture->decoded.size.width != _width || picture->decoded.size.height != _height)
+        return std::nullopt;
+    beforeDrawing();
+    _changed = {};
+    if (!_path.empty())
+        _file.reset();
+    _isOpaque = picture->isOpaque;
+    return picture;
+}
+
 void Texture::sendChangedRows(const RowSink& sink) const {
     beforeDrawing();
     const Rows rows = std::exchange(_changed, {});

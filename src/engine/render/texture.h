@@ -77,6 +77,10 @@ public:
     /// A picture from a file in which every pixel is fully opaque, known once it has been sent; or pixels written so.
     bool isOpaque() const { return _isOpaque; }
     void sendAllRows(const RowSink& sink) const;
+    /// For a device that sends a large picture a band of rows at a time over several frames: the picture from a file
+    /// that `prepare` decoded, taken as sendAllRows would take it, with colour times alpha. Nothing when it is not
+    /// decoded yet, or has pixels of its own, or the picture is not the size it was: sendAllRows then does as ever.
+    std::optional<PictureDecoder::Picture> takePrepared() const;
     void sendChangedRows(const RowSink& sink) const;
     GpuSlot& gpu() const { return _gpu; }
 

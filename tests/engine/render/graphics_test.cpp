@@ -1093,12 +1093,37 @@ TEST_F(GraphicsTest, PicturesSentAheadWaitOutAFrameThatHasWorkedLongButNotTwoInA
         Graphics::drawFrame();
         return int(Graphics::isSent(*first)) + int(Graphics::isSent(*second));
     };
-    // Two busy frames send nothing; the third sends one all the same, and a light frame the other.
-    EXPECT_EQ(frame(0.015), 0);
-    EXPECT_EQ(frame(0.015), 0);
-    EXPECT_EQ(frame(0.015), 1);
-    EXPECT_EQ(frame(0), 2);
+    // Two busy frames send nothing; the third sends what it can, but an atlas's storage waits for a light frame. Light
+    // frames then send the first's rows in two bands (1398 and 102 rows), then the second's storage and rows; a busy
+    // frame between holds a band back.
+    const struct {
+        double work;
+        int sent;
+    } frames[] = {{0.015, 0}, {0.015, 0}, {0.015, 0}, {0, 0}, {0, 0}, {0, 1}, {0.015, 1}, {0, 1}, {0, 1}, {0, 2}};
+    for (size_t index = 0; index < std::size(frames); ++index)
+        EXPECT_EQ(frame(frames[index].work), frames[index].sent) << "frame " << index;
     EXPECT_FALSE(Graphics::isSendingAhead());
+}
+
+TEST_F(GraphicsTest, APictureDrawnWhileItsBandsAreOnTheirWayIsSentWholeThereAndThen) {
+    const std::unique_ptr<Texture> atlas = Texture::fromFile(Bitmap(1500, 1500, Blue).encodePng());
+    const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
+    quad->material()->setMainTexture(atlas.get());
+    quad->object().setActive(false);
+    Graphics::drawFrame();
+    Graphics::sendAhead(quad->object());
+    for (int wait = 0; wait < 2000 && !atlas->isPrepared(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(atlas->isPrepared());
+    Graphics::drawFrame();  // its storage
+    Graphics::drawFrame();  // its first band
+    ASSERT_FALSE(Graphics::isSent(*atlas));
+    ASSERT_TRUE(Graphics::isSendingAhead());
+    quad->object().setActive(true);
+    EXPECT_EQ(centre(), Blue);
+    EXPECT_TRUE(Graphics::isSent(*atlas));
+    EXPECT_FALSE(Graphics::isSendingAhead());
+    EXPECT_EQ(centre(), Blue) << "and drawn again from the copy that its bands filled";
 }
 
 TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {

@@ -17,6 +17,8 @@ struct HeadlessOptions {
     int width = 1280;
     int height = 720;
     DateTime date{2027, 1, 1, 12, 0, 0};
+    /// The time within each frame runs as on the wall clock (SteppedClock::setFrameTimeReal).
+    bool isFrameTimeReal = false;
 };
 
 /// A machine with no display, network or wall clock, on which a run depends only on its options and its input.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/time.h"
 #include "engine/platform/memory.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mipmaps.h"
@@ -16,11 +17,16 @@ namespace {
 
 // Smaller mipmaps would mix the neighbours of an atlas.
 constexpr GLint LastMipLevel = 3;
-// The pixels of the pictures coming back with their screen, or sent ahead, that one frame sends at most: about one of
-// a screen's large atlases. Sending one (its mipmaps made, its rows copied) is most of a frame's work behind a loading
-// curtain, and the screen behind it is still being built in the same frames. A frame sends at least one picture,
-// however large; the small ones after it go together.
-constexpr int64_t ComingBackPixelsPerFrame = int64_t(2048) * 2048;
+// The pixels of the pictures coming back with their screen, or sent ahead, that one frame sends at most: half of one
+// of a screen's large atlases. Sending a whole atlas (its storage made and cleared by the driver, its smaller
+// copies made, its rows copied) took some 13 ms of the game thread, in the frames behind a loading curtain in which
+// the screen behind it is still being built. A frame sends at least one picture of this size or less; the small ones
+// after it go together.
+constexpr int64_t ComingBackPixelsPerFrame = int64_t(2048) * 1024;
+// A larger picture goes over several frames: its storage is made in one, and its rows follow a band of
+// ComingBackPixelsPerFrame a frame, its smaller copies made as they come. Until its last rows are there it is not
+// drawn with: drawn before, it is sent whole there and then, as one that is not sent ahead.
+constexpr int64_t BandedPixels = ComingBackPixelsPerFrame;
 // For so many frames after it is sent ahead, a picture coming back counts as drawn: a curtain may still hide its
 // screen, and the later look for what a change left undrawn must not let it go before the screen is seen.
 constexpr int64_t ComingBackGrace = 90;
@@ -33,6 +39,11 @@ constexpr int MostFramesHeldBack = 2;
 // A frame whose own work before its drawing is under this much of the game thread's time may compile one program ahead
 // of its first use, about a millisecond more: a third of a busy play's frame.
 constexpr double LightFrameSeconds = 0.004;
+// An atlas's storage, most of the cost of sending it, is made in a frame whose work before its drawing has taken less
+// than this, one in which the screen's loads have not run...
+constexpr double StorageFrameSeconds = 0.003;
+// ...if one comes within so many frames.
+constexpr int MostFramesStorageHeldBack = 4;
 // Pictures coming back that are decoded ahead at once, at most.
 constexpr size_t ComingBackDecoding = 4;
 // The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
@@ -145,6 +156,14 @@ struct Device::GpuMesh : GpuResource {
     GLuint indexBuffer = 0;
 };
 
+struct Device::Bands {
+    std::shared_ptr<GpuTexture> coming;
+    GLuint storage = 0;  ///< Being filled; the copy's own once whole.
+    PictureDecoder::Picture picture;
+    std::unique_ptr<MipmapMaker> mipmaps;
+    int rowsSent = 0;
+};
+
 Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     // Pictures and the driver's copies of them are large blocks, which must go back to the system as soon as they are
     // freed; the game has fixed this already, a tool that draws without one has not.
@@ -182,6 +201,8 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
 }
 
 Device::~Device() {
+    if (_bands)
+        glDeleteTextures(1, &_bands->storage);
     PictureDecoder::setRoomAhead(0);
     glDeleteBuffers(1, &_poseBuffer);
     glDeleteBuffers(1, &_casterBuffer);
@@ -227,7 +248,7 @@ void Device::prepareScreen(const void* screen) {
         auto* texture = dynamic_cast<GpuTexture*>(resource.get());
         if (texture && !texture->isAbandoned && texture->isAsleep() &&
             std::ranges::find(texture->cameWith, screen) != texture->cameWith.end() &&
-            std::ranges::find(_comingBack, resource) == _comingBack.end())
+            std::ranges::find(_comingBack, resource) == _comingBack.end() && !(_bands && _bands->coming == resource))
             _comingBack.push_back(std::static_pointer_cast<GpuTexture>(resource));
     }
     // The largest take longest to decode: they begin first.
@@ -242,7 +263,8 @@ void Device::sendAhead(const Texture& texture) {
         return;
     std::shared_ptr<GpuTexture> coming;
     if (const auto* known = texture.gpu().get<GpuTexture>()) {
-        if (std::ranges::any_of(_comingBack, [&](const auto& queued) { return queued.get() == known; }))
+        if (std::ranges::any_of(_comingBack, [&](const auto& queued) { return queued.get() == known; }) ||
+            (_bands && _bands->coming.get() == known))
             return;
         const auto found = std::ranges::find(_resources, known, &std::shared_ptr<GpuResource>::get);
         coming = std::static_pointer_cast<GpuTexture>(*found);
@@ -275,8 +297,9 @@ void Device::keepAhead(const Texture& texture) {
 }
 
 bool Device::isSendingAhead() const {
-    return std::ranges::any_of(_comingBack,
-                               [](const auto& coming) { return !coming->isAbandoned && coming->isAsleep(); });
+    return (_bands && !_bands->coming->isAbandoned) || std::ranges::any_of(_comingBack, [](const auto& coming) {
+               return !coming->isAbandoned && coming->isAsleep();
+           });
 }
 
 void Device::prepareComingBack() {
@@ -291,26 +314,110 @@ void Device::forgetGoneComingBack() {
 }
 
 void Device::sendComingBack(double secondsWorked) {
+    // Where each frame waits for the threads' work, what a frame sends does not hang on how fast it ran either.
+    if (Time::isLockstep())
+        secondsWorked = 0;
     forgetGoneComingBack();
     const bool isReady =
-        std::ranges::any_of(_comingBack, [](const auto& coming) { return coming->texture->isPrepared(); });
+        _bands || std::ranges::any_of(_comingBack, [](const auto& coming) { return coming->texture->isPrepared(); });
     if (isReady && secondsWorked >= BusyFrameSeconds && _framesHeldBack < MostFramesHeldBack) {
         ++_framesHeldBack;
         return prepareComingBack();
     }
     _framesHeldBack = 0;
     int64_t sent = 0;
+    if (_bands) {
+        // A frame with a band to send sends that alone.
+        sendBand(int(BandedPixels / _bands->picture.decoded.size.width));
+        return prepareComingBack();
+    }
+    const bool mayMakeStorage =
+        secondsWorked < StorageFrameSeconds || _framesStorageHeldBack >= MostFramesStorageHeldBack;
+    bool isStorageHeldBack = false;
     std::erase_if(_comingBack, [&](const std::shared_ptr<GpuTexture>& coming) {
         const int64_t pixels = int64_t(coming->texture->width()) * coming->texture->height();
         if ((sent > 0 && sent + pixels > ComingBackPixelsPerFrame) || !coming->texture->isPrepared())
             return false;
+        if (pixels > BandedPixels) {
+            // Its storage alone is this frame's sending.
+            if (sent > 0 || _bands)
+                return false;
+            if (!mayMakeStorage) {
+                isStorageHeldBack = true;
+                return false;
+            }
+            if (!beginBands(coming))
+                return false;
+            sent = ComingBackPixelsPerFrame;
+            return true;
+        }
         sent += pixels;
         glActiveTexture(GL_TEXTURE0);
         // Sent ahead of its screen's first frames, it counts as drawn until they have come.
         send(*coming->texture).lastDrawn = _frame + ComingBackGrace;
         return true;
     });
+    _framesStorageHeldBack = isStorageHeldBack ? _framesStorageHeldBack + 1 : 0;
     prepareComingBack();
+}
+
+bool Device::beginBands(const std::shared_ptr<GpuTexture>& coming) {
+    const Texture& texture = *coming->texture;
+    std::optional<PictureDecoder::Picture> picture = texture.takePrepared();
+    if (!picture)
+        return false;
+    _bands = std::make_unique<Bands>(Bands{coming, 0, std::move(*picture), nullptr, 0});
+    glActiveTexture(GL_TEXTURE0);
+    glGenTextures(1, &_bands->storage);
+    glBindTexture(GL_TEXTURE_2D, _bands->storage);
+    const int levels = MipmapMaker::levelCount(texture.width(), texture.height(), LastMipLevel);
+    coming->size = size_t(texture.width()) * size_t(texture.height()) * sizeof(Rgba8) * 4 / 3;
+    *_pictureSize += coming->size;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    glTexStorage2D(GL_TEXTURE_2D, levels + 1, GL_RGBA8, texture.width(), texture.height());
+    _bands->mipmaps = std::make_unique<MipmapMaker>(
+        texture.width(), texture.height(), LastMipLevel,
+        [](int level, int firstRow, int width, std::span<const Rgba8> rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, GLsizei(rows.size()) / width, GL_RGBA,
+                            GL_UNSIGNED_BYTE, rows.data());
+        });
+    coming->cameWith = _came;
+    ++_statistics.texturesSent;
+    return true;
+}
+
+void Device::sendBand(int rows) {
+    Bands& bands = *_bands;
+    GpuTexture& coming = *bands.coming;
+    if (coming.isAbandoned) {
+        glDeleteTextures(1, &bands.storage);
+        coming.letGo();
+        _bands.reset();
+        return;
+    }
+    const int width = bands.picture.decoded.size.width;
+    const int height = bands.picture.decoded.size.height;
+    const int first = bands.rowsSent;
+    const int count = std::min(std::max(rows, 1), height - first);
+    const Rgba8* pixels = bands.picture.decoded.memory.get() + size_t(first) * size_t(width);
+    // Filled on the unit that is active, which is left as it was.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, bands.storage);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    _statistics.bytesSent += int64_t(width) * count * int64_t(sizeof(Rgba8));
+    bands.mipmaps->add({pixels, size_t(width) * size_t(count)});
+    bands.rowsSent += count;
+    if (bands.rowsSent < height) {
+        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+        return;
+    }
+    bands.mipmaps->finish();
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    coming.id = bands.storage;
+    // Sent ahead of its screen's first frames, it counts as drawn until they have come.
+    coming.lastDrawn = _frame + ComingBackGrace;
+    _bands.reset();
 }
 
 const Program& Device::useProgram(unsigned features) {
@@ -349,6 +456,11 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     const bool isPlanes = texture.format() == Texture::Format::Planes;
     const GLenum format = isAlpha ? GL_RED : GL_RGBA;
     auto* known = texture.gpu().get<GpuTexture>();
+    if (_bands && _bands->coming.get() == known) {
+        // Drawn before its bands are all there: the rest go now.
+        sendBand(texture.height());
+        glBindTexture(GL_TEXTURE_2D, known->id);
+    }
     const auto sendRows = [&](int firstRow, int rowCount, const uint8_t* pixels) {
         if (isPlanes)
             return sendPlanes(*known, texture, pixels);

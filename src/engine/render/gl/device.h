@@ -126,6 +126,11 @@ private:
     void forgetGoneComingBack();
     void prepareComingBack();
     void sendComingBack(double secondsWorked);
+    /// Makes the storage of a large picture coming back, for its rows to follow in bands; false when it is not decoded.
+    bool beginBands(const std::shared_ptr<GpuTexture>& coming);
+    /// Sends the next rows of the picture sent in bands, `rows` of them at most, or all that are left; once all are
+    /// there, the copy is awake.
+    void sendBand(int rows);
     void drawElements(size_t firstIndex, size_t count);
     /// Compiles one of the programs wanted soon, unless the frame has worked long already.
     void makeProgramAhead(double secondsWorked);
@@ -150,7 +155,10 @@ private:
     std::vector<const void*> _came;                        ///< The screens that came last, all in one frame...
     int64_t _cameAt = -1;                                  ///< ...this one.
     std::vector<std::shared_ptr<GpuTexture>> _comingBack;  ///< Being decoded, to be sent before they are drawn.
-    int _framesHeldBack = 0;                               ///< Frames in a row that worked too long to send them.
+    struct Bands;
+    std::unique_ptr<Bands> _bands;   ///< A large picture coming back that is being sent over several frames.
+    int _framesHeldBack = 0;         ///< Frames in a row that worked too long to send them.
+    int _framesStorageHeldBack = 0;  ///< Frames in a row that had worked too long to make an atlas's storage.
     /// Programs not yet wanted that are likely to be soon, to be compiled ahead in a light frame.
     std::vector<unsigned> _programsAhead;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/labels.h"
 #include "engine/core/async.h"
+#include "engine/render/graphics.h"
 
 namespace tide {
 
@@ -17,7 +18,14 @@ void FwAASRequest::startLoad() {
 void FwAASRequest::complete() {
     if (!isLoading())
         return;
+    // Only drawn frames are kept short: with none, as in a game played headless, each load comes when it is due.
+    if (isPaced() && Graphics::framesBegun() > 0 && _framesWaited < Labels::MostFramesALoadWaits &&
+        Labels::isLoadBetterLater(_label)) {
+        ++_framesWaited;
+        return Async::post({this, &FwAASRequest::complete});
+    }
     _isDone = true;
+    const Labels::TimedLoad timed;
     callbackCompleted();
 }
 

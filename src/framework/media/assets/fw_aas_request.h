@@ -37,6 +37,9 @@ public:
 protected:
     /// Does the loading, between frames.
     virtual void callbackCompleted() = 0;
+    /// Whether its load waits for a frame with time for it (Labels::isLoadBetterLater). A scene does not: the screen
+    /// that it is comes as soon as it can.
+    virtual bool isPaced() const { return true; }
     virtual void release() = 0;
 
     FwAASRequestStatus _status = FwAASRequestStatus::StartWait;
@@ -47,6 +50,7 @@ private:
     std::string _label;
     bool _isDontDestroy = false;
     bool _isDone = false;
+    int _framesWaited = 0;  ///< For its files, or for a frame with time to load it.
 };
 
 }  // namespace tide

@@ -25,6 +25,7 @@ public:
 
 private:
     void callbackCompleted() override;
+    bool isPaced() const override { return false; }
     void release() override;
     void activate();
 
