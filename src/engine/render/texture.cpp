@@ -218,7 +218,8 @@ bool Texture::sendPartOf(int firstRow, std::span<Rgba8> rows, bool isPremultipli
 }
 
 std::optional<PictureDecoder::Picture> Texture::takePrepared() const {
-    if (!_pixels.empty() || !isFromFile() || !_decoding.isBegun() || !_decoding.isDone())
+    // A part is cut from the whole picture decoded, which sendAllRows does.
+    if (!_pixels.empty() || !isFromFile() || _part || !_decoding.isBegun() || !_decoding.isDone())
         return std::nullopt;
     std::optional<PictureDecoder::Picture> picture = _decoding.take();
     if (!picture || picture->decoded.size.width != _width || picture->decoded.size.height != _height)

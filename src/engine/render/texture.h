@@ -79,7 +79,8 @@ public:
     void sendAllRows(const RowSink& sink) const;
     /// For a device that sends a large picture a band of rows at a time over several frames: the picture from a file
     /// that `prepare` decoded, taken as sendAllRows would take it, with colour times alpha. Nothing when it is not
-    /// decoded yet, or has pixels of its own, or the picture is not the size it was: sendAllRows then does as ever.
+    /// decoded yet, or has pixels of its own, or is a part, or the picture is not the size it was: sendAllRows then
+    /// does as ever.
     std::optional<PictureDecoder::Picture> takePrepared() const;
     void sendChangedRows(const RowSink& sink) const;
     GpuSlot& gpu() const { return _gpu; }

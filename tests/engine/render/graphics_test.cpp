@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -1124,6 +1125,50 @@ TEST_F(GraphicsTest, APictureDrawnWhileItsBandsAreOnTheirWayIsSentWholeThereAndT
     EXPECT_TRUE(Graphics::isSent(*atlas));
     EXPECT_FALSE(Graphics::isSendingAhead());
     EXPECT_EQ(centre(), Blue) << "and drawn again from the copy that its bands filled";
+}
+
+TEST_F(GraphicsTest, PicturesSentAheadAreMadeAndFilledBesideTheGameThread) {
+    // An atlas that goes in bands and a picture that goes whole, behind a curtain. The driver clears a copy's storage
+    // as it makes it, and the system gives the thread that first touches it a fresh page for each 4 KB: for an atlas,
+    // a good part of a frame of the game thread.
+    const std::unique_ptr<Texture> atlas = Texture::fromFile(Bitmap(1500, 1500, Blue).encodePng());
+    const std::unique_ptr<Texture> picture = Texture::fromFile(Bitmap(1000, 1000, Green).encodePng());
+    const auto screen = SceneObject::create("Screen");
+    const struct {
+        Texture* texture;
+        float x;
+    } quads[] = {{atlas.get(), -2.5f}, {picture.get(), 2.5f}};
+    for (const auto& [texture, x] : quads) {
+        const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
+        quad->material()->setMainTexture(texture);
+        quad->object().setPositionX(x);
+        quad->object().setParent(screen);
+    }
+    screen->setActive(false);
+    Graphics::drawFrame();
+    Graphics::sendAhead(*screen);
+    for (int wait = 0; wait < 2000 && !(atlas->isPrepared() && picture->isPrepared()); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(atlas->isPrepared() && picture->isPrepared());
+
+    const auto pageFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    };
+    const long before = pageFaults();
+    for (int frame = 0; frame < 100 && Graphics::isSendingAhead(); ++frame)
+        Graphics::drawFrame();
+    const long faults = pageFaults() - before;
+    ASSERT_FALSE(Graphics::isSendingAhead());
+    ASSERT_TRUE(Graphics::isSent(*atlas) && Graphics::isSent(*picture));
+    // The two copies with their smaller ones take some 4,200 pages.
+    EXPECT_LT(faults, 400);
+
+    screen->setActive(true);
+    const Bitmap drawn = Graphics::capture();
+    EXPECT_EQ(drawn.at(20, 50), Blue);
+    EXPECT_EQ(drawn.at(80, 50), Green);
 }
 
 TEST_F(GraphicsTest, APictureOnlyAGoneScreenShowedLeavesTheGraphicsMemoryAndComesBackDecodedAhead) {

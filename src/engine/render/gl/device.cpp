@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/memory.h"
+#include "engine/render/gl/side_thread.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mipmaps.h"
 #include "engine/render/picture_decoder.h"
@@ -162,6 +163,10 @@ struct Device::Bands {
     PictureDecoder::Picture picture;
     std::unique_ptr<MipmapMaker> mipmaps;
     int rowsSent = 0;
+    bool isOnSide = false;  ///< Made and filled by the side thread, else on the game thread.
+    int64_t lastFrame = 0;  ///< That handed its last rows on.
+
+    bool isWhole() const { return rowsSent >= picture.decoded.size.height; }
 };
 
 Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
@@ -198,11 +203,16 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     PictureDecoder::setRoomAhead(RoomAhead);
+    _side = SideThread::start();
 }
 
 Device::~Device() {
-    if (_bands)
+    settleBands();
+    if (_bands) {
+        waitForSide();
         glDeleteTextures(1, &_bands->storage);
+    }
+    _side.reset();
     PictureDecoder::setRoomAhead(0);
     glDeleteBuffers(1, &_poseBuffer);
     glDeleteBuffers(1, &_casterBuffer);
@@ -212,6 +222,7 @@ Device::~Device() {
 }
 
 void Device::beginFrame(double secondsWorked) {
+    settleBands();
     // What is sent ahead as the frame begins counts in it.
     _statistics = {};
     std::erase_if(_resources, [](const auto& resource) { return resource->isAbandoned; });
@@ -240,6 +251,7 @@ void Device::letGoOfPicturesUnseenSince(int64_t since) {
 }
 
 void Device::prepareScreen(const void* screen) {
+    settleBands();
     forgetGoneComingBack();
     if (std::exchange(_cameAt, _frame) != _frame)
         _came.clear();
@@ -259,6 +271,7 @@ void Device::prepareScreen(const void* screen) {
 }
 
 void Device::sendAhead(const Texture& texture) {
+    settleBands();
     if (!texture.isFromFile() || isSent(texture))
         return;
     std::shared_ptr<GpuTexture> coming;
@@ -296,7 +309,8 @@ void Device::keepAhead(const Texture& texture) {
         sendAhead(texture);
 }
 
-bool Device::isSendingAhead() const {
+bool Device::isSendingAhead() {
+    settleBands();
     return (_bands && !_bands->coming->isAbandoned) || std::ranges::any_of(_comingBack, [](const auto& coming) {
                return !coming->isAbandoned && coming->isAsleep();
            });
@@ -352,6 +366,8 @@ void Device::sendComingBack(double secondsWorked) {
             return true;
         }
         sent += pixels;
+        if (sendAside(coming))
+            return true;
         glActiveTexture(GL_TEXTURE0);
         // Sent ahead of its screen's first frames, it counts as drawn until they have come.
         send(*coming->texture).lastDrawn = _frame + ComingBackGrace;
@@ -361,63 +377,135 @@ void Device::sendComingBack(double secondsWorked) {
     prepareComingBack();
 }
 
-bool Device::beginBands(const std::shared_ptr<GpuTexture>& coming) {
+std::unique_ptr<Device::Bands> Device::makeCopy(const std::shared_ptr<GpuTexture>& coming) {
     const Texture& texture = *coming->texture;
     std::optional<PictureDecoder::Picture> picture = texture.takePrepared();
     if (!picture)
-        return false;
-    _bands = std::make_unique<Bands>(Bands{coming, 0, std::move(*picture), nullptr, 0});
-    glActiveTexture(GL_TEXTURE0);
-    glGenTextures(1, &_bands->storage);
-    glBindTexture(GL_TEXTURE_2D, _bands->storage);
+        return nullptr;
+    auto copy = std::make_unique<Bands>(Bands{coming, 0, std::move(*picture), nullptr, 0});
+    Bands& bands = *copy;
+    // The driver clears the storage as it makes it, and the system gives the thread that first touches it a fresh
+    // page for each 4 KB of it: on the side thread, if there is one, which then fills it too.
+    bands.isOnSide = _side && _side->isReady();
     const int levels = MipmapMaker::levelCount(texture.width(), texture.height(), LastMipLevel);
     coming->size = size_t(texture.width()) * size_t(texture.height()) * sizeof(Rgba8) * 4 / 3;
     *_pictureSize += coming->size;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
-    glTexStorage2D(GL_TEXTURE_2D, levels + 1, GL_RGBA8, texture.width(), texture.height());
-    _bands->mipmaps = std::make_unique<MipmapMaker>(
-        texture.width(), texture.height(), LastMipLevel,
-        [](int level, int firstRow, int width, std::span<const Rgba8> rows) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, GLsizei(rows.size()) / width, GL_RGBA,
-                            GL_UNSIGNED_BYTE, rows.data());
-        });
+    handOn(bands, [&bands, levels, width = texture.width(), height = texture.height()] {
+        // Made on the unit that is active, which is left as it was.
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glGenTextures(1, &bands.storage);
+        glBindTexture(GL_TEXTURE_2D, bands.storage);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+        glTexStorage2D(GL_TEXTURE_2D, levels + 1, GL_RGBA8, width, height);
+        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    });
+    // Its smaller copies are made where its rows are sent, into the storage bound there.
+    bands.mipmaps = std::make_unique<MipmapMaker>(texture.width(), texture.height(), LastMipLevel,
+                                                  [](int level, int firstRow, int width, std::span<const Rgba8> rows) {
+                                                      glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width,
+                                                                      GLsizei(rows.size()) / width, GL_RGBA,
+                                                                      GL_UNSIGNED_BYTE, rows.data());
+                                                  });
     coming->cameWith = _came;
     ++_statistics.texturesSent;
-    return true;
+    return copy;
 }
 
-void Device::sendBand(int rows) {
-    Bands& bands = *_bands;
-    GpuTexture& coming = *bands.coming;
-    if (coming.isAbandoned) {
-        glDeleteTextures(1, &bands.storage);
-        coming.letGo();
-        _bands.reset();
-        return;
-    }
+void Device::sendRows(Bands& bands, int rows) {
     const int width = bands.picture.decoded.size.width;
     const int height = bands.picture.decoded.size.height;
     const int first = bands.rowsSent;
     const int count = std::min(std::max(rows, 1), height - first);
-    const Rgba8* pixels = bands.picture.decoded.memory.get() + size_t(first) * size_t(width);
-    // Filled on the unit that is active, which is left as it was.
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glBindTexture(GL_TEXTURE_2D, bands.storage);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     _statistics.bytesSent += int64_t(width) * count * int64_t(sizeof(Rgba8));
-    bands.mipmaps->add({pixels, size_t(width) * size_t(count)});
     bands.rowsSent += count;
-    if (bands.rowsSent < height) {
+    bands.lastFrame = _frame;
+    handOn(bands, [&bands, first, count, isLast = bands.isWhole()] {
+        const int width = bands.picture.decoded.size.width;
+        const Rgba8* pixels = bands.picture.decoded.memory.get() + size_t(first) * size_t(width);
+        // Filled on the unit that is active, which is left as it was.
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, bands.storage);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        bands.mipmaps->add({pixels, size_t(width) * size_t(count)});
+        if (isLast)
+            bands.mipmaps->finish();
         glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    });
+}
+
+void Device::handOn(const Bands& bands, std::function<void()> work) {
+    if (bands.isOnSide)
+        _sideWork = _side->run(std::move(work));
+    else
+        work();
+}
+
+bool Device::beginBands(const std::shared_ptr<GpuTexture>& coming) {
+    _bands = makeCopy(coming);
+    return _bands != nullptr;
+}
+
+void Device::sendBand(int rows) {
+    Bands& bands = *_bands;
+    if (bands.coming->isAbandoned) {
+        waitForSide();
+        glDeleteTextures(1, &bands.storage);
+        bands.coming->letGo();
+        _bands.reset();
         return;
     }
-    bands.mipmaps->finish();
-    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-    coming.id = bands.storage;
-    // Sent ahead of its screen's first frames, it counts as drawn until they have come.
-    coming.lastDrawn = _frame + ComingBackGrace;
-    _bands.reset();
+    sendRows(bands, rows);
+    // Once all its rows are there, the copy is awake: at once on the game thread; from the side thread as soon as it
+    // is next asked for, which has mostly finished it by then.
+    if (!bands.isOnSide)
+        settleBands();
+}
+
+bool Device::sendAside(const std::shared_ptr<GpuTexture>& coming) {
+    if (!_side || !_side->isReady())
+        return false;
+    std::unique_ptr<Bands> copy = makeCopy(coming);
+    if (!copy)
+        return false;
+    sendRows(*copy, copy->picture.decoded.size.height);
+    _sentAside.push_back(std::move(copy));
+    return true;
+}
+
+bool Device::isFilling(const GpuTexture* copy) const {
+    return (_bands && _bands->coming.get() == copy) ||
+           std::ranges::any_of(_sentAside, [&](const auto& sent) { return sent->coming.get() == copy; });
+}
+
+void Device::waitForSide() {
+    if (_side && _sideWork > 0)
+        _side->waitFor(_sideWork);
+}
+
+void Device::settleBands() {
+    const bool isBandsWhole = _bands && _bands->isWhole();
+    if (!isBandsWhole && _sentAside.empty())
+        return;
+    waitForSide();
+    const auto wake = [](Bands& copy) {
+        GpuTexture& coming = *copy.coming;
+        if (coming.isAbandoned) {
+            glDeleteTextures(1, &copy.storage);
+            return coming.letGo();
+        }
+        coming.id = copy.storage;
+        // Sent ahead of its screen's first frames, it counts as drawn until they have come.
+        coming.lastDrawn = copy.lastFrame + ComingBackGrace;
+    };
+    if (isBandsWhole) {
+        wake(*_bands);
+        _bands.reset();
+    }
+    for (const auto& copy : _sentAside)
+        wake(*copy);
+    _sentAside.clear();
 }
 
 const Program& Device::useProgram(unsigned features) {
@@ -446,8 +534,10 @@ void Device::makeProgramAhead(double secondsWorked) {
     glUseProgram(GLuint(current));
 }
 
-bool Device::isSent(const Texture& texture) const {
+bool Device::isSent(const Texture& texture) {
     const auto* known = texture.gpu().get<GpuTexture>();
+    if (known && isFilling(known))
+        settleBands();
     return known && !known->isAsleep();
 }
 
@@ -459,7 +549,11 @@ Device::GpuTexture& Device::send(const Texture& texture) {
     if (_bands && _bands->coming.get() == known) {
         // Drawn before its bands are all there: the rest go now.
         sendBand(texture.height());
+        settleBands();
         glBindTexture(GL_TEXTURE_2D, known->id);
+    } else if (known && known->isAsleep() && isFilling(known)) {
+        // Sent whole on the side thread and not yet woken.
+        settleBands();
     }
     const auto sendRows = [&](int firstRow, int rowCount, const uint8_t* pixels) {
         if (isPlanes)

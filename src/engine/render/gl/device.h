@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/render/painter.h"
 
 namespace tide::gl {
+
+class SideThread;
 
 /// A surface to draw into that is not the screen: colour and depth, with one or several samples a pixel.
 class Framebuffer {
@@ -71,9 +74,9 @@ public:
     /// and one from a file that is not is sent ahead; one whose pixels are made as it is drawn, as a movie's, has them
     /// made and is sent, the first time.
     void keepAhead(const Texture& texture);
-    bool isSendingAhead() const;
+    bool isSendingAhead();
     int64_t framesBegun() const { return _frame; }
-    bool isSent(const Texture& texture) const;
+    bool isSent(const Texture& texture);
     size_t pictureMemory() const { return *_pictureSize; }
 
     const Program& useProgram(unsigned features);
@@ -116,6 +119,7 @@ public:
 private:
     struct GpuTexture;
     struct GpuMesh;
+    struct Bands;
 
     GpuTexture& send(const Texture& texture);
     /// Sends a movie's planes (Texture::Format::Planes): the brightness to the texture bound now, the colour to its
@@ -131,6 +135,20 @@ private:
     /// Sends the next rows of the picture sent in bands, `rows` of them at most, or all that are left; once all are
     /// there, the copy is awake.
     void sendBand(int rows);
+    /// A copy of a picture coming back that is decoded, its storage made: on the side thread where there is one. Null
+    /// when it is not decoded.
+    std::unique_ptr<Bands> makeCopy(const std::shared_ptr<GpuTexture>& coming);
+    /// Sends the next rows of a copy, `rows` of them at most, or all that are left, its smaller copies with them.
+    void sendRows(Bands& copy, int rows);
+    /// Runs work on a copy where its storage was made: on the side thread, or here and now.
+    void handOn(const Bands& copy, std::function<void()> work);
+    /// Sends a picture coming back whole on the side thread; false, with nothing done, where it cannot.
+    bool sendAside(const std::shared_ptr<GpuTexture>& coming);
+    bool isFilling(const GpuTexture* copy) const;
+    /// Waits for all that was handed to the side thread.
+    void waitForSide();
+    /// Wakes the copies whose rows are all there: the one sent in bands, and those sent whole on the side thread.
+    void settleBands();
     void drawElements(size_t firstIndex, size_t count);
     /// Compiles one of the programs wanted soon, unless the frame has worked long already.
     void makeProgramAhead(double secondsWorked);
@@ -155,12 +173,16 @@ private:
     std::vector<const void*> _came;                        ///< The screens that came last, all in one frame...
     int64_t _cameAt = -1;                                  ///< ...this one.
     std::vector<std::shared_ptr<GpuTexture>> _comingBack;  ///< Being decoded, to be sent before they are drawn.
-    struct Bands;
     std::unique_ptr<Bands> _bands;   ///< A large picture coming back that is being sent over several frames.
     int _framesHeldBack = 0;         ///< Frames in a row that worked too long to send them.
     int _framesStorageHeldBack = 0;  ///< Frames in a row that had worked too long to make an atlas's storage.
     /// Programs not yet wanted that are likely to be soon, to be compiled ahead in a light frame.
     std::vector<unsigned> _programsAhead;
+    /// Where the pictures coming back are made and filled, where the driver allows it.
+    std::unique_ptr<SideThread> _side;
+    uint64_t _sideWork = 0;  ///< The last work handed to it.
+    /// Sent whole on the side thread in this frame, to be woken when next asked for.
+    std::vector<std::unique_ptr<Bands>> _sentAside;
 };
 
 }  // namespace tide::gl
