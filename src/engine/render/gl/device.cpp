@@ -501,11 +501,21 @@ void Device::settleBands() {
     };
     if (isBandsWhole) {
         wake(*_bands);
-        _bands.reset();
+        letGoOfDecoded(std::move(_bands));
     }
-    for (const auto& copy : _sentAside)
+    for (auto& copy : _sentAside) {
         wake(*copy);
+        letGoOfDecoded(std::move(copy));
+    }
     _sentAside.clear();
+}
+
+void Device::letGoOfDecoded(std::unique_ptr<Bands> copy) {
+    // The decoded picture is a large block, which goes back to the system as it is freed, page by page: on the side
+    // thread, where it was sent from. Its copy's own record stays here.
+    copy->coming.reset();
+    if (copy->isOnSide)
+        _side->run([held = std::shared_ptr<Bands>(std::move(copy))] {});
 }
 
 const Program& Device::useProgram(unsigned features) {

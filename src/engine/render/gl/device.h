@@ -149,6 +149,8 @@ private:
     void waitForSide();
     /// Wakes the copies whose rows are all there: the one sent in bands, and those sent whole on the side thread.
     void settleBands();
+    /// Frees a woken copy's decoded picture where its rows were sent.
+    void letGoOfDecoded(std::unique_ptr<Bands> copy);
     void drawElements(size_t firstIndex, size_t count);
     /// Compiles one of the programs wanted soon, unless the frame has worked long already.
     void makeProgramAhead(double secondsWorked);
