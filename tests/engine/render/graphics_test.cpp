@@ -1157,8 +1157,10 @@ TEST_F(GraphicsTest, PicturesSentAheadAreMadeAndFilledBesideTheGameThread) {
         return usage.ru_minflt + usage.ru_majflt;
     };
     const long before = pageFaults();
-    for (int frame = 0; frame < 100 && Graphics::isSendingAhead(); ++frame)
+    for (int frame = 0; frame < 2000 && Graphics::isSendingAhead(); ++frame) {
         Graphics::drawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     const long faults = pageFaults() - before;
     ASSERT_FALSE(Graphics::isSendingAhead());
     ASSERT_TRUE(Graphics::isSent(*atlas) && Graphics::isSent(*picture));

@@ -222,7 +222,8 @@ Device::~Device() {
 }
 
 void Device::beginFrame(double secondsWorked) {
-    settleBands();
+    // Not waited for if the side thread is still at it, as where it lost its core: the next frame wakes them.
+    settleBands(Time::isLockstep());
     // What is sent ahead as the frame begins counts in it.
     _statistics = {};
     std::erase_if(_resources, [](const auto& resource) { return resource->isAbandoned; });
@@ -310,10 +311,12 @@ void Device::keepAhead(const Texture& texture) {
 }
 
 bool Device::isSendingAhead() {
-    settleBands();
-    return (_bands && !_bands->coming->isAbandoned) || std::ranges::any_of(_comingBack, [](const auto& coming) {
-               return !coming->isAbandoned && coming->isAsleep();
-           });
+    // A copy that the side thread is still filling is on its way, unless each frame waits for the threads' work.
+    settleBands(Time::isLockstep());
+    return (_bands && !_bands->coming->isAbandoned) ||
+           std::ranges::any_of(_sentAside, [](const auto& copy) { return !copy->coming->isAbandoned; }) ||
+           std::ranges::any_of(_comingBack,
+                               [](const auto& coming) { return !coming->isAbandoned && coming->isAsleep(); });
 }
 
 void Device::prepareComingBack() {
@@ -341,8 +344,9 @@ void Device::sendComingBack(double secondsWorked) {
     _framesHeldBack = 0;
     int64_t sent = 0;
     if (_bands) {
-        // A frame with a band to send sends that alone.
-        sendBand(int(BandedPixels / _bands->picture.decoded.size.width));
+        // A frame with a band to send sends that alone; one whose bands are all there and not yet awake sends nothing.
+        if (!_bands->isWhole())
+            sendBand(int(BandedPixels / _bands->picture.decoded.size.width));
         return prepareComingBack();
     }
     const bool mayMakeStorage =
@@ -484,9 +488,11 @@ void Device::waitForSide() {
         _side->waitFor(_sideWork);
 }
 
-void Device::settleBands() {
+void Device::settleBands(bool mayWait) {
     const bool isBandsWhole = _bands && _bands->isWhole();
     if (!isBandsWhole && _sentAside.empty())
+        return;
+    if (!mayWait && _side && _sideWork > 0 && !_side->isDone(_sideWork))
         return;
     waitForSide();
     const auto wake = [](Bands& copy) {

@@ -147,8 +147,9 @@ private:
     bool isFilling(const GpuTexture* copy) const;
     /// Waits for all that was handed to the side thread.
     void waitForSide();
-    /// Wakes the copies whose rows are all there: the one sent in bands, and those sent whole on the side thread.
-    void settleBands();
+    /// Wakes the copies whose rows are all there: the one sent in bands, and those sent whole on the side thread;
+    /// without `mayWait`, only once the side thread has done all that it was handed.
+    void settleBands(bool mayWait = true);
     /// Frees a woken copy's decoded picture where its rows were sent.
     void letGoOfDecoded(std::unique_ptr<Bands> copy);
     void drawElements(size_t firstIndex, size_t count);

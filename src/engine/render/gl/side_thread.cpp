@@ -82,6 +82,11 @@ void SideThread::waitFor(uint64_t ticket) {
     _changed.wait(lock, [&] { return _done >= ticket || _start == Start::Failed; });
 }
 
+bool SideThread::isDone(uint64_t ticket) const {
+    const std::lock_guard lock(_mutex);
+    return _done >= ticket || _start == Start::Failed;
+}
+
 void SideThread::work() {
     const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};
     Context& made = *_context;

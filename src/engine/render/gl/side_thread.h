@@ -28,6 +28,7 @@ public:
     uint64_t run(std::function<void()> work);
     /// Waits until the work of that number, and all before it, is done.
     void waitFor(uint64_t ticket);
+    bool isDone(uint64_t ticket) const;
 
 private:
     struct Context;
