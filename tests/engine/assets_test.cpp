@@ -108,7 +108,8 @@ protected:
         write("fish_page.json", R"({"name": "Page", "template": "fish.glb"})");
         write("aa/Config/bundles.json", R"({"fish_pack": [
             {"name": "Skin", "type": "Material", "path": "fish.glb#skin"},
-            {"name": "Page", "type": "Template", "path": "fish_page"}]})");
+            {"name": "Page", "type": "Template", "path": "fish_page"}],
+            "page_pack": [{"name": "Page", "type": "Template", "path": "fish_page"}]})");
         restart();
         Assets::setRoot(_folder.path());
     }
@@ -191,6 +192,24 @@ TEST_F(ReadAheadTest, ALoadWaitsForItsFilesAndForAFrameThatHasTimeForIt) {
     runFrames(1);
     EXPECT_FALSE(Labels::isLoadBetterLater("fish_pack")) << "a new frame, a new share";
     EXPECT_EQ(Labels::load("fish_pack").size(), 2u);
+    EXPECT_THAT(Problems::take(), IsEmpty());
+}
+
+TEST_F(ReadAheadTest, APageWaitsForTheModelItStartsFromToBeParsedAheadToo) {
+    // The label names only the page; its model is read as the page loads, and is parsed on the loader's threads first.
+    Labels::readAhead("page_pack");
+    for (int wait = 0; wait < 2000 && Assets::isReadingAhead("fish_page.json"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Asked whether it had better wait, the page has its model read ahead, and waits while it is parsed.
+    Labels::isLoadBetterLater("page_pack");
+    for (int wait = 0; wait < 2000 && Assets::isReadingAhead("fish.glb"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(Labels::isLoadBetterLater("page_pack"));
+    // What the load finds is the model as it was read ahead.
+    write("fish.glb", "not a model");
+    const std::vector<NamedObject> loaded = Labels::load("page_pack");
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_TRUE(Assets::isLoaded("fish.glb"));
     EXPECT_THAT(Problems::take(), IsEmpty());
 }
 

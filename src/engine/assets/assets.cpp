@@ -55,18 +55,28 @@ struct Store {
 struct ParsedJson {
     std::optional<Value> value;
     std::string error;
+    std::string model;  ///< The file of the model that a layout starts from, if one can be read ahead.
 };
 
-std::any parseJsonAhead(ByteView bytes, std::string_view) {
-    ParsedJson parsed;
-    parsed.value = parseJson(asText(bytes), &parsed.error);
-    return parsed;
-}
+std::any parseJsonAhead(ByteView bytes, std::string_view);
 
 /// Filled before main() and never changed afterwards.
 std::map<std::string, ReadAheadParser, std::less<>>& readAheadParsers() {
     static std::map<std::string, ReadAheadParser, std::less<>> byExtension{{".json", parseJsonAhead}};
     return byExtension;
+}
+
+std::any parseJsonAhead(ByteView bytes, std::string_view) {
+    ParsedJson parsed;
+    parsed.value = parseJson(asText(bytes), &parsed.error);
+    if (parsed.value && parsed.value->isObject()) {
+        const std::string_view start = std::as_const(*parsed.value)["template"].asString();
+        const std::string_view file = start.substr(0, start.find('#'));
+        if (!file.ends_with(".json") &&
+            std::ranges::any_of(readAheadParsers(), [&](const auto& kind) { return file.ends_with(kind.first); }))
+            parsed.model = std::string(file);
+    }
+    return parsed;
 }
 
 /// Parses files on threads of their own, for the main thread to take.
@@ -111,6 +121,15 @@ public:
         const size_t size = bytes.size();
         _jobs.push_back(std::make_shared<Job>(Job{std::move(file), std::move(bytes), size, parser, {}, Clock::now()}));
         _queued.notify_one();
+    }
+
+    /// What a parsed layout names to be read ahead too; empty while it is not parsed.
+    std::string modelNamedBy(std::string_view file) {
+        const std::scoped_lock lock(_mutex);
+        const auto found = std::ranges::find(_jobs, file, [](const auto& job) { return std::string_view(job->file); });
+        const auto* parsed =
+            found != _jobs.end() && (*found)->isDone ? std::any_cast<ParsedJson>(&(*found)->result) : nullptr;
+        return parsed ? parsed->model : std::string();
     }
 
     std::any take(std::string_view file) {
@@ -259,6 +278,10 @@ bool readAhead(std::string_view file) {
 
 bool isReadingAhead(std::string_view file) {
     return global<Loader>().isParsing(file);
+}
+
+std::string modelNamedAhead(std::string_view file) {
+    return global<Loader>().modelNamedBy(file);
 }
 
 std::any takeReadAhead(std::string_view file) {

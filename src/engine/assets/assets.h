@@ -93,6 +93,9 @@ bool registerReadAhead(std::string_view extension, ReadAheadParser parser);
 bool readAhead(std::string_view file);
 /// Whether the file is read ahead and its parsing not yet done: taken now, it would be waited for, or parsed here.
 bool isReadingAhead(std::string_view file);
+/// For a layout read ahead and parsed: the file of the model that it starts from (its "template"), which its load
+/// reads too, if that can be read ahead; empty otherwise.
+std::string modelNamedAhead(std::string_view file);
 /// What the loader thread made of the file, once: waits for it while the thread parses it, and parses it here if no
 /// thread has begun it; nothing when the file was not read ahead (the caller then reads it as before). Either way it
 /// is the file as it was when read ahead.

@@ -98,8 +98,16 @@ bool isLoadBetterLater(std::string_view label) {
     // Files that wait for room are read ahead once there is some; then each is waited for until a thread has parsed it.
     if (!readAhead(label))
         return true;
-    return std::ranges::any_of(filesToLoad(label),
-                               [](const std::string& file) { return Assets::isReadingAhead(file); });
+    const std::vector<std::string> files = filesToLoad(label);
+    if (std::ranges::any_of(files, [](const std::string& file) { return Assets::isReadingAhead(file); }))
+        return true;
+    // A layout that starts from a model has it read too as it loads: parsed on the loader's threads, it is waited for
+    // in the same way.
+    return std::ranges::any_of(files, [](const std::string& file) {
+        const std::string model = Assets::modelNamedAhead(file);
+        return !model.empty() && !Assets::isLoaded(model) &&
+               (!Assets::readAhead(model) || Assets::isReadingAhead(model));
+    });
 }
 
 TimedLoad::TimedLoad() : _start(std::chrono::steady_clock::now()) {}
