@@ -260,7 +260,10 @@ void GlPainter::clearDepthIfAsked() {
         return;
     setViewScissor();
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The screen's depth shares each pixel's word with a stencil that nothing draws with. Cleared alone, the depth is
+    // written into that word around the stencil, pixel by pixel; cleared together, the word is filled whole, for a
+    // third of the CPU.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GlPainter::setViewScissor() const {
