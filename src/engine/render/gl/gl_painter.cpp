@@ -110,6 +110,23 @@ bool isReadFromLargestCopy(const TexelSlope& slope) {
     return std::max(glm::length(slope.alongX), glm::length(slope.alongY)) < LargestCopyShrinking;
 }
 
+/// The copy that a pixel's longer step across the picture, in texels, has the device read, as far from where it would
+/// read the next as LargestCopyShrinking is from the first smaller one; none if nearer.
+std::optional<int> copyReadAt(const TexelSlope& slope, int smallerCopies) {
+    const float step = std::max(glm::length(slope.alongX), glm::length(slope.alongY));
+    if (step < LargestCopyShrinking)
+        return 0;
+    constexpr float Margin = LargestCopyShrinking / 2;
+    for (int copy = 1; copy <= smallerCopies; ++copy) {
+        const auto first = float(1 << copy);
+        if (step < first / Margin)
+            return std::nullopt;
+        if (copy == smallerCopies || step < first * 2 * Margin)
+            return copy;
+    }
+    return std::nullopt;
+}
+
 /// The picture that a batch reads, with how its texture coordinates are moved and scaled.
 std::pair<const Texture*, Vec4> pictureOf(const BatchState& state) {
     const Texture* texture = state.texture;
@@ -139,6 +156,24 @@ bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const
     return holdsForEachTriangle(
         vertices, indices.size(), [&](size_t at) { return indices[at]; }, viewProjection, viewSize, texels,
         isReadFromLargestCopy);
+}
+
+std::optional<int> copyReadAlone(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                                 const Mat4& viewProjection, Vec2 viewSize, Vec2 texels, int smallerCopies) {
+    std::optional<int> read;
+    const bool isFlat = holdsForEachTriangle(
+        vertices, indices.size(), [&](size_t at) { return indices[at]; }, viewProjection, viewSize, texels,
+        [&](const TexelSlope& slope) {
+            const std::optional<int> copy = copyReadAt(slope, smallerCopies);
+            if (!copy || (read && read != copy))
+                return false;
+            read = copy;
+            return true;
+        });
+    if (!isFlat)
+        return std::nullopt;
+    // Triangles that cover no pixel read nothing.
+    return read.value_or(0);
 }
 
 bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
@@ -416,13 +451,18 @@ void GlPainter::drawBatch(Device::Batch& batch) {
         // own size or larger, as the large glows and lights over the screen are, they play no part; and where each
         // pixel is one texel, as the sea's movie is, the nearest texel is read for less than four blended.
         const Vec2 texels = Vec2(texture->width(), texture->height()) * Vec2(uvTransform);
+        // Shrunk evenly, to between two and four times, say, it reads one smaller copy alone, which the device then
+        // reads without working out at each pixel how shrunk it is.
         Device::Reading reading = Device::Reading::AsItIs;
+        std::optional<int> copy;
         if (!state.isDistanceField && uvTransform == NoUvTransform &&
             readsTexelForPixel(vertices, indices, _viewProjection, _viewSize, texels))
             reading = Device::Reading::TexelForPixel;
-        else if (texture->isFromFile() && readsOnlyLargestCopy(vertices, indices, _viewProjection, _viewSize, texels))
-            reading = Device::Reading::LargestCopy;
-        _device.bindTexture(MainTextureUnit, *texture, state.repeats || uvTransform != NoUvTransform, reading);
+        else if (texture->isFromFile() && (copy = copyReadAlone(vertices, indices, _viewProjection, _viewSize, texels,
+                                                                Device::smallerCopiesOf(*texture))))
+            reading = *copy == 0 ? Device::Reading::LargestCopy : Device::Reading::OneCopy;
+        _device.bindTexture(MainTextureUnit, *texture, state.repeats || uvTransform != NoUvTransform, reading,
+                            copy.value_or(0));
         // Only a picture read through its smaller copies leans towards the larger: elsewhere the lean would only cost.
         if (!state.isDistanceField && texture->isFromFile() && reading == Device::Reading::AsItIs)
             features |= Mipmapped;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace tide::gl {
 /// less to draw by the CPU.
 bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
                           const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
+
+/// Which one copy of a picture with `smallerCopies` smaller copies the triangles of a batch, drawn as
+/// readsOnlyLargestCopy says, read alone (0 the largest, 1 the first smaller one), or none if they read more than one
+/// or come too near where the device would change from one to the next. The device reads copy n where a pixel's longer
+/// step across the picture is from 2^n to 2^(n+1) texels, and the smallest where it is longer.
+std::optional<int> copyReadAlone(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                                 const Mat4& viewProjection, Vec2 viewSize, Vec2 texels, int smallerCopies);
 
 /// Whether triangles of a batch, drawn as readsOnlyLargestCopy says, put one texel on each pixel, with a texel's centre
 /// at each pixel's centre (to within the few thousandths of a pixel that floats leave), along the rows and the
