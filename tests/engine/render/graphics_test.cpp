@@ -917,6 +917,55 @@ TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     EXPECT_EQ(seen.at(52, 52), Black);
 }
 
+TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeViewHidesIsNotDrawn) {
+    // Red over the left half, then green over the whole view in the way each case says: only green that leaves nothing
+    // of the red to be seen spares its draw.
+    const auto square = [](Vec2 low, Vec2 high, Rgba8 color = {255, 255, 255, 255}) {
+        return std::array<BatchVertex, 4>{{{{low.x, low.y, 0}, {0, 1}, color},
+                                           {{high.x, low.y, 0}, {1, 1}, color},
+                                           {{high.x, high.y, 0}, {1, 0}, color},
+                                           {{low.x, high.y, 0}, {0, 0}, color}}};
+    };
+    const std::unique_ptr<Texture> green = Texture::fromFile(Bitmap(4, 4, Green).encodePng());
+    const struct {
+        const char* what;
+        BatchState state;
+        std::array<BatchVertex, 4> corners;
+        bool hides;
+    } cases[] = {
+        {"opaque, over the whole view",
+         {.texture = green.get(), .blend = BlendMode::Opaque},
+         square({-5, -5}, {5, 5}),
+         true},
+        {"a picture with no transparency, blended in full colour",
+         {.texture = green.get()},
+         square({-6, -6}, {6, 6}),
+         true},
+        {"blended at half its colour", {.texture = green.get()}, square({-5, -5}, {5, 5}, {255, 255, 255, 128}), false},
+        {"a pixel short of the left edge",
+         {.texture = green.get(), .blend = BlendMode::Opaque},
+         square({-4.9f, -5}, {5, 5}),
+         false},
+        {"cut by a clip",
+         {.texture = green.get(), .blend = BlendMode::Opaque, .clip = Rect{0, 0, 50, 100}},
+         square({-5, -5}, {5, 5}),
+         false},
+        {"added", {.texture = green.get(), .blend = BlendMode::Additive}, square({-5, -5}, {5, 5}), false},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> sketch = SceneObject::create("Sketch");
+        sketch->addComponent<Sketch>()->paint = [&](Painter& painter) {
+            painter.drawQuads({.blend = BlendMode::Opaque}, square({-5, -5}, {0, 5}, Red));
+            painter.drawQuads(c.state, c.corners);
+        };
+        const Bitmap seen = Graphics::capture(Graphics::drawFrame, 1);
+        EXPECT_EQ(Graphics::statistics().drawCalls, c.hides ? 1 : 2) << c.what;
+        if (c.hides)
+            EXPECT_EQ(seen.at(20, 50), Green) << c.what;
+        sketch->destroyImmediate();
+    }
+}
+
 TEST_F(GraphicsTest, CountedPixelsAreThoseFilledOnceForEachDrawAndThoseBlended) {
     // A pixel is a tenth of a unit. Half the screen blended, a quarter of it clipped to a tenth of the width and
     // drawn opaque, and a quad of 40 x 40 pixels of a mesh that blends, whose half past the edge is not seen.

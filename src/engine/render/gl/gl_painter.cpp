@@ -391,6 +391,48 @@ void GlPainter::drawQuads(const BatchState& state, std::span<const BatchVertex> 
     auto [batch, first] = gather(state, corners, readsSmaller);
     for (uint32_t at = first; at + 4 <= batch.vertices.size(); at += 4)
         batch.indices.insert(batch.indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+    // What was gathered before the batch that this joins is under it, as the sea of a phase that has passed is under
+    // the next one's while that plays its first round.
+    if (hidesView(state, corners))
+        _hidden = size_t(&batch - _batches.data());
+}
+
+bool GlPainter::hidesView(const BatchState& state, std::span<const BatchVertex> corners) const {
+    if (state.material || state.isDistanceField || state.clip || (state.testsDepth && !_isDepthUntouched) ||
+        isUnwrittenPlanes(state.texture))
+        return false;
+    const bool isOpaqueBlend = state.blend == BlendMode::Opaque ||
+                               (state.blend == BlendMode::Alpha && (!state.texture || state.texture->isOpaque()));
+    if (!isOpaqueBlend)
+        return false;
+    constexpr float Slack = 0.01f;
+    for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+        const auto quad = corners.subspan(first, 4);
+        if (state.blend != BlendMode::Opaque && !std::ranges::all_of(quad, [](const BatchVertex& vertex) {
+                return vertex.color.a == UINT8_MAX && vertex.covers == 1;
+            }))
+            continue;
+        std::array<Vec2, 4> pixels;
+        bool isAhead = true;
+        for (size_t corner = 0; corner < pixels.size(); ++corner) {
+            const Vec4 clip = _viewProjection * Vec4(quad[corner].position, 1);
+            isAhead = isAhead && clip.w > 0;
+            pixels[corner] = (Vec2(clip) / clip.w + 1.f) * 0.5f * _viewSize;
+        }
+        // Its sides run along the rows and the columns, and it reaches past every edge of the view, or to within a
+        // hundredth of a pixel of it, which still covers every sample of the pixels there.
+        bool isSquare = isAhead;
+        for (size_t corner = 0; corner < pixels.size(); ++corner) {
+            const Vec2 side = glm::abs(pixels[(corner + 1) % pixels.size()] - pixels[corner]);
+            isSquare = isSquare && (side.x <= Slack || side.y <= Slack);
+        }
+        const Vec2 low = glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3]));
+        const Vec2 high = glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]));
+        if (isSquare && glm::all(glm::lessThanEqual(low, Vec2(Slack))) &&
+            glm::all(glm::greaterThanEqual(high, _viewSize - Slack)))
+            return true;
+    }
+    return false;
 }
 
 void GlPainter::drawTriangles(const BatchState& state, std::span<const BatchVertex> vertices,
@@ -412,9 +454,22 @@ void GlPainter::drawTriangles(const BatchState& state, std::span<const BatchVert
 }
 
 void GlPainter::flush() {
-    for (size_t at = 0; at < _pending; ++at)
-        drawBatch(_batches[at]);
+    for (size_t at = 0; at < _pending; ++at) {
+        Device::Batch& batch = _batches[at];
+        if (at >= _hidden) {
+            drawBatch(batch);
+            continue;
+        }
+        // Never seen, but its picture is kept as one drawn would be, and is there when it is seen again.
+        if (const Texture* texture = pictureOf(batch.state).first)
+            _device.keepAhead(*texture);
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.boxes.clear();
+        batch.isUnbounded = false;
+    }
     _pending = 0;
+    _hidden = 0;
 }
 
 void GlPainter::drawBatch(Device::Batch& batch) {

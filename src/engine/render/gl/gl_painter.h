@@ -71,7 +71,10 @@ private:
                                                bool readsSmaller);
     /// A box round the pixels that vertices cover, or none if one lies behind the eye.
     std::optional<Rect> pixelBox(std::span<const BatchVertex> vertices) const;
-    /// Draws every batch gathered, in order.
+    /// Whether one of the quads leaves nothing drawn before it in the view to be seen: it writes every pixel of the
+    /// view without reading what is there, as a movie over the whole screen does.
+    bool hidesView(const BatchState& state, std::span<const BatchVertex> corners) const;
+    /// Draws every batch gathered, in order, but those that a later one hides.
     void flush();
     void drawBatch(Device::Batch& batch);
     void clearDepthIfAsked();
@@ -101,6 +104,7 @@ private:
     Device::BatchStorage _batch;
     std::vector<Device::Batch>& _batches = _batch.batches;
     size_t _pending = 0;  ///< The batches gathered and not yet drawn, at the front of _batches.
+    size_t _hidden = 0;   ///< So many of those are hidden by one gathered after them.
     ShadowState _shadowState;
     std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
     std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;
