@@ -74,6 +74,8 @@ public:
     void prepare() const;
     /// Whether what `prepare` began is decoded.
     bool isPrepared() const { return _decoding.isDone(); }
+    /// Whether a decoding is under way or its picture waits to be taken.
+    bool isPreparing() const { return _decoding.isBegun(); }
     /// A picture from a file in which every pixel is fully opaque, known once it has been sent; or pixels written so.
     bool isOpaque() const { return _isOpaque; }
     void sendAllRows(const RowSink& sink) const;
@@ -99,7 +101,9 @@ private:
     };
     /// Sends the part's rows among the whole picture's `rows`, which begin at `firstRow`, with colour times alpha; and
     /// answers whether they are all fully opaque.
-    bool sendPartOf(int firstRow, std::span<Rgba8> rows, bool isPremultiplied, const RowSink& sink) const;
+    bool sendPartOf(int firstRow, std::span<Rgba8> rows, const RowSink& sink) const;
+    /// Where a part lies in its file's picture; nothing for a whole picture.
+    std::optional<Bitmap::Block> block() const;
 
     size_t bytesPerPixel() const { return _format == Format::Alpha ? 1 : 4; }
     size_t offsetOf(int x, int y) const { return (size_t(y) * size_t(_width) + size_t(x)) * bytesPerPixel(); }
