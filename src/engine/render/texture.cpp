@@ -157,8 +157,10 @@ void Texture::prepare() const {
 void Texture::sendAllRows(const RowSink& sink) const {
     beforeDrawing();
     _changed = {};
-    if (!_pixels.empty())
-        return sink(0, _height, _pixels.data());
+    if (!_pixels.empty()) {
+        sink(0, _height, _pixels.data());
+        return letGoOfSentPixels();
+    }
     // Planes that were never written make no colour: the device clears the picture.
     if (_format == Format::Planes)
         return sink(0, _height, nullptr);
@@ -245,6 +247,13 @@ void Texture::sendChangedRows(const RowSink& sink) const {
     if (_format == Format::Planes)
         return sink(0, _height, _pixels.data());
     sink(rows.begin, rows.end - rows.begin, &_pixels[offsetOf(0, rows.begin)]);
+    if (rows.begin == 0 && rows.end == _height)
+        letGoOfSentPixels();
+}
+
+void Texture::letGoOfSentPixels() const {
+    if (isLetGoOfOnceSent && _format != Format::Planes)
+        std::vector<uint8_t>().swap(_pixels);
 }
 
 }  // namespace tide

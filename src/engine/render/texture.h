@@ -56,6 +56,9 @@ public:
     void swapPixels(std::vector<uint8_t>& pixels);
     /// For pixels that are worth making only if they are seen: called each time the texture is about to be drawn.
     Action beforeDrawing;
+    /// For pixels that code replaces whole when they change, as a page's: once the graphics device has all of them,
+    /// they are not held in main memory as well. A block updated after that finds the rest of the picture clear.
+    bool isLetGoOfOnceSent = false;
     /// Changes the size and clears the texture.
     void resize(int width, int height);
     /// The same, and the kind of its pixels.
@@ -116,9 +119,12 @@ private:
     std::shared_ptr<const Bytes> file() const;
 
     mutable std::shared_ptr<const Bytes> _file;
-    std::string _path;             ///< The baked file that the picture was read from, if any.
-    std::optional<Part> _part;     ///< For a part of the file's picture.
-    std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
+    std::string _path;          ///< The baked file that the picture was read from, if any.
+    std::optional<Part> _part;  ///< For a part of the file's picture.
+    /// Frees the pixels that the device now holds, where the texture is let go of once sent.
+    void letGoOfSentPixels() const;
+
+    mutable std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
     mutable Rows _changed;
     mutable bool _isOpaque = false;
     uint64_t _changes = 0;

@@ -458,6 +458,23 @@ TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
     EXPECT_EQ(seen.at(25, 75), Red);
 }
 
+TEST_F(GraphicsTest, APicturePaintedWholeAndLetGoOfOnceSentIsHeldByTheDeviceAloneAndShowsEachPainting) {
+    // As a page is painted: whole each time, then drawn over the screen, or not drawn at all for a while.
+    Texture page(100, 100);
+    page.isLetGoOfOnceSent = true;
+    for (const Rgba8 colour : {Red, Green, Blue}) {
+        page.update(Bitmap(100, 100, colour).bytes());
+        ASSERT_TRUE(page.hasPixels());
+        const auto draw = [&] {
+            Graphics::drawFrame();
+            Graphics::drawOverlay(page, {0, 0, 100, 100});
+        };
+        EXPECT_EQ(Graphics::capture(draw).at(50, 50), colour);
+        EXPECT_FALSE(page.hasPixels()) << "once sent";
+        EXPECT_EQ(Graphics::capture(draw).at(50, 50), colour) << "drawn again from the device's copy";
+    }
+}
+
 TEST_F(GraphicsTest, AFrameCountsThePixelsItSendsAPictureWholeAtFirstThenOnlyItsChangedRows) {
     Texture picture(Bitmap(16, 16, Red));
     addQuad(R"({"properties": {"_Cull": 2}})")->sharedMaterial()->setMainTexture(&picture);
