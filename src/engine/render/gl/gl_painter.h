@@ -97,6 +97,8 @@ private:
     std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
     std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;
     std::vector<ShadowCaster>& _shadowCasters = _batch.shadowCasters;
+    std::vector<Vec2>& _cornersOnScreen = _batch.cornersOnScreen;
+    std::vector<uint32_t>& _cornerPlaces = _batch.cornerPlaces;
 };
 
 }  // namespace tide::gl
