@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -510,6 +511,7 @@ void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
     // placed there by the shader, from its own place in the draw's table instead of once for the draw.
     const auto caster = float(_shadowCasters.size());
     _shadowCasters.push_back({isSkinned ? Mat4(1) : draw.localToWorld, color, Vec4(flatDepth, 0, 0, 0)});
+    _areShadowsInWorld = _areShadowsInWorld && isSkinned;
 
     // The silhouette is the same whichever of a mesh's triangles cover a pixel, as all of them lie at its one depth
     // and each pixel is darkened once. Where a surface closes on itself, every point that it covers on the screen is
@@ -570,7 +572,9 @@ void GlPainter::flushShadows() {
     // Each mesh lies at its own one depth, so each pixel is darkened once however many of its fins overlap there, as
     // when each is drawn alone.
     setDepth(true, true, GL_LESS);
-    const Program& program = _device.useProgram(Silhouette | DepthPerVertex);
+    // Skinned, as nearly all are, the corners need no places from the table, which each would read for itself.
+    const Program& program =
+        _device.useProgram(Silhouette | DepthPerVertex | (std::exchange(_areShadowsInWorld, true) ? InWorld : 0));
     program.set(Uniform::ViewProjection, _viewProjection);
     _device.drawShadows(_shadowVertices, _shadowIndices, _shadowCasters);
     _shadowVertices.clear();

@@ -94,6 +94,7 @@ private:
     std::vector<Device::Batch>& _batches = _batch.batches;
     size_t _pending = 0;  ///< The batches gathered and not yet drawn, at the front of _batches.
     ShadowState _shadowState;
+    bool _areShadowsInWorld = true;  ///< Every silhouette gathered is skinned, its corners already in world space.
     std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
     std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;
     std::vector<ShadowCaster>& _shadowCasters = _batch.shadowCasters;
