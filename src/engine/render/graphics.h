@@ -37,6 +37,8 @@ public:
         /// Cameras whose kept picture stood in for what they draw below the layer that they keep
         /// (Camera::keepsPictureBelow).
         int keptPicturesShown = 0;
+        /// Pictures of what rests on the cameras drawn over a kept picture that stood in for it.
+        int keptLayersShown = 0;
     };
     /// What one call of a drawable's drawing covered, as the last frame counted it.
     struct DrawnArea {
@@ -97,7 +99,8 @@ public:
     static bool isSent(const Texture& texture);
     /// What the pictures from files take in the graphics memory now, their smaller copies with them, in bytes.
     static size_t pictureMemory();
-    /// What the kept picture of a camera takes in the graphics memory, in bytes; 0 while there is none.
+    /// What the kept picture of a camera and the picture of what rests over it take in the graphics memory, in bytes; 0
+    /// while there are none.
     static size_t keptPictureMemory();
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.
     static void shutDown();
