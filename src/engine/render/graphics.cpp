@@ -693,11 +693,13 @@ bool drawKeptLayer(const Snapshot<Camera*>& cameras, size_t first, size_t end) {
         }
     };
     drawChanging(false);
-    {
-        const Vec2 screen(Screen::size());
+    // Where the picture hides what is under it, it is drawn without blending: the same pixels, for less.
+    const Vec2 screen(Screen::size());
+    double pixels = 0;
+    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha}) {
         std::vector<BatchVertex> corners;
-        double pixels = 0;
-        for (const Rect& box : layer.shownBoxes()) {
+        const double before = pixels;
+        for (const Rect& box : blend == BlendMode::Opaque ? layer.hidingBoxes() : layer.shownBoxes()) {
             const Vec2 low = box.min();
             const Vec2 high = box.max();
             for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
@@ -706,14 +708,16 @@ bool drawKeptLayer(const Snapshot<Camera*>& cameras, size_t first, size_t end) {
         }
         BatchState picture;
         picture.texture = &layer.picture();
+        picture.blend = blend;
         gl::GlPainter(device(), screen).drawQuads(picture, corners);
-        ++state.keptLayersShown;
-        if (state.isCountingPixels && pixels > 0) {
-            state.pixels.pixelsFilled += pixels;
-            state.pixels.pixelsBlended += pixels;
-            state.areas.push_back({"(kept layer)", int(first), false, BlendMode::Alpha, int(screen.x), int(screen.y),
-                                   Rect{0, 0, screen.x, screen.y}, pixels});
-        }
+        if (state.isCountingPixels && blend == BlendMode::Alpha)
+            state.pixels.pixelsBlended += pixels - before;
+    }
+    ++state.keptLayersShown;
+    if (state.isCountingPixels && pixels > 0) {
+        state.pixels.pixelsFilled += pixels;
+        state.areas.push_back({"(kept layer)", int(first), false, BlendMode::Alpha, int(screen.x), int(screen.y),
+                               Rect{0, 0, screen.x, screen.y}, pixels});
     }
     drawChanging(true);
     return true;

@@ -34,6 +34,39 @@ bool blendsOverClear(const BatchState& state) {
     return BlendFactor(state.material->getInt(Property::DstBlend)) != BlendFactor::Zero;
 }
 
+/// Boxes round the squares of a kind, joined along the rows and then across them.
+void joinSquares(std::span<const uint8_t> squares, uint8_t kind, int columns, int rows, glm::ivec2 screen,
+                 std::vector<Rect>& boxes) {
+    std::vector<Rect> open;  // Runs of the rows below that the next row may carry on.
+    std::vector<Rect> next;
+    for (int row = 0; row < rows; ++row) {
+        next.clear();
+        for (int column = 0; column < columns;) {
+            if (squares[size_t(row) * size_t(columns) + size_t(column)] != kind) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && squares[size_t(row) * size_t(columns) + size_t(column)] == kind)
+                ++column;
+            const float x = float(first * ShownSquare);
+            const float y = float(row * ShownSquare);
+            Rect run{x, y, std::min(float(column * ShownSquare), float(screen.x)) - x,
+                     std::min(float((row + 1) * ShownSquare), float(screen.y)) - y};
+            const auto below = std::ranges::find_if(
+                open, [&](const Rect& grown) { return grown.x == run.x && grown.width == run.width; });
+            if (below != open.end()) {
+                run = Rect{run.x, below->y, run.width, run.max().y - below->y};
+                open.erase(below);
+            }
+            next.push_back(run);
+        }
+        boxes.insert(boxes.end(), open.begin(), open.end());
+        std::swap(open, next);
+    }
+    boxes.insert(boxes.end(), open.begin(), open.end());
+}
+
 }  // namespace
 
 class KeptLayer::Recorder final : public Painter {
@@ -252,43 +285,26 @@ void KeptLayer::take(gl::Device& device, Vec2 screen) {
                     pixels.data() + size_t(height - 1 - row) * rowBytes);
     _isTaken = true;
 
-    // The squares that hold anything, joined along the rows and then across them; in rows from the bottom.
+    // The squares that hold anything, and those that hide what is under them, in rows from the bottom.
     const int columns = (width + ShownSquare - 1) / ShownSquare;
     const int rows = (height + ShownSquare - 1) / ShownSquare;
-    std::vector<bool> held(size_t(columns) * size_t(rows), false);
-    const auto* words = reinterpret_cast<const uint32_t*>(_rows.data());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (words[size_t(y) * size_t(width) + size_t(x)] != 0)
-                held[size_t(y / ShownSquare) * size_t(columns) + size_t(x / ShownSquare)] = true;
-    _shownBoxes.clear();
-    std::vector<Rect> open;  // Runs of the rows below that the next row may carry on.
-    for (int row = 0; row < rows; ++row) {
-        std::vector<Rect> next;
-        for (int column = 0; column < columns;) {
-            if (!held[size_t(row) * size_t(columns) + size_t(column)]) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < columns && held[size_t(row) * size_t(columns) + size_t(column)])
-                ++column;
-            const float x = float(first * ShownSquare);
-            const float y = float(row * ShownSquare);
-            Rect run{x, y, std::min(float(column * ShownSquare), float(width)) - x,
-                     std::min(float((row + 1) * ShownSquare), float(height)) - y};
-            const auto below = std::ranges::find_if(
-                open, [&](const Rect& grown) { return grown.x == run.x && grown.width == run.width; });
-            if (below != open.end()) {
-                run = Rect{run.x, below->y, run.width, run.max().y - below->y};
-                open.erase(below);
-            }
-            next.push_back(run);
+    std::vector<uint8_t> held(size_t(columns) * size_t(rows), 0);
+    std::vector<uint8_t> hides(held.size(), 1);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = _rows.data() + size_t(y) * rowBytes;
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* pixel = row + size_t(x) * 4;
+            const size_t square = size_t(y / ShownSquare) * size_t(columns) + size_t(x / ShownSquare);
+            held[square] |= uint8_t((pixel[0] | pixel[1] | pixel[2] | pixel[3]) != 0);
+            hides[square] &= uint8_t(pixel[3] == UINT8_MAX);
         }
-        _shownBoxes.insert(_shownBoxes.end(), open.begin(), open.end());
-        open = std::move(next);
     }
-    _shownBoxes.insert(_shownBoxes.end(), open.begin(), open.end());
+    _shownBoxes.clear();
+    _hidingBoxes.clear();
+    for (size_t square = 0; square < held.size(); ++square)
+        held[square] = held[square] ? (hides[square] ? 2 : 1) : 0;
+    for (const uint8_t kind : {uint8_t(1), uint8_t(2)})
+        joinSquares(held, kind, columns, rows, {width, height}, kind == 2 ? _hidingBoxes : _shownBoxes);
 }
 
 void KeptLayer::reset() {
@@ -301,6 +317,7 @@ void KeptLayer::reset() {
     _lastCount = 0;
     _lastRests.clear();
     _shownBoxes.clear();
+    _hidingBoxes.clear();
 }
 
 size_t KeptLayer::bytes() const {

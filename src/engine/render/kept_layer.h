@@ -57,8 +57,10 @@ public:
     bool plan(gl::Device& device, Vec2 screen);
     /// The frame's calls, in the order drawn.
     std::span<const Call> calls() const { return {_calls.data(), _count}; }
-    /// The picture, and the boxes in screen pixels from the bottom left where it holds anything.
+    /// The picture, and the boxes in screen pixels from the bottom left where it holds anything: where it hides what
+    /// is under it, and where it does not.
     const Texture& picture() const { return *_picture; }
+    const std::vector<Rect>& hidingBoxes() const { return _hidingBoxes; }
     const std::vector<Rect>& shownBoxes() const { return _shownBoxes; }
     /// Lets go of the picture and of what was recorded.
     void reset();
@@ -84,6 +86,7 @@ private:
     std::vector<PictureKey::Bytes> _pictureKeys;  ///< Empty for a call not in the picture.
     bool _isTaken = false;
     std::vector<Rect> _shownBoxes;
+    std::vector<Rect> _hidingBoxes;
 };
 
 }  // namespace tide

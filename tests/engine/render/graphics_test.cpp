@@ -1420,7 +1420,7 @@ protected:
             return made;
         };
         sketch(0, {-3, -3, 3, 3}, &_lamp);
-        sketch(1, {-2, -2, 5, 2}, &_panel);
+        sketch(1, {-2, -2, 5, 3.6f}, &_panel);
         sketch(2, {1, -1, 2, 2}, &_badge);
     }
 
@@ -1445,15 +1445,24 @@ TEST_F(KeptLayerTest, StandsForWhatRestsWhileWhatChangesIsDrawnUnderOrOverItInIt
         const char* what;
         std::function<void(size_t)> change;
         bool isKept;
+        int levelsOff;  ///< At most.
     } cases[] = {
         {"the lamp under the panel and the badge over it",
          [&](size_t frame) {
              _lamp = colours[frame];
              _badge = colours[(frame + 2) % std::size(colours)];
          },
-         true},
+         true, 1},
+        // Where nothing shows through the picture, it is drawn without blending, to the same pixels.
+        {"the lamp and the badge round an opaque panel",
+         [&](size_t frame) {
+             _panel = Blue;
+             _lamp = colours[frame];
+             _badge = colours[(frame + 2) % std::size(colours)];
+         },
+         true, 0},
         // Between a lamp under it and a badge over it that rest, the panel can go neither under nor over a picture.
-        {"the panel", [&](size_t frame) { _panel = frame % 2 ? Violet : Rose; }, false},
+        {"the panel", [&](size_t frame) { _panel = frame % 2 ? Violet : Rose; }, false, 0},
     };
     for (const auto& c : cases) {
         // Each frame as it is drawn without keeping anything, then with.
@@ -1476,7 +1485,7 @@ TEST_F(KeptLayerTest, StandsForWhatRestsWhileWhatChangesIsDrawnUnderOrOverItInIt
                 for (auto channel : {&Rgba8::r, &Rgba8::g, &Rgba8::b})
                     most = std::max(
                         most, std::abs(int(seen.pixels[pixel].*channel) - int(whole[frame].pixels[pixel].*channel)));
-            EXPECT_LE(most, c.isKept ? 1 : 0) << c.what << ", frame " << frame;
+            EXPECT_LE(most, c.levelsOff) << c.what << ", frame " << frame;
             EXPECT_EQ(seen.at(25, 75), whole[frame].at(25, 75)) << c.what << ": the lamp, frame " << frame;
             EXPECT_EQ(seen.at(70, 45), whole[frame].at(70, 45)) << c.what << ": the badge, frame " << frame;
         }
