@@ -550,6 +550,15 @@ void showKept(KeptPicture& kept, int cameraIndex) {
     }
 }
 
+/// The same for the picture of what rests over the kept picture (KeptLayer).
+void prepareKeptLayer() {
+    GraphicsState& state = global<GraphicsState>();
+    if (!state.layer)
+        state.layer = std::make_unique<KeptLayer>();
+    state.layer->prepare(device(), Vec2(Screen::size()));
+    bindScreen();
+}
+
 /// Makes the storage of the kept picture as soon as a camera asks to keep one, which may be while a curtain still hides
 /// the screen: made later, it would be sent to the graphics memory in the frame that the picture is first taken, one
 /// of the first frames through the lifting curtain.
@@ -559,6 +568,7 @@ void prepareKeptPicture(const Snapshot<Camera*>& cameras) {
         state.kept->camera->keepsPictureBelow) {
         if (!state.kept->picture)
             state.kept->picture = std::make_unique<KeptPicture::Picture>(Screen::width(), Screen::height());
+        prepareKeptLayer();
         return;
     }
     const auto asking = std::ranges::find_if(
@@ -568,6 +578,7 @@ void prepareKeptPicture(const Snapshot<Camera*>& cameras) {
     state.kept.reset();
     state.kept.emplace().camera = Ref<Camera>(*asking);
     state.kept->picture = std::make_unique<KeptPicture::Picture>(Screen::width(), Screen::height());
+    prepareKeptLayer();
 }
 
 /// Draws a camera that keeps a picture of its first `count` drawables. The picture stands in for them while they hand
@@ -931,8 +942,7 @@ size_t Graphics::pictureMemory() {
 
 size_t Graphics::keptPictureMemory() {
     const std::optional<KeptPicture>& kept = global<GraphicsState>().kept;
-    const std::unique_ptr<KeptLayer>& layer = global<GraphicsState>().layer;
-    return (kept && kept->picture ? kept->picture->bytes() : 0) + (layer ? layer->bytes() : 0);
+    return kept && kept->picture ? kept->picture->bytes() : 0;
 }
 
 void Graphics::shutDown() {

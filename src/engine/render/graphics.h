@@ -99,8 +99,7 @@ public:
     static bool isSent(const Texture& texture);
     /// What the pictures from files take in the graphics memory now, their smaller copies with them, in bytes.
     static size_t pictureMemory();
-    /// What the kept picture of a camera and the picture of what rests over it take in the graphics memory, in bytes; 0
-    /// while there are none.
+    /// What the kept picture of a camera takes in the graphics memory, in bytes; 0 while there is none.
     static size_t keptPictureMemory();
     /// Frees all that lives in the context. Call it before the context goes; drawing again starts afresh.
     static void shutDown();

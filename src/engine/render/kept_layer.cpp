@@ -158,6 +158,18 @@ private:
 KeptLayer::KeptLayer() = default;
 KeptLayer::~KeptLayer() = default;
 
+void KeptLayer::prepare(gl::Device& device, Vec2 screen) {
+    const int width = int(screen.x);
+    const int height = int(screen.y);
+    if (_target && _target->width() == width && _target->height() == height)
+        return;
+    _target = std::make_unique<Texture>(width, height, Texture::Format::Target);
+    _picture = std::make_unique<Texture>(width, height);
+    _isTaken = false;
+    device.framebufferOf(*_target);
+    device.keepAhead(*_picture);
+}
+
 void KeptLayer::begin() {
     std::swap(_calls, _last);
     _lastCount = _isRecordable ? _count : 0;
@@ -243,10 +255,7 @@ bool KeptLayer::placeChanging() {
 void KeptLayer::take(gl::Device& device, Vec2 screen) {
     const int width = int(screen.x);
     const int height = int(screen.y);
-    if (!_target || _target->width() != width || _target->height() != height) {
-        _target = std::make_unique<Texture>(width, height, Texture::Format::Target);
-        _picture = std::make_unique<Texture>(width, height);
-    }
+    prepare(device, screen);
     const std::span<const Call> calls(_calls.data(), _count);
     _pictureKeys.resize(_count);
     for (size_t index = 0; index < _count; ++index) {
@@ -276,12 +285,12 @@ void KeptLayer::take(gl::Device& device, Vec2 screen) {
     }
     // Read back once and shown from a picture of its own: llvmpipe waits for the frame's drawing so far before it reads
     // a picture that was drawn into, which a picture sent from memory is not.
-    _rows.resize(size_t(width) * size_t(height) * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, _rows.data());
+    std::vector<uint8_t> drawn(size_t(width) * size_t(height) * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
     const std::span<uint8_t> pixels = _picture->editPixels();
     const size_t rowBytes = size_t(width) * 4;
     for (int row = 0; row < height; ++row)
-        std::copy_n(_rows.data() + size_t(row) * rowBytes, rowBytes,
+        std::copy_n(drawn.data() + size_t(row) * rowBytes, rowBytes,
                     pixels.data() + size_t(height - 1 - row) * rowBytes);
     _isTaken = true;
 
@@ -291,7 +300,7 @@ void KeptLayer::take(gl::Device& device, Vec2 screen) {
     std::vector<uint8_t> held(size_t(columns) * size_t(rows), 0);
     std::vector<uint8_t> hides(held.size(), 1);
     for (int y = 0; y < height; ++y) {
-        const uint8_t* row = _rows.data() + size_t(y) * rowBytes;
+        const uint8_t* row = drawn.data() + size_t(y) * rowBytes;
         for (int x = 0; x < width; ++x) {
             const uint8_t* pixel = row + size_t(x) * 4;
             const size_t square = size_t(y / ShownSquare) * size_t(columns) + size_t(x / ShownSquare);
@@ -310,7 +319,6 @@ void KeptLayer::take(gl::Device& device, Vec2 screen) {
 void KeptLayer::reset() {
     _target.reset();
     _picture.reset();
-    _rows = {};
     _pictureKeys.clear();
     _isTaken = false;
     _count = 0;
@@ -318,10 +326,6 @@ void KeptLayer::reset() {
     _lastRests.clear();
     _shownBoxes.clear();
     _hidingBoxes.clear();
-}
-
-size_t KeptLayer::bytes() const {
-    return _picture ? size_t(_picture->width()) * size_t(_picture->height()) * 4 * 2 : 0;
 }
 
 }  // namespace tide

@@ -47,6 +47,9 @@ public:
     KeptLayer& operator=(const KeptLayer&) = delete;
     ~KeptLayer();
 
+    /// Makes the storage of the picture for a screen of that size, and sends it to the graphics memory: done as soon as
+    /// a camera asks to keep its picture, behind the curtain, no frame through the lifting curtain makes it.
+    void prepare(gl::Device& device, Vec2 screen);
     /// Starts the frame's record.
     void begin();
     /// Records what a drawable hands a painter for a camera. False, and nothing is kept in this frame, when the call
@@ -64,8 +67,6 @@ public:
     const std::vector<Rect>& shownBoxes() const { return _shownBoxes; }
     /// Lets go of the picture and of what was recorded.
     void reset();
-    /// Whether a picture is held, and its bytes in the graphics memory.
-    size_t bytes() const;
 
 private:
     class Recorder;
@@ -82,7 +83,7 @@ private:
     /// What the resting calls are drawn into, and the picture read back from it.
     std::unique_ptr<Texture> _target;
     std::unique_ptr<Texture> _picture;
-    std::vector<uint8_t> _rows;
+
     std::vector<PictureKey::Bytes> _pictureKeys;  ///< Empty for a call not in the picture.
     bool _isTaken = false;
     std::vector<Rect> _shownBoxes;
