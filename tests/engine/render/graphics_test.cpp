@@ -796,6 +796,93 @@ TEST(LargestCopyTest, APictureIsReadFromItsLargestCopyAloneOnlyWhereNoSmallerOne
     EXPECT_TRUE(gl::readsOnlyLargestCopy(line, std::array<uint32_t, 3>{0, 1, 2}, flat, Vec2(100), Vec2(4096)));
 }
 
+TEST(SmallerCopyTest, APictureShrunkEvenlyIsReadFromTheOneCopyThatTheDeviceWouldRead) {
+    // A picture of 64 x 64 texels on a square in the middle of a view of 100 x 100 pixels whose world is its pixels,
+    // with three smaller copies unless said.
+    const Mat4 flat = glm::ortho(0.f, 100.f, 0.f, 100.f);
+    const Mat4 perspective = glm::perspective(1.f, 1.f, 1.f, 100.f);
+    const auto square = [](float side, float turn = 0, Vec2 stretch = Vec2(1)) {
+        return pictureSquare(Vec2(50), side * stretch, turn);
+    };
+    const std::array<BatchVertex, 4> leaning{
+        {{{-2, -2, -5}, {0, 1}}, {{2, -2, -5}, {1, 1}}, {{2, 2, -8}, {1, 0}}, {{-2, 2, -8}, {0, 0}}}};
+    const struct {
+        const char* what;
+        std::array<BatchVertex, 4> corners;
+        Mat4 viewProjection = glm::ortho(0.f, 100.f, 0.f, 100.f);
+        int smallerCopies = 3;
+        std::optional<int> copy;
+    } cases[] = {
+        {"at its own size", square(64), flat, 3, 0},
+        {"a little over half its size", square(36), flat, 3, 0},
+        {"half its size, where the device changes copies", square(32), flat, 3, std::nullopt},
+        {"two fifths of its size", square(25.6f), flat, 3, 1},
+        {"two fifths, turned", square(25.6f, 0.7f), flat, 3, 1},
+        {"two fifths on one side only, by its longer step", square(64, 0, {1, 0.4f}), flat, 3, 1},
+        {"a little over a quarter", square(17), flat, 3, 1},
+        {"a quarter, where the device changes copies", square(16), flat, 3, std::nullopt},
+        {"a fifth", square(12.8f), flat, 3, 2},
+        {"a twelfth", square(64.f / 12), flat, 3, 3},
+        {"a fortieth, past the smallest copy", square(1.6f), flat, 3, 3},
+        {"a twelfth, of a picture with two smaller copies", square(64.f / 12), flat, 2, 2},
+        {"leaning away in perspective", leaning, perspective, 3, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gl::copyReadAlone(c.corners, TwoTriangles, c.viewProjection, Vec2(100), Vec2(64), c.smallerCopies),
+                  c.copy)
+            << c.what;
+
+    // Two squares of one batch, one at its own size and one shrunk, read more than one copy.
+    std::array<BatchVertex, 8> both;
+    std::ranges::copy(pictureSquare(Vec2(30), Vec2(64)), both.begin());
+    std::ranges::copy(pictureSquare(Vec2(80), Vec2(25.6f)), both.begin() + 4);
+    EXPECT_EQ(gl::copyReadAlone(both, std::array<uint32_t, 12>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}, flat, Vec2(100),
+                                Vec2(64), 3),
+              std::nullopt);
+}
+
+TEST_F(GraphicsTest, APictureReadFromOneSmallerCopyAloneLooksAsReadThroughThemAll) {
+    // Noise, so that a copy read in the place of another, or blended with it, shows. Shrunk alone, a square reads one
+    // copy; beside a speck of the picture at its own size in the same draw, it is read through all of them.
+    Bitmap noise(128, 128);
+    uint32_t seed = 4242;
+    for (Rgba8& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), uint8_t(seed >> 4 | 128)};
+    }
+    const std::unique_ptr<Texture> picture = Texture::fromFile(noise.encodePng());
+    float side = 0;  // In pixels.
+    bool isBesideASpeck = false;
+    SceneObject::create("Sketch")->addComponent<Sketch>()->paint = [&](Painter& painter) {
+        // A pixel is a tenth of a unit; the square's top left corner is the screen's, and the speck at the bottom
+        // right.
+        const Vec2 low(-5, 5 - side * 0.1f);
+        const Vec2 high(-5 + side * 0.1f, 5);
+        std::vector<BatchVertex> corners{{{low.x, low.y, 0}, {0, 1}},
+                                         {{high.x, low.y, 0}, {1, 1}},
+                                         {{high.x, high.y, 0}, {1, 0}},
+                                         {{low.x, high.y, 0}, {0, 0}}};
+        if (isBesideASpeck)
+            corners.insert(corners.end(), {{{4.8f, -5, 0}, {0, 1.f / 64}},
+                                           {{5, -5, 0}, {1.f / 64, 1.f / 64}},
+                                           {{5, -4.8f, 0}, {1.f / 64, 0}},
+                                           {{4.8f, -4.8f, 0}, {0, 0}}});
+        painter.drawQuads({.texture = picture.get()}, corners);
+    };
+    for (const float shrunk : {2.5f, 3.f, 5.f, 12.f}) {
+        side = std::round(128 / shrunk);
+        isBesideASpeck = false;
+        const Bitmap alone = Graphics::capture(Graphics::drawFrame, 1);
+        isBesideASpeck = true;
+        const Bitmap throughAll = Graphics::capture(Graphics::drawFrame, 1);
+        int differing = 0;
+        for (int y = 0; y < int(side); ++y)
+            for (int x = 0; x < int(side); ++x)
+                differing += alone.at(x, y) != throughAll.at(x, y);
+        EXPECT_EQ(differing, 0) << "shrunk " << shrunk << " times";
+    }
+}
+
 TEST_F(GraphicsTest, APictureOfAnySizeHasAllItsSmallerCopies) {
     // A copy missing, or one too many asked for, leaves the picture unusable, and it draws black.
     const struct { int width, height; } sizes[] = {{1, 1}, {3, 1}, {1, 7}, {63, 33}, {100, 6}, {9, 128}};
@@ -828,6 +915,55 @@ TEST_F(GraphicsTest, QuadsOfOneStateShareADrawCallAndAreClipped) {
     EXPECT_EQ(seen.at(52, 48), Red);
     EXPECT_EQ(seen.at(48, 48), Black);
     EXPECT_EQ(seen.at(52, 52), Black);
+}
+
+TEST_F(GraphicsTest, WhatAnOpaquePictureOverTheWholeViewHidesIsNotDrawn) {
+    // Red over the left half, then green over the whole view in the way each case says: only green that leaves nothing
+    // of the red to be seen spares its draw.
+    const auto square = [](Vec2 low, Vec2 high, Rgba8 color = {255, 255, 255, 255}) {
+        return std::array<BatchVertex, 4>{{{{low.x, low.y, 0}, {0, 1}, color},
+                                           {{high.x, low.y, 0}, {1, 1}, color},
+                                           {{high.x, high.y, 0}, {1, 0}, color},
+                                           {{low.x, high.y, 0}, {0, 0}, color}}};
+    };
+    const std::unique_ptr<Texture> green = Texture::fromFile(Bitmap(4, 4, Green).encodePng());
+    const struct {
+        const char* what;
+        BatchState state;
+        std::array<BatchVertex, 4> corners;
+        bool hides;
+    } cases[] = {
+        {"opaque, over the whole view",
+         {.texture = green.get(), .blend = BlendMode::Opaque},
+         square({-5, -5}, {5, 5}),
+         true},
+        {"a picture with no transparency, blended in full colour",
+         {.texture = green.get()},
+         square({-6, -6}, {6, 6}),
+         true},
+        {"blended at half its colour", {.texture = green.get()}, square({-5, -5}, {5, 5}, {255, 255, 255, 128}), false},
+        {"a pixel short of the left edge",
+         {.texture = green.get(), .blend = BlendMode::Opaque},
+         square({-4.9f, -5}, {5, 5}),
+         false},
+        {"cut by a clip",
+         {.texture = green.get(), .blend = BlendMode::Opaque, .clip = Rect{0, 0, 50, 100}},
+         square({-5, -5}, {5, 5}),
+         false},
+        {"added", {.texture = green.get(), .blend = BlendMode::Additive}, square({-5, -5}, {5, 5}), false},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> sketch = SceneObject::create("Sketch");
+        sketch->addComponent<Sketch>()->paint = [&](Painter& painter) {
+            painter.drawQuads({.blend = BlendMode::Opaque}, square({-5, -5}, {0, 5}, Red));
+            painter.drawQuads(c.state, c.corners);
+        };
+        const Bitmap seen = Graphics::capture(Graphics::drawFrame, 1);
+        EXPECT_EQ(Graphics::statistics().drawCalls, c.hides ? 1 : 2) << c.what;
+        if (c.hides)
+            EXPECT_EQ(seen.at(20, 50), Green) << c.what;
+        sketch->destroyImmediate();
+    }
 }
 
 TEST_F(GraphicsTest, CountedPixelsAreThoseFilledOnceForEachDrawAndThoseBlended) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -193,6 +194,20 @@ Device::Device() : _batchBuffers(std::make_unique<GpuMesh>()) {
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+    static_assert(std::extent_v<decltype(_copySamplers)> == LastMipLevel);
+    for (int copy = 1; copy <= LastMipLevel; ++copy) {
+        for (bool repeats : {false, true}) {
+            // The level of detail held at one copy: the rasteriser then reads it as the shrinking would have chosen,
+            // without working the shrinking out at each pixel.
+            GLuint& sampler = _copySamplers[copy - 1][repeats];
+            glGenSamplers(1, &sampler);
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, float(copy));
+            glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, float(copy));
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+            glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    }
     glGenBuffers(1, &_poseBuffer);
     glGenBuffers(1, &_casterBuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -209,6 +224,8 @@ Device::~Device() {
     for (auto& pair : _samplers)
         glDeleteSamplers(2, pair);
     glDeleteSamplers(2, _nearestSamplers);
+    for (auto& pair : _copySamplers)
+        glDeleteSamplers(2, pair);
 }
 
 void Device::beginFrame(double secondsWorked) {
@@ -561,13 +578,19 @@ Device::GpuMesh& Device::send(const Mesh& mesh) {
     return *sent;
 }
 
-void Device::bindTexture(GLuint unit, const Texture& texture, bool repeats, Reading reading) {
+int Device::smallerCopiesOf(const Texture& texture) {
+    return MipmapMaker::levelCount(texture.width(), texture.height(), LastMipLevel);
+}
+
+void Device::bindTexture(GLuint unit, const Texture& texture, bool repeats, Reading reading, int copy) {
     glActiveTexture(GL_TEXTURE0 + unit);
     const GpuTexture& sent = send(texture);
     // Where each pixel's centre falls on a texel's, the nearest texel is what blending four of them gives.
-    const GLuint sampler = reading == Reading::TexelForPixel
-                               ? _nearestSamplers[repeats]
-                               : _samplers[texture.isFromFile() && reading == Reading::AsItIs][repeats];
+    GLuint sampler = reading == Reading::TexelForPixel
+                         ? _nearestSamplers[repeats]
+                         : _samplers[texture.isFromFile() && reading == Reading::AsItIs][repeats];
+    if (reading == Reading::OneCopy && texture.isFromFile() && copy >= 1 && copy <= LastMipLevel)
+        sampler = _copySamplers[copy - 1][repeats];
     glBindSampler(unit, sampler);
     // A movie's colour is read beside its brightness, in the same way.
     if (texture.format() != Texture::Format::Planes)

@@ -80,10 +80,15 @@ public:
     /// How a draw reads its picture, from the dearest to the cheapest for the CPU to draw.
     enum class Reading {
         AsItIs,         ///< Through the picture's smaller copies, if it is from a file.
+        OneCopy,        ///< From one of its smaller copies alone, the one given: see copyReadAlone.
         LargestCopy,    ///< From its largest copy alone: see readsOnlyLargestCopy.
         TexelForPixel,  ///< One texel for each pixel, at its centre: see readsTexelForPixel.
     };
-    void bindTexture(GLuint unit, const Texture& texture, bool repeats, Reading reading = Reading::AsItIs);
+    /// `copy` is the smaller copy read by Reading::OneCopy, 1 for the first.
+    void bindTexture(GLuint unit, const Texture& texture, bool repeats, Reading reading = Reading::AsItIs,
+                     int copy = 0);
+    /// How many smaller copies a picture from a file has in the graphics memory.
+    static int smallerCopiesOf(const Texture& texture);
     GLuint framebufferOf(const Texture& target);
     static void setBlend(BlendMode mode);
 
@@ -139,6 +144,8 @@ private:
     std::vector<std::shared_ptr<GpuResource>> _resources;
     GLuint _samplers[2][2] = {};      ///< By whether there are mipmaps, then by whether it repeats.
     GLuint _nearestSamplers[2] = {};  ///< By whether it repeats.
+    /// Each reads one smaller copy alone, the first first, then by whether it repeats.
+    GLuint _copySamplers[3][2] = {};
     std::unique_ptr<GpuMesh> _batchBuffers;
     std::unique_ptr<GpuMesh> _shadowBuffers;
     GLuint _poseBuffer = 0;

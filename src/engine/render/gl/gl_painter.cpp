@@ -110,6 +110,23 @@ bool isReadFromLargestCopy(const TexelSlope& slope) {
     return std::max(glm::length(slope.alongX), glm::length(slope.alongY)) < LargestCopyShrinking;
 }
 
+/// The copy that a pixel's longer step across the picture, in texels, has the device read, as far from where it would
+/// read the next as LargestCopyShrinking is from the first smaller one; none if nearer.
+std::optional<int> copyReadAt(const TexelSlope& slope, int smallerCopies) {
+    const float step = std::max(glm::length(slope.alongX), glm::length(slope.alongY));
+    if (step < LargestCopyShrinking)
+        return 0;
+    constexpr float Margin = LargestCopyShrinking / 2;
+    for (int copy = 1; copy <= smallerCopies; ++copy) {
+        const auto first = float(1 << copy);
+        if (step < first / Margin)
+            return std::nullopt;
+        if (copy == smallerCopies || step < first * 2 * Margin)
+            return copy;
+    }
+    return std::nullopt;
+}
+
 /// The picture that a batch reads, with how its texture coordinates are moved and scaled.
 std::pair<const Texture*, Vec4> pictureOf(const BatchState& state) {
     const Texture* texture = state.texture;
@@ -139,6 +156,24 @@ bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const
     return holdsForEachTriangle(
         vertices, indices.size(), [&](size_t at) { return indices[at]; }, viewProjection, viewSize, texels,
         isReadFromLargestCopy);
+}
+
+std::optional<int> copyReadAlone(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                                 const Mat4& viewProjection, Vec2 viewSize, Vec2 texels, int smallerCopies) {
+    std::optional<int> read;
+    const bool isFlat = holdsForEachTriangle(
+        vertices, indices.size(), [&](size_t at) { return indices[at]; }, viewProjection, viewSize, texels,
+        [&](const TexelSlope& slope) {
+            const std::optional<int> copy = copyReadAt(slope, smallerCopies);
+            if (!copy || (read && read != copy))
+                return false;
+            read = copy;
+            return true;
+        });
+    if (!isFlat)
+        return std::nullopt;
+    // Triangles that cover no pixel read nothing.
+    return read.value_or(0);
 }
 
 bool readsTexelForPixel(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
@@ -260,7 +295,10 @@ void GlPainter::clearDepthIfAsked() {
         return;
     setViewScissor();
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The screen's depth shares each pixel's word with a stencil that nothing draws with. Cleared alone, the depth is
+    // written into that word around the stencil, pixel by pixel; cleared together, the word is filled whole, for a
+    // third of the CPU.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GlPainter::setViewScissor() const {
@@ -353,6 +391,48 @@ void GlPainter::drawQuads(const BatchState& state, std::span<const BatchVertex> 
     auto [batch, first] = gather(state, corners, readsSmaller);
     for (uint32_t at = first; at + 4 <= batch.vertices.size(); at += 4)
         batch.indices.insert(batch.indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+    // What was gathered before the batch that this joins is under it, as the sea of a phase that has passed is under
+    // the next one's while that plays its first round.
+    if (hidesView(state, corners))
+        _hidden = size_t(&batch - _batches.data());
+}
+
+bool GlPainter::hidesView(const BatchState& state, std::span<const BatchVertex> corners) const {
+    if (state.material || state.isDistanceField || state.clip || (state.testsDepth && !_isDepthUntouched) ||
+        isUnwrittenPlanes(state.texture))
+        return false;
+    const bool isOpaqueBlend = state.blend == BlendMode::Opaque ||
+                               (state.blend == BlendMode::Alpha && (!state.texture || state.texture->isOpaque()));
+    if (!isOpaqueBlend)
+        return false;
+    constexpr float Slack = 0.01f;
+    for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+        const auto quad = corners.subspan(first, 4);
+        if (state.blend != BlendMode::Opaque && !std::ranges::all_of(quad, [](const BatchVertex& vertex) {
+                return vertex.color.a == UINT8_MAX && vertex.covers == 1;
+            }))
+            continue;
+        std::array<Vec2, 4> pixels;
+        bool isAhead = true;
+        for (size_t corner = 0; corner < pixels.size(); ++corner) {
+            const Vec4 clip = _viewProjection * Vec4(quad[corner].position, 1);
+            isAhead = isAhead && clip.w > 0;
+            pixels[corner] = (Vec2(clip) / clip.w + 1.f) * 0.5f * _viewSize;
+        }
+        // Its sides run along the rows and the columns, and it reaches past every edge of the view, or to within a
+        // hundredth of a pixel of it, which still covers every sample of the pixels there.
+        bool isSquare = isAhead;
+        for (size_t corner = 0; corner < pixels.size(); ++corner) {
+            const Vec2 side = glm::abs(pixels[(corner + 1) % pixels.size()] - pixels[corner]);
+            isSquare = isSquare && (side.x <= Slack || side.y <= Slack);
+        }
+        const Vec2 low = glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3]));
+        const Vec2 high = glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]));
+        if (isSquare && glm::all(glm::lessThanEqual(low, Vec2(Slack))) &&
+            glm::all(glm::greaterThanEqual(high, _viewSize - Slack)))
+            return true;
+    }
+    return false;
 }
 
 void GlPainter::drawTriangles(const BatchState& state, std::span<const BatchVertex> vertices,
@@ -374,9 +454,22 @@ void GlPainter::drawTriangles(const BatchState& state, std::span<const BatchVert
 }
 
 void GlPainter::flush() {
-    for (size_t at = 0; at < _pending; ++at)
-        drawBatch(_batches[at]);
+    for (size_t at = 0; at < _pending; ++at) {
+        Device::Batch& batch = _batches[at];
+        if (at >= _hidden) {
+            drawBatch(batch);
+            continue;
+        }
+        // Never seen, but its picture is kept as one drawn would be, and is there when it is seen again.
+        if (const Texture* texture = pictureOf(batch.state).first)
+            _device.keepAhead(*texture);
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.boxes.clear();
+        batch.isUnbounded = false;
+    }
     _pending = 0;
+    _hidden = 0;
 }
 
 void GlPainter::drawBatch(Device::Batch& batch) {
@@ -413,13 +506,18 @@ void GlPainter::drawBatch(Device::Batch& batch) {
         // own size or larger, as the large glows and lights over the screen are, they play no part; and where each
         // pixel is one texel, as the sea's movie is, the nearest texel is read for less than four blended.
         const Vec2 texels = Vec2(texture->width(), texture->height()) * Vec2(uvTransform);
+        // Shrunk evenly, to between two and four times, say, it reads one smaller copy alone, which the device then
+        // reads without working out at each pixel how shrunk it is.
         Device::Reading reading = Device::Reading::AsItIs;
+        std::optional<int> copy;
         if (!state.isDistanceField && uvTransform == NoUvTransform &&
             readsTexelForPixel(vertices, indices, _viewProjection, _viewSize, texels))
             reading = Device::Reading::TexelForPixel;
-        else if (texture->isFromFile() && readsOnlyLargestCopy(vertices, indices, _viewProjection, _viewSize, texels))
-            reading = Device::Reading::LargestCopy;
-        _device.bindTexture(MainTextureUnit, *texture, state.repeats || uvTransform != NoUvTransform, reading);
+        else if (texture->isFromFile() && (copy = copyReadAlone(vertices, indices, _viewProjection, _viewSize, texels,
+                                                                Device::smallerCopiesOf(*texture))))
+            reading = *copy == 0 ? Device::Reading::LargestCopy : Device::Reading::OneCopy;
+        _device.bindTexture(MainTextureUnit, *texture, state.repeats || uvTransform != NoUvTransform, reading,
+                            copy.value_or(0));
         // Only a picture read through its smaller copies leans towards the larger: elsewhere the lean would only cost.
         if (!state.isDistanceField && texture->isFromFile() && reading == Device::Reading::AsItIs)
             features |= Mipmapped;

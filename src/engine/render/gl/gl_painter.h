@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace tide::gl {
 /// less to draw by the CPU.
 bool readsOnlyLargestCopy(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
                           const Mat4& viewProjection, Vec2 viewSize, Vec2 texels);
+
+/// Which one copy of a picture with `smallerCopies` smaller copies the triangles of a batch, drawn as
+/// readsOnlyLargestCopy says, read alone (0 the largest, 1 the first smaller one), or none if they read more than one
+/// or come too near where the device would change from one to the next. The device reads copy n where a pixel's longer
+/// step across the picture is from 2^n to 2^(n+1) texels, and the smallest where it is longer.
+std::optional<int> copyReadAlone(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                                 const Mat4& viewProjection, Vec2 viewSize, Vec2 texels, int smallerCopies);
 
 /// Whether triangles of a batch, drawn as readsOnlyLargestCopy says, put one texel on each pixel, with a texel's centre
 /// at each pixel's centre (to within the few thousandths of a pixel that floats leave), along the rows and the
@@ -63,7 +71,10 @@ private:
                                                bool readsSmaller);
     /// A box round the pixels that vertices cover, or none if one lies behind the eye.
     std::optional<Rect> pixelBox(std::span<const BatchVertex> vertices) const;
-    /// Draws every batch gathered, in order.
+    /// Whether one of the quads leaves nothing drawn before it in the view to be seen: it writes every pixel of the
+    /// view without reading what is there, as a movie over the whole screen does.
+    bool hidesView(const BatchState& state, std::span<const BatchVertex> corners) const;
+    /// Draws every batch gathered, in order, but those that a later one hides.
     void flush();
     void drawBatch(Device::Batch& batch);
     void clearDepthIfAsked();
@@ -93,6 +104,7 @@ private:
     Device::BatchStorage _batch;
     std::vector<Device::Batch>& _batches = _batch.batches;
     size_t _pending = 0;  ///< The batches gathered and not yet drawn, at the front of _batches.
+    size_t _hidden = 0;   ///< So many of those are hidden by one gathered after them.
     ShadowState _shadowState;
     std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
     std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;
