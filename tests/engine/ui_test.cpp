@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
 
 namespace tide {
 namespace {
@@ -211,6 +212,117 @@ TEST_F(UiTest, APictureDrawnLargeLeavesOutWhatIsClearInItAndLooksTheSame) {
         }
     }
     Graphics::countPixels(false);
+}
+
+/// Takes what a graphic hands a painter, as it hands it.
+class Recorder final : public Painter {
+public:
+    explicit Recorder(const Camera& camera) : _camera(camera) {}
+
+    struct Call {
+        BatchState state;
+        std::vector<BatchVertex> corners;
+
+        bool operator==(const Call& other) const {
+            return state == other.state && std::ranges::equal(corners, other.corners, [](const auto& a, const auto& b) {
+                       return a.position == b.position && a.uv == b.uv && a.color == b.color &&
+                              a.outlineColor == b.outlineColor && a.edge == b.edge && a.softness == b.softness;
+                   });
+        }
+    };
+    std::vector<Call> calls;
+
+    const Camera& camera() const override { return _camera; }
+    void drawQuads(const BatchState& state, std::span<const BatchVertex> corners) override {
+        calls.push_back({state, {corners.begin(), corners.end()}});
+    }
+    void drawTriangles(const BatchState&, std::span<const BatchVertex>, std::span<const uint16_t>) override {}
+    void drawMesh(const MeshDraw&) override {}
+
+private:
+    const Camera& _camera;
+};
+
+TEST_F(UiTest, AGraphicPaintedAgainAfterAChangeHandsOnWhatAFreshOneWould) {
+    // A graphic hands on the quads that it made the frame before while nothing that they are made from has changed.
+    // After each change it must hand on what one made afresh does, and something else than before the change.
+    Bitmap bitmap(8, 8);
+    std::ranges::fill(bitmap.pixels, Rgba8{255, 255, 255, 255});
+    const std::unique_ptr<Texture> texture = Texture::fromFile(bitmap.encodePng());
+    Sprite plain(texture.get(), {0, 0, 8, 8});
+    Sprite part(texture.get(), {2, 2, 4, 4});
+    Sprite framed(texture.get(), {0, 0, 8, 8}, {2, 2, 2, 2});
+    const Camera& camera = *ui().getCanvasRect(CanvasType::Main)->object().getComponent<Canvas>()->camera;
+    const auto painted = [&](SceneObject& shown, float alpha = 1, std::optional<Rect> clip = std::nullopt) {
+        Recorder recorder(camera);
+        GraphicBrush(recorder, false).paint(*shown.getComponent<Graphic>(), alpha, clip);
+        return recorder.calls;
+    };
+    const char* const image = R"({rect: {size: [200, 100]}, components: [{type: "Image", color: "#ff8000"}]})";
+    const char* const gauge =
+        R"({rect: {size: [200, 100]}, components: [{type: "Image", fill: "Horizontal", fillAmount: 0.8}]})";
+    const char* const text = R"({rect: {size: [400, 100]}, components: [{type: "Text", text: "Kept"}]})";
+    const struct {
+        const char* name;
+        const char* json;
+        std::function<void(SceneObject&)> change;
+        float alpha = 1;
+        std::optional<Rect> clip;
+    } cases[] = {
+        {"colour", image, [](SceneObject& it) { it.getComponent<Image>()->color = Color::rgb(0x00ff00); }},
+        {"alpha", image, [](SceneObject& it) { it.getComponent<Image>()->setAlpha(0.5f); }},
+        {"gradient", image,
+         [](SceneObject& it) {
+             it.getComponent<Image>()->gradient = ColorGradient::vertical(Color::rgb(0xffffff), Color::rgb(0));
+         }},
+        {"fill", gauge, [](SceneObject& it) { it.getComponent<Image>()->fillAmount = 0.3f; }},
+        {"radial fill", gauge,
+         [](SceneObject& it) {
+             it.getComponent<Image>()->fill = Image::Fill::Radial;
+             it.getComponent<Image>()->fillAmount = 0.6f;
+         }},
+        {"fill reversed", gauge, [](SceneObject& it) { it.getComponent<Image>()->fillReversed = true; }},
+        {"sprite", image, [&](SceneObject& it) { it.getComponent<Image>()->sprite = &part; }},
+        {"border", image,
+         [&](SceneObject& it) {
+             it.getComponent<Image>()->sprite = &framed;
+             it.getComponent<Image>()->borderScale = 3;
+         }},
+        {"aspect", image,
+         [&](SceneObject& it) {
+             it.getComponent<Image>()->sprite = &plain;
+             it.getComponent<Image>()->preserveAspect = true;
+         }},
+        {"moved", image, [](SceneObject& it) { it.setLocalPosition(Vec3(30, -20, 0)); }},
+        {"turned", image, [](SceneObject& it) { it.setRotationByEuler(0, 0, 15); }},
+        {"resized", image,
+         [](SceneObject& it) {
+             it.rect()->setSizeDelta({120, 60});
+         }},
+        {"parent scaled", image, [](SceneObject& it) { it.getParent()->setLocalScale(Vec3(1.25f, 0.75f, 1)); }},
+        {"faded by its group", image, [](SceneObject&) {}, 0.4f},
+        {"clipped by its mask", image, [](SceneObject&) {}, 1, Rect{0, 0, 850, 470}},
+        {"words", text, [](SceneObject& it) { it.getComponent<Text>()->text = "Changed"; }},
+        {"font size", text, [](SceneObject& it) { it.getComponent<Text>()->fontSize = 20; }},
+        {"text colour", text, [](SceneObject& it) { it.getComponent<Text>()->color = Color::rgb(0x102030); }},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> kept = show(c.json);
+        const Vec3 parentScale = kept->getParent()->getLocalScale();
+        const auto before = painted(*kept);
+        ASSERT_FALSE(before.empty()) << c.name;
+        EXPECT_EQ(painted(*kept), before) << c.name << ": unchanged, it hands on the same";
+        c.change(*kept);
+        const auto after = painted(*kept, c.alpha, c.clip);
+        EXPECT_NE(after, before) << c.name;
+        const Ref<SceneObject> fresh = show(c.json);
+        c.change(*fresh);
+        EXPECT_EQ(after, painted(*fresh, c.alpha, c.clip)) << c.name;
+        kept->getParent()->setLocalScale(parentScale);
+        kept->destroy();
+        fresh->destroy();
+        runFrames(1);
+    }
 }
 
 TEST_F(UiTest, QueriesListOnlyWhatAPlayerCouldReachAndRead) {

@@ -18,19 +18,53 @@ Color Graphic::colorAt(Vec2 point, const Rect& rect) const {
     return gradient ? color * gradient->at((point - rect.min()) / rect.size()) : color;
 }
 
-GraphicBrush::GraphicBrush(Painter& painter, bool testsDepth) : _painter(painter) {
+GraphicBrush::GraphicBrush(Painter& painter, bool testsDepth)
+    : _painter(painter),
+      _viewProjection(painter.camera().projection() * painter.camera().worldToView()),
+      _viewPixels(painter.camera().pixelRect()) {
     _state.testsDepth = testsDepth;
 }
 
 void GraphicBrush::paint(Graphic& graphic, float alpha, const std::optional<Rect>& clip) {
     if (graphic.color.a <= 0)
         return;
-    _state.blend = graphic.blend;
-    _state.clip = clip;
+    _state = {.blend = graphic.blend, .testsDepth = _state.testsDepth, .clip = clip};
     _localToWorld = graphic.object().localToWorld();
     _alpha = alpha;
+
+    // The quads are made from the graphic's looks, its place and the view; the painter reads the rest (a material's
+    // values, a picture's pixels) as it draws them.
+    Graphic::Kept& kept = graphic._kept;
+    GraphicLooks& looks = kept.looks;
+    looks.begin();
+    looks << graphic.getRect() << graphic.color << graphic.gradient << graphic.blend << alpha << clip
+          << _state.testsDepth << _localToWorld << _viewProjection << _viewPixels;
+    const bool isKeepable = graphic.writeLooks(looks);
+    if (looks.end() && isKeepable) {
+        handOn(graphic);
+        return;
+    }
+    if (!isKeepable)
+        looks.forget();
+    kept.vertices.clear();
+    kept.calls.clear();
+    _kept = &kept;
+    _vertices = &kept.vertices;
+    _flushed = 0;
     graphic.paint(*this);
     flush();
+    _kept = nullptr;
+    _vertices = nullptr;
+    handOn(graphic);
+}
+
+void GraphicBrush::handOn(const Graphic& graphic) {
+    const Graphic::Kept& kept = graphic._kept;
+    size_t first = 0;
+    for (const auto& [state, count] : kept.calls) {
+        _painter.drawQuads(state, std::span(kept.vertices).subspan(first, count));
+        first += count;
+    }
 }
 
 void GraphicBrush::setTexture(const Texture* texture, const Material* material, bool isDistanceField) {
@@ -62,9 +96,9 @@ Vec2 GraphicBrush::pixelsAlong(const Rect& rect) const {
 }
 
 void GraphicBrush::flush() {
-    if (!_vertices.empty())
-        _painter.drawQuads(_state, _vertices);
-    _vertices.clear();
+    if (_vertices->size() > _flushed)
+        _kept->calls.emplace_back(_state, uint32_t(_vertices->size() - _flushed));
+    _flushed = _vertices->size();
 }
 
 std::array<Vec2, 4> cornersOf(const Rect& rect) {

@@ -34,6 +34,20 @@ void Image::paint(GraphicBrush& brush) {
         paintSliced(brush, rect);
 }
 
+bool Image::writeLooks(GraphicLooks& looks) const {
+    // A sprite is its picture and its part of it, which may come again at another's address.
+    looks << sprite.get();
+    if (sprite) {
+        const Texture* texture = sprite->texture().get();
+        const SpriteBorder& border = sprite->border();
+        looks << texture << (texture ? Vec2(texture->width(), texture->height()) : Vec2(0)) << sprite->uvAt(Vec2(0))
+              << sprite->uvAt(Vec2(1)) << sprite->size() << border.left << border.bottom << border.right << border.top;
+    }
+    looks << material.get() << preserveAspect << borderScale << fill << fillReversed << fillAmount << round << wedges
+          << wedgeSpread << glowFalloff << (object().rect() ? object().rect()->getPivot() : Vec2(0));
+    return true;
+}
+
 std::optional<Vec2> Image::texelsToLeaveOut(GraphicBrush& brush, const Rect& rect) const {
     // Shrunk, a picture is read through smaller copies, which reach further, so it is drawn whole then.
     constexpr float MostTexelsAPixel = 1.9f;

@@ -40,6 +40,7 @@ public:
 
 private:
     void paint(GraphicBrush& brush) override;
+    bool writeLooks(GraphicLooks& looks) const override;
     void paintSliced(GraphicBrush& brush, const Rect& rect) const;
     void paintRadial(GraphicBrush& brush, const Rect& rect) const;
     /// Paints a round sprite without its corners; false, having painted nothing, where they cannot be left out.

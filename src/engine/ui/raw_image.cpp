@@ -11,6 +11,11 @@ void RawImage::describe(Fields& fields) {
     fields("texture", texture)("material", material)("uvRect", uvRect);
 }
 
+bool RawImage::writeLooks(GraphicLooks& looks) const {
+    looks << texture.get() << material.get() << uvRect;
+    return true;
+}
+
 void RawImage::paint(GraphicBrush& brush) {
     const Rect rect = getRect();
     if ((!texture && !material) || rect.width <= 0 || rect.height <= 0)

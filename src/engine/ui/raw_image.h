@@ -17,6 +17,7 @@ public:
 
 private:
     void paint(GraphicBrush& brush) override;
+    bool writeLooks(GraphicLooks& looks) const override;
 };
 
 }  // namespace tide

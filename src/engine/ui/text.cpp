@@ -111,6 +111,17 @@ void Text::paint(GraphicBrush& brush) {
         paintCaret(brush);
 }
 
+bool Text::writeLooks(GraphicLooks& looks) const {
+    // The layout's version follows its words, its settings and the rectangle; a glyph keeps its place in the atlas.
+    // The caret of an input field is worked out anew.
+    getLayout();
+    looks << _shown.version << material.get();
+    if (material)
+        looks << material->outline << material->outlineWidth << material->shadow << material->shadowOffset
+              << material->shadowSoftness;
+    return !caret;
+}
+
 float Text::outlineWidthAt(float width, float size) {
     return size > 0 ? std::min(width, ThickestOutline / size) : width;
 }

@@ -83,6 +83,7 @@ private:
     void onEnable() override;
     void onDisable() override;
     void paint(GraphicBrush& brush) override;
+    bool writeLooks(GraphicLooks& looks) const override;
     void paintCoat(GraphicBrush& brush, const Coat& coat) const;
     void paintCaret(GraphicBrush& brush) const;
     Color faceColor(const PlacedCharacter& character, Vec2 pointInEm) const;
