@@ -216,6 +216,37 @@ std::optional<Bitmap::Decoded> Bitmap::decodeInPlace(std::span<const uint8_t> fi
     return decodeWhole(file);
 }
 
+std::optional<Bitmap::Decoded> Bitmap::decodeBlock(std::span<const uint8_t> file, Block block) {
+    const std::optional<Size> size = measure(file);
+    if (!size || block.x < 0 || block.y < 0 || block.width <= 0 || block.height <= 0 ||
+        block.x + block.width > size->width || block.y + block.height > size->height)
+        return std::nullopt;
+    const auto blockWidth = size_t(block.width);
+    Decoded decoded{{block.width, block.height},
+                    {static_cast<Rgba8*>(std::malloc(blockWidth * size_t(block.height) * sizeof(Rgba8))), std::free}};
+    if (!decoded.memory)
+        return std::nullopt;
+    // Copies the block's part of whole rows of the picture that begin at `firstRow`.
+    const auto copyRows = [&](int firstRow, std::span<const Rgba8> rows) {
+        const int from = std::max(firstRow, block.y);
+        const int to = std::min(firstRow + int(rows.size() / size_t(size->width)), block.y + block.height);
+        for (int row = from; row < to; ++row)
+            std::copy_n(&rows[size_t(row - firstRow) * size_t(size->width) + size_t(block.x)], blockWidth,
+                        decoded.memory.get() + size_t(row - block.y) * blockWidth);
+    };
+    const RowsRead read = decodeRows(
+        file, [&](int firstRow, std::span<Rgba8> rows) { copyRows(firstRow, rows); }, block.y + block.height);
+    if (read == RowsRead::Done)
+        return decoded;
+    if (read == RowsRead::Damaged)
+        return std::nullopt;
+    const std::optional<Decoded> whole = decodeWhole(file);
+    if (!whole || whole->size.width != size->width || whole->size.height != size->height)
+        return std::nullopt;
+    copyRows(0, whole->pixels());
+    return decoded;
+}
+
 std::optional<Bitmap::Decoded> Bitmap::decodeWhole(std::span<const uint8_t> file) {
     Decoded decoded;
     decoded.memory = {reinterpret_cast<Rgba8*>(stbi_load_from_memory(file.data(), int(file.size()), &decoded.size.width,

@@ -51,6 +51,16 @@ struct Bitmap {
     static std::optional<Decoded> decodeInPlace(std::span<const uint8_t> file);
     /// Reads every kind whole: for a moment the decoder holds its inflated rows beside the pixels.
     static std::optional<Decoded> decodeWhole(std::span<const uint8_t> file);
+    /// A block of a picture, from `x`, `y` (from its top left), `width` by `height`, as pixels of its own: a PNG of the
+    /// kind that `decodeRows` reads is read down to the block's last row and only the block is held; any other kind is
+    /// decoded whole first. Nothing when the bytes are not a picture or the block is not inside it.
+    struct Block {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    static std::optional<Decoded> decodeBlock(std::span<const uint8_t> file, Block block);
     /// How `decodeRows` went.
     enum class RowsRead {
         Done,

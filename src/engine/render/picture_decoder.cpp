@@ -23,7 +23,8 @@ size_t roomNow = 0;
 struct PictureDecoder::Job::Work {
     enum class State { Queued, Decoding, Done, Taken };
 
-    Work(std::shared_ptr<const Bytes> file, size_t size) : file(std::move(file)), size(size) {}
+    Work(std::shared_ptr<const Bytes> file, size_t size, std::optional<Bitmap::Block> block)
+        : file(std::move(file)), size(size), block(block) {}
 
     /// Decodes unless another thread has begun; the picture is then left for `take`.
     void decodeUnlessBegun() {
@@ -33,7 +34,7 @@ struct PictureDecoder::Job::Work {
                 return;
             state = State::Decoding;
         }
-        std::optional<Picture> decoded = decodeNow(*file);
+        std::optional<Picture> decoded = decodeNow(*file, block);
         {
             const std::scoped_lock lock(mutex);
             picture = std::move(decoded);
@@ -60,6 +61,7 @@ struct PictureDecoder::Job::Work {
 
     const std::shared_ptr<const Bytes> file;
     const size_t size;
+    const std::optional<Bitmap::Block> block;
     bool isLetGo = false;
     std::mutex mutex;
     std::condition_variable done;
@@ -89,7 +91,7 @@ std::optional<PictureDecoder::Picture> PictureDecoder::Job::take() {
     if (work->state == Work::State::Queued) {
         work->state = Work::State::Taken;
         lock.unlock();
-        return decodeNow(*work->file);
+        return decodeNow(*work->file, work->block);
     }
     work->done.wait(lock, [&] { return work->state != Work::State::Decoding; });
     work->state = Work::State::Taken;
@@ -100,8 +102,8 @@ PictureDecoder& PictureDecoder::get() {
     return global<PictureDecoder>();
 }
 
-std::optional<PictureDecoder::Picture> PictureDecoder::decodeNow(ByteView file) {
-    std::optional<Bitmap::Decoded> decoded = Bitmap::decodeInPlace(file);
+std::optional<PictureDecoder::Picture> PictureDecoder::decodeNow(ByteView file, std::optional<Bitmap::Block> block) {
+    std::optional<Bitmap::Decoded> decoded = block ? Bitmap::decodeBlock(file, *block) : Bitmap::decodeInPlace(file);
     if (!decoded)
         return std::nullopt;
     const std::span<Rgba8> pixels = decoded->pixels();
@@ -125,9 +127,10 @@ PictureDecoder::~PictureDecoder() {
         thread.join();
 }
 
-PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file, size_t size) {
+PictureDecoder::Job PictureDecoder::decode(std::shared_ptr<const Bytes> file, size_t size,
+                                           std::optional<Bitmap::Block> block) {
     Job job;
-    job._work = std::make_shared<Job::Work>(std::move(file), size);
+    job._work = std::make_shared<Job::Work>(std::move(file), size, block);
     _held.push_back({job._work, _frame});
     if (Time::isLockstep()) {
         // Done before the frame goes on, as no thread can be counted on to be.

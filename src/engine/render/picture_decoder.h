@@ -41,8 +41,8 @@ public:
 
     /// The one of the running game. Main thread only.
     static PictureDecoder& get();
-    /// Decodes a picture and makes it ready, on the calling thread.
-    static std::optional<Picture> decodeNow(ByteView file);
+    /// Decodes a picture, or only a block of it, and makes it ready, on the calling thread.
+    static std::optional<Picture> decodeNow(ByteView file, std::optional<Bitmap::Block> block = std::nullopt);
 
     PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
@@ -51,7 +51,8 @@ public:
     ~PictureDecoder();
 
     /// Queues a file: the oldest is decoded first. The job keeps the file. `size` is that of its pixels, in bytes.
-    Job decode(std::shared_ptr<const Bytes> file, size_t size = 0);
+    /// With a `block`, only that block of the picture is decoded and held.
+    Job decode(std::shared_ptr<const Bytes> file, size_t size = 0, std::optional<Bitmap::Block> block = std::nullopt);
     /// Queues a large picture only just loaded, ahead of its first drawing, if the pictures decoded and not yet taken
     /// leave room for it within `roomAhead`; else nothing is begun.
     Job decodeIfRoom(std::shared_ptr<const Bytes> file, size_t size);

@@ -50,6 +50,10 @@ std::unique_ptr<Texture> Texture::part(int x, int y, int width, int height) cons
     if (!isFromFile() || _part || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > _width ||
         y + height > _height)
         return nullptr;
+    // A screen that draws parts of an atlas seldom draws the whole: the decoding begun ahead as the atlas was loaded
+    // goes, unless the graphics device has asked for the whole already. A whole drawn after all is decoded then.
+    if (!_gpu.get<GpuResource>())
+        _decoding = {};
     auto part = std::make_unique<Texture>(width, height);
     part->_file = _file;
     part->_path = _path;
@@ -136,19 +140,27 @@ std::shared_ptr<const Bytes> Texture::file() const {
     return _file;
 }
 
+std::optional<Bitmap::Block> Texture::block() const {
+    if (!_part)
+        return std::nullopt;
+    return Bitmap::Block{_part->x, _part->y, _width, _height};
+}
+
 void Texture::prepare() const {
     if (!isFromFile() || _decoding.isBegun())
         return;
+    // A part is decoded alone: the rest of its atlas is not held meanwhile.
     if (const std::shared_ptr<const Bytes> bytes = file())
-        _decoding = PictureDecoder::get().decode(
-            bytes, _part ? size_t(_part->wholeWidth) * size_t(_part->wholeHeight) * sizeof(Rgba8) : byteCount());
+        _decoding = PictureDecoder::get().decode(bytes, byteCount(), block());
 }
 
 void Texture::sendAllRows(const RowSink& sink) const {
     beforeDrawing();
     _changed = {};
-    if (!_pixels.empty())
-        return sink(0, _height, _pixels.data());
+    if (!_pixels.empty()) {
+        sink(0, _height, _pixels.data());
+        return letGoOfSentPixels();
+    }
     // Planes that were never written make no colour: the device clears the picture.
     if (_format == Format::Planes)
         return sink(0, _height, nullptr);
@@ -160,8 +172,6 @@ void Texture::sendAllRows(const RowSink& sink) const {
     const std::shared_ptr<const Bytes> bytes = _decoding.isBegun() ? nullptr : file();
     if (!_path.empty())
         _file.reset();
-    const int fileWidth = _part ? _part->wholeWidth : _width;
-    const int fileHeight = _part ? _part->wholeHeight : _height;
     if (bytes) {
         // Sent a band of rows at a time as they are decoded: the picture is never whole in main memory.
         bool isOpaque = true;
@@ -169,12 +179,12 @@ void Texture::sendAllRows(const RowSink& sink) const {
             *bytes,
             [&](int firstRow, std::span<Rgba8> rows) {
                 if (_part)
-                    return void(isOpaque = sendPartOf(firstRow, rows, false, sink) && isOpaque);
+                    return void(isOpaque = sendPartOf(firstRow, rows, sink) && isOpaque);
                 isOpaque = isOpaque && std::ranges::all_of(rows, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
                 premultiply(rows);
                 sink(firstRow, int(rows.size() / size_t(_width)), reinterpret_cast<const uint8_t*>(rows.data()));
             },
-            _part ? _part->y + _height : fileHeight);
+            _part ? _part->y + _height : _height);
         if (read == Bitmap::RowsRead::Done) {
             _isOpaque = isOpaque;
             return;
@@ -183,11 +193,9 @@ void Texture::sendAllRows(const RowSink& sink) const {
     if (isFromFile()) {
         // The picture is sent from the decoder's own memory, and let go of once sent.
         const std::optional<PictureDecoder::Picture> picture = _decoding.isBegun() ? _decoding.take()
-                                                               : bytes             ? PictureDecoder::decodeNow(*bytes)
-                                                                                   : std::nullopt;
-        if (picture && picture->decoded.size.width == fileWidth && picture->decoded.size.height == fileHeight) {
-            if (_part)
-                return void(_isOpaque = sendPartOf(0, picture->decoded.pixels(), true, sink));
+                                                               : bytes ? PictureDecoder::decodeNow(*bytes, block())
+                                                                       : std::nullopt;
+        if (picture && picture->decoded.size.width == _width && picture->decoded.size.height == _height) {
             _isOpaque = picture->isOpaque;
             return sink(0, _height, reinterpret_cast<const uint8_t*>(picture->decoded.memory.get()));
         }
@@ -200,7 +208,7 @@ void Texture::sendAllRows(const RowSink& sink) const {
     sink(0, _height, clear.bytes().data());
 }
 
-bool Texture::sendPartOf(int firstRow, std::span<Rgba8> rows, bool isPremultiplied, const RowSink& sink) const {
+bool Texture::sendPartOf(int firstRow, std::span<Rgba8> rows, const RowSink& sink) const {
     const auto wholeWidth = size_t(_part->wholeWidth);
     const int from = std::max(firstRow, _part->y);
     const int to = std::min(firstRow + int(rows.size() / wholeWidth), _part->y + _height);
@@ -211,8 +219,7 @@ bool Texture::sendPartOf(int firstRow, std::span<Rgba8> rows, bool isPremultipli
         std::copy_n(&rows[size_t(row - firstRow) * wholeWidth + size_t(_part->x)], _width,
                     &band[size_t(row - from) * size_t(_width)]);
     const bool isOpaque = std::ranges::all_of(band, [](Rgba8 pixel) { return pixel.a == UINT8_MAX; });
-    if (!isPremultiplied)
-        premultiply(band);
+    premultiply(band);
     sink(from - _part->y, to - from, reinterpret_cast<const uint8_t*>(band.data()));
     return isOpaque;
 }
@@ -240,6 +247,13 @@ void Texture::sendChangedRows(const RowSink& sink) const {
     if (_format == Format::Planes)
         return sink(0, _height, _pixels.data());
     sink(rows.begin, rows.end - rows.begin, &_pixels[offsetOf(0, rows.begin)]);
+    if (rows.begin == 0 && rows.end == _height)
+        letGoOfSentPixels();
+}
+
+void Texture::letGoOfSentPixels() const {
+    if (isLetGoOfOnceSent && _format != Format::Planes)
+        std::vector<uint8_t>().swap(_pixels);
 }
 
 }  // namespace tide

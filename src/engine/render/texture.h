@@ -56,6 +56,9 @@ public:
     void swapPixels(std::vector<uint8_t>& pixels);
     /// For pixels that are worth making only if they are seen: called each time the texture is about to be drawn.
     Action beforeDrawing;
+    /// For pixels that code replaces whole when they change, as a page's: once the graphics device has all of them,
+    /// they are not held in main memory as well. A block updated after that finds the rest of the picture clear.
+    bool isLetGoOfOnceSent = false;
     /// Changes the size and clears the texture.
     void resize(int width, int height);
     /// The same, and the kind of its pixels.
@@ -74,6 +77,8 @@ public:
     void prepare() const;
     /// Whether what `prepare` began is decoded.
     bool isPrepared() const { return _decoding.isDone(); }
+    /// Whether a decoding is under way or its picture waits to be taken.
+    bool isPreparing() const { return _decoding.isBegun(); }
     /// A picture from a file in which every pixel is fully opaque, known once it has been sent; or pixels written so.
     bool isOpaque() const { return _isOpaque; }
     void sendAllRows(const RowSink& sink) const;
@@ -99,7 +104,9 @@ private:
     };
     /// Sends the part's rows among the whole picture's `rows`, which begin at `firstRow`, with colour times alpha; and
     /// answers whether they are all fully opaque.
-    bool sendPartOf(int firstRow, std::span<Rgba8> rows, bool isPremultiplied, const RowSink& sink) const;
+    bool sendPartOf(int firstRow, std::span<Rgba8> rows, const RowSink& sink) const;
+    /// Where a part lies in its file's picture; nothing for a whole picture.
+    std::optional<Bitmap::Block> block() const;
 
     size_t bytesPerPixel() const { return _format == Format::Alpha ? 1 : 4; }
     size_t offsetOf(int x, int y) const { return (size_t(y) * size_t(_width) + size_t(x)) * bytesPerPixel(); }
@@ -112,9 +119,12 @@ private:
     std::shared_ptr<const Bytes> file() const;
 
     mutable std::shared_ptr<const Bytes> _file;
-    std::string _path;             ///< The baked file that the picture was read from, if any.
-    std::optional<Part> _part;     ///< For a part of the file's picture.
-    std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
+    std::string _path;          ///< The baked file that the picture was read from, if any.
+    std::optional<Part> _part;  ///< For a part of the file's picture.
+    /// Frees the pixels that the device now holds, where the texture is let go of once sent.
+    void letGoOfSentPixels() const;
+
+    mutable std::vector<uint8_t> _pixels;  ///< Colour times alpha; empty until the first update.
     mutable Rows _changed;
     mutable bool _isOpaque = false;
     uint64_t _changes = 0;

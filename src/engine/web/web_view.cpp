@@ -266,8 +266,11 @@ void WebView::paint() {
     }
 
     const Bitmap& picture = canvas.bitmap();
-    if (!_texture || _texture->width() != picture.width || _texture->height() != picture.height)
+    if (!_texture || _texture->width() != picture.width || _texture->height() != picture.height) {
         _texture = std::make_unique<Texture>(picture.width, picture.height);
+        // Painted whole each time, the page is held by the graphics device alone once sent.
+        _texture->isLetGoOfOnceSent = true;
+    }
     _texture->update(picture.bytes());
 }
 

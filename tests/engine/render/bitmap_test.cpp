@@ -185,6 +185,41 @@ TEST(BitmapTest, ALargePictureIsHeldOnceWhileItIsRead) {
 }
 #endif
 
+TEST(BitmapTest, ABlockIsThePixelsOfTheWholeThatLieInItOfEveryKind) {
+    constexpr int Width = 300;
+    constexpr int Height = 200;
+    struct Case {
+        const char* kind;
+        int colourType;
+        int channels;
+    };
+    // Colour with and without alpha, read by rows; grey, left to the whole decoder.
+    const Case kinds[] = {{"RGBA", 6, 4}, {"RGB", 2, 3}, {"grey", 0, 1}};
+    const Bitmap::Block blocks[] = {{0, 0, Width, Height}, {17, 5, 40, 90}, {250, 150, 50, 50}, {0, 199, 300, 1}};
+    for (const Case& kind : kinds) {
+        const Bytes file =
+            pngOf({Width, Height, kind.colourType, filteredRows(Width, Height, kind.channels), 4096, {}});
+        const std::vector<Rgba8> whole = wholeDecode(file);
+        ASSERT_EQ(whole.size(), size_t(Width) * Height);
+        for (const Bitmap::Block& block : blocks) {
+            std::vector<Rgba8> expected;
+            for (int y = block.y; y < block.y + block.height; ++y)
+                for (int x = block.x; x < block.x + block.width; ++x)
+                    expected.push_back(whole[size_t(y) * Width + size_t(x)]);
+            const std::optional<Bitmap::Decoded> decoded = Bitmap::decodeBlock(file, block);
+            ASSERT_TRUE(decoded) << kind.kind;
+            EXPECT_EQ(decoded->size.width, block.width);
+            EXPECT_EQ(decoded->size.height, block.height);
+            EXPECT_TRUE(pixelsOf(decoded) == expected) << kind.kind << " at " << block.x << ", " << block.y;
+        }
+    }
+    const Bytes file = pngOf({Width, Height, 6, filteredRows(Width, Height, 4), 4096, {}});
+    const Bitmap::Block outside[] = {{-1, 0, 10, 10}, {290, 0, 11, 10}, {0, 195, 10, 6}, {0, 0, 0, 10}};
+    for (const Bitmap::Block& block : outside)
+        EXPECT_FALSE(Bitmap::decodeBlock(file, block)) << block.x << ", " << block.y;
+    EXPECT_FALSE(Bitmap::decodeBlock(Bytes{1, 2, 3}, {0, 0, 1, 1}));
+}
+
 TEST(BitmapTest, OtherKindsOfPictureAreLeftToTheWholeDecoderAndBrokenRowsAreDamage) {
     // Grey, and a transparent colour, which the whole decoder reads.
     const Bytes grey = pngOf({4, 2, 0, filteredRows(4, 2, 1), 1 << 20, {}});

@@ -458,6 +458,23 @@ TEST_F(GraphicsTest, TexturesStayUprightThroughUpdatesAndATargetCamera) {
     EXPECT_EQ(seen.at(25, 75), Red);
 }
 
+TEST_F(GraphicsTest, APicturePaintedWholeAndLetGoOfOnceSentIsHeldByTheDeviceAloneAndShowsEachPainting) {
+    // As a page is painted: whole each time, then drawn over the screen, or not drawn at all for a while.
+    Texture page(100, 100);
+    page.isLetGoOfOnceSent = true;
+    for (const Rgba8 colour : {Red, Green, Blue}) {
+        page.update(Bitmap(100, 100, colour).bytes());
+        ASSERT_TRUE(page.hasPixels());
+        const auto draw = [&] {
+            Graphics::drawFrame();
+            Graphics::drawOverlay(page, {0, 0, 100, 100});
+        };
+        EXPECT_EQ(Graphics::capture(draw).at(50, 50), colour);
+        EXPECT_FALSE(page.hasPixels()) << "once sent";
+        EXPECT_EQ(Graphics::capture(draw).at(50, 50), colour) << "drawn again from the device's copy";
+    }
+}
+
 TEST_F(GraphicsTest, AFrameCountsThePixelsItSendsAPictureWholeAtFirstThenOnlyItsChangedRows) {
     Texture picture(Bitmap(16, 16, Red));
     addQuad(R"({"properties": {"_Cull": 2}})")->sharedMaterial()->setMainTexture(&picture);
@@ -1176,9 +1193,10 @@ TEST_F(GraphicsTest, PicturesSentAheadGoOneLargeOneAFrameWithTheSmallOnesBesideI
     screen->setActive(false);
     Graphics::drawFrame();
     Graphics::sendAhead(*screen);
-    // All three decoded before a frame would send them.
+    // All that were begun decoded before a frame would send them: the third waits for room among those decoded ahead.
     const auto isDecoded = [&] {
-        return std::ranges::all_of(large, [](const auto& texture) { return texture->isPrepared(); });
+        return std::ranges::all_of(
+            large, [](const auto& texture) { return texture->isPrepared() || !texture->isPreparing(); });
     };
     for (int wait = 0; wait < 2000 && !isDecoded(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -1197,6 +1215,43 @@ TEST_F(GraphicsTest, PicturesSentAheadGoOneLargeOneAFrameWithTheSmallOnesBesideI
     }
     EXPECT_THAT(largeByFrame, testing::ElementsAre(1, 1, 1));
     EXPECT_EQ(countSent(small), 2);
+}
+
+TEST_F(GraphicsTest, PicturesSentAheadAreDecodedOnlyAFewAtATimeAndAllCome) {
+    // A screen behind its curtain with five atlases of 9 MB each, more than may wait decoded at once, and a small
+    // picture larger than that room alone.
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int count = 0; count < 5; ++count)
+        pictures.push_back(Texture::fromFile(Bitmap(1500, 1500, Blue).encodePng()));
+    const auto screen = SceneObject::create("Screen");
+    for (const auto& texture : pictures) {
+        const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
+        quad->material()->setMainTexture(texture.get());
+        quad->object().setParent(screen);
+    }
+    screen->setActive(false);
+    Graphics::drawFrame();
+    Graphics::sendAhead(*screen);
+    const auto decodedAhead = [&] {
+        return std::ranges::count_if(
+            pictures, [](const auto& texture) { return texture->isPreparing() && !Graphics::isSent(*texture); });
+    };
+    std::ptrdiff_t most = 0;
+    for (int frame = 0; frame < 4000 && Graphics::isSendingAhead(); ++frame) {
+        most = std::max(most, decodedAhead());
+        Graphics::drawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(most, 2) << "two of them fit in the room";
+    EXPECT_TRUE(std::ranges::all_of(pictures, [](const auto& texture) { return Graphics::isSent(*texture); }));
+
+    // One larger than the room alone is still decoded ahead.
+    const std::unique_ptr<Texture> huge = Texture::fromFile(Bitmap(2400, 2400, Blue).encodePng());
+    const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
+    quad->material()->setMainTexture(huge.get());
+    quad->object().setActive(false);
+    Graphics::sendAhead(quad->object());
+    EXPECT_TRUE(huge->isPreparing());
 }
 
 TEST_F(GraphicsTest, PicturesSentAheadWaitOutAFrameThatHasWorkedLongButNotTwoInARow) {

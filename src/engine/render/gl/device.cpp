@@ -45,8 +45,12 @@ constexpr double LightFrameSeconds = 0.004;
 constexpr double StorageFrameSeconds = 0.003;
 // ...if one comes within so many frames.
 constexpr int MostFramesStorageHeldBack = 4;
-// Pictures coming back that are decoded ahead at once, at most.
+// Pictures coming back that are decoded ahead at once, at most...
 constexpr size_t ComingBackDecoding = 4;
+// ...and the most that those decoded and not yet sent hold in main memory, unless one alone is larger: one of a
+// screen's large atlases and a few small pictures. More only piled up while the atlases went a band a frame, on the way
+// into a play, beside its pictures in the graphics memory: the game's memory peaked there.
+constexpr size_t MostDecodedAhead = 20 << 20;
 // The most that pictures decoded ahead of their first drawing may hold in main memory: a screen's first few atlases.
 constexpr size_t RoomAhead = 24 << 20;
 // Held, such a picture and its copy in the graphics memory are both resident as it is sent, while one decoded by bands
@@ -320,9 +324,21 @@ bool Device::isSendingAhead() const {
 }
 
 void Device::prepareComingBack() {
-    // Only a few are decoded ahead of being sent, so that their pixels do not pile up in main memory.
-    for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming)
-        _comingBack[coming]->texture->prepare();
+    // Only a few are decoded ahead of being sent, so that their pixels do not pile up in main memory: a picture decoded
+    // whole waits there until its frame to be sent comes, and a large one goes over several frames.
+    size_t held = 0;
+    for (const auto& coming : _comingBack)
+        if (!coming->isAbandoned && coming->texture->isPreparing())
+            held += coming->texture->byteCount();
+    for (size_t coming = 0; coming < std::min(_comingBack.size(), ComingBackDecoding); ++coming) {
+        const Texture& texture = *_comingBack[coming]->texture;
+        if (_comingBack[coming]->isAbandoned || texture.isPreparing())
+            continue;
+        if (held > 0 && held + texture.byteCount() > MostDecodedAhead)
+            return;
+        texture.prepare();
+        held += texture.byteCount();
+    }
 }
 
 void Device::forgetGoneComingBack() {
