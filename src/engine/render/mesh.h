@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/render/bitmap.h"
@@ -17,6 +19,17 @@ struct MeshVertex {
     Rgba8 color{255, 255, 255, 255};
     std::array<uint8_t, 4> bones{};
     Vec4 weights{1, 0, 0, 0};
+};
+
+/// One part of a mesh as its silhouette is drawn, where only where the triangles lie counts: corners that lie together
+/// and bend with the same bones as one, and no triangle that two corners of its own make flat.
+struct SilhouetteShape {
+    /// For each corner, the vertex of the mesh that stands for it.
+    std::vector<uint32_t> corners;
+    /// Three corners a triangle, of the surfaces that close on themselves (where each edge is crossed as often one way
+    /// as the other, as round a body), and of those that do not, as a fin's sheet.
+    std::vector<uint32_t> closed;
+    std::vector<uint32_t> open;
 };
 
 /// Triangles, in one part per material. Front faces wind anticlockwise as seen.
@@ -49,11 +62,15 @@ public:
     void setBindPoses(std::vector<Mat4> poses) { _bindPoses = std::move(poses); }
 
     GpuSlot& gpu() const { return _shared->gpu; }
+    /// A part as its silhouette is drawn, worked out the first time it is asked for.
+    const SilhouetteShape& silhouette(size_t part) const;
 
 private:
     struct Shared {
         Geometry geometry;
         GpuSlot gpu;
+        std::once_flag silhouettesMade;
+        std::vector<SilhouetteShape> silhouettes;  ///< By part.
     };
 
     std::shared_ptr<Shared> _shared;

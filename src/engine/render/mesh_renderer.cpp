@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 
 namespace tide {
@@ -59,7 +61,7 @@ std::vector<PosedVertex> SkinnedMeshRenderer::pose() const {
     return posed;
 }
 
-void SkinnedMeshRenderer::pose(std::vector<Mat4>& skin, std::vector<PosedVertex>& posed) const {
+void SkinnedMeshRenderer::pose(std::vector<Mat4>& skin, std::vector<PosedVertex>& posed, bool withNormals) const {
     posed.clear();
     if (!sharedMesh || sharedMesh->bindPoses().empty())
         return;
@@ -78,17 +80,27 @@ void SkinnedMeshRenderer::pose(std::vector<Mat4>& skin, std::vector<PosedVertex>
             if (const float weight = vertex.weights[i]; weight != 0) {
                 const Mat4& bone = skin[vertex.bones[size_t(i)]];
                 position += bone * Vec4(vertex.position, 1) * weight;
-                normal += bone * Vec4(vertex.normal, 0) * weight;
+                if (withNormals)
+                    normal += bone * Vec4(vertex.normal, 0) * weight;
             }
         }
         posed.push_back({position, normal});
     }
 }
 
+bool SkinnedMeshRenderer::isLit() const {
+    for (size_t part = 0; part < sharedMesh->geometry().parts.size(); ++part)
+        if (const Ref<Material> material = sharedMaterial(part);
+            material && material->shader().kind == Shader::Kind::Lit)
+            return true;
+    return false;
+}
+
 void SkinnedMeshRenderer::draw(Painter& painter) {
     if (!sharedMesh)
         return;
-    pose(_skin, _posed);
+    // A shadow, as most of a shoal's fish are, is posed without its normals.
+    pose(_skin, _posed, isLit());
     drawParts(painter, boundsSpace().localToWorld(), _posed);
 }
 

@@ -39,8 +39,11 @@ public:
     void describe(Fields& fields) override;
 
 private:
-    /// The pose in storage that is kept from one call to the next; empty without bones.
-    void pose(std::vector<Mat4>& skin, std::vector<PosedVertex>& posed) const;
+    /// The pose in storage that is kept from one call to the next; empty without bones. Without `withNormals` the
+    /// normals are left at nothing, for drawing that does not light the mesh.
+    void pose(std::vector<Mat4>& skin, std::vector<PosedVertex>& posed, bool withNormals = true) const;
+    /// Whether a part is drawn lit, which alone reads the normals.
+    bool isLit() const;
 
     // Kept from one frame's drawing to the next, so that a frame poses without allocating.
     std::vector<Mat4> _skin;

@@ -213,6 +213,69 @@ TEST_F(GraphicsTest, ASilhouetteIsEvenWhereItsPartsOverlap) {
     EXPECT_NEAR(std::ranges::min(Graphics::capture().pixels, {}, &Rgba8::r).r, 127, 2);
 }
 
+TEST_F(GraphicsTest, ASilhouetteDrawnFromTheTrianglesThatTurnOneWayIsTheSameToThePixelAsDrawnWhole) {
+    _camera->backgroundColor = {};
+    const auto model = Model::fromGlb(makeSampleFish().toGlb(), "fish.glb");
+    const auto fish = model->root()->instantiate();
+    const Ref<SceneObject> spine = fish->findChildRecursion("Spine");
+    const Ref<SceneObject> tail = fish->findChildRecursion("Tail");
+    const auto renderer = fish->getComponentInChildren<SkinnedMeshRenderer>();
+    int triangles = 0;
+    for (const Mesh::Part& part : renderer->sharedMesh->geometry().parts)
+        triangles += int(part.indexCount / 3);
+    Material gathered(*Shader::find("silhouette"));
+    gathered.setColor({0, 0, 0, 0.5f});
+    // The same colour drawn alone and whole: an alpha test that passes everything takes it off the gathered way.
+    Material whole(*Shader::find("silhouette"));
+    whole.setColor({0, 0, 0, 0.5f});
+    whole.setKeyword(Keyword::AlphaTest, true);
+    whole.setFloat(Property::Cutoff, 0);
+    // The eyes close on themselves; the body, open at its tail by a hair, and the fins, open sheets, are seen from
+    // either side.
+    const struct {
+        const char* what;
+        Vec3 turn;
+        float bend;
+        Vec3 scale;
+    } cases[] = {
+        {"from above", {90, 0, 0}, 0, Vec3(4)},
+        {"from above, bent", {90, 0, 0}, 35, Vec3(4)},
+        {"from the side", {0, 90, 0}, 20, Vec3(4)},
+        {"from below, rolled", {-80, 30, 40}, -25, Vec3(4)},
+        {"from behind, the tail towards the eye", {10, 170, 0}, 10, Vec3(5)},
+        {"mirrored", {90, 0, 0}, 30, Vec3(-4, 4, 4)},
+        {"small, across few pixels", {70, 20, 10}, 15, Vec3(0.7f)},
+    };
+    const auto dark = [](const Bitmap& picture) {
+        return std::ranges::count_if(picture.pixels, [](Rgba8 pixel) { return pixel.r < 200; });
+    };
+    for (const auto& c : cases) {
+        fish->setRotationByEuler(c.turn);
+        fish->setLocalScale(c.scale);
+        spine->setLocalRotation(fromEuler(0, c.bend, 0));
+        tail->setLocalRotation(fromEuler(0, c.bend, 0));
+        renderer->sharedMaterials = {&gathered, &gathered};
+        const Bitmap fewer = Graphics::capture();
+        EXPECT_LT(Graphics::statistics().triangles, triangles) << c.what;
+        renderer->sharedMaterials = {&whole, &whole};
+        const Bitmap all = Graphics::capture();
+        EXPECT_TRUE(fewer.pixels == all.pixels) << c.what;
+        EXPECT_GT(dark(all), 20) << c.what;
+    }
+
+    // In perspective the depth differs by its last bit from corner to corner, so that which triangles are drawn
+    // counts: none is left out.
+    _camera->orthographic = false;
+    renderer->sharedMaterials = {&gathered, &gathered};
+    Graphics::capture();
+    int drawn = 0;
+    for (size_t part = 0; part < renderer->sharedMesh->geometry().parts.size(); ++part)
+        drawn += int(renderer->sharedMesh->silhouette(part).closed.size() +
+                     renderer->sharedMesh->silhouette(part).open.size()) /
+                 3;
+    EXPECT_EQ(Graphics::statistics().triangles, drawn);
+}
+
 TEST_F(GraphicsTest, SilhouettesShareADrawCallAndLookAsEachDrawnAlone) {
     _camera->backgroundColor = {};
     Material shadow(*Shader::find("silhouette"));

@@ -111,6 +111,10 @@ public:
         std::vector<ShadowVertex> shadowVertices;
         std::vector<uint32_t> shadowIndices;
         std::vector<ShadowCaster> shadowCasters;
+        /// For the corners of the silhouette being gathered: where each lies on the screen, in pixels, and its place
+        /// among shadowVertices, if it has one yet.
+        std::vector<Vec2> cornersOnScreen;
+        std::vector<uint32_t> cornerPlaces;
     };
     BatchStorage spareBatchStorage;
     void drawMeshPart(const Mesh& mesh, size_t part, std::span<const PosedVertex> pose);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -603,23 +604,61 @@ void GlPainter::gatherShadow(const MeshDraw& draw, const Surface& surface) {
     const Vec4 color = silhouetteColor(surface.tint() * draw.tint.toVec4(), surface.vector(Property::Lightest));
     const Vec4 origin = _viewProjection * draw.localToWorld[3];
     const float flatDepth = origin.z / origin.w;
-    const auto first = uint32_t(_shadowVertices.size());
-    const Mesh::Geometry& geometry = draw.mesh->geometry();
+    const bool isSkinned = !draw.pose.empty();
     // Placed by the same sums as alone: a skinned mesh's vertices come already in world space, and another's are
     // placed there by the shader, from its own place in the draw's table instead of once for the draw.
     const auto caster = float(_shadowCasters.size());
-    _shadowCasters.push_back({draw.pose.empty() ? draw.localToWorld : Mat4(1), color, Vec4(flatDepth, 0, 0, 0)});
-    if (draw.pose.empty()) {
-        for (const MeshVertex& vertex : geometry.vertices)
-            _shadowVertices.push_back({vertex.position, caster});
-    } else {
-        for (const PosedVertex& vertex : draw.pose)
-            _shadowVertices.push_back({vertex.position, caster});
+    _shadowCasters.push_back({isSkinned ? Mat4(1) : draw.localToWorld, color, Vec4(flatDepth, 0, 0, 0)});
+    _areShadowsInWorld = _areShadowsInWorld && isSkinned;
+
+    // The silhouette is the same whichever of a mesh's triangles cover a pixel, as all of them lie at its one depth
+    // and each pixel is darkened once. Where a surface closes on itself, every point that it covers on the screen is
+    // crossed by it as often turning one way as the other, so the triangles that turn one way cover all that the
+    // others do, and the others are left out: those that turn the other way clearly, by more than the rasteriser's
+    // rounding of the corners could turn. Drawn from both sides, an open sheet such as a fin keeps all of its own.
+    // Only under an orthographic camera is the depth one to the bit over the whole mesh: in perspective, where it
+    // may differ by its last bit from corner to corner, a pixel covered twice can be darkened twice, so nothing is
+    // left out there.
+    const SilhouetteShape& shape = draw.mesh->silhouette(draw.part);
+    const Mesh::Geometry& geometry = draw.mesh->geometry();
+    const auto positionOf = [&](uint32_t vertex) {
+        return isSkinned ? draw.pose[vertex].position : geometry.vertices[vertex].position;
+    };
+    constexpr uint32_t Unplaced = UINT32_MAX;
+    _cornerPlaces.assign(shape.corners.size(), Unplaced);
+    const auto place = [&](uint32_t corner) {
+        uint32_t& at = _cornerPlaces[corner];
+        if (at == Unplaced) {
+            at = uint32_t(_shadowVertices.size());
+            _shadowVertices.push_back({positionOf(shape.corners[corner]), caster});
+        }
+        _shadowIndices.push_back(at);
+    };
+    for (uint32_t corner : shape.open)
+        place(corner);
+    if (state.culling != CullMode::Off || !_camera || !_camera->orthographic || shape.closed.empty()) {
+        for (uint32_t corner : shape.closed)
+            place(corner);
+        return;
     }
-    const Mesh::Part& part = geometry.parts[draw.part];
-    const auto indices = std::span(geometry.indices).subspan(part.firstIndex, part.indexCount);
-    for (uint32_t index : indices)
-        _shadowIndices.push_back(first + index);
+    const Mat4 toPixels =
+        glm::scale(Mat4(1), Vec3(_viewSize / 2.f, 1)) * _viewProjection * (isSkinned ? Mat4(1) : draw.localToWorld);
+    _cornersOnScreen.clear();
+    for (uint32_t vertex : shape.corners)
+        _cornersOnScreen.emplace_back(toPixels * Vec4(positionOf(vertex), 1));
+    // How far each corner may be moved by the rasteriser's rounding and by its own sums, in pixels: many times more
+    // than either.
+    constexpr float Slack = 1.f / 64;
+    for (size_t first = 0; first < shape.closed.size(); first += 3) {
+        const Vec2 from = _cornersOnScreen[shape.closed[first]];
+        const Vec2 one = _cornersOnScreen[shape.closed[first + 1]] - from;
+        const Vec2 other = _cornersOnScreen[shape.closed[first + 2]] - from;
+        const float turn = one.x * other.y - one.y * other.x;
+        const float reach = std::abs(one.x) + std::abs(one.y) + std::abs(other.x) + std::abs(other.y);
+        if (turn >= -(2 * Slack * reach + 8 * Slack * Slack))
+            for (size_t corner = first; corner < first + 3; ++corner)
+                place(shape.closed[corner]);
+    }
 }
 
 void GlPainter::flushShadows() {
@@ -631,7 +670,9 @@ void GlPainter::flushShadows() {
     // Each mesh lies at its own one depth, so each pixel is darkened once however many of its fins overlap there, as
     // when each is drawn alone.
     setDepth(true, true, GL_LESS);
-    const Program& program = _device.useProgram(Silhouette | DepthPerVertex);
+    // Skinned, as nearly all are, the corners need no places from the table, which each would read for itself.
+    const Program& program =
+        _device.useProgram(Silhouette | DepthPerVertex | (std::exchange(_areShadowsInWorld, true) ? InWorld : 0));
     program.set(Uniform::ViewProjection, _viewProjection);
     _device.drawShadows(_shadowVertices, _shadowIndices, _shadowCasters);
     _shadowVertices.clear();

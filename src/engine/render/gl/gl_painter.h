@@ -106,9 +106,12 @@ private:
     size_t _pending = 0;  ///< The batches gathered and not yet drawn, at the front of _batches.
     size_t _hidden = 0;   ///< So many of those are hidden by one gathered after them.
     ShadowState _shadowState;
+    bool _areShadowsInWorld = true;  ///< Every silhouette gathered is skinned, its corners already in world space.
     std::vector<ShadowVertex>& _shadowVertices = _batch.shadowVertices;
     std::vector<uint32_t>& _shadowIndices = _batch.shadowIndices;
     std::vector<ShadowCaster>& _shadowCasters = _batch.shadowCasters;
+    std::vector<Vec2>& _cornersOnScreen = _batch.cornersOnScreen;
+    std::vector<uint32_t>& _cornerPlaces = _batch.cornerPlaces;
 };
 
 }  // namespace tide::gl

@@ -8,10 +8,10 @@ namespace tide::gl {
 namespace {
 
 // In the order of the enumerations.
-constexpr const char* FeatureNames[] = {"BATCHED",      "DISTANCE_FIELD", "TEXTURED",    "LIT",
-                                        "EMISSION_MAP", "SILHOUETTE",     "PULSE",       "ALPHA_TEST",
-                                        "DITHER",       "DEPTH_ONLY",     "UNTINTED",    "DEPTH_PER_VERTEX",
-                                        "PLANES",       "MIPMAPPED",      "GLOW_FALLOFF"};
+constexpr const char* FeatureNames[] = {"BATCHED",      "DISTANCE_FIELD", "TEXTURED",     "LIT",
+                                        "EMISSION_MAP", "SILHOUETTE",     "PULSE",        "ALPHA_TEST",
+                                        "DITHER",       "DEPTH_ONLY",     "UNTINTED",     "DEPTH_PER_VERTEX",
+                                        "PLANES",       "MIPMAPPED",      "GLOW_FALLOFF", "IN_WORLD"};
 constexpr const char* AttributeNames[] = {"aPosition",     "aUv",    "aColor",  "aNormal",
                                           "aOutlineColor", "aEdges", "aCovers", "aCaster"};
 constexpr const char* UniformNames[] = {
@@ -76,12 +76,20 @@ void main() {
 #else
 #ifdef DEPTH_PER_VERTEX
     int caster = int(aCaster);
+#endif
+#ifdef IN_WORLD
+    // Where the place of each would leave them, as it is nothing more.
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+#else
+#ifdef DEPTH_PER_VERTEX
     mat4 model = uCasters[caster].localToWorld;
 #else
     mat4 model = uModel;
 #endif
     vec3 position = (model * vec4(aPosition, 1.0)).xyz;
     vec3 normal = mat3(model) * aNormal;
+#endif
 #endif
     gl_Position = uViewProjection * vec4(position, 1.0);
 #ifdef DEPTH_PER_VERTEX

@@ -32,6 +32,9 @@ enum Feature : unsigned {
     Mipmapped = 1 << 13,
     /// The glow's fall-off from the middle of the UV square (BatchState::isGlowFalloff), with no texture read.
     GlowFalloff = 1 << 14,
+    /// Silhouettes drawn with DepthPerVertex whose corners all come already in world space, posed by their bones: no
+    /// caster's place is read.
+    InWorld = 1 << 15,
 };
 
 enum Attribute : GLuint { Position, Uv, VertexColor, Normal, OutlineColor, Edges, Covers, Caster };
