@@ -1698,6 +1698,106 @@ TEST_F(KeptPictureTest, IsTheSameToThePixelWithWhatIsAboveItDrawnEachFrameAndIsN
     }
 }
 
+/// Over the kept picture, a camera of flat pictures: a panel that rests, with a lamp under it and a badge over it that
+/// change colour, each sketched at its place in the camera's order.
+class KeptLayerTest : public KeptPictureTest {
+protected:
+    KeptLayerTest() {
+        _overlay->renderType = CameraRenderType::Overlay;
+        _overlay->cullingMask = 1 << 15;
+        _camera->cullingMask = 1;
+        const auto sketch = [](int order, Rect where, const Rgba8* colour) {
+            const auto made = SceneObject::create("Sketch")->addComponent<Sketch>();
+            made->object().setLayer(15);
+            made->key.order = order;
+            made->paint = [where, colour](Painter& painter) {
+                const Vec2 low = where.min();
+                const Vec2 high = where.max();
+                painter.drawQuads({}, std::array<BatchVertex, 4>{{{{low.x, low.y, 0}, {}, *colour},
+                                                                  {{high.x, low.y, 0}, {}, *colour},
+                                                                  {{high.x, high.y, 0}, {}, *colour},
+                                                                  {{low.x, high.y, 0}, {}, *colour}}});
+            };
+            return made;
+        };
+        sketch(0, {-3, -3, 3, 3}, &_lamp);
+        sketch(1, {-2, -2, 5, 3.6f}, &_panel);
+        sketch(2, {1, -1, 2, 2}, &_badge);
+    }
+
+    /// A frame as the window draws it, and how many pictures of what rests over the kept picture it showed.
+    static std::pair<Bitmap, int> layerFrame() {
+        Bitmap seen = Graphics::capture(Graphics::drawFrame, 1);
+        return {std::move(seen), Graphics::statistics().keptLayersShown};
+    }
+
+    Ref<Camera> _overlay = addCamera();
+    Rgba8 _lamp = Green;
+    Rgba8 _panel{40, 40, 200, 160};
+    Rgba8 _badge = Red;
+};
+
+TEST_F(KeptLayerTest, StandsForWhatRestsWhileWhatChangesIsDrawnUnderOrOverItInItsPlace) {
+    const Rgba8 Yellow{255, 255, 0, 255};
+    const Rgba8 colours[] = {Blue, Red, Green, Yellow, Blue, Red, Green, Yellow};
+    constexpr Rgba8 Violet{40, 40, 200, 160};
+    constexpr Rgba8 Rose{200, 40, 40, 160};
+    const struct {
+        const char* what;
+        std::function<void(size_t)> change;
+        bool isKept;
+        int levelsOff;  ///< At most.
+    } cases[] = {
+        {"the lamp under the panel and the badge over it",
+         [&](size_t frame) {
+             _lamp = colours[frame];
+             _badge = colours[(frame + 2) % std::size(colours)];
+         },
+         true, 1},
+        // Where nothing shows through the picture, it is drawn without blending, to the same pixels.
+        {"the lamp and the badge round an opaque panel",
+         [&](size_t frame) {
+             _panel = Blue;
+             _lamp = colours[frame];
+             _badge = colours[(frame + 2) % std::size(colours)];
+         },
+         true, 0},
+        // Between a lamp under it and a badge over it that rest, the panel can go neither under nor over a picture.
+        {"the panel", [&](size_t frame) { _panel = frame % 2 ? Violet : Rose; }, false, 0},
+    };
+    for (const auto& c : cases) {
+        // Each frame as it is drawn without keeping anything, then with.
+        _camera->keepsPictureBelow.reset();
+        std::vector<Bitmap> whole;
+        for (size_t frame = 0; frame < std::size(colours); ++frame) {
+            c.change(frame);
+            whole.push_back(Graphics::capture(Graphics::drawFrame, 1));
+        }
+        _camera->keepsPictureBelow = SortingLayer::High;
+        int shown = 0;
+        for (size_t frame = 0; frame < std::size(colours); ++frame) {
+            c.change(frame);
+            const auto [seen, layers] = layerFrame();
+            shown += layers;
+            // Blended once from a picture of its own, the translucent panel may come out a level from what blending it
+            // in place gives, where the sums round differently; the rest is the same.
+            int most = 0;
+            for (size_t pixel = 0; pixel < seen.pixels.size(); ++pixel)
+                for (auto channel : {&Rgba8::r, &Rgba8::g, &Rgba8::b})
+                    most = std::max(
+                        most, std::abs(int(seen.pixels[pixel].*channel) - int(whole[frame].pixels[pixel].*channel)));
+            EXPECT_LE(most, c.levelsOff) << c.what << ", frame " << frame;
+            EXPECT_EQ(seen.at(25, 75), whole[frame].at(25, 75)) << c.what << ": the lamp, frame " << frame;
+            EXPECT_EQ(seen.at(70, 45), whole[frame].at(70, 45)) << c.what << ": the badge, frame " << frame;
+        }
+        // Once what rests has rested two frames in a row with the same changing around it.
+        EXPECT_EQ(shown, c.isKept ? 4 : 0) << c.what;
+        _lamp = Green;
+        _panel = Violet;
+        _badge = Red;
+    }
+}
+
 TEST_F(KeptPictureTest, IsNeverTakenOfAPictureThatACameraDraws) {
     // The red quad shows what a camera draws into a target, which nothing in the key can follow: its background.
     Texture target(8, 8, Texture::Format::Target);
