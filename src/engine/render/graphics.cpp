@@ -15,7 +15,6 @@
 #include "engine/render/drawable.h"
 #include "engine/render/enabled_list.h"
 #include "engine/render/gl/gl_painter.h"
-#include "engine/render/kept_layer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/picture_key.h"
@@ -91,9 +90,6 @@ struct GraphicsState {
     int screenSamples = 0;
     std::optional<KeptPicture> kept;
     int keptPicturesShown = 0;  ///< In this frame.
-    /// What rests on the cameras drawn over the kept picture (KeptLayer), while it is shown.
-    std::unique_ptr<KeptLayer> layer;
-    int keptLayersShown = 0;  ///< In this frame.
     /// What hid the whole screen in the last frame; asked first in the next.
     Ref<Drawable> cover;
     bool isCountingPixels = false;
@@ -161,7 +157,6 @@ void beginFrame() {
     global<GraphicsState>().pixels = {};
     global<GraphicsState>().areas.clear();
     global<GraphicsState>().keptPicturesShown = 0;
-    global<GraphicsState>().keptLayersShown = 0;
 }
 
 void clearScreen() {
@@ -550,15 +545,6 @@ void showKept(KeptPicture& kept, int cameraIndex) {
     }
 }
 
-/// The same for the picture of what rests over the kept picture (KeptLayer).
-void prepareKeptLayer() {
-    GraphicsState& state = global<GraphicsState>();
-    if (!state.layer)
-        state.layer = std::make_unique<KeptLayer>();
-    state.layer->prepare(device(), Vec2(Screen::size()));
-    bindScreen();
-}
-
 /// Makes the storage of the kept picture as soon as a camera asks to keep one, which may be while a curtain still hides
 /// the screen: made later, it would be sent to the graphics memory in the frame that the picture is first taken, one
 /// of the first frames through the lifting curtain.
@@ -568,7 +554,6 @@ void prepareKeptPicture(const Snapshot<Camera*>& cameras) {
         state.kept->camera->keepsPictureBelow) {
         if (!state.kept->picture)
             state.kept->picture = std::make_unique<KeptPicture::Picture>(Screen::width(), Screen::height());
-        prepareKeptLayer();
         return;
     }
     const auto asking = std::ranges::find_if(
@@ -578,7 +563,6 @@ void prepareKeptPicture(const Snapshot<Camera*>& cameras) {
     state.kept.reset();
     state.kept.emplace().camera = Ref<Camera>(*asking);
     state.kept->picture = std::make_unique<KeptPicture::Picture>(Screen::width(), Screen::height());
-    prepareKeptLayer();
 }
 
 /// Draws a camera that keeps a picture of its first `count` drawables. The picture stands in for them while they hand
@@ -657,83 +641,6 @@ Drawable* drawCamera(const Camera& camera, int cameraIndex, const Drawable* hidd
     return cover;
 }
 
-/// Draws the cameras from `first` up to `end`, drawn over a kept picture shown in this frame, with the picture of what
-/// rests among them (KeptLayer) in place of its calls, if it can stand for them; false, with nothing drawn, if not.
-bool drawKeptLayer(const Snapshot<Camera*>& cameras, size_t first, size_t end) {
-    GraphicsState& state = global<GraphicsState>();
-    if (!state.layer)
-        state.layer = std::make_unique<KeptLayer>();
-    KeptLayer& layer = *state.layer;
-    layer.begin();
-    bool isRecorded = true;
-    for (size_t index = first; index < end && isRecorded; ++index)
-        for (const SeenDrawable& seen : drawOrder(*cameras[index]))
-            if (!(isRecorded =
-                      layer.record(device(), *cameras[index], int(index), *seen.drawable, state.screenSamples)))
-                break;
-    // A picture over the whole screen hides what is under it, which the next frame then leaves undrawn.
-    for (const KeptLayer::Call& call : layer.calls()) {
-        CoverWatch probe(nullptr, *call.camera, true);
-        if (call.isQuads)
-            probe.drawQuads(call.state, call.vertices);
-        isRecorded = isRecorded && !probe.covers();
-    }
-    if (!isRecorded || !layer.plan(device(), Vec2(Screen::size()))) {
-        bindScreen();
-        return false;
-    }
-    bindScreen();
-    // What changes, under the picture and over it, each call drawn as its drawable would have drawn it.
-    const auto drawChanging = [&](bool isAbove) {
-        std::optional<gl::GlPainter> painter;
-        for (const KeptLayer::Call& call : layer.calls()) {
-            if (call.rests || call.isAbove != isAbove)
-                continue;
-            if (!painter || &painter->camera() != call.camera) {
-                painter.reset();
-                painter.emplace(device(), *call.camera);
-            }
-            std::optional<PixelCount> count;
-            if (state.isCountingPixels)
-                count.emplace(*painter, *call.camera, *call.drawable, call.cameraIndex);
-            Painter& target = count ? static_cast<Painter&>(*count) : *painter;
-            if (call.isQuads)
-                target.drawQuads(call.state, call.vertices);
-            else
-                target.drawTriangles(call.state, call.vertices, call.indices);
-        }
-    };
-    drawChanging(false);
-    // Where the picture hides what is under it, it is drawn without blending: the same pixels, for less.
-    const Vec2 screen(Screen::size());
-    double pixels = 0;
-    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha}) {
-        std::vector<BatchVertex> corners;
-        const double before = pixels;
-        for (const Rect& box : blend == BlendMode::Opaque ? layer.hidingBoxes() : layer.shownBoxes()) {
-            const Vec2 low = box.min();
-            const Vec2 high = box.max();
-            for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
-                corners.push_back({Vec3(corner, 0), {corner.x / screen.x, 1 - corner.y / screen.y}});
-            pixels += double(box.width) * box.height;
-        }
-        BatchState picture;
-        picture.texture = &layer.picture();
-        picture.blend = blend;
-        gl::GlPainter(device(), screen).drawQuads(picture, corners);
-        if (state.isCountingPixels && blend == BlendMode::Alpha)
-            state.pixels.pixelsBlended += pixels - before;
-    }
-    ++state.keptLayersShown;
-    if (state.isCountingPixels && pixels > 0) {
-        state.pixels.pixelsFilled += pixels;
-        state.areas.push_back({"(kept layer)", int(first), false, BlendMode::Alpha, int(screen.x), int(screen.y),
-                               Rect{0, 0, screen.x, screen.y}, pixels});
-    }
-    drawChanging(true);
-    return true;
-}
-
 Bitmap readBoundFramebuffer(int width, int height) {
     Bitmap picture(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
@@ -789,18 +696,9 @@ void Graphics::drawFrame() {
         const Camera& camera = *cameras[index];
         if (!isDrawn(index))
             continue;
-        const int keptBefore = global<GraphicsState>().keptPicturesShown;
         if (Drawable* seen = drawCamera(camera, int(index), index == firstSeen ? hiddenBy : nullptr);
             seen && drawsToScreen(camera))
             lastCover = seen;
-        if (global<GraphicsState>().keptPicturesShown == keptBefore)
-            continue;
-        // The cameras over a kept picture that only blend pictures over the screen: what rests on them may be kept too.
-        size_t end = index + 1;
-        while (end < cameras.size() && drawsToScreen(*cameras[end]) && !fills(*cameras[end]))
-            ++end;
-        if (end > index + 1 && drawKeptLayer(cameras, index + 1, end))
-            index = end - 1;
     }
     cover = lastCover;
     bindScreen();
@@ -810,8 +708,6 @@ void Graphics::drawFrame() {
             return camera == state.kept->camera.get() && camera->keepsPictureBelow;
         }))
         state.kept.reset();
-    if (!state.kept && state.layer)
-        state.layer.reset();
 }
 
 void Graphics::finish() {
@@ -873,7 +769,6 @@ Graphics::Statistics Graphics::statistics() {
     statistics.pixelsFilled = state.pixels.pixelsFilled;
     statistics.pixelsBlended = state.pixels.pixelsBlended;
     statistics.keptPicturesShown = state.keptPicturesShown;
-    statistics.keptLayersShown = state.keptLayersShown;
     return statistics;
 }
 
@@ -946,7 +841,6 @@ size_t Graphics::keptPictureMemory() {
 }
 
 void Graphics::shutDown() {
-    global<GraphicsState>().layer.reset();
     global<GraphicsState>().kept.reset();
     global<GraphicsState>().device.reset();
 }

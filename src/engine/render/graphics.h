@@ -37,8 +37,6 @@ public:
         /// Cameras whose kept picture stood in for what they draw below the layer that they keep
         /// (Camera::keepsPictureBelow).
         int keptPicturesShown = 0;
-        /// Pictures of what rests on the cameras drawn over a kept picture that stood in for it.
-        int keptLayersShown = 0;
     };
     /// What one call of a drawable's drawing covered, as the last frame counted it.
     struct DrawnArea {
