@@ -70,6 +70,32 @@ protected:
 
     static Rgba8 centre() { return Graphics::capture().at(50, 50); }
 
+    struct Placed {
+        Texture* texture;
+        float x = 0;
+    };
+    /// A screen hidden behind a curtain, a quad for each picture, sent ahead after a frame drawn without it; returned
+    /// once every picture is decoded and waits to be sent.
+    static Ref<SceneObject> screenSentAhead(std::initializer_list<Placed> pictures) {
+        const auto screen = SceneObject::create("Screen");
+        for (const auto& [texture, x] : pictures) {
+            const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
+            quad->material()->setMainTexture(texture);
+            quad->object().setPositionX(x);
+            quad->object().setParent(screen);
+        }
+        screen->setActive(false);
+        Graphics::drawFrame();
+        Graphics::sendAhead(*screen);
+        const auto isPrepared = [&] {
+            return std::ranges::all_of(pictures, [](const Placed& placed) { return placed.texture->isPrepared(); });
+        };
+        for (int wait = 0; wait < 2000 && !isPrepared(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(isPrepared());
+        return screen;
+    }
+
     /// 64 x 64 texels in columns of red and green a texel wide, which only a smaller copy of the picture mixes.
     static std::unique_ptr<Texture> stripes() {
         Bitmap bitmap(64, 64);
@@ -1323,17 +1349,7 @@ TEST_F(GraphicsTest, PicturesSentAheadWaitOutAFrameThatHasWorkedLongButNotTwoInA
     // thread a good part of a frame, as one that loads a screen's models, and a light one.
     const auto picture = [] { return Texture::fromFile(Bitmap(1500, 1500, Blue).encodePng()); };
     const std::unique_ptr<Texture> first = picture(), second = picture();
-    const auto screen = SceneObject::create("Screen");
-    for (Texture* texture : {first.get(), second.get()}) {
-        const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
-        quad->material()->setMainTexture(texture);
-        quad->object().setParent(screen);
-    }
-    screen->setActive(false);
-    Graphics::drawFrame();
-    Graphics::sendAhead(*screen);
-    for (int wait = 0; wait < 2000 && !(first->isPrepared() && second->isPrepared()); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    [[maybe_unused]] const auto screen = screenSentAhead({{first.get()}, {second.get()}});
     ASSERT_TRUE(first->isPrepared() && second->isPrepared());
 
     const auto threadSeconds = [] {
@@ -1387,22 +1403,7 @@ TEST_F(GraphicsTest, PicturesSentAheadAreMadeAndFilledBesideTheGameThread) {
     // a good part of a frame of the game thread.
     const std::unique_ptr<Texture> atlas = Texture::fromFile(Bitmap(1500, 1500, Blue).encodePng());
     const std::unique_ptr<Texture> picture = Texture::fromFile(Bitmap(1000, 1000, Green).encodePng());
-    const auto screen = SceneObject::create("Screen");
-    const struct {
-        Texture* texture;
-        float x;
-    } quads[] = {{atlas.get(), -2.5f}, {picture.get(), 2.5f}};
-    for (const auto& [texture, x] : quads) {
-        const Ref<MeshRenderer> quad = addQuad(R"({"properties": {"_Cull": 2}})");
-        quad->material()->setMainTexture(texture);
-        quad->object().setPositionX(x);
-        quad->object().setParent(screen);
-    }
-    screen->setActive(false);
-    Graphics::drawFrame();
-    Graphics::sendAhead(*screen);
-    for (int wait = 0; wait < 2000 && !(atlas->isPrepared() && picture->isPrepared()); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto screen = screenSentAhead({{atlas.get(), -2.5f}, {picture.get(), 2.5f}});
     ASSERT_TRUE(atlas->isPrepared() && picture->isPrepared());
 
     const auto pageFaults = [] {
